@@ -1,0 +1,46 @@
+#include "app/CoordinatesMod.h"
+
+#include "app/REGbas.h"
+#include "core/NumberText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace CoordinatesMod {
+
+QString AppDir;
+QString SettingsPath;
+int16_t PointTolerance = 2;
+AxisTexts DefaultAxis;
+
+QString ChooseAppDir(const QString& executableDir) {
+    QString dir = executableDir;
+    const QFileInfo info(dir);
+    if (dir.isEmpty() || !info.isDir() || !info.isWritable()) {
+        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(dir);
+    }
+    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    return dir;
+}
+
+void StartUp(const QString& executableDir) {
+    AppDir = ChooseAppDir(executableDir);
+    SettingsPath = AppDir + QStringLiteral("Dotwise.ini");
+    const QString settings = QStringLiteral("Settings");
+    const QString tolerance =
+        REGbas::ReadIniValue(settings, QStringLiteral("PointTolerance"), QStringLiteral("2"), 5, SettingsPath);
+    DefaultAxis.Xmax = REGbas::ReadIniValue(settings, QStringLiteral("Xmax"), QStringLiteral("50"), 5, SettingsPath);
+    DefaultAxis.Xmin = REGbas::ReadIniValue(settings, QStringLiteral("Xmin"), QStringLiteral("-50"), 5, SettingsPath);
+    DefaultAxis.Ymax = REGbas::ReadIniValue(settings, QStringLiteral("Ymax"), QStringLiteral("50"), 5, SettingsPath);
+    DefaultAxis.Ymin = REGbas::ReadIniValue(settings, QStringLiteral("Ymin"), QStringLiteral("-50"), 5, SettingsPath);
+    // The settings window only ever stores 0, 1 or 2; anything else is taken as the default 2.
+    double t = 0;
+    const bool isNumber = ParseNumber(tolerance.trimmed(), t);
+    const double rounded = isNumber ? std::round(t) : -1;
+    PointTolerance = (rounded == 0 || rounded == 1 || rounded == 2) ? int16_t(rounded) : int16_t(2);
+}
+
+}  // namespace CoordinatesMod

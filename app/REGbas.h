@@ -1,0 +1,18 @@
+#pragma once
+// The program's INI routines: the only way it reads and writes INI files
+// (the settings file and, for reading, coordinate documents).
+
+#include <QString>
+#include <cstdint>
+
+namespace REGbas {
+
+// The value of key in section of the INI file at path, or defaultText when
+// the file, section or key is missing, cut to at most width - 1 characters.
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, int width,
+                     const QString& path);
+
+// Stores value under key in section of the file at path; "1" on success, "0" on failure.
+QString WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& path);
+
+}  // namespace REGbas

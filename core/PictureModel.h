@@ -1,0 +1,64 @@
+#pragma once
+// The picture: numbered lines of points, each point held both as a pixel
+// position on the grid surface and as a pair of axis values.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The four axis limits, in axis units.
+struct AxisRange {
+    float Xmin = -50, Ymin = -50, Xmax = 50, Ymax = 50;
+};
+
+// An axis range held as the texts of the four axis boxes
+// (box 0 Xmin, 1 Ymin, 2 Xmax, 3 Ymax).
+struct AxisTexts {
+    QString Xmin = QStringLiteral("-50");
+    QString Ymin = QStringLiteral("-50");
+    QString Xmax = QStringLiteral("50");
+    QString Ymax = QStringLiteral("50");
+};
+
+// Line, point and coordinate counters are 16-bit: at most 32767 lines and
+// 32767 points in the whole picture.
+constexpr int MaxLines = 32767;
+constexpr int MaxPoints = 32767;
+
+// One plotted polyline: four parallel arrays indexed 1..n; element 0 of each
+// holds 0 and is not a point.
+struct Line {
+    std::vector<float> PixelX{0.0f};
+    std::vector<float> PixelY{0.0f};
+    std::vector<float> ValueX{0.0f};
+    std::vector<float> ValueY{0.0f};
+
+    int Count() const { return int(PixelX.size()) - 1; }
+    void AddPoint(float px, float py, float vx, float vy) {
+        PixelX.push_back(px);
+        PixelY.push_back(py);
+        ValueX.push_back(vx);
+        ValueY.push_back(vy);
+    }
+    // Removes point j (1..n); later points move up one place.
+    void RemovePoint(int j) {
+        if (j < 1 || j > Count()) return;
+        PixelX.erase(PixelX.begin() + j);
+        PixelY.erase(PixelY.begin() + j);
+        ValueX.erase(ValueX.begin() + j);
+        ValueY.erase(ValueY.begin() + j);
+    }
+    void RemoveLastPoint() { RemovePoint(Count()); }
+};
+
+// The lines of a picture: element 0 is an empty placeholder, the lines are
+// elements 1..N, the last one is the current line.
+using LineList = std::vector<Line>;
+
+inline LineList EmptyLines() { return LineList(1); }
+inline int LineCount(const LineList& lines) { return lines.empty() ? 0 : int(lines.size()) - 1; }
+inline int TotalPoints(const LineList& lines) {
+    int n = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) n += lines[k].Count();
+    return n;
+}

@@ -1,0 +1,3 @@
+#include "picture/BackgroundImage.h"
+
+BackgroundImageData BackgroundImage;

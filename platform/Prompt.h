@@ -1,0 +1,105 @@
+#pragma once
+// Every modal message box and every file dialog of the program goes through
+// Prompt. The real one shows QMessageBox / QFileDialog; tests install a
+// ScriptedPrompt that records what was asked and answers from a queue.
+
+#include <QList>
+#include <QString>
+#include <deque>
+
+class QWidget;
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+// The program's "exclamation" and "warning" icons are the same icon.
+constexpr MsgIcon MsgIconExclamation = MsgIcon::Warning;
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+struct FileFilter {
+    QString description;  // shown to the user, e.g. "Coordinate file (*.crd)"
+    QString pattern;      // patterns separated by ';', e.g. "*.bmp;*.jpg;*.gif"
+};
+
+// Dialog options as the callers pass them; the dialog always hides its read-only box.
+enum FileDialogOption : int {
+    OFN_Explorer = 0x80000,
+    OFN_PathMustExist = 0x800,
+    OFN_FileMustExist = 0x1000,
+    OFN_HideReadOnly = 0x4,
+};
+
+struct FileDialogRequest {
+    QWidget* owner = nullptr;
+    QString initialFolder;
+    QString title;
+    QList<FileFilter> filters;
+    int options = 0;
+    bool save = false;
+};
+
+struct FileDialogResult {
+    bool confirmed = false;
+    QString path;       // full path of the chosen file
+    QString fileTitle;  // the file's name as the dialog shows it, without the folder
+};
+
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+    virtual MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
+                                  MsgButtons buttons) = 0;
+    virtual FileDialogResult ShowFile(const FileDialogRequest& request) = 0;
+
+    // The prompt in use: the real one unless another was installed.
+    static Prompt& Current();
+    // Installs a prompt (not owned); nullptr puts the real one back.
+    static void Install(Prompt* prompt);
+};
+
+// Shorthand for a message box through the current prompt.
+MsgAnswer MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
+                 MsgButtons buttons = MsgButtons::Ok);
+
+// The real prompt on Qt's dialogs.
+class QtPrompt final : public Prompt {
+public:
+    MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
+                          MsgButtons buttons) override;
+    FileDialogResult ShowFile(const FileDialogRequest& request) override;
+};
+
+// A prompt for tests: records every request and answers from queues. With an
+// empty queue a message is answered Ok (or No for a question) and a file
+// dialog is cancelled.
+class ScriptedPrompt final : public Prompt {
+public:
+    struct Record {
+        bool isFileDialog = false;
+        QString text;
+        QString title;
+        MsgIcon icon = MsgIcon::None;
+        MsgButtons buttons = MsgButtons::Ok;
+        FileDialogRequest dialog;
+    };
+
+    ScriptedPrompt();   // installs itself
+    ~ScriptedPrompt() override;  // puts the real prompt back
+
+    void QueueAnswer(MsgAnswer a) { m_answers.push_back(a); }
+    void QueueFile(const QString& path, const QString& fileTitle = QString());
+    void QueueCancel() { m_files.push_back(FileDialogResult{}); }
+
+    const QList<Record>& Records() const { return m_records; }
+    QList<Record> Messages() const;
+    QList<Record> FileDialogs() const;
+    void Clear() { m_records.clear(); }
+
+    MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
+                          MsgButtons buttons) override;
+    FileDialogResult ShowFile(const FileDialogRequest& request) override;
+
+private:
+    QList<Record> m_records;
+    std::deque<MsgAnswer> m_answers;
+    std::deque<FileDialogResult> m_files;
+};
