@@ -5,3 +5,9 @@ MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Dotwise - Untitled"));
     resize(701, 503);
 }
+
+MainFrm::~MainFrm() = default;
+
+void MainFrm::SetDocumentCaption(const QString& fileTitle) {
+    setWindowTitle(QStringLiteral("Dotwise - ") + fileTitle);
+}

@@ -1,11 +1,131 @@
 #pragma once
-// The main window: owns the picture and the grid surface, lays out the panels
-// and routes the menus and buttons.
+// The main window: owns the picture and the grid surface, lays out the
+// panels, takes the axis range from the user and routes the menus and buttons.
+//
+// The handlers are grouped by concern in separate sources:
+//   MainFrm.cpp            layout, load, resize, axis boxes, reset, New, Exit, About
+//   MainFrm_Plotting.cpp   plotting, undo, the line and point lists, review and editing
+//   MainFrm_Documents.cpp  Open, Save as and the exports
+//   MainFrm_Picture.cpp    Load Picture, Lock, Hide and the move-and-resize engine
+//   MainFrm_Windows.cpp    the settings and help windows
+
+#include "core/PictureModel.h"
 
 #include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QWidget;
+class Surface;
+class GradientButton;
+class TwoStateButton;
+class CollapsibleFrame;
+class ClsEvents;
 
 class MainFrm : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainFrm(QWidget* parent = nullptr);
+    ~MainFrm() override;
+
+    // ---- The picture ------------------------------------------------------
+    LineList Lines = EmptyLines();
+    bool Plotting = false;
+    bool Changed = false;
+    int16_t CoordinateCount = 0;
+    bool PictureLoaded = false;
+    bool PictureLocked = false;
+    bool PictureHidden = false;
+    ClsEvents* DragEvents = nullptr;  // the move-and-resize engine's event object, while enabled
+
+    // ---- Controls (each widget's objectName is its member name) ----------
+    QWidget* PBar = nullptr;                 // top bar
+    GradientButton* Command1 = nullptr;      // "Settings" (acts on mouse-down)
+    GradientButton* Command2 = nullptr;      // "Load Picture"
+    GradientButton* Command3 = nullptr;      // "Lock" / "Unlock"
+    GradientButton* Command5 = nullptr;      // "Hide" / "Show"
+    QWidget* Picture2 = nullptr;             // left panel
+    CollapsibleFrame* xF1[2] = {};           // "Axis", "Plotting"
+    QLineEdit* Text1[4] = {};                // Xmin, Ymin, Xmax, Ymax
+    QLabel* Label1[4] = {};
+    TwoStateButton* Command4 = nullptr;      // "Start Plotting" / "Stop Plotting"
+    QComboBox* Cbo = nullptr;                // line list
+    QListWidget* cl1 = nullptr;              // point list
+    TwoStateButton* cmd1 = nullptr;          // "Remove Coordinate"
+    TwoStateButton* cmd2 = nullptr;          // "Remove Line"
+    GradientButton* Command6 = nullptr;      // "Redraw Coordinates"
+    QLabel* lb1 = nullptr;                   // "Total Coordinates "
+    Surface* P1 = nullptr;                   // grid surface
+    Surface* P2 = nullptr;                   // background picture box on P1
+    QProgressBar* XProg1 = nullptr;          // hidden progress bar on P1
+
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuSend2CLipboard = nullptr;
+    QAction* mnuSend2Text = nullptr;
+    QAction* mnuSend2Word = nullptr;
+    QAction* mnuInstructions = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // ---- Axis -------------------------------------------------------------
+    AxisTexts AxisBoxTexts() const;     // the four axis box texts as they stand
+    AxisRange LiveAxis() const;         // the boxes converted to floats (0 for a non-number)
+    void ApplyAxisRange();
+
+    // ---- Drawing ----------------------------------------------------------
+    void DrawAxisGrid(float Xmin, float Xmax, float Ymin, float Ymax, bool keepContents);
+    void Draw_Line_arrays();
+    void RedrawCoordinates();
+    void HighLight_Point(float x, float y);
+    void StampBackgroundPicture();
+
+    // ---- Plotting ---------------------------------------------------------
+    void Draw_point(float x, float y);
+    void undo_last();
+    void LineSelectionAction();
+    void ResetALL();
+
+    // ---- Documents and export --------------------------------------------
+    QString GetCoordinatesString() const;
+    void SetDocumentCaption(const QString& fileTitle);  // "Dotwise - " + file title
+
+    // ---- Background picture and the move-and-resize engine -------------
+    void Allow_DragDropResize(int16_t iVal);
+    void ChangeWindowStyleBit(QWidget* window, uint32_t Bit, bool Value);
+
+    // ---- Handlers ---------------------------------------------------------
+    void Command1_MouseDown(int button);  // Settings
+    void Command4_Click();
+    void Command6_Click();
+    void P1_MouseDown(int button, int shift, float x, float y);
+    void Cbo_Click();
+    void cl1_Click();
+    void cl1_DblClick();
+    void cmd1_Click();
+    void cmd2_Click();
+    void Text1_GotFocus(int index);
+    void Text1_KeyUp(int index, int key);
+    void xF1_ExpandCollapse(int index);
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuSave_Click();
+    void mnuExit_Click();
+    void mnuSend2CLipboard_Click();
+    void mnuSend2Text_Click();
+    void mnuSend2Word_Click();
+    void mnuInstructions_Click();
+    void mnuAbout_Click();
+    void LoadPictureCommand();  // Command2
+    void LockCommand();         // Command3
+    void HideCommand();         // Command5
+    // Runs when the window is about to close, whatever the reason.
+    void QueryUnload();
 };
