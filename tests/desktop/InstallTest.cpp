@@ -1,0 +1,92 @@
+// Installs the built program into a temporary prefix and checks that a
+// desktop finds everything it needs there.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+class Installed : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefix = new QTemporaryDir();
+        ASSERT_TRUE(prefix->isValid());
+        QProcess install;
+        install.start(QStringLiteral(DOTWISE_CMAKE_COMMAND),
+                      {QStringLiteral("--install"), QStringLiteral(DOTWISE_BUILD_DIR), QStringLiteral("--prefix"),
+                       prefix->path()});
+        ASSERT_TRUE(install.waitForFinished(120000));
+        installOutput = QString::fromLocal8Bit(install.readAllStandardOutput() + install.readAllStandardError());
+        ASSERT_EQ(install.exitCode(), 0) << installOutput.toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete prefix;
+        prefix = nullptr;
+    }
+    static QString Path(const QString& relative) { return prefix->path() + QLatin1Char('/') + relative; }
+
+    static inline QTemporaryDir* prefix = nullptr;
+    static inline QString installOutput;
+};
+
+TEST_F(Installed, PutsProgramEntryIconsAndFileTypeInPlace) {
+    const QStringList files = {
+        QStringLiteral("bin/dotwise"),
+        QStringLiteral("share/applications/dotwise.desktop"),
+        QStringLiteral("share/mime/packages/dotwise.xml"),
+        QStringLiteral("share/icons/hicolor/scalable/apps/dotwise.svg"),
+        QStringLiteral("share/icons/hicolor/16x16/apps/dotwise.png"),
+        QStringLiteral("share/icons/hicolor/32x32/apps/dotwise.png"),
+        QStringLiteral("share/icons/hicolor/48x48/apps/dotwise.png"),
+        QStringLiteral("share/icons/hicolor/64x64/apps/dotwise.png"),
+        QStringLiteral("share/icons/hicolor/128x128/apps/dotwise.png"),
+        QStringLiteral("share/icons/hicolor/256x256/apps/dotwise.png"),
+    };
+    for (const QString& f : files) EXPECT_TRUE(QFileInfo::exists(Path(f))) << f.toStdString();
+    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("bin/dotwise"))).isExecutable());
+}
+
+TEST_F(Installed, DesktopEntryNamesTheProgramAndTheCrdType) {
+    QFile f(Path(QStringLiteral("share/applications/dotwise.desktop")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name=Dotwise")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Categories=Education;Graphics;")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("MimeType=application/x-dotwise-crd;")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Icon=dotwise")));
+
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
+    QProcess check;
+    check.start(validator, {f.fileName()});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(check.readAllStandardOutput() + check.readAllStandardError());
+    EXPECT_EQ(check.exitCode(), 0) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("error"))) << out.toStdString();
+}
+
+TEST_F(Installed, MimeTypeIsWellFormedAndGivesCrdItsOwnType) {
+    QFile f(Path(QStringLiteral("share/mime/packages/dotwise.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QString type, comment, glob;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("mime-type")) type = xml.attributes().value(QLatin1String("type")).toString();
+        if (xml.name() == QLatin1String("comment")) comment = xml.readElementText();
+        if (xml.name() == QLatin1String("glob")) glob = xml.attributes().value(QLatin1String("pattern")).toString();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(type, QStringLiteral("application/x-dotwise-crd"));
+    EXPECT_EQ(comment, QStringLiteral("Dotwise coordinate picture"));
+    EXPECT_EQ(glob, QStringLiteral("*.crd"));
+}
+
+}  // namespace
