@@ -1,0 +1,70 @@
+#pragma once
+// The INI layer under ReadIniValue / WriteIniValue: a small reader and writer
+// of 8-bit INI text (settings file, coordinate documents). No widgets.
+//
+// Rules:
+// - A line whose first non-blank character is "[" and which holds a "]"
+//   opens the section named by the text between them (blanks trimmed).
+// - A line holding "=" is a key: the name is the text before the first "="
+//   and the value the text after it, both without leading and trailing
+//   blanks (space and tab). Other lines and lines before the first section
+//   are kept but never read.
+// - Section and key names match without regard to letter case (ASCII and
+//   Latin-1 letters). The first occurrence of a key wins; a section that
+//   appears twice is read as one.
+// - Lines end in CR LF, LF or CR. Bytes are kept as they are: texts are
+//   Latin-1 in QString, one character per byte, so values 128..255 come back
+//   unchanged.
+//
+// Outside files are untrusted, so reading is bounded (see the limits below):
+// a damaged or huge file costs at most a fixed amount of time and memory.
+// A file that was parsed once is answered from memory until its size or
+// modification time changes or it is written through this layer.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace IniFile {
+
+// Bytes read from a file for lookups; the rest of a longer file is not seen.
+// The largest coordinate document (32767 points on 32767 lines) is about 2 MB.
+constexpr qsizetype MaxReadBytes = 16 * 1024 * 1024;
+// Bytes of a value that a lookup can give back (a read width is 16-bit, so
+// no caller can take more than 32766 characters).
+constexpr qsizetype MaxValueBytes = 32767;
+// Section and key names longer than this are never matched.
+constexpr qsizetype MaxNameBytes = 1024;
+// Sections plus keys indexed per file; later ones are not found. The largest
+// coordinate document has about 65600.
+constexpr int MaxEntries = 262144;
+// Largest file a write edits; a longer one is left untouched and the write fails.
+constexpr qsizetype MaxWriteBytes = 64 * 1024 * 1024;
+// Parsed files kept in memory at once.
+constexpr int MaxCachedFiles = 4;
+
+// The text as single bytes; nullopt when it holds a character above 255.
+std::optional<QByteArray> ToBytes(const QString& text);
+
+// The value of key in section of the INI text, or nullopt when either is missing.
+std::optional<QByteArray> Find(const QByteArray& data, QByteArrayView section, QByteArrayView key);
+
+// The INI text with key set to value in section: an existing key's value is
+// replaced in place, a new key goes after the last non-empty line of its
+// section, a new section goes at the end of the text. Every other byte stays
+// as it was; new lines end in CR LF.
+QByteArray WithValue(const QByteArray& data, QByteArrayView section, QByteArrayView key, QByteArrayView value);
+
+// Lookup in the file at path, through the cache; nullopt when the file,
+// section or key is missing or the file cannot be read.
+std::optional<QByteArray> Read(const QString& path, QByteArrayView section, QByteArrayView key);
+
+// Stores the value in the file at path, replacing the file atomically;
+// false when the file cannot be read, is too long or cannot be written.
+bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
+
+// Forgets every parsed file.
+void ClearCache();
+
+}  // namespace IniFile
