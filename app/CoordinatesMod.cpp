@@ -19,8 +19,13 @@ QString ChooseAppDir(const QString& executableDir) {
     QString dir = executableDir;
     const QFileInfo info(dir);
     if (dir.isEmpty() || !info.isDir() || !info.isWritable()) {
-        dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(dir);
+        // An installed program's folder (/usr/bin) is read-only: settings go
+        // to the user's data folder instead.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (!data.isEmpty()) {
+            dir = data;
+            QDir().mkpath(dir);
+        }
     }
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     return dir;

@@ -33,7 +33,7 @@ double RoundHalfAway(double v) { return std::round(v); }
 
 double RoundToTolerance(double v, int16_t digits, int16_t tolerance) {
     const double f = std::pow(10.0, digits);
-    const double r = RoundHalfAway(v * f) / f;
+    const double r = RoundHalfAway(v * f) / f + 0.0;  // + 0.0: never negative zero
     if (tolerance == 2) return RoundHalfAway(v) + 0.0;
     if (tolerance != 1) return r;
     const QString text = NumberText(r);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <system_error>
 
 namespace {
 
@@ -98,35 +100,36 @@ qsizetype NumberPrefix(QStringView s) {
     return i;
 }
 
-double ToDouble(QStringView s) {
-    char buf[128];
+// Converts a number text of the NumberPrefix form. A text too large for T
+// gives infinity (so the readers refuse it); one too small gives zero.
+template <typename T>
+T ToNumber(QStringView s) {
+    char small[128] = {};
+    QByteArray big;
+    const char* b = small;
     const qsizetype n = s.size();
-    if (n >= qsizetype(sizeof buf)) {
-        const QByteArray big = s.toLatin1();
-        double v = 0;
-        std::from_chars(big.constData(), big.constData() + big.size(), v);
-        return v;
+    if (n >= qsizetype(sizeof small)) {
+        big = s.toLatin1();
+        b = big.constData();
+    } else {
+        for (qsizetype i = 0; i < n; ++i) small[i] = char(s[i].unicode());
     }
-    for (qsizetype i = 0; i < n; ++i) buf[i] = char(s[i].unicode());
-    double v = 0;
-    std::from_chars(buf, buf + n, v);
+    T v = 0;
+    const auto r = std::from_chars(b, b + n, v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Overflow when a digit other than 0 comes before the point.
+        const char* p = b + (n > 0 && b[0] == '-' ? 1 : 0);
+        bool large = false;
+        for (; p < b + n && *p != '.'; ++p)
+            if (*p != '0') large = true;
+        const T magnitude = large ? std::numeric_limits<T>::infinity() : T(0);
+        v = (n > 0 && b[0] == '-') ? -magnitude : magnitude;
+    }
     return v;
 }
 
-float ToFloat(QStringView s) {
-    char buf[128];
-    const qsizetype n = s.size();
-    if (n >= qsizetype(sizeof buf)) {
-        const QByteArray big = s.toLatin1();
-        float v = 0;
-        std::from_chars(big.constData(), big.constData() + big.size(), v);
-        return v;
-    }
-    for (qsizetype i = 0; i < n; ++i) buf[i] = char(s[i].unicode());
-    float v = 0;
-    std::from_chars(buf, buf + n, v);
-    return v;
-}
+double ToDouble(QStringView s) { return ToNumber<double>(s); }
+float ToFloat(QStringView s) { return ToNumber<float>(s); }
 
 }  // namespace
 

@@ -1,0 +1,144 @@
+#include "core/CoordinateMapping.h"
+#include "core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+std::string S(const QString& s) { return s.toStdString(); }
+const QSize Example(540, 440);  // W = 500, H = 400, sx = 5, sy = 4 on -50..50
+}  // namespace
+
+TEST(RoundToTolerance, SnapsByTheToleranceTables) {
+    const struct {
+        int tolerance;
+        double v;
+        double expected;
+    } cases[] = {
+        // One decimal place, halves away from zero.
+        {0, 2.44, 2.4}, {0, 2.46, 2.5}, {0, -2.46, -2.5}, {0, 0.25, 0.3}, {0, -0.25, -0.3}, {0, 7.0, 7.0},
+        // Nearest half, decided on the one-decimal value.
+        {1, 7.1, 7}, {1, 7.26, 7.5}, {1, 7.75, 8}, {1, 0.5, 0.5}, {1, -0.34, -0.5}, {1, -0.87, -1}, {1, 0.93, 1},
+        {1, 3.25, 3.5}, {1, 3.24, 3}, {1, 3.2, 3}, {1, -3.1, -3}, {1, -0.2, 0}, {1, 3.4, 3.5}, {1, -3.6, -3.5},
+        {1, -0.3, -0.5}, {1, 3.8, 4}, {1, -3.9, -4}, {1, -0.8, -1}, {1, 0.9, 1}, {1, 3.7, 3.5}, {1, 12.0, 12},
+        {1, 0.96, 1}, {1, -49.95, -50}, {1, 49.84, 50},
+        // Nearest whole number from the value itself, halves away from zero.
+        {2, 2.5, 3}, {2, -2.5, -3}, {2, 2.49, 2}, {2, 2.46, 2}, {2, -0.4, 0}, {2, 49.5, 50},
+        // Any other tolerance acts as one decimal place.
+        {5, 2.46, 2.5}, {-1, 0.25, 0.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tolerance " + std::to_string(c.tolerance) + " value " + std::to_string(c.v));
+        const double r = RoundToTolerance(c.v, 1, int16_t(c.tolerance));
+        EXPECT_DOUBLE_EQ(r, c.expected);
+        EXPECT_FALSE(std::signbit(r) && r == 0) << "negative zero";
+    }
+    for (int t : {0, 1, 2, 3}) {
+        for (double zero : {0.0, -0.0, 0.04, -0.04}) {
+            const double r = RoundToTolerance(zero, 1, int16_t(t));
+            EXPECT_EQ(r, 0.0);
+            EXPECT_EQ(S(NumberText(r)), "0");
+            EXPECT_FALSE(std::signbit(r));
+        }
+    }
+}
+
+TEST(Mapping, PixelsAndValuesOnTheExampleGrid) {
+    const AxisRange range;  // -50..50 on both axes
+    const GridGeometry g = GridGeometryOf(range, Example);
+    EXPECT_TRUE(g.valid);
+    EXPECT_EQ(g.W, 500);
+    EXPECT_EQ(g.H, 400);
+    EXPECT_EQ(g.sx, 5.0f);
+    EXPECT_EQ(g.sy, 4.0f);
+
+    const struct {
+        float px, py;
+        int tolerance;
+        const char* pair;
+    } toValue[] = {
+        {270, 220, 2, "0,0"},   {20, 20, 2, "-50,50"},     {520, 420, 2, "50,-50"},  {270, 220, 0, "0,0"},
+        {283, 201, 0, "2.6,4.8"}, {283, 201, 1, "2.5,5"},  {283, 201, 2, "3,5"},     {271.5f, 220, 0, "0.3,0"},
+        {0, 0, 0, "-54,55"},    {269, 221, 0, "-0.2,-0.3"}, {269, 221, 1, "0,-0.5"},
+    };
+    for (const auto& c : toValue) {
+        SCOPED_TRACE(c.pair);
+        EXPECT_EQ(S(PixelToValueText(c.px, c.py, range, Example, int16_t(c.tolerance))), c.pair);
+    }
+    const struct {
+        float vx, vy;
+        const char* pair;
+    } toPixel[] = {
+        {0, 0, "270,220"}, {-50, 50, "20,20"}, {50, -50, "520,420"}, {2.5f, -1.25f, "282.5,225"}, {0.5f, 0, "272.5,220"}, {0.1f, 0, "270.500000007451,220"},
+    };
+    for (const auto& c : toPixel) {
+        SCOPED_TRACE(c.pair);
+        EXPECT_EQ(S(ValueToPixelText(c.vx, c.vy, range, Example)), c.pair);
+    }
+}
+
+TEST(Mapping, OtherRangesAndSizesScaleEachAxisOnItsOwn) {
+    const AxisRange range{-10, -100, 20, 0};  // Xmin, Ymin, Xmax, Ymax
+    const QSize outer(340, 240);             // W 300 -> sx 10; H 200 -> sy 2
+    EXPECT_EQ(S(PixelToValueText(20, 20, range, outer, 2)), "-10,0");
+    EXPECT_EQ(S(PixelToValueText(320, 220, range, outer, 2)), "20,-100");
+    EXPECT_EQ(S(PixelToValueText(125, 120, range, outer, 0)), "0.5,-50");
+    EXPECT_EQ(S(ValueToPixelText(0.5f, -50, range, outer)), "125,120");
+    // Pixel texts are 64-bit products of the 32-bit scales: sx = 500/3 and
+    // sy = 400/3 as floats on 0..3.
+    const AxisRange thirds{0, 0, 3, 3};
+    EXPECT_EQ(S(ValueToPixelText(1, 0, thirds, Example)), "186.66667175293,419.999984741211");
+}
+
+TEST(Mapping, BrokenRangesGiveTheTopLeftWithoutDividingByZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        AxisRange range;
+        QSize outer;
+        const char* value;  // PixelToValueText(270, 220), tolerance 0
+    } cases[] = {
+        {"equal X limits", {10, -50, 10, 50}, Example, "10,50"},
+        {"equal Y limits", {-50, 5, 50, 5}, Example, "-50,5"},
+        {"maximum below minimum", {50, 50, -50, -50}, Example, "50,-50"},
+        {"not a number", {nan, -50, 50, 50}, Example, "0,50"},
+        {"infinite", {-inf, -50, inf, 50}, Example, "0,50"},
+        {"range too wide for a float", {-3e38f, -50, 3e38f, 50}, Example, "-3e38,50"},
+        {"surface without a grid", {-50, -50, 50, 50}, QSize(40, 30), "-50,50"},
+        {"no surface", {-50, -50, 50, 50}, QSize(0, 0), "-50,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(GridGeometryOf(c.range, c.outer).valid);
+        const QString value = PixelToValueText(270, 220, c.range, c.outer, 0);
+        if (std::string(c.value) == "-3e38,50") {
+            EXPECT_TRUE(value.endsWith(QStringLiteral(",50"))) << S(value);
+            EXPECT_FALSE(value.contains(QLatin1Char('e'))) << S(value);
+        } else {
+            EXPECT_EQ(S(value), c.value);
+        }
+        EXPECT_EQ(S(ValueToPixelText(0, 0, c.range, c.outer)), "20,20");
+        float x = 0, y = 0;
+        EXPECT_TRUE(ReadPair(value, x, y)) << S(value);
+    }
+}
+
+TEST(AxisRangeFromTexts, ReadsFourCompleteNumbers) {
+    AxisRange r{1, 2, 3, 4};
+    EXPECT_TRUE(AxisRangeFromTexts(AxisTexts{QStringLiteral("-100"), QStringLiteral("-0.5"), QStringLiteral("100"),
+                                             QStringLiteral("7")},
+                                   r));
+    EXPECT_EQ(r.Xmin, -100.0f);
+    EXPECT_EQ(r.Ymin, -0.5f);
+    EXPECT_EQ(r.Xmax, 100.0f);
+    EXPECT_EQ(r.Ymax, 7.0f);
+    AxisRange keep{1, 2, 3, 4};
+    EXPECT_FALSE(AxisRangeFromTexts(AxisTexts{QStringLiteral("-5O"), QStringLiteral("-50"), QStringLiteral("50"),
+                                              QStringLiteral("50")},
+                                    keep));
+    EXPECT_EQ(keep.Xmin, 1.0f);
+}
