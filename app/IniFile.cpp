@@ -187,7 +187,8 @@ std::shared_ptr<Parsed> ParsedFile(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    QByteArray data = file.read(MaxReadBytes);
+    // Ask for no more than the file holds: read() reserves what it is asked for.
+    QByteArray data = file.read(std::min<qint64>(size, MaxReadBytes));
     file.close();
     CacheEntry entry{abs, size, modified, changed, Parse(std::move(data)), ++g_useCounter};
     if (int(cache.size()) >= MaxCachedFiles) {
