@@ -15,12 +15,20 @@ QString SettingsPath;
 int16_t PointTolerance = 2;
 AxisTexts DefaultAxis;
 
+bool IsInstalledLayout(const QString& executableDir) {
+    // cmake --install puts the program in PREFIX/bin and its desktop entry in
+    // PREFIX/share/applications.
+    const QDir bin(executableDir);
+    return bin.dirName() == QLatin1String("bin") &&
+           QFileInfo::exists(bin.absoluteFilePath(QStringLiteral("../share/applications/dotwise.desktop")));
+}
+
 QString ChooseAppDir(const QString& executableDir) {
     QString dir = executableDir;
     const QFileInfo info(dir);
-    if (dir.isEmpty() || !info.isDir() || !info.isWritable()) {
-        // An installed program's folder (/usr/bin) is read-only: settings go
-        // to the user's data folder instead.
+    if (dir.isEmpty() || !info.isDir() || !info.isWritable() || IsInstalledLayout(dir)) {
+        // An installed program keeps its settings in the user's data folder:
+        // its own folder (/usr/bin) is shared and usually read-only.
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (!data.isEmpty()) {
             dir = data;

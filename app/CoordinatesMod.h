@@ -23,8 +23,11 @@ extern AxisTexts DefaultAxis;
 // the start-up steps before the main window is shown.
 void StartUp(const QString& executableDir);
 
-// The folder settings go into: the executable's folder when it is writable,
-// otherwise the user's application data folder (created when needed).
+// The folder settings go into: the executable's folder when it is writable
+// and the program is not an installed one, otherwise the user's application
+// data folder (created when needed).
 QString ChooseAppDir(const QString& executableDir);
+// True for PREFIX/bin when PREFIX/share/applications holds the program's desktop entry.
+bool IsInstalledLayout(const QString& executableDir);
 
 }  // namespace CoordinatesMod

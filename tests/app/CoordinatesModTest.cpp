@@ -97,6 +97,17 @@ TEST(ChooseAppDir, WritableExecutableFolderOrTheUserDataFolder) {
         EXPECT_EQ(ChooseAppDir(ro), data + QLatin1Char('/'));
     }
     QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // An installed program (PREFIX/bin beside PREFIX/share/applications/dotwise.desktop)
+    // uses the data folder even when its own folder is writable; a plain bin folder does not.
+    const QString bin = dir.filePath(QStringLiteral("prefix/bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(ChooseAppDir(bin), bin + QLatin1Char('/'));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("prefix/share/applications"))));
+    QFile entry(dir.filePath(QStringLiteral("prefix/share/applications/dotwise.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    EXPECT_EQ(ChooseAppDir(bin), data + QLatin1Char('/'));
     QDir(data).removeRecursively();
     QStandardPaths::setTestModeEnabled(false);
 }
