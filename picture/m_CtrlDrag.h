@@ -1,0 +1,94 @@
+#pragma once
+// The move-and-resize engine itself: the hooks on containers and their
+// children, the eight grab handles, and the drag with its inverting outline.
+//
+// A hooked child lets the mouse through to its container, so a click on it
+// reaches the container's hook first (which picks the child and starts
+// moving it) and then the container's own handling. During a drag the mouse
+// is captured by the container and only an outline follows it; the child is
+// placed once, at the release, and the background picture is stretched again.
+
+#include "picture/m_API.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class InvertingOutline;
+class Surface;
+
+// A grab handle ("GrabBox20" is its class name, checked by the hit test): a 7 x 7 square in the highlight colour with a border in the
+// highlight-text colour and the sizing cursor of its place.
+class GrabBox20 : public QWidget {
+    Q_OBJECT
+public:
+    GrabBox20(QWidget* container, int id);
+    int GrabBoxID() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+};
+
+namespace m_CtrlDrag {
+
+using m_API::WinRect;
+
+// The one drag of the program.
+struct DragStateData {
+    bool Dragging = false;
+    qintptr DragContainer = 0;
+    qintptr DragObject = 0;
+    int SizeMode = 0;  // 0 move; 1..8 resize by that grab handle
+    WinRect DragRect;   // screen pixels
+    WinRect FrameRect;  // the outline on the screen
+    bool FrameShown = false;
+    QPoint LastCursor;
+    QPointer<InvertingOutline> ScreenDC;  // the outline's overlay, held during a drag
+};
+extern DragStateData DragState;
+
+// The picture box the background picture is stretched into after every drag.
+extern QPointer<Surface> BackgroundPictureBox;
+
+// Sizing cursor shown over a grab handle (and during a resize by it).
+Qt::CursorShape SizingCursorShape(int sizeMode);
+
+// ---- Hooks ------------------------------------------------------------------
+void InstallContainerProc(QWidget* container);
+void RemoveContainerProc(QWidget* container);
+void HookChildren(QWidget* container);
+void UnhookChildren(QWidget* container);
+void CreateGrabBoxes(QWidget* container);
+void DestroyGrabBoxes(QWidget* container);
+
+// ---- Hit testing ---------------------------------------------------------
+// The first direct child in z-order (topmost first) whose rectangle holds p
+// (client pixels), hidden and disabled children included; the container
+// itself when none does; nullptr when p lies outside the container.
+QWidget* ChildWindowFromPoint(QWidget* container, QPoint p);
+// The widget under a screen point, or nullptr.
+QWidget* WindowFromPoint(QPoint screen);
+
+// ---- The drag ------------------------------------------------------------
+void SelectAndDrag(QWidget* container, int x, int y);
+void StartDrag(QWidget* container, QWidget* child, int mode);
+void DragStep();
+void EndDrag(QWidget* container);
+// Ends a drag without applying it: outline removed, capture and cursor
+// released, state reset. Nothing happens when no drag is under way.
+void AbortDrag();
+bool SetSizingCursor();
+void ToggleDragFrame(bool show, const WinRect& rect);
+
+void PlaceGrabBoxes(QWidget* container, QWidget* child);
+void HideGrabBoxes(QWidget* container);
+
+// Stretches the full-resolution BackgroundImage into the picture box at its
+// present size, with smooth scaling, and shows it.
+void RedrawBackgroundPicture();
+
+// Processes the waiting paint and timer events; mouse and key input waits
+// until the engine's handler has returned.
+void LetPendingEventsRun();
+
+}  // namespace m_CtrlDrag
