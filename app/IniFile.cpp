@@ -1,15 +1,18 @@
 #include "app/IniFile.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace IniFile {
 
@@ -28,12 +31,6 @@ constexpr std::array<unsigned char, 256> MakeLowerTable() {
     return t;
 }
 constexpr std::array<unsigned char, 256> kLower = MakeLowerTable();
-
-QByteArray Lowered(QByteArrayView s) {
-    QByteArray out(s.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < s.size(); ++i) out[i] = char(kLower[static_cast<unsigned char>(s[i])]);
-    return out;
-}
 
 bool SameName(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size()) return false;
@@ -99,58 +96,134 @@ void ForEachLine(const char* d, qsizetype n, F&& f) {
     }
 }
 
-// A file's text with an index of its sections and keys by lower-cased name.
+// A file's text with an index of its sections and keys: one open-addressing
+// table of entries that point into the text, hashed on the lower-cased name
+// (and, for keys, their section), so building it and looking up allocate
+// nothing per name.
 struct Parsed {
+    struct Entry {
+        quint64 hash;
+        qint32 section;  // -1 for a section, else the index of its section's entry
+        quint32 nameBegin, nameSize;
+        quint32 valueBegin, valueSize;
+    };
     QByteArray data;
-    QHash<QByteArray, QHash<QByteArray, Span>> sections;
+    std::vector<Entry> entries;
+    std::vector<quint32> slots;  // 0 empty, else entry index + 1; size a power of two
+
+    // Seeded per process (as QHash is), so a file cannot be made of names
+    // that all fall on one slot. Names are at most MaxNameBytes long here.
+    static quint64 Hash(qint32 section, QByteArrayView name) {
+        char lowered[MaxNameBytes];
+        const qsizetype n = std::min(name.size(), MaxNameBytes);
+        for (qsizetype i = 0; i < n; ++i) lowered[i] = char(kLower[static_cast<unsigned char>(name[i])]);
+        const std::size_t seed = QHashSeed::globalSeed() ^ (std::size_t(quint32(section + 1)) * 0x9E3779B97F4A7C15ull);
+        return quint64(qHashBits(lowered, std::size_t(n), seed));
+    }
+    QByteArrayView Name(const Entry& e) const { return QByteArrayView(data.constData() + e.nameBegin, e.nameSize); }
+
+    // Index of the entry of the name in the section (-1 for sections), or -1.
+    qint32 Find(qint32 section, QByteArrayView name, quint64 h) const {
+        if (slots.empty()) return -1;
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = std::size_t(h) & mask;; i = (i + 1) & mask) {
+            const quint32 slot = slots[i];
+            if (slot == 0) return -1;
+            const Entry& e = entries[slot - 1];
+            if (e.hash == h && e.section == section && SameName(Name(e), name)) return qint32(slot - 1);
+        }
+    }
+    qint32 Find(qint32 section, QByteArrayView name) const { return Find(section, name, Hash(section, name)); }
+
+    // Adds an entry unless its name is there already; the index of the entry either way.
+    qint32 Add(qint32 section, Span name, Span value) {
+        const QByteArrayView n(data.constData() + name.begin, name.size());
+        const quint64 h = Hash(section, n);
+        const qint32 found = Find(section, n, h);
+        if (found >= 0) return found;
+        if ((entries.size() + 1) * 2 > slots.size()) Grow();
+        entries.push_back({h, section, quint32(name.begin), quint32(name.size()), quint32(value.begin),
+                           quint32(value.size())});
+        Place(quint32(entries.size()));
+        return qint32(entries.size() - 1);
+    }
+    void Place(quint32 slot) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t i = std::size_t(entries[slot - 1].hash) & mask;
+        while (slots[i] != 0) i = (i + 1) & mask;
+        slots[i] = slot;
+    }
+    void Grow() {
+        slots.assign(std::max<std::size_t>(64, slots.size() * 2), 0);
+        for (quint32 k = 1; k <= entries.size(); ++k) Place(k);
+    }
 };
 
 std::shared_ptr<Parsed> Parse(QByteArray data) {
     auto p = std::make_shared<Parsed>();
     p->data = std::move(data);
     const char* d = p->data.constData();
-    QHash<QByteArray, Span>* current = nullptr;
-    int entries = 0;
+    qint32 current = -1;  // no section yet
     ForEachLine(d, p->data.size(), [&](const LineInfo& line) {
+        if (int(p->entries.size()) >= MaxEntries) return false;
         if (line.kind == LineInfo::Section) {
-            current = nullptr;
-            if (line.name.size() > MaxNameBytes) return true;
-            const QByteArray name = Lowered(QByteArrayView(d + line.name.begin, line.name.size()));
-            auto it = p->sections.find(name);
-            if (it == p->sections.end()) {
-                if (++entries > MaxEntries) return false;
-                it = p->sections.insert(name, {});
-            }
-            current = &it.value();
-        } else if (line.kind == LineInfo::Key && current && line.name.size() <= MaxNameBytes) {
-            const QByteArray name = Lowered(QByteArrayView(d + line.name.begin, line.name.size()));
-            if (!current->contains(name)) {
-                if (++entries > MaxEntries) return false;
-                Span v = line.value;
-                v.end = std::min(v.end, v.begin + MaxValueBytes);
-                current->insert(name, v);
-            }
+            current = line.name.size() > MaxNameBytes ? -1 : p->Add(-1, line.name, {});
+        } else if (line.kind == LineInfo::Key && current >= 0 && line.name.size() <= MaxNameBytes) {
+            Span v = line.value;
+            v.end = std::min(v.end, v.begin + MaxValueBytes);
+            p->Add(current, line.name, v);
         }
         return true;
     });
     return p;
 }
 
-std::optional<QByteArray> Lookup(const Parsed& p, QByteArrayView section, QByteArrayView key) {
-    const auto s = p.sections.constFind(Lowered(section));
-    if (s == p.sections.cend()) return std::nullopt;
-    const auto k = s->constFind(Lowered(key));
-    if (k == s->cend()) return std::nullopt;
-    return p.data.mid(k->begin, k->size());
+// The value's bytes in the parsed text, or nullopt.
+std::optional<QByteArrayView> Lookup(const Parsed& p, QByteArrayView section, QByteArrayView key) {
+    if (section.size() > MaxNameBytes || key.size() > MaxNameBytes) return std::nullopt;
+    const qint32 s = p.Find(-1, section);
+    if (s < 0) return std::nullopt;
+    const qint32 k = p.Find(s, key);
+    if (k < 0) return std::nullopt;
+    const Parsed::Entry& e = p.entries[std::size_t(k)];
+    return QByteArrayView(p.data.constData() + e.valueBegin, e.valueSize);
 }
 
-// Parsed files, identified by absolute path, size and modification times.
+// What identifies a file's content on disk: a write, a replacement or a
+// truncation changes at least one of these.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const Stamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The stamp of a regular file, or nullopt when there is none at the path.
+std::optional<Stamp> StampOf(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// Parsed files by path. A file's stamp is checked again when the last check
+// is older than RecheckMs: a document of 32767 points is read key by key
+// within one command, and one stat per key would cost more than the reads.
+// A change made by another program within that interval is seen at the
+// next check; our own writes clear the cache at once.
+constexpr qint64 RecheckMs = 200;
+
 struct CacheEntry {
     QString path;
-    qint64 size = 0;
-    QDateTime modified;
-    QDateTime changed;
+    Stamp stamp;
     std::shared_ptr<Parsed> parsed;
+    qint64 checkedAt = 0;  // monotonic ms
     quint64 lastUse = 0;
 };
 std::vector<CacheEntry>& Cache() {
@@ -159,38 +232,35 @@ std::vector<CacheEntry>& Cache() {
 }
 quint64 g_useCounter = 0;
 
-void Forget(const QString& absolutePath) {
-    auto& cache = Cache();
-    cache.erase(std::remove_if(cache.begin(), cache.end(), [&](const CacheEntry& e) { return e.path == absolutePath; }),
-                cache.end());
+qint64 NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::shared_ptr<Parsed> ParsedFile(const QString& path) {
-    const QFileInfo info(path);
-    const QString abs = info.absoluteFilePath();
-    if (!info.isFile()) {
-        Forget(abs);
-        return nullptr;
-    }
-    const qint64 size = info.size();
-    const QDateTime modified = info.lastModified();
-    const QDateTime changed = info.metadataChangeTime();
     auto& cache = Cache();
-    for (CacheEntry& e : cache) {
-        if (e.path != abs) continue;
-        if (e.size == size && e.modified == modified && e.changed == changed) {
-            e.lastUse = ++g_useCounter;
-            return e.parsed;
-        }
-        Forget(abs);
-        break;
+    const qint64 now = NowMs();
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const CacheEntry& e) { return e.path == path; });
+    if (it != cache.end() && now - it->checkedAt < RecheckMs) {
+        it->lastUse = ++g_useCounter;
+        return it->parsed;
     }
+    const std::optional<Stamp> stamp = StampOf(path);
+    if (it != cache.end()) {
+        if (stamp && *stamp == it->stamp) {
+            it->checkedAt = now;
+            it->lastUse = ++g_useCounter;
+            return it->parsed;
+        }
+        cache.erase(it);
+    }
+    if (!stamp) return nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     // Ask for no more than the file holds: read() reserves what it is asked for.
     QByteArray data = file.read(std::min<qint64>(size, MaxReadBytes));
     file.close();
-    CacheEntry entry{abs, size, modified, changed, Parse(std::move(data)), ++g_useCounter};
+    CacheEntry entry{path, *stamp, Parse(std::move(data)), now, ++g_useCounter};
     if (int(cache.size()) >= MaxCachedFiles) {
         auto oldest = std::min_element(cache.begin(), cache.end(),
                                        [](const CacheEntry& a, const CacheEntry& b) { return a.lastUse < b.lastUse; });
@@ -213,7 +283,9 @@ std::optional<QByteArray> ToBytes(const QString& text) {
 }
 
 std::optional<QByteArray> Find(const QByteArray& data, QByteArrayView section, QByteArrayView key) {
-    return Lookup(*Parse(data.left(MaxReadBytes)), section, key);
+    const auto v = Lookup(*Parse(data.left(MaxReadBytes)), section, key);
+    if (!v) return std::nullopt;
+    return v->toByteArray();
 }
 
 QByteArray WithValue(const QByteArray& data, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
@@ -272,13 +344,25 @@ std::optional<QByteArray> Read(const QString& path, QByteArrayView section, QByt
     if (path.isEmpty()) return std::nullopt;
     const std::shared_ptr<Parsed> parsed = ParsedFile(path);
     if (!parsed) return std::nullopt;
-    return Lookup(*parsed, section, key);
+    const auto v = Lookup(*parsed, section, key);
+    if (!v) return std::nullopt;
+    return v->toByteArray();
+}
+
+std::optional<QString> ReadText(const QString& path, QByteArrayView section, QByteArrayView key, qsizetype maxChars) {
+    if (path.isEmpty()) return std::nullopt;
+    const std::shared_ptr<Parsed> parsed = ParsedFile(path);
+    if (!parsed) return std::nullopt;
+    const auto v = Lookup(*parsed, section, key);
+    if (!v) return std::nullopt;
+    return QString::fromLatin1(v->data(), std::min(v->size(), std::max<qsizetype>(0, maxChars)));
 }
 
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
     if (path.isEmpty()) return false;
+    // Other spellings of the same path may be cached too: forget them all.
+    ClearCache();
     const QFileInfo info(path);
-    Forget(info.absoluteFilePath());
     QByteArray data;
     if (info.exists()) {
         if (!info.isFile() || info.size() > MaxWriteBytes) return false;
@@ -295,10 +379,14 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
         return false;
     }
     const bool ok = out.commit();
-    Forget(info.absoluteFilePath());
+    ClearCache();
     return ok;
 }
 
 void ClearCache() { Cache().clear(); }
+
+void ExpireChecks() {
+    for (CacheEntry& e : Cache()) e.checkedAt = NowMs() - RecheckMs;
+}
 
 }  // namespace IniFile

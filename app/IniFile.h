@@ -18,8 +18,10 @@
 //
 // Outside files are untrusted, so reading is bounded (see the limits below):
 // a damaged or huge file costs at most a fixed amount of time and memory.
-// A file that was parsed once is answered from memory until its size or
-// modification time changes or it is written through this layer.
+// A file that was parsed once is answered from memory. Its size, times and
+// inode are checked again at most every 200 ms (one stat per key would cost
+// more than the lookups of a large document), and a write through this
+// layer forgets every parsed file at once.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -60,11 +62,17 @@ QByteArray WithValue(const QByteArray& data, QByteArrayView section, QByteArrayV
 // section or key is missing or the file cannot be read.
 std::optional<QByteArray> Read(const QString& path, QByteArrayView section, QByteArrayView key);
 
+// The same lookup as Latin-1 text of at most maxChars characters.
+std::optional<QString> ReadText(const QString& path, QByteArrayView section, QByteArrayView key, qsizetype maxChars);
+
 // Stores the value in the file at path, replacing the file atomically;
 // false when the file cannot be read, is too long or cannot be written.
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
 // Forgets every parsed file.
 void ClearCache();
+// Makes the next read of each parsed file check its stamp again, as if the
+// recheck interval had passed (for tests of change detection).
+void ExpireChecks();
 
 }  // namespace IniFile

@@ -3,6 +3,7 @@
 #include "app/IniFile.h"
 #include "platform/Prompt.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace REGbas {
@@ -20,19 +21,30 @@ bool FitsOnALine(const QByteArray& bytes) {
     return !bytes.contains('\r') && !bytes.contains('\n') && !bytes.contains('\0');
 }
 
+bool ToLatin1(const QString& text, QVarLengthArray<char, 128>& out) {
+    out.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 255) return false;
+        out[i] = char(c);
+    }
+    return true;
+}
+
 }  // namespace
 
 QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, int width,
                      const QString& path) {
     if (width < 0) return OwnError();
-    const auto s = IniFile::ToBytes(section);
-    const auto k = IniFile::ToBytes(key);
-    if (!s || !k) return OwnError();
+    // Names as single bytes (short ones without touching the heap: a
+    // document is read key by key).
+    QVarLengthArray<char, 128> s, k;
+    if (!ToLatin1(section, s) || !ToLatin1(key, k)) return OwnError();
     // The caller's buffer holds width characters including the terminator.
     const qsizetype keep = std::max(0, width - 1);
     if (keep == 0) return QString();
-    if (const auto value = IniFile::Read(path, *s, *k))
-        return QString::fromLatin1(value->constData(), std::min(value->size(), keep));
+    if (auto value = IniFile::ReadText(path, QByteArrayView(s.data(), s.size()), QByteArrayView(k.data(), k.size()), keep))
+        return *std::move(value);
     return defaultText.left(keep);
 }
 

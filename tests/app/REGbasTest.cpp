@@ -102,6 +102,7 @@ TEST_F(REGbasTest, WriteCreatesReplacesAndAppendsKeepingOtherLines) {
     EXPECT_EQ(ReadIniValue(QStringLiteral("settings"), QStringLiteral("xmin"), QString(), 5, path), QStringLiteral("-50"));
 
     Put("; kept\n[Settings]\nXMIN = 3 \n[line1]\n1=\x80\xfe\xa0\n");
+    IniFile::ExpireChecks();  // changed by someone else a while ago
     EXPECT_EQ(ReadIniValue(QStringLiteral("Settings"), QStringLiteral("Xmin"), QString(), 5, path), QStringLiteral("3"));
     EXPECT_EQ(WriteIniValue(QStringLiteral("Settings"), QStringLiteral("Xmin"), QStringLiteral("-100"), path),
               QStringLiteral("1"));
@@ -144,10 +145,13 @@ TEST_F(REGbasTest, ChangedFileIsReadAgain) {
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     f.close();
+    IniFile::ExpireChecks();
     EXPECT_EQ(ReadIniValue(QStringLiteral("S"), QStringLiteral("k"), QString(), 5, path), QStringLiteral("2"));
     Put("[S]\r\nk=345\r\n");
+    IniFile::ExpireChecks();
     EXPECT_EQ(ReadIniValue(QStringLiteral("S"), QStringLiteral("k"), QString(), 5, path), QStringLiteral("345"));
     QFile::remove(path);
+    IniFile::ExpireChecks();
     EXPECT_EQ(ReadIniValue(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d"), 5, path), QStringLiteral("d"));
 }
 
