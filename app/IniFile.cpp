@@ -258,7 +258,7 @@ std::shared_ptr<Parsed> ParsedFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     // Ask for no more than the file holds: read() reserves what it is asked for.
-    QByteArray data = file.read(std::min<qint64>(size, MaxReadBytes));
+    QByteArray data = file.read(std::min<qint64>(stamp->size, MaxReadBytes));
     file.close();
     CacheEntry entry{path, *stamp, Parse(std::move(data)), now, ++g_useCounter};
     if (int(cache.size()) >= MaxCachedFiles) {
@@ -368,8 +368,10 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
         if (!info.isFile() || info.size() > MaxWriteBytes) return false;
         QFile in(path);
         if (!in.open(QIODevice::ReadOnly)) return false;
-        data = in.read(MaxWriteBytes + 1);
-        if (in.error() != QFileDevice::NoError || data.size() > MaxWriteBytes) return false;
+        // Ask for what the file holds (read() reserves what it is asked for);
+        // a file that grew meanwhile is left alone rather than cut short.
+        data = in.read(info.size() + 1);
+        if (in.error() != QFileDevice::NoError || data.size() > MaxWriteBytes || !in.atEnd()) return false;
     }
     const QByteArray updated = WithValue(data, section, key, value);
     QSaveFile out(path);
