@@ -1,5 +1,16 @@
-// The settings and help windows, opened from the main window.
+// The settings and help windows, opened from the main window. Each is made
+// for one use and discarded when it closes.
+#include "app/InstructFrm.h"
+#include "app/SettingsFrm.h"
 #include "core/MainFrm.h"
 
-void MainFrm::Command1_MouseDown(int) {}
-void MainFrm::mnuInstructions_Click() {}
+// Runs on the press of any mouse button on "Settings", not on its release.
+void MainFrm::Command1_MouseDown(int) {
+    SettingsFrm settings(this, [this] { return AxisBoxTexts(); });
+    settings.exec();
+}
+
+void MainFrm::mnuInstructions_Click() {
+    InstructFrm help(this);
+    help.exec();
+}

@@ -1,0 +1,239 @@
+// The settings window: the tolerance options, Apply on a mouse press, the
+// close box, storing the current axis as the default, and its background.
+#include "app/CoordinatesMod.h"
+#include "app/GraphicsBas.h"
+#include "app/SettingsFrm.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// The value of a key in the settings file as its lines read, or "<none>".
+QString StoredValue(const QString& path, const QString& key) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<none>");
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        const int eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed().compare(key.toLatin1(), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(line.mid(eq + 1).trimmed());
+    }
+    return QStringLiteral("<none>");
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A fresh settings folder for every test, read as the program's start reads it.
+class SettingsFrmTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        CoordinatesMod::StartUp(dir.path());
+    }
+    void Restart() { CoordinatesMod::StartUp(dir.path()); }
+    QString Ini() const { return CoordinatesMod::SettingsPath; }
+
+    QTemporaryDir dir;
+    AxisTexts axis;  // what the main window's axis boxes hold
+    std::function<AxisTexts()> boxes = [this] { return axis; };
+};
+
+int CheckedOption(const SettingsFrm& f) {
+    for (int i = 0; i < 3; ++i)
+        if (f.Option1[i]->isChecked()) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(SettingsFrmTest, ShowsTheProgramsTextsAsAFixedToolWindow) {
+    SettingsFrm f(nullptr, boxes);
+    EXPECT_EQ(f.objectName(), "SettingsFrm");
+    EXPECT_EQ(f.windowTitle(), "Settings");
+    EXPECT_EQ(f.Lb->text(),
+              "When the coordinates are plotted they are placed at the exact position that the user clicks on. When "
+              "the lines are redrawn however each point is repositioned to the nearest value dependant on the Point "
+              "Telerance Level. The default is to position to the nearest whole number. Please select below what "
+              "point tolerance you would like to use.");
+    EXPECT_EQ(f.Frame1->title(), "Point Tolerance Level:");
+    const char* captions[3] = {"Redraw coordinates to one decimal place",
+                               "Redraw coordinates to the nearest half number",
+                               "Redraw coordinates to the nearest whole number"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.Option1[i]->text(), captions[i]);
+        EXPECT_EQ(f.Option1[i]->objectName(), QStringLiteral("Option1(%1)").arg(i));
+        EXPECT_EQ(f.Option1[i]->parentWidget(), f.Frame1);
+        if (i > 0) EXPECT_GT(f.Option1[i]->y(), f.Option1[i - 1]->y());
+    }
+    EXPECT_EQ(f.cmdDefault->text(), "Set current axis as the default");
+    EXPECT_EQ(f.cmdApply->text(), "Apply");
+    EXPECT_LT(f.cmdDefault->x(), f.cmdApply->x());
+    EXPECT_GT(f.cmdDefault->y(), f.Frame1->geometry().bottom());
+    EXPECT_GT(f.Frame1->y(), f.Lb->y());
+
+    const Qt::WindowFlags flags = f.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_EQ(f.size(), QSize(323, 256));
+}
+
+TEST_F(SettingsFrmTest, OpensWithTheOptionOfTheCurrentTolerance) {
+    struct Case {
+        QByteArray file;  // settings file content; empty: no file
+        int expected;
+    };
+    const Case cases[] = {
+        {QByteArray(), 2},  // first run: the default whole-number option
+        {"[Settings]\r\nPointTolerance=0\r\n", 0},
+        {"[Settings]\r\nPointTolerance=1\r\n", 1},
+        {"[Settings]\r\nPointTolerance=2\r\n", 2},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Ini());
+        if (!c.file.isEmpty()) {
+            WriteFile(Ini(), c.file);
+        }
+        Restart();
+        SettingsFrm f(nullptr, boxes);
+        EXPECT_EQ(CheckedOption(f), c.expected) << c.file.constData();
+    }
+}
+
+TEST_F(SettingsFrmTest, ApplyOnAPressOfAnyButtonStoresTheToleranceAndCloses) {
+    struct Case {
+        Qt::MouseButton button;
+        int option;
+    };
+    const Case cases[] = {{Qt::LeftButton, 0}, {Qt::RightButton, 1}, {Qt::MiddleButton, 0}, {Qt::LeftButton, 2}};
+    for (const Case& c : cases) {
+        SettingsFrm f(nullptr, boxes);
+        f.show();
+        QTest::mouseClick(f.Option1[c.option], Qt::LeftButton);
+        ASSERT_TRUE(f.Option1[c.option]->isChecked());
+        // The press alone applies; no release follows.
+        QTest::mousePress(f.cmdApply, c.button);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(CoordinatesMod::PointTolerance, c.option);
+        EXPECT_EQ(StoredValue(Ini(), QStringLiteral("PointTolerance")), QString::number(c.option));
+
+        // Reopening, and the next start, show the applied option.
+        SettingsFrm again(nullptr, boxes);
+        EXPECT_EQ(CheckedOption(again), c.option);
+        Restart();
+        EXPECT_EQ(CoordinatesMod::PointTolerance, c.option);
+    }
+}
+
+TEST_F(SettingsFrmTest, ApplyIsNotWorkedFromTheKeyboard) {
+    SettingsFrm f(nullptr, boxes);
+    f.show();
+    QTest::mouseClick(f.Option1[0], Qt::LeftButton);
+    f.cmdApply->setFocus();
+    QTest::keyClick(f.cmdApply, Qt::Key_Space);
+    QTest::keyClick(f.cmdApply, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(CoordinatesMod::PointTolerance, 2);
+    EXPECT_FALSE(QFile::exists(Ini()));
+}
+
+TEST_F(SettingsFrmTest, CloseBoxDiscardsTheChosenOption) {
+    WriteFile(Ini(), "[Settings]\r\nPointTolerance=1\r\n");
+    Restart();
+    const QByteArray before = FileBytes(Ini());
+    SettingsFrm f(nullptr, boxes);
+    f.show();
+    QTest::mouseClick(f.Option1[0], Qt::LeftButton);
+    ASSERT_TRUE(f.Option1[0]->isChecked());
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(CoordinatesMod::PointTolerance, 1);
+    EXPECT_EQ(FileBytes(Ini()), before);
+}
+
+TEST_F(SettingsFrmTest, SetDefaultStoresTheAxisBoxesAndStaysOpen) {
+    WriteFile(Ini(), "[Settings]\r\nPointTolerance=1\r\n");
+    Restart();
+    axis.Xmin = QStringLiteral("-20");
+    axis.Ymin = QStringLiteral("-10");
+    axis.Xmax = QStringLiteral("30");
+    axis.Ymax = QStringLiteral("40");
+    SettingsFrm f(nullptr, boxes);
+    f.show();
+    QTest::mouseClick(f.Option1[0], Qt::LeftButton);  // chosen, not applied
+    QTest::mouseClick(f.cmdDefault, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(StoredValue(Ini(), "Xmax"), "30");
+    EXPECT_EQ(StoredValue(Ini(), "Xmin"), "-20");
+    EXPECT_EQ(StoredValue(Ini(), "Ymax"), "40");
+    EXPECT_EQ(StoredValue(Ini(), "Ymin"), "-10");
+    EXPECT_EQ(StoredValue(Ini(), "PointTolerance"), "1");
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmin, "-20");
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymin, "-10");
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmax, "30");
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymax, "40");
+
+    // The axis boxes are read at the press, not when the window opened.
+    axis.Xmax = QStringLiteral("100");
+    QTest::mouseClick(f.cmdDefault, Qt::LeftButton);
+    EXPECT_EQ(StoredValue(Ini(), "Xmax"), "100");
+
+    // Closing with the close box keeps the stored axis; the next start reads it.
+    f.close();
+    EXPECT_EQ(CoordinatesMod::PointTolerance, 1);
+    Restart();
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmin, "-20");
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymin, "-10");
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmax, "100");
+    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymax, "40");
+    EXPECT_EQ(CoordinatesMod::PointTolerance, 1);
+}
+
+TEST_F(SettingsFrmTest, PaintsWhiteToGreyBandsRisingFromTheBottomBehindGreyControls) {
+    SettingsFrm f(nullptr, boxes);
+    f.show();
+    const QImage shot = f.grab().toImage();
+    SaveShot(&f, QStringLiteral("SettingsFrm"));
+    ASSERT_EQ(shot.size(), f.size());
+    // The bands are measured on the outer size and drawn from the inner
+    // origin; a column clear of the controls shows them as they fall.
+    const QRect outer = f.frameGeometry();
+    const QList<GraphicsBas::BandFill> fills = GraphicsBas::BandGradientFills(
+        outer.width(), outer.height(), QColor(255, 255, 255), QColor(195, 195, 195), 2);
+    const int x = 3;
+    for (int y = 0; y < shot.height(); ++y) {
+        QColor expected;
+        for (const GraphicsBas::BandFill& fill : fills)
+            if (fill.rect.contains(x, y)) expected = fill.color;
+        ASSERT_TRUE(expected.isValid()) << y;
+        EXPECT_EQ(shot.pixelColor(x, y), expected) << y;
+    }
+    // White above, grey below.
+    EXPECT_GE(shot.pixelColor(x, 0).red(), 250);
+    EXPECT_LE(shot.pixelColor(x, shot.height() - 1).red(), 200);
+
+    // The frame and the options keep their own flat grey.
+    const QPoint inFrame = f.Frame1->mapTo(&f, QPoint(f.Frame1->width() / 2, f.Frame1->height() - 4));
+    EXPECT_EQ(shot.pixelColor(inFrame), QColor(235, 235, 235));
+    const QPoint inOption = f.Option1[1]->mapTo(&f, QPoint(f.Option1[1]->width() - 2, 1));
+    EXPECT_EQ(shot.pixelColor(inOption), QColor(235, 235, 235));
+}
