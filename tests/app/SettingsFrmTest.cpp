@@ -2,6 +2,7 @@
 // close box, storing the current axis as the default, and its background.
 #include "app/CoordinatesMod.h"
 #include "app/GraphicsBas.h"
+#include "app/IniFile.h"
 #include "app/SettingsFrm.h"
 #include "support/TestSupport.h"
 
@@ -38,6 +39,9 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+    f.close();
+    // Written behind the INI layer's back, possibly within one timestamp tick.
+    IniFile::ClearCache();
 }
 
 // A fresh settings folder for every test, read as the program's start reads it.
