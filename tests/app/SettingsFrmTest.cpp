@@ -84,7 +84,9 @@ TEST_F(SettingsFrmTest, ShowsTheProgramsTextsAsAFixedToolWindow) {
         EXPECT_EQ(f.Option1[i]->text(), captions[i]);
         EXPECT_EQ(f.Option1[i]->objectName(), QStringLiteral("Option1(%1)").arg(i));
         EXPECT_EQ(f.Option1[i]->parentWidget(), f.Frame1);
-        if (i > 0) EXPECT_GT(f.Option1[i]->y(), f.Option1[i - 1]->y());
+        if (i > 0) {
+            EXPECT_GT(f.Option1[i]->y(), f.Option1[i - 1]->y());
+        }
     }
     EXPECT_EQ(f.cmdDefault->text(), "Set current axis as the default");
     EXPECT_EQ(f.cmdApply->text(), "Apply");
