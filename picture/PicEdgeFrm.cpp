@@ -1,9 +1,566 @@
 #include "picture/PicEdgeFrm.h"
 
 #include "core/MainFrm.h"
+#include "core/NumberText.h"
+#include "picture/BackgroundImage.h"
+#include "picture/PictureFile.h"
+#include "picture/mdlFilter.h"
+#include "platform/PercentProgressBar.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Surface.h"
+#include "platform/VerticalSlider.h"
 
-PicEdgeFrm::PicEdgeFrm(MainFrm* main) : QDialog(main) { setObjectName(QStringLiteral("PicEdgeFrm")); }
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cmath>
+
+namespace {
+
+// The window's texts, character for character.
+namespace Texts {
+const QString Caption = QStringLiteral("Picture Manipulator ");
+const QString OriginalPicture = QStringLiteral("Original Picture");
+const QString Options = QStringLiteral("Options:");
+const QString Use = QStringLiteral("Use:");
+const QString RedValues = QStringLiteral("Red Values");
+const QString GreenValues = QStringLiteral("Green Values");
+const QString BlueValues = QStringLiteral("Blue Values");
+const QString InvertImage = QStringLiteral("Invert Image");
+const QString ToleranceLevel = QStringLiteral("Tolerance Level:");
+const QString LineDraw = QStringLiteral("Line Draw");
+const QString EdgeDraw = QStringLiteral("Edge Draw  ");
+const QString ExactCopy = QStringLiteral("Exact Copy");
+const QString BackgroundPicture = QStringLiteral("Background Picture");
+const QString PercentDone = QStringLiteral("100%");
+const QString Lighter = QStringLiteral("Lighter");
+const QString Darker = QStringLiteral("Darker");
+const QString ResetImage = QStringLiteral("Reset Image");
+const QString UseBackground = QStringLiteral("Use this Background Picture");
+const QString UnreadableTitle = QStringLiteral("Load Picture");
+const QString Unreadable = QStringLiteral(
+    "The picture could not be read. The file may be damaged, or it is not a BMP, JPEG or GIF picture.");
+const QString ResetUnreadableTitle = QStringLiteral("Reset Image");
+const QString ResetUnreadable = QStringLiteral(
+    "The picture file could not be read again, so the picture stays as it is now.");
+}  // namespace Texts
+
+constexpr int kClientWidth = 10305, kClientHeight = 6690;  // twips
+constexpr int kStripHeight = 300;
+constexpr int kTolerance = 157;
+constexpr int kRefreshIntervalMs = 33;  // about 30 repaints a second during a scan
+
+int TwX(double twips) { return ScreenMetrics::TwipsToPixelsX(twips); }
+int TwY(double twips) { return ScreenMetrics::TwipsToPixelsY(twips); }
+
+// Places a control at its layout position in twips, relative to its parent.
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(TwX(left), TwY(top), TwX(width), TwY(height));
+}
+void PlaceAt(QWidget* w, int left, int top) {
+    w->adjustSize();
+    w->move(TwX(left), TwY(top));
+}
+
+void SetBackground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetButtonFace(QPushButton* b, const QColor& c) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, c);
+    b->setPalette(p);
+}
+
+void SetTextColour(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+template <class T>
+T* Named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+int RoundHalfEven(double v) { return int(std::nearbyint(v)); }
+
+// A push button whose caption wraps onto several lines when it is wider than
+// the button, as the tall hand-over button needs.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 2, -2, -2);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
+
+}  // namespace
+
+bool SetHalftoneMode() { return true; }
+
+PicEdgeFrm::PicEdgeFrm(MainFrm* main) : QDialog(main), m_main(main) {
+    setObjectName(QStringLiteral("PicEdgeFrm"));
+    BuildControls();
+    Form_Load();
+}
 
 PicEdgeFrm::~PicEdgeFrm() = default;
 
-bool PicEdgeFrm::Load_Picture(const QString&) { return false; }
+void PicEdgeFrm::BuildControls() {
+    setWindowTitle(Texts::Caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    QFont f = font();
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    f.setPointSize(8);
+    setFont(f);
+    SetBackground(this, QColor(192, 192, 255));
+    setFixedSize(TwX(kClientWidth), TwY(kClientHeight));
+
+    QFont bold = f;
+    bold.setBold(true);
+
+    // The original picture.
+    Frame1 = Named(new QWidget(this), QStringLiteral("Frame1"));
+    Place(Frame1, 105, 120, 4200, 5130);
+    Label3 = Named(new QLabel(Texts::OriginalPicture, Frame1), QStringLiteral("Label3"));
+    PlaceAt(Label3, 105, -30);
+    SourceContainer = Named(new QWidget(Frame1), QStringLiteral("SourceContainer"));
+    Place(SourceContainer, 90, 225, 3840, 4650);
+    SetBackground(SourceContainer, QColor(224, 224, 224));
+    Source = Named(new Surface(SourceContainer), QStringLiteral("Source"));
+    Source->SetBackColor(Qt::white);
+    Source->SetAutoSize(true);
+    Source->move(0, 0);
+    SScrollH = Named(new QScrollBar(Qt::Horizontal, Frame1), QStringLiteral("SScrollH"));
+    Place(SScrollH, 60, 4875, 3870, 150);
+    SScrollV = Named(new QScrollBar(Qt::Vertical, Frame1), QStringLiteral("SScrollV"));
+    Place(SScrollV, 3930, 210, 150, 4665);
+
+    // The options.
+    Frame4 = Named(new QGroupBox(Texts::Options, this), QStringLiteral("Frame4"));
+    Place(Frame4, 4335, 255, 1665, 4890);
+    Label2 = Named(new QLabel(Texts::Use, Frame4), QStringLiteral("Label2"));
+    PlaceAt(Label2, 135, 270);
+    uRed = Named(new QCheckBox(Texts::RedValues, Frame4), QStringLiteral("uRed"));
+    Place(uRed, 135, 495, 1440, 255);
+    uGreen = Named(new QCheckBox(Texts::GreenValues, Frame4), QStringLiteral("uGreen"));
+    Place(uGreen, 135, 810, 1440, 255);
+    uBlue = Named(new QCheckBox(Texts::BlueValues, Frame4), QStringLiteral("uBlue"));
+    Place(uBlue, 135, 1125, 1440, 255);
+    Invert = Named(new QCheckBox(Texts::InvertImage, Frame4), QStringLiteral("Invert"));
+    Place(Invert, 135, 1440, 1440, 255);
+    uRed->setChecked(true);
+    uGreen->setChecked(true);
+    tslide = Named(new VerticalSlider(Frame4), QStringLiteral("tslide"));
+    Place(tslide, 135, 1800, 225, 1545);
+    tslide->SetRange(0, 255);
+    tslide->SetValue(kTolerance);
+    Label1 = Named(new QLabel(Texts::ToleranceLevel, Frame4), QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(Label1, 405, 1875, 1200, 420);
+    Tol = Named(new QLabel(NumberText(double(kTolerance)), Frame4), QStringLiteral("Tol"));
+    Tol->setFont(bold);
+    SetTextColour(Tol, QColor(0, 0, 192));
+    Place(Tol, 420, 2310, 615, 285);
+    StartLineArt = Named(new QPushButton(Texts::LineDraw, Frame4), QStringLiteral("StartLineArt"));
+    Place(StartLineArt, 15, 3615, 1620, 420);
+    StartEdgeDetect = Named(new QPushButton(Texts::EdgeDraw, Frame4), QStringLiteral("StartEdgeDetect"));
+    Place(StartEdgeDetect, 30, 4020, 1620, 420);
+    cmdCopy = Named(new QPushButton(Texts::ExactCopy, Frame4), QStringLiteral("cmdCopy"));
+    Place(cmdCopy, 30, 4425, 1620, 435);
+
+    // The drawing.
+    Frame2 = Named(new QWidget(this), QStringLiteral("Frame2"));
+    Place(Frame2, 6075, 120, 4200, 5130);
+    Label4 = Named(new QLabel(Texts::BackgroundPicture, Frame2), QStringLiteral("Label4"));
+    PlaceAt(Label4, 150, -30);
+    PercentDone = Named(new QLabel(Texts::PercentDone, Frame2), QStringLiteral("PercentDone"));
+    PercentDone->setFont(bold);
+    PercentDone->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetTextColour(PercentDone, QColor(0, 0, 255));
+    Place(PercentDone, 3510, -30, 690, 255);
+    Picture1 = Named(new QWidget(Frame2), QStringLiteral("Picture1"));
+    Place(Picture1, 90, 210, 3840, 4650);
+    SetBackground(Picture1, QColor(224, 224, 224));
+    Dest = Named(new Surface(Picture1), QStringLiteral("Dest"));
+    Dest->SetBackColor(Qt::white);
+    Dest->SetAutoSize(true);
+    Dest->move(0, 0);
+    DScrollH = Named(new QScrollBar(Qt::Horizontal, Frame2), QStringLiteral("DScrollH"));
+    Place(DScrollH, 90, 4860, 3840, 150);
+    DScrollV = Named(new QScrollBar(Qt::Vertical, Frame2), QStringLiteral("DScrollV"));
+    Place(DScrollV, 3915, 210, 150, 4650);
+
+    for (QScrollBar* bar : {SScrollH, SScrollV, DScrollH, DScrollV}) {
+        const bool horizontal = bar->orientation() == Qt::Horizontal;
+        bar->setRange(0, 0);
+        bar->setSingleStep(horizontal ? 1 : 150);
+        bar->setPageStep(500);
+        bar->setEnabled(false);
+    }
+
+    // The brightness buttons and the hand-over.
+    const QString filterTexts[3] = {Texts::Lighter, Texts::Darker, Texts::ResetImage};
+    const int filterPlace[3][4] = {{2865, 5250, 1080, 345}, {1815, 5250, 1050, 345}, {195, 5250, 1380, 345}};
+    for (int i = 0; i < 3; ++i) {
+        cmdFilter[i] = Named(new QPushButton(filterTexts[i], this), QStringLiteral("cmdFilter(%1)").arg(i));
+        Place(cmdFilter[i], filterPlace[i][0], filterPlace[i][1], filterPlace[i][2], filterPlace[i][3]);
+        SetButtonFace(cmdFilter[i], QColor(236, 233, 216));
+        connect(cmdFilter[i], &QPushButton::clicked, this, [this, i] { cmdFilter_Click(i); });
+    }
+    cmdUse = Named(new WrappingButton(Texts::UseBackground, this), QStringLiteral("cmdUse"));
+    cmdUse->setFont(bold);
+    SetButtonFace(cmdUse, QColor(255, 192, 128));
+    Place(cmdUse, 8535, 5310, 1605, 1200);
+
+    // The progress strip, docked to the bottom edge over everything else.
+    Picture2 = Named(new QWidget(this), QStringLiteral("Picture2"));
+    Picture2->setGeometry(0, height() - TwY(kStripHeight), width(), TwY(kStripHeight));
+    SetBackground(Picture2, QColor(128, 128, 255));
+    prg1 = Named(new PercentProgressBar(Picture2), QStringLiteral("prg1"));
+    Place(prg1, 3465, 60, 3510, 210);
+    prg1->hide();
+    Picture2->raise();
+
+    // None of the buttons is a default button: Enter does not press one.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    connect(SScrollH, &QScrollBar::valueChanged, this, [this] { SScrollH_Change(); });
+    connect(SScrollV, &QScrollBar::valueChanged, this, [this] { SScrollV_Change(); });
+    connect(DScrollH, &QScrollBar::valueChanged, this, [this] { DScrollH_Change(); });
+    connect(DScrollV, &QScrollBar::valueChanged, this, [this] { DScrollV_Change(); });
+    connect(uRed, &QCheckBox::clicked, this, [this] { uRed_Click(); });
+    connect(uGreen, &QCheckBox::clicked, this, [this] { uGreen_Click(); });
+    connect(uBlue, &QCheckBox::clicked, this, [this] { uBlue_Click(); });
+    connect(tslide, &VerticalSlider::Change, this, [this] { tslide_Change(); });
+    connect(cmdUse, &QPushButton::clicked, this, [this] { cmdUse_Click(); });
+    connect(StartLineArt, &QPushButton::clicked, this, [this] { StartLineArt_Click(); });
+    connect(StartEdgeDetect, &QPushButton::clicked, this, [this] { StartEdgeDetect_Click(); });
+    cmdCopy->installEventFilter(this);
+}
+
+// ---- Opening, closing ------------------------------------------------------
+
+void PicEdgeFrm::Form_Load() {
+    if (m_main) {
+        // Centred over the main window's outer rectangle, measured with this
+        // window's inner size.
+        const QRect outer = m_main->frameGeometry();
+        const double tx = ScreenMetrics::TwipsPerPixelX(), ty = ScreenMetrics::TwipsPerPixelY();
+        const double innerW = width() * tx, innerH = height() * ty;
+        const double top = (ty * outer.height() - innerH) / 2 + ty * outer.top();
+        const double left = (tx * outer.width() - innerW) / 2 + tx * outer.left();
+        move(TwX(left), TwY(top));
+    }
+    Dest->resize(Source->size());
+    Cancelled = 1;
+}
+
+void PicEdgeFrm::Form_QueryUnload(bool userClose) {
+    if (userClose) Cancelled = 1;
+}
+
+void PicEdgeFrm::closeEvent(QCloseEvent* e) {
+    const bool userClose = !m_programClose;
+    Form_QueryUnload(userClose);
+    if (userClose) m_dismissed = true;
+    e->accept();
+    QDialog::done(QDialog::Rejected);
+}
+
+// Escape does not close the window: only its close box and the hand-over do.
+void PicEdgeFrm::reject() {}
+
+bool PicEdgeFrm::Load_Picture(const QString& path) {
+    PicturePath = path;
+    QImage picture = PictureFile::Read(path);
+    bool result = false;
+    if (picture.isNull()) {
+        MsgBox(m_main ? static_cast<QWidget*>(m_main) : this, Texts::Unreadable, Texts::UnreadableTitle,
+               MsgIconExclamation);
+    } else {
+        Source->SetPicture(picture);
+        picture = QImage();
+        Dest->resize(Source->size());
+        Dest->Cls();
+        Source->move(0, 0);
+        Dest->move(0, 0);
+        for (QScrollBar* bar : {SScrollH, SScrollV, DScrollH, DScrollV}) bar->setValue(0);
+        SetScrollRanges();
+
+        exec();
+
+        hide();
+        QCoreApplication::processEvents();
+        if (Cancelled == 0) {
+            HandOver();
+            result = true;
+        }
+    }
+    m_programClose = true;
+    close();
+    // The pictures go with the window; the hand-over keeps its own.
+    Source->resize(0, 0);
+    Source->Image();
+    Dest->resize(0, 0);
+    Dest->Image();
+    return result;
+}
+
+// ---- Scrolling ---------------------------------------------------------------
+
+PicEdgeFrm::ScrollRange PicEdgeFrm::ScrollRangeFor(int picturePx, int viewPx, double twipsPerPixel) {
+    ScrollRange r;
+    if (picturePx <= viewPx) return r;
+    r.enabled = true;
+    const int twips = RoundHalfEven((double(picturePx) - viewPx) * twipsPerPixel);
+    if (twips <= 32767) {
+        r.max = twips;
+    } else {
+        r.inPixels = true;
+        r.max = picturePx - viewPx;
+    }
+    r.largeChange = std::max(1, RoundHalfEven(r.max / 5.0));
+    return r;
+}
+
+void PicEdgeFrm::SetScrollRanges() {
+    const ScrollRange v =
+        ScrollRangeFor(Source->height(), SourceContainer->height(), ScreenMetrics::TwipsPerPixelY());
+    const ScrollRange h =
+        ScrollRangeFor(Source->width(), SourceContainer->width(), ScreenMetrics::TwipsPerPixelX());
+    m_pixelScrollY = v.inPixels;
+    m_pixelScrollX = h.inPixels;
+    for (QScrollBar* bar : {SScrollV, DScrollV}) {
+        bar->setEnabled(v.enabled);
+        if (!v.enabled) continue;
+        bar->setRange(0, v.max);
+        bar->setPageStep(v.largeChange);
+        bar->setSingleStep(v.inPixels ? std::max(1, TwY(150)) : 150);
+    }
+    for (QScrollBar* bar : {SScrollH, DScrollH}) {
+        bar->setEnabled(h.enabled);
+        if (!h.enabled) continue;
+        bar->setRange(0, h.max);
+        bar->setPageStep(h.largeChange);
+        bar->setSingleStep(1);
+    }
+}
+
+void PicEdgeFrm::ScrollView(Surface* view, QScrollBar* bar, bool horizontal) {
+    const bool pixels = horizontal ? m_pixelScrollX : m_pixelScrollY;
+    const int offset = pixels ? bar->value() : (horizontal ? TwX(bar->value()) : TwY(bar->value()));
+    if (horizontal)
+        view->move(-offset, view->y());
+    else
+        view->move(view->x(), -offset);
+}
+
+void PicEdgeFrm::SScrollH_Change() { ScrollView(Source, SScrollH, true); }
+void PicEdgeFrm::SScrollV_Change() { ScrollView(Source, SScrollV, false); }
+void PicEdgeFrm::DScrollH_Change() { ScrollView(Dest, DScrollH, true); }
+void PicEdgeFrm::DScrollV_Change() { ScrollView(Dest, DScrollV, false); }
+
+// ---- Options ---------------------------------------------------------------
+
+void PicEdgeFrm::Channel_Click(QCheckBox* clicked) {
+    if (!uRed->isChecked() && !uGreen->isChecked() && !uBlue->isChecked()) clicked->setChecked(true);
+}
+
+void PicEdgeFrm::uRed_Click() { Channel_Click(uRed); }
+void PicEdgeFrm::uGreen_Click() { Channel_Click(uGreen); }
+void PicEdgeFrm::uBlue_Click() { Channel_Click(uBlue); }
+
+void PicEdgeFrm::tslide_Change() { Tol->setText(NumberText(double(tslide->Value()))); }
+
+// ---- The drawings ----------------------------------------------------------
+
+void PicEdgeFrm::RefreshThrottled(Surface* view, bool force) {
+    if (!force && m_lastRefresh.isValid() && m_lastRefresh.elapsed() < kRefreshIntervalMs) return;
+    view->Refresh();
+    m_lastRefresh.start();
+}
+
+bool PicEdgeFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdCopy && event->type() == QEvent::MouseButtonPress && cmdCopy->isEnabled())
+        cmdCopy_MouseDown(VbButton(static_cast<QMouseEvent*>(event)->button()));
+    return QDialog::eventFilter(watched, event);
+}
+
+void PicEdgeFrm::cmdCopy_MouseDown(int) {
+    Cancelled = 0;
+    const QImage& src = Source->Image();
+    Dest->BlockCopy(0, 0, src.width(), src.height(), src, 0, 0);
+    Dest->Refresh();
+}
+
+void PicEdgeFrm::StartLineArt_Click() {
+    Cancelled = 0;
+    StartLineArt->setEnabled(false);
+    StartEdgeDetect->setEnabled(false);
+    Dest->Cls();
+    const int W = Source->Image().width();
+    QPointer<PicEdgeFrm> alive(this);
+    ++m_scanDepth;
+    m_lastRefresh.invalidate();
+    for (int x = 0; x < W; ++x) {
+        mdlFilter::LineDrawOptions o;
+        o.red = uRed->isChecked();
+        o.green = uGreen->isChecked();
+        o.blue = uBlue->isChecked();
+        o.invert = Invert->isChecked();
+        o.tolerance = tslide->Value();
+        mdlFilter::LineDrawColumn(Source->Image(), Dest->Image(), x, o);
+        QCoreApplication::processEvents();
+        if (!alive) return;  // the window went while events ran: touch nothing
+        if (m_dismissed) break;
+        RefreshThrottled(Dest, false);
+        prg1->show();
+        prg1->setValue(int(100LL * x / W));
+    }
+    --m_scanDepth;
+    RefreshThrottled(Dest, true);
+    StartLineArt->setEnabled(true);
+    StartEdgeDetect->setEnabled(true);
+    prg1->hide();
+}
+
+void PicEdgeFrm::StartEdgeDetect_Click() {
+    Cancelled = 0;
+    StartLineArt->setEnabled(false);
+    StartEdgeDetect->setEnabled(false);
+    Dest->Cls();
+    const int W = Source->Image().width();
+    QPointer<PicEdgeFrm> alive(this);
+    ++m_scanDepth;
+    m_lastRefresh.invalidate();
+    for (int x = 1; x < W; ++x) {
+        mdlFilter::EdgeDrawOptions o;
+        o.invert = Invert->isChecked();
+        o.tolerance = tslide->Value();
+        mdlFilter::EdgeDrawColumn(Source->Image(), Dest->Image(), x, o);
+        prg1->show();
+        prg1->setValue(int(100LL * x / W));
+        RefreshThrottled(Dest, false);
+        QCoreApplication::processEvents();
+        if (!alive) return;  // the window went while events ran: touch nothing
+        if (m_dismissed) break;
+    }
+    --m_scanDepth;
+    RefreshThrottled(Dest, true);
+    StartLineArt->setEnabled(true);
+    StartEdgeDetect->setEnabled(true);
+    prg1->hide();
+}
+
+// ---- Brightness ----------------------------------------------------------
+
+void PicEdgeFrm::cmdFilter_Click(int index) {
+    prg1->show();
+    if (index == 0) {
+        ApplyFilter(2);
+    } else if (index == 1) {
+        ApplyFilter(4);
+    } else if (index == 2) {
+        const QImage picture = PictureFile::Read(PicturePath);
+        if (picture.isNull())
+            MsgBox(this, Texts::ResetUnreadable, Texts::ResetUnreadableTitle, MsgIconExclamation);
+        else
+            Source->SetPicture(picture);
+    }
+    prg1->hide();
+}
+
+void PicEdgeFrm::ApplyFilter(int n) {
+    QImage& picture = Source->Image();
+    const int W = picture.width();
+    m_lastRefresh.invalidate();
+    // No events run during a brightness step; the view and the progress
+    // are repainted directly.
+    mdlFilter::FilterPicture(n, picture, -1, -1, -1, -1, [&](int x) {
+        RefreshThrottled(Source, false);
+        prg1->setValue(int(100LL * x / W));
+    });
+    prg1->hide();
+    Source->Refresh();
+}
+
+// ---- The hand-over ---------------------------------------------------------
+
+PicEdgeFrm::HandOverPlace PicEdgeFrm::HandOverGeometry(int bw, int bh, int pw, int ph) {
+    HandOverPlace r;
+    if (pw >= bw && ph >= bh) {
+        r.width = bw;
+        r.height = bh;
+    } else if (pw > 0 && ph > 0 && bw > 0 && bh > 0) {
+        // 80 % of the tighter side of the grid surface, keeping proportions.
+        double w = 0, h = 0;
+        if (double(bh) / ph < double(bw) / pw) {
+            w = pw * 0.8;
+            h = w / bw * bh;
+        } else {
+            h = ph * 0.8;
+            w = h / bh * bw;
+        }
+        r.scaled = true;
+        r.width = RoundHalfEven(w);
+        r.height = RoundHalfEven(h);
+    } else {
+        r.scaled = true;
+    }
+    r.left = (pw - r.width) / 2;
+    r.top = (ph - r.height) / 2;
+    return r;
+}
+
+void PicEdgeFrm::cmdUse_Click() { hide(); }
+
+void PicEdgeFrm::HandOver() {
+    const QImage drawing = Dest->Image();
+    BackgroundImage.BackgroundDC = drawing;
+    BackgroundImage.BackgroundWidth = drawing.width();
+    BackgroundImage.BackgroundHeight = drawing.height();
+    if (!m_main || !m_main->P1 || !m_main->P2) return;
+
+    Surface* P2 = m_main->P2;
+    const QSize outer = m_main->P1->OuterSize();
+    const HandOverPlace place = HandOverGeometry(drawing.width(), drawing.height(), outer.width(), outer.height());
+    P2->resize(place.width, place.height);
+    if (!place.scaled)
+        P2->BlockCopy(0, 0, drawing.width(), drawing.height(), drawing, 0, 0);
+    else
+        P2->StretchCopy(0, 0, place.width, place.height, drawing, 0, 0, drawing.width(), drawing.height(),
+                        SetHalftoneMode());
+    P2->move(place.left, place.top);
+    P2->Image();  // ends the drawing batch
+    P2->update();
+}

@@ -1,11 +1,29 @@
 #pragma once
 // The picture manipulator: prepares a picture file for tracing and hands the
 // drawing over to the main window as the background picture.
+//
+// Usage: create it on the main window (a local object or one the caller
+// deletes), call Load_Picture once, then discard it. Load_Picture closes the
+// window and lets go of its pictures before it returns.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
+#include <cstdint>
 
 class MainFrm;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class Surface;
+class VerticalSlider;
+class PercentProgressBar;
+
+// Every stretched copy into the background picture box is smoothed
+// (area-averaging); returns the smooth flag for Surface::StretchCopy.
+bool SetHalftoneMode();
 
 class PicEdgeFrm : public QDialog {
     Q_OBJECT
@@ -15,6 +33,109 @@ public:
 
     // Loads the file, runs the window modally and returns true if and only if
     // a drawing was handed over (BackgroundImage set, MainFrm::P2 sized, filled
-    // and centred). The window is closed before it returns.
+    // and centred). A file that cannot be read as a picture is reported to the
+    // user and the window does not open. The window is closed before it returns.
     bool Load_Picture(const QString& path);
+
+    // ---- Window state ------------------------------------------------------
+    QString PicturePath;
+    int16_t Cancelled = 1;  // 1: nothing is to be handed over
+
+    // ---- Controls (each widget's objectName is its member name) ----------
+    QWidget* Frame1 = nullptr;
+    QLabel* Label3 = nullptr;             // "Original Picture"
+    QWidget* SourceContainer = nullptr;   // grey view clipping Source
+    Surface* Source = nullptr;
+    QScrollBar* SScrollH = nullptr;
+    QScrollBar* SScrollV = nullptr;
+    QGroupBox* Frame4 = nullptr;          // "Options:"
+    QLabel* Label2 = nullptr;             // "Use:"
+    QCheckBox* uRed = nullptr;
+    QCheckBox* uGreen = nullptr;
+    QCheckBox* uBlue = nullptr;
+    QCheckBox* Invert = nullptr;
+    VerticalSlider* tslide = nullptr;
+    QLabel* Label1 = nullptr;             // "Tolerance Level:"
+    QLabel* Tol = nullptr;
+    QPushButton* StartLineArt = nullptr;     // "Line Draw"
+    QPushButton* StartEdgeDetect = nullptr;  // "Edge Draw  "
+    QPushButton* cmdCopy = nullptr;          // "Exact Copy" (acts on mouse-down)
+    QWidget* Frame2 = nullptr;
+    QLabel* Label4 = nullptr;             // "Background Picture"
+    QLabel* PercentDone = nullptr;
+    QWidget* Picture1 = nullptr;          // grey view clipping Dest
+    Surface* Dest = nullptr;
+    QScrollBar* DScrollH = nullptr;
+    QScrollBar* DScrollV = nullptr;
+    QPushButton* cmdFilter[3] = {};       // "Lighter", "Darker", "Reset Image"
+    QPushButton* cmdUse = nullptr;        // "Use this Background Picture"
+    QWidget* Picture2 = nullptr;          // strip along the bottom
+    PercentProgressBar* prg1 = nullptr;
+
+    // ---- Handlers ---------------------------------------------------------
+    void Form_Load();
+    // Runs when the window is about to close; userClose: through its close box.
+    void Form_QueryUnload(bool userClose);
+    void SScrollH_Change();
+    void SScrollV_Change();
+    void DScrollH_Change();
+    void DScrollV_Change();
+    void uRed_Click();
+    void uGreen_Click();
+    void uBlue_Click();
+    void tslide_Change();
+    void cmdUse_Click();
+    void cmdCopy_MouseDown(int button);
+    void StartLineArt_Click();
+    void StartEdgeDetect_Click();
+    void cmdFilter_Click(int index);
+    void ApplyFilter(int n);
+
+    // ---- Pure pieces ---------------------------------------------------------
+    // A scroll bar's range for a picture side against its view side (pixels).
+    // The bars count twips; when the range does not fit their 16-bit values
+    // they count pixels instead.
+    struct ScrollRange {
+        bool enabled = false;
+        bool inPixels = false;
+        int max = 0;
+        int largeChange = 500;
+    };
+    static ScrollRange ScrollRangeFor(int picturePx, int viewPx, double twipsPerPixel);
+
+    // Size and place of the background picture box for a drawing of bw x bh
+    // on a grid surface of outer size pw x ph.
+    struct HandOverPlace {
+        bool scaled = false;
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int top = 0;
+    };
+    static HandOverPlace HandOverGeometry(int bw, int bh, int pw, int ph);
+
+    // True while a Line Draw or Edge Draw scan runs.
+    bool Scanning() const { return m_scanDepth > 0; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void Channel_Click(QCheckBox* clicked);
+    void SetScrollRanges();
+    void ScrollView(Surface* view, QScrollBar* bar, bool horizontal);
+    void HandOver();
+    // Repaints a view, no more often than the screen can show during a scan.
+    void RefreshThrottled(Surface* view, bool force);
+
+    MainFrm* m_main = nullptr;
+    bool m_programClose = false;
+    bool m_dismissed = false;  // closed by the user
+    int m_scanDepth = 0;
+    bool m_pixelScrollX = false;
+    bool m_pixelScrollY = false;
+    QElapsedTimer m_lastRefresh;
 };

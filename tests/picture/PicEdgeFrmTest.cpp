@@ -1,0 +1,671 @@
+#include "picture/PicEdgeFrm.h"
+
+#include "core/MainFrm.h"
+#include "picture/BackgroundImage.h"
+#include "picture/mdlFilter.h"
+#include "platform/PercentProgressBar.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Surface.h"
+#include "platform/VerticalSlider.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kMark = mdlFilter::MarkColour;
+
+QImage Filled(int w, int h, QRgb c) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+// Counts how often a widget is shown.
+class ShowSpy : public QObject {
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) ++shows;
+        return false;
+    }
+};
+
+// Which columns of a drawing are marked, all rows alike: returns the number
+// of leading marked columns, or -1 when the marked columns are not a prefix.
+int MarkedPrefix(const QImage& img) {
+    int prefix = 0;
+    while (prefix < img.width() && img.pixel(prefix, 0) == kMark) ++prefix;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if ((img.pixel(x, y) == kMark) != (x < prefix)) return -1;
+    return prefix;
+}
+
+class PicEdgeFrmTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        main = std::make_unique<MainFrm>();
+        main->setGeometry(100, 100, 701, 503);
+        // The grid surface and the picture box on it, as the main window has them.
+        if (!main->P1) main->P1 = new Surface(main.get());
+        if (!main->P2) main->P2 = new Surface(main->P1);
+        main->P1->resize(600, 400);
+        main->P2->hide();
+        BackgroundImage = BackgroundImageData{};
+    }
+    void TearDown() override { BackgroundImage = BackgroundImageData{}; }
+
+    QString Save(const QImage& img, const QString& name = QStringLiteral("picture.bmp")) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(img.save(path, "BMP"));
+        return path;
+    }
+
+    // Runs Load_Picture on a new window; body runs once the window is up and
+    // the window's close box is used afterwards unless body closed it.
+    bool Run(const QString& path, const std::function<void(PicEdgeFrm&)>& body) {
+        PicEdgeFrm frm(main.get());
+        bool ran = false;
+        QTimer::singleShot(0, &frm, [&] {
+            ran = true;
+            EXPECT_TRUE(frm.isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), &frm);
+            body(frm);
+            if (frm.isVisible()) frm.close();
+        });
+        const bool result = frm.Load_Picture(path);
+        EXPECT_TRUE(ran);
+        return result;
+    }
+
+    void Click(QWidget* w, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b); }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainFrm> main;
+};
+
+}  // namespace
+
+TEST_F(PicEdgeFrmTest, OpensCentredWithTheLayoutCaptionsAndDefaults) {
+    const QString path = Save(Filled(100, 80, qRgb(10, 120, 30)));
+    Run(path, [&](PicEdgeFrm& f) {
+        SaveShot(&f, QStringLiteral("PicEdgeFrm_open"));
+        EXPECT_EQ(f.objectName(), QStringLiteral("PicEdgeFrm"));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Picture Manipulator "));
+        EXPECT_TRUE(f.isModal());
+        EXPECT_EQ(f.size(), QSize(ScreenMetrics::TwipsToPixelsX(10305), ScreenMetrics::TwipsToPixelsY(6690)));
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+        // Centred over the main window's outer rectangle with its own inner size.
+        const QRect mf = main->frameGeometry();
+        EXPECT_LE(std::abs(f.frameGeometry().x() - (mf.x() + (mf.width() - f.width()) / 2.0)), 0.5);
+        EXPECT_LE(std::abs(f.frameGeometry().y() - (mf.y() + (mf.height() - f.height()) / 2.0)), 0.5);
+
+        struct Place {
+            const char* name;
+            const char* parent;
+            int left, top, width, height;  // twips; width 0: not fixed
+        } places[] = {
+            {"Frame1", "PicEdgeFrm", 105, 120, 4200, 5130},
+            {"Label3", "Frame1", 105, -30, 0, 0},
+            {"SourceContainer", "Frame1", 90, 225, 3840, 4650},
+            {"Source", "SourceContainer", 0, 0, 0, 0},
+            {"SScrollH", "Frame1", 60, 4875, 3870, 150},
+            {"SScrollV", "Frame1", 3930, 210, 150, 4665},
+            {"Frame4", "PicEdgeFrm", 4335, 255, 1665, 4890},
+            {"Label2", "Frame4", 135, 270, 0, 0},
+            {"uRed", "Frame4", 135, 495, 0, 0},
+            {"uGreen", "Frame4", 135, 810, 0, 0},
+            {"uBlue", "Frame4", 135, 1125, 0, 0},
+            {"Invert", "Frame4", 135, 1440, 0, 0},
+            {"tslide", "Frame4", 135, 1800, 225, 1545},
+            {"Label1", "Frame4", 405, 1875, 0, 0},
+            {"Tol", "Frame4", 420, 2310, 0, 0},
+            {"StartLineArt", "Frame4", 15, 3615, 1620, 420},
+            {"StartEdgeDetect", "Frame4", 30, 4020, 1620, 420},
+            {"cmdCopy", "Frame4", 30, 4425, 1620, 435},
+            {"Frame2", "PicEdgeFrm", 6075, 120, 4200, 5130},
+            {"Label4", "Frame2", 150, -30, 0, 0},
+            {"PercentDone", "Frame2", 3510, -30, 0, 0},
+            {"Picture1", "Frame2", 90, 210, 3840, 4650},
+            {"Dest", "Picture1", 0, 0, 0, 0},
+            {"DScrollH", "Frame2", 90, 4860, 3840, 150},
+            {"DScrollV", "Frame2", 3915, 210, 150, 4650},
+            {"cmdFilter(2)", "PicEdgeFrm", 195, 5250, 1380, 345},
+            {"cmdFilter(1)", "PicEdgeFrm", 1815, 5250, 1050, 345},
+            {"cmdFilter(0)", "PicEdgeFrm", 2865, 5250, 1080, 345},
+            {"cmdUse", "PicEdgeFrm", 8535, 5310, 1605, 1200},
+            {"prg1", "Picture2", 3465, 60, 3510, 210},
+        };
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.name);
+            QWidget* w = f.findChild<QWidget*>(QLatin1String(p.name));
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->parentWidget()->objectName(), QLatin1String(p.parent));
+            EXPECT_EQ(w->pos(), QPoint(ScreenMetrics::TwipsToPixelsX(p.left), ScreenMetrics::TwipsToPixelsY(p.top)));
+            if (p.width) {
+                EXPECT_EQ(w->size(), QSize(ScreenMetrics::TwipsToPixelsX(p.width), ScreenMetrics::TwipsToPixelsY(p.height)));
+            }
+        }
+        EXPECT_EQ(f.Picture2->geometry(),
+                  QRect(0, f.height() - ScreenMetrics::TwipsToPixelsY(300), f.width(), ScreenMetrics::TwipsToPixelsY(300)));
+
+        struct Caption {
+            QWidget* w;
+            const char* text;
+        } captions[] = {
+            {f.Label3, "Original Picture"}, {f.Frame4, "Options:"},          {f.Label2, "Use:"},
+            {f.uRed, "Red Values"},         {f.uGreen, "Green Values"},      {f.uBlue, "Blue Values"},
+            {f.Invert, "Invert Image"},     {f.Label1, "Tolerance Level:"},  {f.Tol, "157"},
+            {f.StartLineArt, "Line Draw"},  {f.StartEdgeDetect, "Edge Draw  "}, {f.cmdCopy, "Exact Copy"},
+            {f.Label4, "Background Picture"}, {f.PercentDone, "100%"},       {f.cmdFilter[0], "Lighter"},
+            {f.cmdFilter[1], "Darker"},     {f.cmdFilter[2], "Reset Image"}, {f.cmdUse, "Use this Background Picture"},
+        };
+        for (const Caption& c : captions) {
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(c.w)) text = l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(c.w)) text = b->text();
+            if (auto* g = qobject_cast<QGroupBox*>(c.w)) text = g->title();
+            EXPECT_EQ(text, QLatin1String(c.text)) << c.w->objectName().toStdString();
+        }
+
+        EXPECT_TRUE(f.uRed->isChecked());
+        EXPECT_TRUE(f.uGreen->isChecked());
+        EXPECT_FALSE(f.uBlue->isChecked());
+        EXPECT_FALSE(f.Invert->isChecked());
+        EXPECT_EQ(f.tslide->minimum(), 0);
+        EXPECT_EQ(f.tslide->maximum(), 255);
+        EXPECT_EQ(f.tslide->Value(), 157);
+        EXPECT_FALSE(f.prg1->isVisible());
+        EXPECT_EQ(f.Cancelled, 1);
+        EXPECT_TRUE(f.Tol->font().bold());
+        EXPECT_EQ(f.Tol->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        EXPECT_TRUE(f.PercentDone->font().bold());
+        EXPECT_EQ(f.PercentDone->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_TRUE(f.cmdUse->font().bold());
+        EXPECT_EQ(f.cmdUse->palette().color(QPalette::Button), QColor(255, 192, 128));
+        for (QPushButton* b : f.cmdFilter) EXPECT_EQ(b->palette().color(QPalette::Button), QColor(236, 233, 216));
+
+        // The colours as drawn: window, grey view around the picture, the
+        // picture at the view's top-left, the white empty drawing, the strip.
+        const QImage shot = f.grab().toImage();
+        const auto at = [&](QWidget* w, int x, int y) { return shot.pixel(w->mapTo(&f, QPoint(x, y))); };
+        EXPECT_EQ(shot.pixel(2, 2), qRgb(192, 192, 255));
+        EXPECT_EQ(at(f.SourceContainer, 200, 200), qRgb(224, 224, 224));
+        EXPECT_EQ(at(f.SourceContainer, 0, 0), qRgb(10, 120, 30));
+        EXPECT_EQ(at(f.SourceContainer, 99, 79), qRgb(10, 120, 30));
+        EXPECT_EQ(at(f.Picture1, 50, 40), qRgb(255, 255, 255));
+        EXPECT_EQ(at(f.Picture1, 200, 200), qRgb(224, 224, 224));
+        EXPECT_EQ(at(f.Picture2, 2, 2), qRgb(128, 128, 255));
+    });
+}
+
+TEST_F(PicEdgeFrmTest, ScrollBarRangesFollowThePictureSize) {
+    struct Case {
+        QSize picture;
+        bool h, v;
+        int hMax, hLarge, vMax, vLarge;
+    } cases[] = {
+        {{100, 80}, false, false, 0, 0, 0, 0},
+        {{256, 310}, false, false, 0, 0, 0, 0},  // exactly the view
+        {{400, 310}, true, false, 2160, 432, 0, 0},
+        {{257, 311}, true, true, 15, 3, 15, 3},
+        {{256, 2500}, false, true, 0, 0, 2190, 438},   // 32850 twips: counted in pixels
+        {{2456, 20}, true, false, 2200, 440, 0, 0},    // 33000 twips: the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        const QString path = Save(Filled(c.picture.width(), c.picture.height(), qRgb(0, 0, 0)));
+        Run(path, [&](PicEdgeFrm& f) {
+            ASSERT_EQ(f.Source->size(), c.picture);
+            ASSERT_EQ(f.Dest->size(), c.picture);
+            EXPECT_EQ(f.Source->pos(), QPoint(0, 0));
+            for (QScrollBar* bar : {f.SScrollH, f.DScrollH}) {
+                EXPECT_EQ(bar->isEnabled(), c.h);
+                EXPECT_EQ(bar->value(), 0);
+                if (c.h) {
+                    EXPECT_EQ(bar->maximum(), c.hMax);
+                    EXPECT_EQ(bar->pageStep(), c.hLarge);
+                }
+            }
+            for (QScrollBar* bar : {f.SScrollV, f.DScrollV}) {
+                EXPECT_EQ(bar->isEnabled(), c.v);
+                EXPECT_EQ(bar->value(), 0);
+                if (c.v) {
+                    EXPECT_EQ(bar->maximum(), c.vMax);
+                    EXPECT_EQ(bar->pageStep(), c.vLarge);
+                }
+            }
+            // Scrolled to the end, the picture's far edge meets the view's;
+            // the drawing's view does not move with it.
+            if (c.h) {
+                f.SScrollH->setValue(f.SScrollH->maximum());
+                EXPECT_EQ(f.Source->x() + f.Source->width(), f.SourceContainer->width());
+                EXPECT_EQ(f.Dest->x(), 0);
+                f.DScrollH->setValue(f.DScrollH->maximum());
+                EXPECT_EQ(f.Dest->x() + f.Dest->width(), f.Picture1->width());
+            }
+            if (c.v) {
+                f.DScrollV->setValue(f.DScrollV->maximum());
+                EXPECT_EQ(f.Dest->y() + f.Dest->height(), f.Picture1->height());
+                EXPECT_EQ(f.Source->y(), 0);
+            }
+        });
+    }
+}
+
+TEST_F(PicEdgeFrmTest, ScrollBarLargeChangeByMouseAndTheTwipsArithmetic) {
+    const QString path = Save(Filled(400, 20, qRgb(0, 0, 0)));
+    Run(path, [&](PicEdgeFrm& f) {
+        // A click in the track right of the handle moves one large change.
+        QTest::mouseClick(f.SScrollH, Qt::LeftButton, {}, QPoint(f.SScrollH->width() - 20, f.SScrollH->height() / 2));
+        EXPECT_EQ(f.SScrollH->value(), 432);
+        EXPECT_EQ(f.Source->x(), -ScreenMetrics::TwipsToPixelsX(432));
+        EXPECT_EQ(f.DScrollH->value(), 0);
+    });
+
+    const auto r = PicEdgeFrm::ScrollRangeFor(400, 256, 12.0);  // a 120-DPI screen
+    EXPECT_TRUE(r.enabled);
+    EXPECT_FALSE(r.inPixels);
+    EXPECT_EQ(r.max, 1728);
+    EXPECT_EQ(r.largeChange, 346);  // 345.6
+    EXPECT_EQ(PicEdgeFrm::ScrollRangeFor(256 + 2184, 256, 15.0).max, 32760);  // still fits in twips
+    EXPECT_TRUE(PicEdgeFrm::ScrollRangeFor(256 + 2185, 256, 15.0).inPixels);
+    EXPECT_EQ(PicEdgeFrm::ScrollRangeFor(256 + 2185, 256, 15.0).max, 2185);
+}
+
+TEST_F(PicEdgeFrmTest, OneChannelStaysTickedAndTolFollowsTheSlider) {
+    const QString path = Save(Filled(20, 20, qRgb(0, 0, 0)));
+    Run(path, [&](PicEdgeFrm& f) {
+        Click(f.uRed);
+        EXPECT_FALSE(f.uRed->isChecked());
+        Click(f.uGreen);  // the only one ticked
+        EXPECT_TRUE(f.uGreen->isChecked());
+        Click(f.uBlue);
+        Click(f.uGreen);
+        EXPECT_FALSE(f.uGreen->isChecked());
+        Click(f.uBlue);
+        EXPECT_TRUE(f.uBlue->isChecked());
+
+        QTest::keyClick(f.tslide, Qt::Key_Up);
+        EXPECT_EQ(f.Tol->text(), QStringLiteral("158"));
+        QTest::keyClick(f.tslide, Qt::Key_End);
+        EXPECT_EQ(f.tslide->Value(), 255);
+        EXPECT_EQ(f.Tol->text(), QStringLiteral("255"));
+        QTest::keyClick(f.tslide, Qt::Key_Home);
+        EXPECT_EQ(f.Tol->text(), QStringLiteral("0"));
+    });
+}
+
+TEST_F(PicEdgeFrmTest, LineDrawMarksDarkColumnsAndHandsThemOver) {
+    QImage pic(3, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y) {
+        pic.setPixel(0, y, qRgb(200, 100, 50));   // 150: marked
+        pic.setPixel(1, y, qRgb(200, 120, 0));    // 160: not
+        pic.setPixel(2, y, qRgb(157, 157, 255));  // 157: marked
+    }
+    const QString path = Save(pic);
+    QList<int> progress;
+    bool shownWhileRunning = true;
+    const bool handed = Run(path, [&](PicEdgeFrm& f) {
+        QObject::connect(f.prg1, &QProgressBar::valueChanged, [&](int v) {
+            progress << v;
+            shownWhileRunning = shownWhileRunning && f.prg1->isVisible() && !f.StartLineArt->isEnabled() &&
+                                !f.StartEdgeDetect->isEnabled();
+        });
+        Click(f.StartLineArt);
+        EXPECT_EQ(f.Cancelled, 0);
+        EXPECT_TRUE(f.StartLineArt->isEnabled());
+        EXPECT_TRUE(f.StartEdgeDetect->isEnabled());
+        EXPECT_FALSE(f.prg1->isVisible());
+        const QImage& d = f.Dest->Image();
+        for (int y = 0; y < 4; ++y) {
+            EXPECT_EQ(d.pixel(0, y), kMark);
+            EXPECT_EQ(d.pixel(1, y), kWhite);
+            EXPECT_EQ(d.pixel(2, y), kMark);
+        }
+        Click(f.cmdUse);
+    });
+    EXPECT_TRUE(handed);
+    EXPECT_EQ(progress, (QList<int>{33, 66}));
+    EXPECT_TRUE(shownWhileRunning);
+
+    // Kept at full size after the window is gone, and 1 : 1 in P2, centred.
+    ASSERT_EQ(BackgroundImage.BackgroundWidth, 3);
+    ASSERT_EQ(BackgroundImage.BackgroundHeight, 4);
+    EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(0, 3), kMark);
+    EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(1, 3), kWhite);
+    EXPECT_EQ(main->P2->geometry(), QRect(298, 198, 3, 4));
+    EXPECT_EQ(main->P2->Image().pixel(2, 0), kMark);
+    EXPECT_EQ(main->P2->Image().pixel(1, 0), kWhite);
+    EXPECT_FALSE(main->P2->isVisible());  // the main window shows it
+}
+
+TEST_F(PicEdgeFrmTest, EdgeDrawMarksAroundABlueSquare) {
+    QImage pic = Filled(8, 8, qRgb(0, 0, 0));
+    for (int y = 2; y <= 4; ++y)
+        for (int x = 2; x <= 4; ++x) pic.setPixel(x, y, qRgb(0, 0, 255));
+    const QString path = Save(pic);
+    QList<int> progress;
+    Run(path, [&](PicEdgeFrm& f) {
+        QObject::connect(f.prg1, &QProgressBar::valueChanged, [&](int v) { progress << v; });
+        Click(f.StartEdgeDetect);
+        EXPECT_EQ(f.Cancelled, 0);
+        EXPECT_FALSE(f.prg1->isVisible());
+        const QImage& d = f.Dest->Image();
+        int marked = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) marked += d.pixel(x, y) == kMark;
+        EXPECT_EQ(marked, 11);
+        EXPECT_EQ(d.pixel(2, 2), kMark);
+        EXPECT_EQ(d.pixel(3, 3), kWhite);
+        EXPECT_EQ(d.pixel(5, 2), kMark);
+        EXPECT_EQ(d.pixel(2, 5), kMark);
+
+        // Invert at T = 0: pixels equal to a neighbour above or to the left.
+        Click(f.Invert);
+        QTest::keyClick(f.tslide, Qt::Key_Home);
+        Click(f.StartEdgeDetect);
+        EXPECT_EQ(d.pixel(0, 3), kWhite);  // column 0 is never tested
+        EXPECT_EQ(d.pixel(3, 3), kMark);
+        EXPECT_EQ(d.pixel(7, 7), kMark);
+        EXPECT_EQ(d.pixel(2, 2), kWhite);  // differs from both neighbours
+    });
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.first(), 12);  // 100 * 1 / 8 after the first column tested
+    EXPECT_EQ(progress.last(), 87);
+}
+
+TEST_F(PicEdgeFrmTest, ExactCopyOnMouseDownHandsOverTheBrightnessOfThatMoment) {
+    const QString path = Save(Filled(20, 16, qRgb(10, 200, 250)));
+    const bool handed = Run(path, [&](PicEdgeFrm& f) {
+        Click(f.cmdFilter[0]);  // Lighter
+        QTest::mousePress(f.cmdCopy, Qt::RightButton);
+        EXPECT_EQ(f.Cancelled, 0);
+        EXPECT_EQ(f.Dest->Image().pixel(19, 15), qRgb(42, 232, 255));
+        QTest::mouseRelease(f.cmdCopy, Qt::RightButton);
+        Click(f.cmdFilter[1]);  // Darker, after the copy
+        EXPECT_EQ(f.Source->Image().pixel(0, 0), qRgb(10, 200, 223));
+        EXPECT_EQ(f.Dest->Image().pixel(0, 0), qRgb(42, 232, 255));
+        Click(f.cmdUse);
+    });
+    EXPECT_TRUE(handed);
+    EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(7, 7), qRgb(42, 232, 255));
+    EXPECT_EQ(main->P2->size(), QSize(20, 16));
+}
+
+TEST_F(PicEdgeFrmTest, BrightnessStepsResetAndSmallPictures) {
+    struct Case {
+        QSize size;
+        QRgb lighter;
+    } cases[] = {{{16, 16}, qRgb(42, 232, 255)}, {{15, 16}, qRgb(12, 202, 252)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        const QString path = Save(Filled(c.size.width(), c.size.height(), qRgb(10, 200, 250)));
+        BackgroundImage.BackgroundWidth = 77;  // stands for an earlier hand-over
+        QList<int> progress;
+        const bool handed = Run(path, [&](PicEdgeFrm& f) {
+            QObject::connect(f.prg1, &QProgressBar::valueChanged, [&](int v) { progress << v; });
+            Click(f.StartLineArt);
+            const QImage drawing = f.Dest->Image().copy();
+            progress.clear();
+            Click(f.cmdFilter[0]);
+            EXPECT_EQ(f.Source->Image().pixel(3, 3), c.lighter);
+            EXPECT_FALSE(f.prg1->isVisible());
+            Click(f.cmdFilter[1]);
+            Click(f.cmdFilter[1]);
+            Click(f.cmdFilter[2]);  // Reset Image
+            EXPECT_EQ(f.Source->Image(), Filled(c.size.width(), c.size.height(), qRgb(10, 200, 250)));
+            EXPECT_EQ(f.Dest->Image(), drawing);
+            EXPECT_TRUE(prompt.Messages().isEmpty());
+            f.Cancelled = 1;  // as if only brightness steps had run
+            Click(f.cmdUse);
+        });
+        EXPECT_FALSE(handed);
+        EXPECT_EQ(BackgroundImage.BackgroundWidth, 77);
+        if (c.size.width() * c.size.height() < 256) {
+            EXPECT_TRUE(progress.isEmpty());
+        } else {
+            EXPECT_FALSE(progress.isEmpty());
+        }
+    }
+}
+
+TEST_F(PicEdgeFrmTest, BrightnessStepsAloneHandNothingOver) {
+    const QString path = Save(Filled(20, 20, qRgb(10, 200, 250)));
+    const QRect before = main->P2->geometry();
+    const bool handed = Run(path, [&](PicEdgeFrm& f) {
+        Click(f.cmdFilter[0]);
+        Click(f.cmdFilter[1]);
+        Click(f.cmdUse);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_FALSE(handed);
+    EXPECT_TRUE(BackgroundImage.BackgroundDC.isNull());
+    EXPECT_EQ(main->P2->geometry(), before);
+}
+
+TEST_F(PicEdgeFrmTest, ResetOfAFileNoLongerReadableKeepsThePicture) {
+    const QString path = Save(Filled(20, 20, qRgb(100, 100, 100)));
+    Run(path, [&](PicEdgeFrm& f) {
+        Click(f.cmdFilter[0]);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture any more");
+        file.close();
+        Click(f.cmdFilter[2]);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
+        EXPECT_FALSE(prompt.Messages()[0].text.isEmpty());
+        EXPECT_EQ(f.Source->Image().pixel(5, 5), qRgb(132, 132, 132));
+        EXPECT_FALSE(f.prg1->isVisible());
+        // Still usable.
+        Click(f.StartLineArt);
+        EXPECT_EQ(f.Dest->Image().pixel(5, 5), kMark);
+        QFile::remove(path);
+        Click(f.cmdFilter[2]);
+        EXPECT_EQ(prompt.Messages().size(), 2);
+        EXPECT_TRUE(f.isVisible());
+    });
+}
+
+TEST_F(PicEdgeFrmTest, CloseBoxHandsNothingOverAndTheNextWindowHasTheDefaults) {
+    const QString path = Save(Filled(20, 20, qRgb(0, 0, 0)));
+    const bool handed = Run(path, [&](PicEdgeFrm& f) {
+        Click(f.uRed);
+        Click(f.uBlue);
+        Click(f.Invert);
+        QTest::keyClick(f.tslide, Qt::Key_Home);
+        Click(f.StartLineArt);
+        EXPECT_EQ(f.Cancelled, 0);
+        QTest::keyClick(&f, Qt::Key_Escape);  // not a way out
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+        EXPECT_EQ(f.Cancelled, 1);
+    });
+    EXPECT_FALSE(handed);
+    EXPECT_TRUE(BackgroundImage.BackgroundDC.isNull());
+
+    Run(path, [&](PicEdgeFrm& f) {
+        EXPECT_TRUE(f.uRed->isChecked());
+        EXPECT_TRUE(f.uGreen->isChecked());
+        EXPECT_FALSE(f.uBlue->isChecked());
+        EXPECT_FALSE(f.Invert->isChecked());
+        EXPECT_EQ(f.tslide->Value(), 157);
+        EXPECT_EQ(f.Tol->text(), QStringLiteral("157"));
+        EXPECT_EQ(f.Cancelled, 1);
+        EXPECT_EQ(f.Dest->Image().pixel(0, 0), kWhite);
+    });
+}
+
+TEST_F(PicEdgeFrmTest, DamagedFilesAreReportedAndTheWindowStaysShut) {
+    const char* files[] = {"empty.jpg",     "text.jpg",      "png.bmp",       "truncated.jpg", "badlzw.gif",
+                           "truncated.gif", "huge.bmp",      "negheight.bmp", "truncated.bmp"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        prompt.Clear();
+        PicEdgeFrm f(main.get());
+        ShowSpy spy;
+        f.installEventFilter(&spy);
+        EXPECT_FALSE(f.Load_Picture(TestDataPath(QStringLiteral("pictures/") + QLatin1String(name))));
+        EXPECT_EQ(spy.shows, 0);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
+        EXPECT_TRUE(BackgroundImage.BackgroundDC.isNull());
+    }
+    // A sound picture after them opens as usual.
+    EXPECT_TRUE(Run(TestDataPath(QStringLiteral("pictures/good.gif")), [&](PicEdgeFrm& f) {
+        EXPECT_EQ(f.Source->Image().pixel(1, 0), qRgb(0, 255, 0));
+        QTest::mousePress(f.cmdCopy, Qt::LeftButton);
+        QTest::mouseRelease(f.cmdCopy, Qt::LeftButton);
+        Click(f.cmdUse);
+    }));
+}
+
+TEST(PicEdgeFrmHandOver, SizesAndPlaces) {
+    struct Case {
+        int bw, bh, pw, ph;
+        bool scaled;
+        int w, h, left, top;
+    } cases[] = {
+        {1200, 600, 600, 400, true, 480, 240, 60, 80},
+        {600, 800, 600, 400, true, 240, 320, 180, 40},
+        {600, 400, 600, 400, false, 600, 400, 0, 0},  // fits exactly
+        {601, 400, 600, 400, true, 480, 319, 60, 40},   // one pixel too wide
+        {600, 401, 600, 400, true, 479, 320, 60, 40},   // one pixel too high
+        {100, 50, 600, 400, false, 100, 50, 250, 175},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bw << "x" << c.bh);
+        const auto p = PicEdgeFrm::HandOverGeometry(c.bw, c.bh, c.pw, c.ph);
+        EXPECT_EQ(p.scaled, c.scaled);
+        EXPECT_EQ(QRect(p.left, p.top, p.width, p.height), QRect(c.left, c.top, c.w, c.h));
+    }
+}
+
+TEST_F(PicEdgeFrmTest, ALargePictureIsScaledSmoothlyIntoP2) {
+    QImage stripes(1200, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 1200; ++x) stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const QString path = Save(stripes);
+    ASSERT_TRUE(Run(path, [&](PicEdgeFrm& f) {
+        QTest::mousePress(f.cmdCopy, Qt::LeftButton);
+        Click(f.cmdUse);
+    }));
+    EXPECT_EQ(BackgroundImage.BackgroundDC, stripes);
+    EXPECT_EQ(BackgroundImage.BackgroundWidth, 1200);
+    ASSERT_EQ(main->P2->geometry(), QRect(60, 80, 480, 240));
+    // Each box pixel averages two and a half stripes: grey, never pure.
+    const QImage& p2 = main->P2->Image();
+    for (int x = 0; x < 480; ++x) {
+        const int g = qGreen(p2.pixel(x, 120));
+        EXPECT_GT(g, 40) << x;
+        EXPECT_LT(g, 215) << x;
+    }
+
+    // A new hand-over replaces it.
+    ASSERT_TRUE(Run(Save(Filled(30, 20, qRgb(1, 2, 3)), QStringLiteral("small.bmp")), [&](PicEdgeFrm& f) {
+        QTest::mousePress(f.cmdCopy, Qt::LeftButton);
+        Click(f.cmdUse);
+    }));
+    EXPECT_EQ(BackgroundImage.BackgroundDC.size(), QSize(30, 20));
+    EXPECT_EQ(main->P2->geometry(), QRect(285, 190, 30, 20));
+    EXPECT_EQ(main->P2->Image().pixel(29, 19), qRgb(1, 2, 3));
+}
+
+// ---- While a scan runs ------------------------------------------------------
+
+TEST_F(PicEdgeFrmTest, TheSliderActsFromTheNextColumn) {
+    const QString path = Save(Filled(20, 5, qRgb(100, 100, 100)));
+    Run(path, [&](PicEdgeFrm& f) {
+        bool sawScan = false;
+        QTimer::singleShot(0, &f, [&] {
+            sawScan = f.Scanning() && !f.StartLineArt->isEnabled() && !f.StartEdgeDetect->isEnabled() &&
+                      f.cmdCopy->isEnabled() && f.cmdUse->isEnabled() && f.cmdFilter[0]->isEnabled();
+            QTest::keyClick(f.tslide, Qt::Key_Home);  // T = 0: grey 100 is no longer marked
+        });
+        Click(f.StartLineArt);
+        EXPECT_TRUE(sawScan);
+        const int prefix = MarkedPrefix(f.Dest->Image());
+        EXPECT_GE(prefix, 1);
+        EXPECT_LT(prefix, 20);
+    });
+}
+
+TEST_F(PicEdgeFrmTest, ABrightnessStepDuringAScanRunsToItsEndInsideIt) {
+    const QString path = Save(Filled(20, 16, qRgb(150, 150, 150)));
+    Run(path, [&](PicEdgeFrm& f) {
+        QTimer::singleShot(0, &f, [&] {
+            Click(f.cmdFilter[0]);  // 182 > 157 from here on
+            EXPECT_EQ(f.Source->Image(), Filled(20, 16, qRgb(182, 182, 182)));
+            EXPECT_TRUE(f.Scanning());
+        });
+        Click(f.StartLineArt);
+        const int prefix = MarkedPrefix(f.Dest->Image());
+        EXPECT_GE(prefix, 1);
+        EXPECT_LT(prefix, 20);
+        EXPECT_TRUE(f.StartLineArt->isEnabled());
+    });
+}
+
+TEST_F(PicEdgeFrmTest, UseDuringAScanHidesAtOnceAndTakesTheFinishedDrawing) {
+    const QString path = Save(Filled(40, 6, qRgb(100, 100, 100)));
+    const bool handed = Run(path, [&](PicEdgeFrm& f) {
+        QTimer::singleShot(0, &f, [&] {
+            Click(f.cmdUse);
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_TRUE(f.Scanning());
+        });
+        Click(f.StartLineArt);
+    });
+    EXPECT_TRUE(handed);
+    EXPECT_EQ(BackgroundImage.BackgroundDC, Filled(40, 6, kMark));
+    EXPECT_EQ(main->P2->Image(), Filled(40, 6, kMark));
+}
+
+TEST_F(PicEdgeFrmTest, ClosingDuringAScanHandsNothingOver) {
+    const QString path = Save(Filled(40, 6, qRgb(100, 100, 100)));
+    for (bool edge : {false, true}) {
+        const bool handed = Run(path, [&](PicEdgeFrm& f) {
+            QTimer::singleShot(0, &f, [&] { f.close(); });
+            Click(edge ? f.StartEdgeDetect : f.StartLineArt);
+            EXPECT_FALSE(f.Scanning());
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_FALSE(handed);
+        EXPECT_TRUE(BackgroundImage.BackgroundDC.isNull());
+    }
+}
+
+TEST_F(PicEdgeFrmTest, AWindowDeletedDuringAScanIsNotTouchedAgain) {
+    for (bool edge : {false, true}) {
+        QPointer<PicEdgeFrm> f = new PicEdgeFrm(main.get());
+        f->Source->SetPicture(Filled(30, 8, qRgb(100, 100, 100)));
+        f->Dest->resize(f->Source->size());
+        f->show();
+        QTimer::singleShot(0, [&] { delete f.data(); });
+        if (edge)
+            f->StartEdgeDetect_Click();
+        else
+            f->StartLineArt_Click();
+        EXPECT_TRUE(f.isNull());
+    }
+}
