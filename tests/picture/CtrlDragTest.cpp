@@ -540,3 +540,19 @@ TEST(CtrlDrag, AMoveReleasedOverAnotherContainerDropsTheChildThereUnlessRejected
         delete other;
     }
 }
+
+TEST(CtrlDrag, AChildResizedToNoWidthKeepsItsHandlesAndShowsNothing) {
+    Rig rig;
+    rig.Select();
+    rig.DragHandle(5, -200, 0);
+    EXPECT_EQ(Geometry(rig.P2).topLeft(), QPoint(100, 80));
+    EXPECT_EQ(rig.P2->width(), 0);
+    EXPECT_EQ(rig.P2->height(), 150);
+    EXPECT_EQ(rig.HandlesShown(), 8);
+    EXPECT_EQ(rig.Handle(2)->pos(), QPoint(97, 73));
+    EXPECT_EQ(rig.Handle(5)->pos(), QPoint(100, 152));
+    EXPECT_EQ(rig.P2->Image().width(), 0);
+    // It can still be made wide again by its right handle.
+    rig.DragHandle(5, 40, 0);
+    EXPECT_EQ(rig.P2->width(), 40);
+}
