@@ -1,13 +1,526 @@
+// Layout, load, resize, the axis boxes, reset, New, Exit and About of the main window.
 #include "core/MainFrm.h"
+
+#include "app/CoordinatesMod.h"
+#include "app/GraphicsBas.h"
+#include "core/CoordinateMapping.h"
+#include "core/DrawingMod.h"
+#include "core/NumberText.h"
+#include "platform/CollapsibleFrame.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <functional>
+
+namespace {
+
+const QString DefaultAxisTexts[4] = {QStringLiteral("-50"), QStringLiteral("-50"), QStringLiteral("50"),
+                                     QStringLiteral("50")};
+
+// Key codes as the axis boxes' KeyUp handler takes them (Left 37, Up 38,
+// Right 39, Down 40, ...).
+int VbKeyCode(int key) {
+    switch (key) {
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return 46;
+        default: break;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    return 255;  // any other key: none of the arrow codes
+}
+
+// An axis box: reports focus, typed characters and key releases to the window.
+class AxisBox final : public QLineEdit {
+public:
+    AxisBox(QWidget* parent, int index, MainFrm* owner) : QLineEdit(parent), m_index(index), m_owner(owner) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        m_owner->Text1_GotFocus(m_index);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString t = e->text();
+        const bool typesChar = e->key() == Qt::Key_Backspace || (!t.isEmpty() && e->key() != Qt::Key_Delete);
+        if (typesChar) {
+            bool discard = false;
+            m_owner->Text1_KeyPress(m_index, t.isEmpty() ? QChar(8) : t.front(), discard);
+            if (discard) {
+                e->accept();
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        QLineEdit::keyReleaseEvent(e);
+        if (!e->isAutoRepeat()) m_owner->Text1_KeyUp(m_index, VbKeyCode(e->key()));
+    }
+
+private:
+    int m_index;
+    MainFrm* m_owner;
+};
+
+QFont SansSerif825(bool bold = false) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    f.setBold(bold);
+    return f;
+}
+
+QFont TimesNewRoman9() {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setStyleHint(QFont::Serif);
+    f.setPointSizeF(9);
+    return f;
+}
+
+}  // namespace
 
 MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainFrm"));
-    setWindowTitle(QStringLiteral("Dotwise - Untitled"));
+    // The classic dialog face is narrower than the mapper's default sans face;
+    // its metric twin keeps the captions inside their design widths.
+    if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    setFont(SansSerif825());
+    BuildMenus();
+    BuildControls();
     resize(701, 503);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(701 / 2, 503 / 2));
+    }
+    Form_Load();
 }
 
 MainFrm::~MainFrm() = default;
 
+void MainFrm::BuildMenus() {
+    auto action = [this](QMenu* menu, QAction*& member, const char* name, const QString& text, void (MainFrm::*slot)()) {
+        member = menu->addAction(text);
+        member->setObjectName(QString::fromLatin1(name));
+        connect(member, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    action(file, mnuFileNew, "mnuFileNew", QStringLiteral("New"), &MainFrm::mnuFileNew_Click);
+    action(file, mnuFileOpen, "mnuFileOpen", QStringLiteral("Open..."), &MainFrm::mnuFileOpen_Click);
+    file->addSeparator();
+    action(file, mnuSave, "mnuSave", QStringLiteral("Save as..."), &MainFrm::mnuSave_Click);
+    file->addSeparator();
+    action(file, mnuExit, "mnuExit", QStringLiteral("Exit"), &MainFrm::mnuExit_Click);
+
+    QMenu* exp = menuBar()->addMenu(QStringLiteral("Export"));
+    exp->setObjectName(QStringLiteral("mnuExport"));
+    action(exp, mnuSend2CLipboard, "mnuSend2CLipboard", QStringLiteral("Send Coordinates to Clipboard"),
+           &MainFrm::mnuSend2CLipboard_Click);
+    action(exp, mnuSend2Text, "mnuSend2Text", QStringLiteral("Send Coordinates  to a Text File"),
+           &MainFrm::mnuSend2Text_Click);
+    action(exp, mnuSend2Word, "mnuSend2Word", QStringLiteral("Send Coordinates to MS Word"),
+           &MainFrm::mnuSend2Word_Click);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    action(help, mnuInstructions, "mnuInstructions", QStringLiteral("Instructions for use..."),
+           &MainFrm::mnuInstructions_Click);
+    help->addSeparator();
+    action(help, mnuAbout, "mnuAbout", QStringLiteral("About this program..."), &MainFrm::mnuAbout_Click);
+}
+
+void MainFrm::BuildControls() {
+    Client = new Surface(this);
+    Client->setObjectName(QStringLiteral("MainFrmClient"));
+    Client->SetBackColor(QColor(192, 192, 255));
+    setCentralWidget(Client);
+    connect(Client, &Surface::Resized, this, [this] { Form_Resize(); });
+
+    // Top bar.
+    PBar = new Surface(Client);
+    PBar->setObjectName(QStringLiteral("PBar"));
+    PBar->SetBackColor(QColor(192, 192, 192));
+    PBar->setGeometry(0, 0, 701, 36);
+    auto topButton = [this](GradientButton*& b, const char* name, const QString& caption, QRect geo) {
+        b = new GradientButton(PBar);
+        b->setObjectName(QString::fromLatin1(name));
+        b->SetCaption(caption);
+        b->setGeometry(geo);
+    };
+    topButton(Command1, "Command1", QStringLiteral("Settings"), QRect(4, 4, 75, 28));
+    Command1->setFont(TimesNewRoman9());
+    Command1->setFocusPolicy(Qt::NoFocus);  // works on mouse-down only, never from the keyboard
+    topButton(Command2, "Command2", QStringLiteral("Load Picture"), QRect(294, 4, 102, 28));
+    Command2->setToolTip(QStringLiteral("Load a picture to trace."));
+    topButton(Command3, "Command3", QStringLiteral("Lock"), QRect(396, 4, 67, 28));
+    Command3->setToolTip(QStringLiteral("Lock the picture position "));
+    Command3->setEnabled(false);
+    topButton(Command5, "Command5", QStringLiteral("Hide"), QRect(463, 4, 71, 28));
+    Command5->setToolTip(QStringLiteral("Show/Hide the backgound picture"));
+    Command5->setEnabled(false);
+    connect(Command1, &GradientButton::MouseDown, this, [this](int button, int, float, float) {
+        Command1_MouseDown(button);
+    });
+    connect(Command2, &QAbstractButton::clicked, this, [this] { LoadPictureCommand(); });
+    connect(Command3, &QAbstractButton::clicked, this, [this] { LockCommand(); });
+    connect(Command5, &QAbstractButton::clicked, this, [this] { HideCommand(); });
+    connect(PBar, &Surface::Resized, this, [this] { PBar_Resize(); });
+
+    // Left panel with the Axis and Plotting frames.
+    Picture2 = new Surface(Client);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->SetBackColor(QColor(128, 128, 255));
+    Picture2->setGeometry(0, 36, 169, 467);
+    connect(Picture2, &Surface::Resized, this, [this] { Picture2_Resize(); });
+
+    const QString frameCaptions[2] = {QStringLiteral("Axis"), QStringLiteral("Plotting")};
+    const QRect frameGeometry[2] = {QRect(8, 12, 149, 121), QRect(7, 143, 149, 314)};
+    for (int i = 0; i < 2; ++i) {
+        xF1[i] = new CollapsibleFrame(Picture2);
+        xF1[i]->setObjectName(QStringLiteral("xF1(%1)").arg(i));
+        xF1[i]->SetCaption(frameCaptions[i]);
+        xF1[i]->setFont(SansSerif825());
+        xF1[i]->SetPinned(true);
+        xF1[i]->setGeometry(frameGeometry[i]);
+        connect(xF1[i], &CollapsibleFrame::ExpandCollapse, this, [this, i](bool) { xF1_ExpandCollapse(i); });
+    }
+
+    const QString labels[4] = {QStringLiteral("Minimum X value"), QStringLiteral("Minimum Y value"),
+                               QStringLiteral("Maximum X value"), QStringLiteral("Maximum Y value")};
+    const int boxY[4] = {28, 49, 70, 91};
+    const int maxLength[4] = {4, 4, 3, 3};
+    for (int i = 0; i < 4; ++i) {
+        Label1[i] = new QLabel(labels[i], xF1[0]);
+        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        Label1[i]->setGeometry(8, boxY[i], 93, 19);
+        Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* box = new AxisBox(xF1[0], i, this);
+        Text1[i] = box;
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        box->setGeometry(102, boxY[i], 36, 19);
+        box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(maxLength[i]);
+        box->setText(DefaultAxisTexts[i]);
+        box->setContextMenuPolicy(Qt::NoContextMenu);  // typing digits is the only way in
+        box->setTextMargins(0, 0, 0, 0);
+    }
+
+    QWidget* plot = xF1[1];
+    Command4 = new TwoStateButton(plot);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->SetCaption(QStringLiteral("Start Plotting"));
+    Command4->SetCheckStyle(true);
+    Command4->setFont(SansSerif825(true));
+    Command4->setGeometry(12, 29, 127, 28);
+    connect(Command4, &QAbstractButton::clicked, this, [this] { Command4_Click(); });
+
+    Cbo = new QComboBox(plot);
+    Cbo->setObjectName(QStringLiteral("Cbo"));
+    Cbo->setEditable(false);
+    Cbo->setGeometry(10, 64, 129, 21);
+    Cbo->setEnabled(false);
+    connect(Cbo, &QComboBox::currentIndexChanged, this, [this](int) { Cbo_Click(); });
+
+    cl1 = new QListWidget(plot);
+    cl1->setObjectName(QStringLiteral("cl1"));
+    cl1->setGeometry(10, 88, 127, 106);
+    cl1->setEnabled(false);
+    cl1->setToolTip(QStringLiteral("Double Click to Edit"));
+    cl1->setUniformItemSizes(true);
+    cl1->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(cl1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!cl1->selectedItems().isEmpty()) cl1_Click();
+    });
+    connect(cl1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { cl1_DblClick(); });
+
+    cmd1 = new TwoStateButton(plot);
+    cmd1->setObjectName(QStringLiteral("cmd1"));
+    cmd1->SetCaption(QStringLiteral("Remove Coordinate"));
+    cmd1->setGeometry(10, 202, 129, 21);
+    cmd1->setEnabled(false);
+    connect(cmd1, &QAbstractButton::clicked, this, [this] { cmd1_Click(); });
+
+    cmd2 = new TwoStateButton(plot);
+    cmd2->setObjectName(QStringLiteral("cmd2"));
+    cmd2->SetCaption(QStringLiteral("Remove Line"));
+    cmd2->setGeometry(10, 223, 129, 21);
+    cmd2->setEnabled(false);
+    connect(cmd2, &QAbstractButton::clicked, this, [this] { cmd2_Click(); });
+
+    Command6 = new GradientButton(plot);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->SetCaption(QStringLiteral("Redraw Coordinates"));
+    Command6->setFont(TimesNewRoman9());
+    Command6->setGeometry(10, 257, 129, 31);
+    connect(Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
+
+    lb1 = new QLabel(QStringLiteral("Total Coordinates: "), plot);
+    lb1->setObjectName(QStringLiteral("lb1"));
+    lb1->setAlignment(Qt::AlignCenter);
+    lb1->setGeometry(7, 292, 135, 15);
+
+    // Grid surface with the background picture box and the progress bar on it.
+    P1 = new Surface(Client);
+    P1->setObjectName(QStringLiteral("P1"));
+    P1->SetBorderWidth(2);
+    P1->SetBackColor(QColor(255, 255, 255));  // the system window colour
+    P1->setGeometry(179, 46, 512, 447);
+    connect(P1, &Surface::MouseDown, this,
+            [this](int button, int shift, float x, float y) { P1_MouseDown(button, shift, x, y); });
+
+    P2 = new Surface(P1);
+    P2->setObjectName(QStringLiteral("P2"));
+    P2->SetBorderWidth(0);
+    P2->SetBackColor(QColor(255, 255, 255));
+    P2->setGeometry(38 + P1->BorderWidth(), 22 + P1->BorderWidth(), 422, 378);
+    P2->hide();
+
+    XProg1 = new QProgressBar(P1);
+    XProg1->setObjectName(QStringLiteral("XProg1"));
+    XProg1->setRange(0, 1000);
+    XProg1->setTextVisible(true);
+    XProg1->setGeometry(0 + P1->BorderWidth(), -1 + P1->BorderWidth(), 161, 14);
+    XProg1->hide();
+}
+
+void MainFrm::Form_Load() {
+    Lines = EmptyLines();
+    CoordinateCount = 0;
+    setWindowTitle(QStringLiteral("Dotwise - Untitled"));
+    Command4->SetBackColor(QColor(239, 215, 103));
+    Command4->SetHoverBackColor(QColor(239, 215, 103));
+    const QRect axis = xF1[0]->geometry();
+    xF1[1]->setGeometry(axis.x(), axis.y() + axis.height() + axis.y(), axis.width(), xF1[1]->height());
+    const AxisTexts& d = CoordinatesMod::DefaultAxis;
+    Text1[0]->setText(d.Xmin);
+    Text1[1]->setText(d.Ymin);
+    Text1[2]->setText(d.Xmax);
+    Text1[3]->setText(d.Ymax);
+    m_loaded = true;
+}
+
+void MainFrm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isMinimized() || isMaximized() || isFullScreen()) return;
+    // The outer size may not fall below 559 x 557 pixels; resizing here
+    // raises a nested resize event.
+    const QSize outer = frameGeometry().size();
+    const QSize extra = outer - size();
+    if (outer.width() < 559) resize(559 - extra.width(), height());
+    if (frameGeometry().height() < 557) resize(width(), 557 - extra.height());
+}
+
+void MainFrm::Form_Resize() {
+    if (!m_loaded || isMinimized()) return;
+    const QSize inner = Client->size();
+    PBar->setGeometry(0, 0, inner.width(), 36);
+    Picture2->setGeometry(0, PBar->height(), 169, std::max(0, inner.height() - PBar->height()));
+    const int top = PBar->InnerSize().height() + 10;
+    const int left = Picture2->width() + 10;
+    P1->setGeometry(left, top, std::max(0, inner.width() - left - 10), std::max(0, inner.height() - top - 10));
+    for (int i = 0; i < 4; ++i)
+        if (Text1[i]->text().isEmpty()) Text1[i]->setText(DefaultAxisTexts[i]);
+    const AxisRange r = LiveAxis();
+    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, false);
+    RedrawCoordinates();
+    GraphicsBas::PaintGradient(*Client, 0, 0, inner.width(), inner.height(), QColor(129, 168, 225),
+                               QColor(197, 221, 250), 2);
+    Client->update();
+}
+
+void MainFrm::PBar_Resize() {
+    const QSize s = PBar->InnerSize();
+    GraphicsBas::PaintGradient(*PBar, 0, 0, s.width(), s.height(), QColor(129, 168, 225), QColor(197, 221, 250), 1);
+    PBar->Refresh();
+}
+
+void MainFrm::Picture2_Resize() {
+    GraphicsBas::PaintGradient(*Picture2, 0, 0, Picture2->width(), Picture2->height(), QColor(25, 71, 152),
+                               QColor(81, 128, 208), 1);
+    Picture2->Refresh();
+}
+
+void MainFrm::closeEvent(QCloseEvent* e) {
+    QueryUnload();
+    e->accept();
+}
+
 void MainFrm::SetDocumentCaption(const QString& fileTitle) {
     setWindowTitle(QStringLiteral("Dotwise - ") + fileTitle);
 }
+
+// ---- Axis -----------------------------------------------------------------
+
+AxisTexts MainFrm::AxisBoxTexts() const {
+    AxisTexts t;
+    t.Xmin = Text1[0]->text();
+    t.Ymin = Text1[1]->text();
+    t.Xmax = Text1[2]->text();
+    t.Ymax = Text1[3]->text();
+    return t;
+}
+
+AxisRange MainFrm::LiveAxis() const {
+    auto read = [](const QString& s) {
+        float v = 0;
+        if (!ParseNumber(s, v)) v = 0;
+        return v;
+    };
+    AxisRange r;
+    r.Xmin = read(Text1[0]->text());
+    r.Ymin = read(Text1[1]->text());
+    r.Xmax = read(Text1[2]->text());
+    r.Ymax = read(Text1[3]->text());
+    return r;
+}
+
+void MainFrm::ApplyAxisRange() {
+    const double xmin = LeadingNumber(Text1[0]->text());
+    const double ymin = LeadingNumber(Text1[1]->text());
+    const double xmax = LeadingNumber(Text1[2]->text());
+    const double ymax = LeadingNumber(Text1[3]->text());
+    const bool acceptable = xmin >= -100 && xmin <= 0 && ymin >= -100 && ymin <= 0 && xmax >= 0 && xmax <= 100 &&
+                            ymax >= 0 && ymax <= 100;
+    if (acceptable) {
+        AxisRange r;
+        if (AxisRangeFromTexts(AxisBoxTexts(), r) && GridGeometryOf(r, P1->OuterSize()).valid) {
+            DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, false);
+            return;
+        }
+    }
+    for (int i = 0; i < 4; ++i) Text1[i]->setText(DefaultAxisTexts[i]);
+    DrawAxisGrid(-50, 50, -50, 50, false);
+}
+
+void MainFrm::Text1_GotFocus(int index) {
+    QLineEdit* box = Text1[index];
+    const int len = int(box->text().length());
+    if (index == 0 || index == 1) {
+        if (len > 1)
+            box->setSelection(1, len - 1);
+        else
+            box->setCursorPosition(len);
+    } else {
+        box->selectAll();
+    }
+}
+
+void MainFrm::Text1_KeyPress(int, QChar key, bool& discard) { discard = !(key >= QLatin1Char('0') && key <= QLatin1Char('9')); }
+
+void MainFrm::Text1_KeyUp(int, int key) {
+    if (key >= 37 && key <= 39) return;
+    ApplyAxisRange();
+}
+
+void MainFrm::xF1_ExpandCollapse(int index) {
+    if (index != 0) return;
+    const QRect axis = xF1[0]->geometry();
+    xF1[1]->move(xF1[1]->x(), axis.height() + 2 * axis.y());
+}
+
+// ---- Reset, New, Exit, About ----------------------------------------------
+
+void MainFrm::ResetALL() {
+    Lines = EmptyLines();
+    {
+        const QSignalBlocker block(Cbo);
+        Cbo->clear();
+    }
+    {
+        const QSignalBlocker block(cl1);
+        cl1->clear();
+    }
+    P1->Cls();
+    const AxisRange r = LiveAxis();
+    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    P1->update();
+    Plotting = false;
+    Cbo->setEnabled(false);
+    cl1->setEnabled(false);
+    Command4->setChecked(false);
+    Command4->SetCaption(QStringLiteral("Start Plotting"));
+    // The picture is empty now; a count left standing would grow from the old
+    // total with the next plotted point.
+    CoordinateCount = 0;
+    RefreshCountLabel();
+}
+
+void MainFrm::mnuFileNew_Click() {
+    ResetALL();
+    setWindowTitle(QStringLiteral("Dotwise - Untitled"));
+}
+
+void MainFrm::mnuExit_Click() {
+    // Ends the program at once, without the window's closing steps.
+    QCoreApplication::exit(0);
+}
+
+void MainFrm::mnuAbout_Click() {
+    MsgBox(this, QStringLiteral("Dotwise\nVersion ") + QStringLiteral(DOTWISE_VERSION) +
+                     QStringLiteral("\n\nCoordinate pictures: plot the points and join them."),
+           QStringLiteral("About this program..."), MsgIcon::Information);
+}
+
+void MainFrm::RefreshCountLabel() { lb1->setText(QStringLiteral("Total Coordinates ") + NumberText(double(CoordinateCount))); }
+
+// ---- Drawing --------------------------------------------------------------
+
+void MainFrm::DrawAxisGrid(float Xmin, float Xmax, float Ymin, float Ymax, bool keepContents) {
+    DrawingMod::DrawAxisGrid(*P1, P1->OuterSize(), Xmin, Xmax, Ymin, Ymax, keepContents);
+}
+
+void MainFrm::Draw_Line_arrays() {
+    CoordinateCount = int16_t(DrawingMod::DrawLines(*P1, Lines, DrawingMod::PlotColor));
+    if (LineCount(Lines) == 0) return;
+    RefreshCountLabel();
+}
+
+void MainFrm::RedrawCoordinates() {
+    if (Plotting) Command4->PerformClick();
+    Plotting = false;
+    P1->Cls();
+    if (PictureLoaded && PictureLocked && !PictureHidden) StampBackgroundPicture();
+    const AxisRange r = LiveAxis();
+    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    if (CoordinatesMod::PointTolerance != 0) DrawingMod::PlacePointsOnValues(Lines, r, P1->OuterSize());
+    CoordinateCount = int16_t(DrawingMod::DrawLines(*P1, Lines, DrawingMod::RedrawColor));
+    P1->Refresh();
+    RefreshCountLabel();
+}
+
+void MainFrm::Command6_Click() { RedrawCoordinates(); }

@@ -22,6 +22,8 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QWidget;
+class QCloseEvent;
+class QResizeEvent;
 class Surface;
 class GradientButton;
 class TwoStateButton;
@@ -45,12 +47,12 @@ public:
     ClsEvents* DragEvents = nullptr;  // the move-and-resize engine's event object, while enabled
 
     // ---- Controls (each widget's objectName is its member name) ----------
-    QWidget* PBar = nullptr;                 // top bar
+    Surface* PBar = nullptr;                 // top bar
     GradientButton* Command1 = nullptr;      // "Settings" (acts on mouse-down)
     GradientButton* Command2 = nullptr;      // "Load Picture"
     GradientButton* Command3 = nullptr;      // "Lock" / "Unlock"
     GradientButton* Command5 = nullptr;      // "Hide" / "Show"
-    QWidget* Picture2 = nullptr;             // left panel
+    Surface* Picture2 = nullptr;             // left panel
     CollapsibleFrame* xF1[2] = {};           // "Axis", "Plotting"
     QLineEdit* Text1[4] = {};                // Xmin, Ymin, Xmax, Ymax
     QLabel* Label1[4] = {};
@@ -128,4 +130,26 @@ public:
     void HideCommand();         // Command5
     // Runs when the window is about to close, whatever the reason.
     void QueryUnload();
+
+    // ---- Window layout and events ------------------------------------------
+    Surface* Client = nullptr;  // the inner area below the menus, with the window's own gradient
+    void Form_Load();
+    void Form_Resize();
+    void PBar_Resize();
+    void Picture2_Resize();
+    void Text1_KeyPress(int index, QChar key, bool& discard);
+    // Selects a Cbo entry (-1 for none) by program and runs the line selection action.
+    void SelectLine(int entry);
+    // Rebuilds Cbo with "Line " entries for every line, selecting none.
+    void FillLineList();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void RefreshCountLabel();
+    bool m_loaded = false;
 };

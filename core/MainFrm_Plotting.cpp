@@ -1,0 +1,197 @@
+// Plotting, undo, the line and point lists, review and editing of the main window.
+#include "app/CoordinatesMod.h"
+#include "core/CoordinateMapping.h"
+#include "core/DrawingMod.h"
+#include "core/MainFrm.h"
+#include "core/NumberText.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QStringList>
+
+namespace {
+
+QString PointEntry(float vx, float vy) {
+    return QLatin1Char('(') + NumberText(vx) + QLatin1Char(',') + NumberText(vy) + QLatin1Char(')');
+}
+
+QString LineEntry(int k) { return QStringLiteral("Line ") + NumberText(double(k)); }
+
+}  // namespace
+
+// ---- The line list --------------------------------------------------------
+
+void MainFrm::FillLineList() {
+    const QSignalBlocker block(Cbo);
+    Cbo->clear();
+    QStringList entries;
+    const int n = LineCount(Lines);
+    entries.reserve(n);
+    for (int k = 1; k <= n; ++k) entries.append(LineEntry(k));
+    Cbo->addItems(entries);
+    Cbo->setCurrentIndex(-1);
+}
+
+void MainFrm::SelectLine(int entry) {
+    {
+        const QSignalBlocker block(Cbo);
+        Cbo->setCurrentIndex(entry);
+    }
+    LineSelectionAction();
+}
+
+void MainFrm::Cbo_Click() { LineSelectionAction(); }
+
+void MainFrm::LineSelectionAction() {
+    {
+        const QSignalBlocker block(cl1);
+        cl1->clear();
+    }
+    const int entry = Cbo->currentIndex();
+    if (entry < 0) return;
+    const int k = entry + 1;
+    if (k <= LineCount(Lines)) {
+        const Line& ln = Lines[std::size_t(k)];
+        QStringList items;
+        items.reserve(ln.Count());
+        for (int j = 1; j <= ln.Count(); ++j) items.append(PointEntry(ln.ValueX[j], ln.ValueY[j]));
+        const QSignalBlocker block(cl1);
+        cl1->addItems(items);
+    }
+    if (!Plotting) cmd2->setEnabled(true);
+}
+
+// ---- Start and stop plotting ---------------------------------------------
+
+void MainFrm::Command4_Click() {
+    if (Command4->Caption() == QStringLiteral("Start Plotting")) {
+        if (PictureLoaded && !PictureLocked) LockCommand();
+        Command4->SetCaption(QStringLiteral("Stop Plotting"));
+        Command4->setChecked(true);
+        Plotting = true;
+        Changed = true;
+        const int n = LineCount(Lines);
+        if (n >= 1 && Lines.back().Count() == 0) {
+            SelectLine(n - 1);
+            Cbo->setEnabled(true);
+            cl1->setEnabled(true);
+            return;
+        }
+        if (n < MaxLines) {
+            Lines.emplace_back();
+            {
+                const QSignalBlocker block(Cbo);
+                Cbo->addItem(LineEntry(n + 1));
+            }
+            SelectLine(n);
+        }
+        Cbo->setEnabled(false);
+        cl1->setEnabled(false);
+        {
+            const QSignalBlocker block(cl1);
+            cl1->clear();
+        }
+        cmd2->setEnabled(false);
+        cmd1->setEnabled(false);
+    } else {
+        Command4->SetCaption(QStringLiteral("Start Plotting"));
+        Command4->setChecked(false);
+        Plotting = false;
+        Cbo->setEnabled(true);
+        cl1->setEnabled(true);
+        cmd2->setEnabled(true);
+        cmd1->setEnabled(false);
+    }
+}
+
+// ---- Clicks on the grid ----------------------------------------------------
+
+void MainFrm::P1_MouseDown(int button, int, float x, float y) {
+    if (button != 1) {
+        undo_last();
+        LineSelectionAction();
+        return;
+    }
+    if (!Plotting) return;
+    if (TotalPoints(Lines) >= MaxPoints) {
+        MsgBox(this,
+               QStringLiteral("This picture already holds 32767 points, as many as a picture can hold.\n"
+                              "The point was not added."),
+               QStringLiteral("Dotwise"), MsgIcon::Information);
+        return;
+    }
+    if (LineCount(Lines) == 0) {
+        // Undo has removed every line while plotting: open a new line first,
+        // as Start Plotting would.
+        Lines.emplace_back();
+        FillLineList();
+        SelectLine(0);
+        Cbo->setEnabled(false);
+        cl1->setEnabled(false);
+        cmd2->setEnabled(false);
+        cmd1->setEnabled(false);
+    }
+    Draw_point(x, y);
+    if (CoordinateCount < MaxPoints) ++CoordinateCount;
+    RefreshCountLabel();
+}
+
+void MainFrm::Draw_point(float x, float y) {
+    Changed = true;
+    if (LineCount(Lines) == 0) return;
+    const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
+    const QString t = PixelToValueText(x, y, LiveAxis(), P1->OuterSize(), CoordinatesMod::PointTolerance);
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    float vx = 0, vy = 0;
+    if (!ParseNumber(QStringView(t).left(comma), vx)) vx = 0;
+    if (!ParseNumber(QStringView(t).mid(comma + 1), vy)) vy = 0;
+    Line& ln = Lines.back();
+    ln.AddPoint(x, y, vx, vy);
+    const int n = ln.Count();
+    {
+        const QSignalBlocker block(cl1);
+        cl1->addItem(PointEntry(vx, vy));
+    }
+    DrawingMod::DrawPicturePoint(*P1, x, y, DrawingMod::PlotColor);
+    QRect dirty(ix - 4, iy - 4, 9, 9);
+    if (n > 1) {
+        const int px = DrawingMod::RoundPixel(ln.PixelX[n - 1]), py = DrawingMod::RoundPixel(ln.PixelY[n - 1]);
+        DrawingMod::DrawSegment(*P1, ln.PixelX[n - 1], ln.PixelY[n - 1], x, y, DrawingMod::PlotColor);
+        dirty |= QRect(QPoint(std::min(px, ix) - 1, std::min(py, iy) - 1), QPoint(std::max(px, ix) + 1, std::max(py, iy) + 1));
+    }
+    // Show the new drawing at once; only the part that changed is repainted.
+    P1->EndPainting();
+    P1->repaint(dirty.translated(P1->BorderWidth(), P1->BorderWidth()));
+}
+
+void MainFrm::undo_last() {
+    while (LineCount(Lines) >= 1) {
+        Line& last = Lines.back();
+        if (last.Count() >= 1) {
+            last.RemoveLastPoint();
+            P1->Cls();
+            if (PictureLoaded && PictureLocked && !PictureHidden) StampBackgroundPicture();
+            const AxisRange r = LiveAxis();
+            DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+            Draw_Line_arrays();
+            P1->Refresh();
+            return;
+        }
+        Lines.pop_back();
+        FillLineList();
+        SelectLine(LineCount(Lines) - 1);
+    }
+    Lines = EmptyLines();
+}
+
+// ---- Review and editing ------------------------------------------------------
+
+void MainFrm::cl1_Click() {}
+void MainFrm::cl1_DblClick() {}
+void MainFrm::cmd1_Click() {}
+void MainFrm::cmd2_Click() {}
+void MainFrm::HighLight_Point(float, float) {}

@@ -1,0 +1,536 @@
+// The main window driven through its real controls: layout, axis boxes,
+// grid drawing, plotting and undo.
+#include "app/CoordinatesMod.h"
+#include "core/CoordinateMapping.h"
+#include "core/DrawingMod.h"
+#include "core/MainFrm.h"
+#include "core/NumberText.h"
+#include "platform/CollapsibleFrame.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const PackedColor White = PackRGB(255, 255, 255);
+const PackedColor Black = PackRGB(0, 0, 0);
+const PackedColor Green = PackRGB(0, 255, 0);
+const PackedColor Red = PackRGB(255, 0, 0);
+const PackedColor Blue = PackRGB(0, 0, 255);
+const PackedColor GridBlue = PackRGB(192, 192, 255);
+
+class MainFrmTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+        w = std::make_unique<MainFrm>();
+        w->resize(900, 640);
+        w->show();
+        UseGrid540();
+    }
+    void TearDown() override { w.reset(); }
+
+    // A grid surface of 540 x 440 outer pixels: W = 500, H = 400, and with
+    // the default range sx = 5, sy = 4, the origin at (270, 220).
+    void UseGrid540() {
+        w->P1->resize(540, 440);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+    }
+    // A click on the grid surface at inner-area pixel (x, y).
+    void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        const int b = w->P1->BorderWidth();
+        QTest::mouseClick(w->P1, button, {}, QPoint(x + b, y + b));
+    }
+    void Plot(std::initializer_list<QPoint> points) {
+        for (const QPoint& p : points) ClickGrid(p.x(), p.y());
+    }
+    void StartStop() { QTest::mouseClick(w->Command4, Qt::LeftButton); }
+    void Focus(int box) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w->Text1[box], &in);
+    }
+    void Type(int box, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(w->Text1[box], key, mods); }
+    QStringList Texts() const {
+        QStringList t;
+        for (QLineEdit* box : w->Text1) t << box->text();
+        return t;
+    }
+    QStringList Points() const {
+        QStringList t;
+        for (int i = 0; i < w->cl1->count(); ++i) t << w->cl1->item(i)->text();
+        return t;
+    }
+    QStringList Entries() const {
+        QStringList t;
+        for (int i = 0; i < w->Cbo->count(); ++i) t << w->Cbo->itemText(i);
+        return t;
+    }
+    PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
+    // Number of separate runs of non-white pixels along a row or column of P1.
+    int Runs(bool row, int at, int from, int to) const {
+        int runs = 0;
+        bool in = false;
+        for (int i = from; i <= to; ++i) {
+            const bool ink = (row ? At(i, at) : At(at, i)) != White;
+            if (ink && !in) ++runs;
+            in = ink;
+        }
+        return runs;
+    }
+    bool HasLabelInk(QRect r) const {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb c = UnpackToQRgb(At(x, y));
+                if (qBlue(c) > 150 && qRed(c) < 120 && qGreen(c) < 120) return true;
+            }
+        return false;
+    }
+
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainFrm> w;
+};
+
+TEST_F(MainFrmTest, OpensWithTheControlsOfTheDesign) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_EQ(w->PBar->height(), 36);
+    EXPECT_EQ(w->Picture2->width(), 169);
+    EXPECT_EQ(w->Picture2->y(), 36);
+    EXPECT_EQ(w->Command1->geometry(), QRect(4, 4, 75, 28));
+    EXPECT_EQ(w->Command2->geometry(), QRect(294, 4, 102, 28));
+    EXPECT_EQ(w->Command3->geometry(), QRect(396, 4, 67, 28));
+    EXPECT_EQ(w->Command5->geometry(), QRect(463, 4, 71, 28));
+    EXPECT_EQ(w->Command1->focusPolicy(), Qt::NoFocus);  // works on mouse-down only
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_EQ(w->Command3->toolTip(), QStringLiteral("Lock the picture position "));
+    EXPECT_EQ(w->Command5->toolTip(), QStringLiteral("Show/Hide the backgound picture"));
+    EXPECT_EQ(w->xF1[0]->geometry(), QRect(8, 12, 149, 121));
+    // The Plotting frame sits below the Axis frame with the same gap as above it.
+    EXPECT_EQ(w->xF1[1]->geometry(), QRect(8, 145, 149, 314));
+    const int maxLength[4] = {4, 4, 3, 3};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w->Text1[i]->objectName(), QStringLiteral("Text1(%1)").arg(i));
+        EXPECT_EQ(w->Text1[i]->maxLength(), maxLength[i]);
+        EXPECT_EQ(w->Text1[i]->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+    EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
+    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_EQ(w->Command4->BackColor(), QColor(239, 215, 103));
+    EXPECT_TRUE(w->Command4->font().bold());
+    for (QWidget* c : {static_cast<QWidget*>(w->Cbo), static_cast<QWidget*>(w->cl1),
+                       static_cast<QWidget*>(w->cmd1), static_cast<QWidget*>(w->cmd2)})
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_EQ(w->cl1->toolTip(), QStringLiteral("Double Click to Edit"));
+    EXPECT_EQ(w->P1->BorderWidth(), 2);
+    EXPECT_EQ(w->P2->parentWidget(), w->P1);
+    EXPECT_EQ(w->XProg1->parentWidget(), w->P1);
+    EXPECT_TRUE(w->P2->isHidden());
+    EXPECT_TRUE(w->XProg1->isHidden());
+    EXPECT_EQ(w->XProg1->maximum(), 1000);
+
+    // The grid surface keeps a 10-pixel margin in the window's inner area.
+    w->resize(800, 600);
+    const QSize inner = w->Client->size();
+    EXPECT_EQ(w->P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
+    // The margins show the window's gradient, the panels theirs.
+    EXPECT_EQ(w->Client->Point(0, 0), PackRGB(129, 168, 225));
+    EXPECT_EQ(w->Picture2->Point(0, 0), PackRGB(25, 71, 152));
+    EXPECT_EQ(w->PBar->Point(0, 0), PackRGB(129, 168, 225));
+    SaveShot(w.get(), QStringLiteral("mainwindow"));
+}
+
+TEST_F(MainFrmTest, MenusReadAsWritten) {
+    QStringList got;
+    for (QAction* menu : w->menuBar()->actions()) {
+        QStringList items;
+        for (QAction* a : menu->menu()->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        got << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral("|"));
+    }
+    EXPECT_EQ(got, (QStringList{
+                       "File: New|Open...|-|Save as...|-|Exit",
+                       "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word",
+                       "Help: Instructions for use...|-|About this program...",
+                   }));
+    w->mnuAbout->trigger();
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("About this program..."));
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("Dotwise")));
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral(DOTWISE_VERSION)));
+}
+
+TEST_F(MainFrmTest, DefaultGridHasOneLinePerUnitAxesThroughTheOriginAndLabelSteps) {
+    // Y axis at x = 270 and X axis at y = 220.
+    EXPECT_EQ(At(270, 100), Black);
+    EXPECT_EQ(At(100, 220), Black);
+    // 101 vertical lines along a row clear of labels, 101 horizontal ones down a column.
+    EXPECT_EQ(Runs(true, 30, 0, 535), 101);
+    EXPECT_EQ(Runs(false, 278, 0, 435), 101);
+    EXPECT_EQ(At(25, 30), GridBlue);
+    EXPECT_EQ(At(278, 24), GridBlue);
+    EXPECT_EQ(At(22, 30), White);
+    // Grid edges: the first line on the left and top, the last at 520 and 420.
+    EXPECT_EQ(At(20, 30), GridBlue);
+    EXPECT_EQ(At(520, 30), GridBlue);
+    EXPECT_EQ(At(521, 30), White);
+    EXPECT_EQ(At(278, 420), GridBlue);
+    EXPECT_EQ(At(278, 421), White);
+    // X labels every 5 units on the X axis ("-45" at x = 35), Y labels every
+    // 10 units left of the Y axis ("40" at y = 50, none for 45 at y = 30).
+    EXPECT_TRUE(HasLabelInk(QRect(36, 222, 20, 13)));
+    EXPECT_TRUE(HasLabelInk(QRect(251, 51, 15, 13)));
+    EXPECT_FALSE(HasLabelInk(QRect(251, 31, 15, 13)));
+}
+
+TEST(DrawingModGrid, LabelsFollowTheScaleOfEachAxis) {
+    struct Case {
+        float xmin, xmax, ymin, ymax;
+        int xStep, yStep;
+        int yAxisX;
+    };
+    const Case cases[] = {
+        {-50, 50, -50, 50, 5, 10, 270},     // sx 5, sy 4
+        {-10, 10, -10, 10, 2, 5, 270},      // sx 25, sy 20 -> 2; sy 20 -> 2 as well? see below
+        {-100, 100, -50, 50, 10, 10, 270},  // sx 2.5
+        {0, 100, -50, 50, 5, 10, 20},       // the Y axis on the left edge, its labels at x = 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xmin << ".." << c.xmax);
+        const float sx = 500 / (c.xmax - c.xmin), sy = 400 / (c.ymax - c.ymin);
+        const int yStep = sy < 5 ? 10 : (sy < 20 ? 5 : 2);
+        ASSERT_EQ(c.xStep, sx < 5 ? 10 : (sx < 20 ? 5 : 2));
+        const auto labels = DrawingMod::AxisLabels(QSize(540, 440), c.xmin, c.xmax, c.ymin, c.ymax);
+        const int yCount = int(std::lround(c.ymax - c.ymin)) / yStep + 1;
+        const int xCount = int(std::lround(c.xmax - c.xmin)) / c.xStep + 1;
+        ASSERT_EQ(int(labels.size()), yCount + xCount);
+        for (int i = 0; i < yCount; ++i) {
+            EXPECT_EQ(labels[i].text, NumberText(c.ymax - float(i * yStep)));
+            EXPECT_EQ(labels[i].x, c.yAxisX - 20);
+            EXPECT_EQ(labels[i].y, DrawingMod::RoundPixel(double(sy) * (i * yStep) + 10));
+        }
+        for (int i = 0; i < xCount; ++i) {
+            const auto& l = labels[yCount + i];
+            EXPECT_EQ(l.text, NumberText(c.xmin + float(i * c.xStep)));
+            EXPECT_EQ(l.x, DrawingMod::RoundPixel(double(sx) * (i * c.xStep) + 10));
+            EXPECT_EQ(l.y, DrawingMod::RoundPixel(double(sy) * std::fabs(c.ymax) + 20));
+        }
+
+        Surface s;
+        s.resize(540, 440);
+        s.SetBackColor(Qt::white);
+        DrawingMod::DrawAxisGrid(s, s.OuterSize(), c.xmin, c.xmax, c.ymin, c.ymax, false);
+        EXPECT_EQ(s.Point(c.yAxisX, 100), Black);
+    }
+    // The default range's origin carries a "0" from both axes.
+    const auto labels = DrawingMod::AxisLabels(QSize(540, 440), -50, 50, -50, 50);
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const auto& l) { return l.text == "0"; }), 2);
+}
+
+TEST(DrawingModGrid, RoundsHalvesToEven) {
+    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    for (auto [v, want] : cases) EXPECT_EQ(DrawingMod::RoundPixel(v), want) << v;
+}
+
+TEST(DrawingModGrid, NoScaleDrawsNoGridInsteadOfFailing) {
+    Surface s;
+    s.resize(540, 440);
+    s.SetBackColor(Qt::white);
+    DrawingMod::DrawAxisGrid(s, s.OuterSize(), 0, 0, -50, 50, false);
+    EXPECT_EQ(s.Point(270, 220), White);
+    EXPECT_TRUE(DrawingMod::AxisLabels(s.OuterSize(), 0, 0, -50, 50).empty());
+}
+
+TEST_F(MainFrmTest, ThreeClicksMakeOneLineOfThreeJoinedPoints) {
+    StartStop();
+    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Stop Plotting"));
+    EXPECT_TRUE(w->Plotting);
+    EXPECT_TRUE(w->Changed);
+    EXPECT_EQ(Entries(), QStringList{"Line 1"});
+    EXPECT_FALSE(w->Cbo->isEnabled());
+    Plot({{100, 100}, {200, 100}, {200, 200}});
+    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 3"));
+    StartStop();
+    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_FALSE(w->Plotting);
+    EXPECT_TRUE(w->Cbo->isEnabled());
+    EXPECT_TRUE(w->cl1->isEnabled());
+    EXPECT_TRUE(w->cmd2->isEnabled());
+    EXPECT_FALSE(w->cmd1->isEnabled());
+
+    ASSERT_EQ(LineCount(w->Lines), 1);
+    const Line& ln = w->Lines[1];
+    ASSERT_EQ(ln.Count(), 3);
+    EXPECT_EQ(ln.PixelX[2], 200.0f);
+    EXPECT_EQ(ln.ValueX[1], -34.0f);
+    EXPECT_EQ(ln.ValueY[3], 5.0f);
+    EXPECT_EQ(Points(), (QStringList{"(-34,30)", "(-14,30)", "(-14,5)"}));
+    // Green discs with red rims, joined by red segments.
+    for (QPoint p : {QPoint(100, 100), QPoint(200, 100), QPoint(200, 200)}) {
+        EXPECT_EQ(At(p.x() + 1, p.y() + 1), Green);
+        EXPECT_EQ(At(p.x() - 3, p.y() + 1), Red);
+    }
+    EXPECT_EQ(At(150, 100), Red);
+    EXPECT_EQ(At(200, 150), Red);
+    EXPECT_NE(At(150, 150), Red);
+}
+
+TEST_F(MainFrmTest, StartingAgainReusesAnEmptyLastLine) {
+    StartStop();
+    StartStop();
+    StartStop();
+    EXPECT_EQ(LineCount(w->Lines), 1);
+    EXPECT_EQ(Entries(), QStringList{"Line 1"});
+    EXPECT_EQ(w->Cbo->currentIndex(), 0);
+    EXPECT_TRUE(w->Cbo->isEnabled());
+    EXPECT_TRUE(w->cl1->isEnabled());
+    Plot({{100, 100}});
+    StartStop();
+    StartStop();
+    EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2"}));
+    EXPECT_EQ(w->Cbo->currentIndex(), 1);
+    EXPECT_FALSE(w->cmd2->isEnabled());
+}
+
+TEST_F(MainFrmTest, RightAndMiddleClicksUndoAcrossLines) {
+    StartStop();
+    Plot({{100, 100}, {150, 100}});
+    StartStop();
+    StartStop();
+    Plot({{100, 300}, {150, 300}, {200, 300}});
+    StartStop();
+    ClickGrid(10, 10, Qt::RightButton);
+    EXPECT_EQ(w->Lines[2].Count(), 2);
+    EXPECT_EQ(At(201, 301), White);  // the removed point is gone from the grid
+    EXPECT_EQ(At(151, 301), Green);
+    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 4"));
+    ClickGrid(10, 10, Qt::RightButton);
+    ClickGrid(10, 10, Qt::RightButton);
+    EXPECT_EQ(LineCount(w->Lines), 2);
+    EXPECT_EQ(w->Lines[2].Count(), 0);
+    // The next undo drops the empty line 2 and the last point of line 1.
+    ClickGrid(10, 10, Qt::RightButton);
+    ASSERT_EQ(LineCount(w->Lines), 1);
+    EXPECT_EQ(w->Lines[1].Count(), 1);
+    EXPECT_EQ(Entries(), QStringList{"Line 1"});
+    EXPECT_EQ(w->Cbo->currentIndex(), 0);
+    EXPECT_EQ(Points(), QStringList{"(-34,30)"});
+    ClickGrid(10, 10, Qt::MiddleButton);
+    EXPECT_EQ(w->Lines[1].Count(), 0);
+    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 0"));
+    ClickGrid(10, 10, Qt::MiddleButton);
+    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(w->Cbo->count(), 0);
+    EXPECT_EQ(w->cl1->count(), 0);
+    ClickGrid(10, 10, Qt::RightButton);  // nothing left to undo
+    EXPECT_EQ(w->Lines.size(), 1u);
+}
+
+TEST_F(MainFrmTest, LeftClickAfterUndoRemovedEveryLineOpensLineOne) {
+    StartStop();
+    Plot({{100, 100}});
+    ClickGrid(10, 10, Qt::RightButton);
+    ClickGrid(10, 10, Qt::RightButton);
+    ASSERT_EQ(LineCount(w->Lines), 0);
+    ASSERT_TRUE(w->Plotting);
+    Plot({{200, 100}});
+    ASSERT_EQ(LineCount(w->Lines), 1);
+    EXPECT_EQ(w->Lines[1].Count(), 1);
+    EXPECT_EQ(Entries(), QStringList{"Line 1"});
+    EXPECT_EQ(Points(), QStringList{"(-14,30)"});
+}
+
+TEST_F(MainFrmTest, ClickValueIsSnappedWhileTheCircleStaysAtTheClick) {
+    StartStop();
+    Plot({{273, 220}, {272, 220}});  // the values 0.6 and 0.4 on the X axis
+    EXPECT_EQ(Points(), (QStringList{"(1,0)", "(0,0)"}));
+    EXPECT_EQ(w->Lines[1].ValueX[1], 1.0f);
+    EXPECT_EQ(w->Lines[1].PixelX[1], 273.0f);
+    EXPECT_EQ(At(275, 220), Red);  // the right rim of the circle round x = 273
+
+    // One decimal place keeps the value as clicked.
+    CoordinatesMod::PointTolerance = 0;
+    Plot({{273, 220}});
+    EXPECT_EQ(Points().back(), QStringLiteral("(0.6,0)"));
+    CoordinatesMod::PointTolerance = 2;
+}
+
+TEST_F(MainFrmTest, LeftClicksWhileNotPlottingAddNothing) {
+    Plot({{100, 100}});
+    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_FALSE(w->Changed);
+    EXPECT_NE(At(100, 100), Green);
+}
+
+TEST_F(MainFrmTest, RedrawWhilePlottingStopsAndDrawsInBlue) {
+    StartStop();
+    Plot({{100, 100}, {150, 100}});
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    EXPECT_FALSE(w->Plotting);
+    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_FALSE(w->Command4->isChecked());
+    EXPECT_TRUE(w->cmd2->isEnabled());
+    EXPECT_TRUE(w->Cbo->isEnabled());
+    EXPECT_EQ(At(97, 101), Blue);
+    EXPECT_EQ(At(125, 100), Blue);
+    EXPECT_EQ(At(101, 101), Green);
+    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 2"));
+}
+
+TEST_F(MainFrmTest, ResizeReplacesPointsOnlyWhenSnapping) {
+    StartStop();
+    Plot({{102, 101}});  // value (-34, 30) with whole numbers
+    StartStop();
+    CoordinatesMod::PointTolerance = 0;
+    w->resize(1000, 700);
+    EXPECT_EQ(w->Lines[1].PixelX[1], 102.0f);
+    EXPECT_EQ(w->Lines[1].PixelY[1], 101.0f);
+    CoordinatesMod::PointTolerance = 2;
+    w->resize(1100, 760);
+    const QString want = ValueToPixelText(-34, 30, w->LiveAxis(), w->P1->OuterSize());
+    float px = 0, py = 0;
+    ASSERT_TRUE(ReadPair(want, px, py));
+    EXPECT_EQ(w->Lines[1].PixelX[1], px);
+    EXPECT_EQ(w->Lines[1].PixelY[1], py);
+    EXPECT_EQ(At(DrawingMod::RoundPixel(px), DrawingMod::RoundPixel(py)), Green);
+}
+
+TEST_F(MainFrmTest, WindowDoesNotShrinkBelowItsMinimum) {
+    w->resize(300, 200);
+    EXPECT_EQ(w->frameGeometry().width(), 559);
+    EXPECT_EQ(w->frameGeometry().height(), 557);
+    w->resize(700, 300);
+    EXPECT_EQ(w->width(), 700);
+    EXPECT_EQ(w->frameGeometry().height(), 557);
+}
+
+TEST_F(MainFrmTest, TypingIntoXmaxRedrawsUntilTheRangeIsOutOfBounds) {
+    Focus(2);
+    EXPECT_EQ(w->Text1[2]->selectedText(), QStringLiteral("50"));
+    Type(2, Qt::Key_1);
+    EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "1", "50"}));
+    EXPECT_EQ(At(DrawingMod::RoundPixel(double(500.0f / 51) * 50 + 20), 100), Black);  // Y axis for -50..1
+    Type(2, Qt::Key_2);
+    EXPECT_EQ(w->Text1[2]->text(), QStringLiteral("12"));
+    EXPECT_EQ(At(DrawingMod::RoundPixel(double(500.0f / 62) * 50 + 20), 100), Black);
+    EXPECT_EQ(At(270, 100), GridBlue);
+    Type(2, Qt::Key_0);
+    EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
+    EXPECT_EQ(At(270, 100), Black);
+}
+
+TEST_F(MainFrmTest, AxisBoxesTakeDigitsOnlyAndArrowsDoNotApply) {
+    Focus(0);
+    EXPECT_EQ(w->Text1[0]->selectedText(), QStringLiteral("50"));  // the sign stays unselected
+    Type(0, Qt::Key_2);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("-2"));
+    for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Period, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Space}) Type(0, k);
+    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("-2"));
+
+    w->Text1[3]->setText(QStringLiteral("120"));
+    for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right}) Type(3, k);
+    EXPECT_EQ(w->Text1[3]->text(), QStringLiteral("120"));
+    Type(3, Qt::Key_Down);
+    EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
+}
+
+TEST_F(MainFrmTest, InvalidAxisEntriesBringBackTheFixedDefault) {
+    CoordinatesMod::DefaultAxis.Xmax = QStringLiteral("20");  // the settings' range is not used here
+    // An empty Xmin reads as 0 but is no number.
+    Focus(3);
+    Type(3, Qt::Key_3);
+    ASSERT_EQ(w->Text1[3]->text(), QStringLiteral("3"));
+    w->Text1[0]->selectAll();
+    Type(0, Qt::Key_Delete);
+    EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
+
+    // -0 and 0: equal limits.
+    Focus(0);
+    Type(0, Qt::Key_0);
+    ASSERT_EQ(w->Text1[0]->text(), QStringLiteral("-0"));
+    Focus(2);
+    Type(2, Qt::Key_0);
+    EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
+    EXPECT_EQ(At(270, 100), Black);
+}
+
+TEST_F(MainFrmTest, ChangingTheAxisHidesPointsUntilRedraw) {
+    StartStop();
+    Plot({{100, 100}});
+    StartStop();
+    Focus(3);
+    Type(3, Qt::Key_4);  // Ymax 4
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) EXPECT_NE(At(100 + dx, 100 + dy), Green);
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 1"));
+}
+
+TEST_F(MainFrmTest, CollapsingTheAxisFrameMovesThePlottingFrameUp) {
+    QTest::mouseClick(w->xF1[0]->HeaderButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->xF1[0]->Expanded());
+    EXPECT_EQ(w->xF1[1]->y(), CollapsibleFrame::HeaderHeight + 24);
+    QTest::mouseClick(w->xF1[0]->HeaderButton(), Qt::LeftButton);
+    EXPECT_EQ(w->xF1[1]->y(), 145);
+    // The Plotting frame's own header moves nothing.
+    QTest::mouseClick(w->xF1[1]->HeaderButton(), Qt::LeftButton);
+    EXPECT_EQ(w->xF1[1]->y(), 145);
+    EXPECT_EQ(w->xF1[0]->y(), 12);
+}
+
+TEST_F(MainFrmTest, NewEmptiesThePicture) {
+    StartStop();
+    Plot({{100, 100}, {150, 100}});
+    w->setWindowTitle(QStringLiteral("Dotwise - picture.crd"));
+    w->mnuFileNew->trigger();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(w->Cbo->count(), 0);
+    EXPECT_EQ(w->cl1->count(), 0);
+    EXPECT_FALSE(w->Cbo->isEnabled());
+    EXPECT_FALSE(w->cl1->isEnabled());
+    EXPECT_FALSE(w->Plotting);
+    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_EQ(At(101, 101), White);
+    EXPECT_EQ(At(270, 100), Black);
+    // Plotting again counts from the empty picture.
+    StartStop();
+    Plot({{100, 100}});
+    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 1"));
+    EXPECT_EQ(Entries(), QStringList{"Line 1"});
+}
+
+TEST_F(MainFrmTest, AFullPictureTakesNoMorePoints) {
+    Line full;
+    for (int i = 0; i < MaxPoints; ++i) full.AddPoint(100, 100, -34, 30);
+    w->Lines.push_back(full);
+    StartStop();
+    ASSERT_EQ(LineCount(w->Lines), 2);
+    Plot({{200, 100}});
+    EXPECT_EQ(w->Lines[2].Count(), 0);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("32767")));
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    EXPECT_EQ(w->CoordinateCount, MaxPoints);
+    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 32767"));
+}
+
+}  // namespace
