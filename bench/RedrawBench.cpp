@@ -1,0 +1,124 @@
+// The grid surface's full redraw and one plotting click, as the main window
+// runs them.
+#include "app/CoordinatesMod.h"
+#include "core/DrawingMod.h"
+#include "core/MainFrm.h"
+#include "platform/Surface.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QListWidget>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+// A shown main window whose grid surface is w x h outer pixels.
+std::unique_ptr<MainFrm> WindowWithGrid(int w, int h) {
+    auto win = std::make_unique<MainFrm>();
+    win->resize(w + 189 + 40, h + 56 + 40);
+    win->show();
+    win->P1->resize(w, h);
+    return win;
+}
+
+// `lines` lines of points, `total` points in all, as a user plots them:
+// each point a few grid units from the one before (a walk over the grid),
+// or, with `scattered`, anywhere on the grid (long segments everywhere).
+LineList Picture(int lines, int total, QSize outer, bool scattered = false) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> anywhere(-50, 50);
+    std::uniform_int_distribution<int> step(-4, 4);
+    LineList pic = EmptyLines();
+    const float sx = float(outer.width() - 40) / 100, sy = float(outer.height() - 40) / 100;
+    for (int k = 0; k < lines; ++k) {
+        Line ln;
+        const int n = total / lines + (k < total % lines ? 1 : 0);
+        float x = std::round(anywhere(rng)), y = std::round(anywhere(rng));
+        for (int j = 0; j < n; ++j) {
+            if (scattered) {
+                x = std::round(anywhere(rng));
+                y = std::round(anywhere(rng));
+            } else {
+                x = std::clamp(x + float(step(rng)), -50.0f, 50.0f);
+                y = std::clamp(y + float(step(rng)), -50.0f, 50.0f);
+            }
+            ln.AddPoint((x + 50) * sx + 20, (50 - y) * sy + 20, x, y);
+        }
+        pic.push_back(ln);
+    }
+    return pic;
+}
+
+void BM_RedrawCoordinates(benchmark::State& state) {
+    CoordinatesMod::PointTolerance = int16_t(state.range(1));
+    auto win = WindowWithGrid(1600, 1000);
+    win->Lines = Picture(int(state.range(0)), 32767, win->P1->OuterSize(), state.range(2) != 0);
+    for (auto _ : state) {
+        win->RedrawCoordinates();
+        benchmark::DoNotOptimize(win->P1->Image().constBits());
+    }
+    state.counters["points"] = double(win->CoordinateCount);
+}
+// 32767 points in 1 line and in 300 lines, with tolerance 0 (points stay)
+// and 2 (every point re-placed on its value); the last case scatters the
+// points over the whole grid, so every segment crosses half the surface.
+BENCHMARK(BM_RedrawCoordinates)
+    ->Args({1, 0, 0})
+    ->Args({300, 2, 0})
+    ->Args({1, 2, 0})
+    ->Args({1, 2, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PlottingClick(benchmark::State& state) {
+    CoordinatesMod::PointTolerance = 2;
+    auto win = WindowWithGrid(1600, 1000);
+    // 30000 points already; the current (last) line holds state.range(0) of them.
+    const int current = int(state.range(0));
+    LineList pic = Picture(30, 30000 - current, win->P1->OuterSize());
+    LineList last = Picture(1, current, win->P1->OuterSize());
+    pic.push_back(last[1]);
+    win->Lines = pic;
+    win->RedrawCoordinates();
+    win->Command4_Click();  // plotting on; the last line has points, so a new line opens
+    win->Lines.pop_back();
+    win->FillLineList();
+    win->SelectLine(int(win->Lines.size()) - 2);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> px(20, 1580), py(20, 980);
+    for (auto _ : state) win->P1_MouseDown(1, 0, px(rng), py(rng));
+    state.counters["points_at_end"] = double(TotalPoints(win->Lines));
+}
+BENCHMARK(BM_PlottingClick)->Arg(1)->Arg(30000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The parts of a full redraw on their own.
+void BM_DrawAxisGrid(benchmark::State& state) {
+    Surface s;
+    s.resize(1600, 1000);
+    s.SetBackColor(Qt::white);
+    for (auto _ : state) {
+        DrawingMod::DrawAxisGrid(s, s.OuterSize(), -50, 50, -50, 50, false);
+        benchmark::DoNotOptimize(s.Image().constBits());
+    }
+}
+BENCHMARK(BM_DrawAxisGrid)->Unit(benchmark::kMillisecond);
+
+void BM_DrawLines(benchmark::State& state) {
+    Surface s;
+    s.resize(1600, 1000);
+    s.SetBackColor(Qt::white);
+    s.Cls();
+    const LineList pic = Picture(1, 32767, s.OuterSize());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DrawingMod::DrawLines(s, pic, DrawingMod::RedrawColor));
+        benchmark::DoNotOptimize(s.Image().constBits());
+    }
+}
+BENCHMARK(BM_DrawLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
