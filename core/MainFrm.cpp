@@ -307,14 +307,14 @@ void MainFrm::BuildControls() {
     P2->setObjectName(QStringLiteral("P2"));
     P2->SetBorderWidth(0);
     P2->SetBackColor(QColor(255, 255, 255));
-    P2->setGeometry(38 + P1->BorderWidth(), 22 + P1->BorderWidth(), 422, 378);
+    P2->setGeometry(38, 22, 422, 378);
     P2->hide();
 
     XProg1 = new QProgressBar(P1);
     XProg1->setObjectName(QStringLiteral("XProg1"));
     XProg1->setRange(0, 1000);
     XProg1->setTextVisible(true);
-    XProg1->setGeometry(0 + P1->BorderWidth(), -1 + P1->BorderWidth(), 161, 14);
+    XProg1->setGeometry(0, -1, 161, 14);
     XProg1->hide();
 }
 
