@@ -23,6 +23,11 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -97,6 +102,37 @@ T* Named(T* w, const QString& name) {
 }
 
 int RoundHalfEven(double v) { return int(std::nearbyint(v)); }
+
+// A blank picture for a view. Large ones are asked for in huge pages where
+// the system offers them: the scans walk the picture column by column, and
+// with small pages nearly every pixel of a column lies on a page of its own.
+QImage ViewImage(QSize size) {
+#ifdef __linux__
+    constexpr qsizetype kHuge = 2 * 1024 * 1024;
+    const qsizetype stride = qsizetype(size.width()) * 4;
+    const qsizetype bytes = stride * size.height();
+    if (size.width() > 0 && size.height() > 0 && bytes >= 4 * kHuge) {
+        const qsizetype rounded = (bytes + kHuge - 1) / kHuge * kHuge;
+        if (void* mem = std::aligned_alloc(kHuge, size_t(rounded))) {
+            madvise(mem, size_t(rounded), MADV_HUGEPAGE);
+            return QImage(static_cast<uchar*>(mem), size.width(), size.height(), stride, QImage::Format_RGB32,
+                          [](void* p) { std::free(p); }, mem);
+        }
+    }
+#endif
+    return QImage(size, QImage::Format_RGB32);
+}
+
+// Gives a view a blank white picture of the given size in its own backing image.
+void GiveViewPicture(Surface* view, QSize size) {
+    view->resize(0, 0);
+    view->Image();  // lets go of the old picture first
+    QImage blank = ViewImage(size);
+    if (blank.isNull()) blank = QImage(size, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    view->Image() = blank;
+    view->resize(size);
+}
 
 // A push button whose caption wraps onto several lines when it is wider than
 // the button, as the tall hand-over button needs.
@@ -308,10 +344,12 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
         MsgBox(m_main ? static_cast<QWidget*>(m_main) : this, Texts::Unreadable, Texts::UnreadableTitle,
                MsgIconExclamation);
     } else {
-        Source->SetPicture(picture);
+        // Both views get their own full-size pictures; the decoded one goes.
+        GiveViewPicture(Source, picture.size());
+        Source->BlockCopy(0, 0, picture.width(), picture.height(), picture, 0, 0);
+        Source->Image();
         picture = QImage();
-        Dest->resize(Source->size());
-        Dest->Cls();
+        GiveViewPicture(Dest, Source->size());
         Source->move(0, 0);
         Dest->move(0, 0);
         for (QScrollBar* bar : {SScrollH, SScrollV, DScrollH, DScrollV}) bar->setValue(0);
