@@ -6,8 +6,8 @@
 #include <QHashFunctions>
 #include <QSaveFile>
 #include <algorithm>
-#include <chrono>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -216,7 +216,8 @@ std::optional<Stamp> StampOf(const QString& path) {
 // is older than RecheckMs: a document of 32767 points is read key by key
 // within one command, and one stat per key would cost more than the reads.
 // A change made by another program within that interval is seen at the
-// next check; our own writes clear the cache at once.
+// next check; writes through this layer (and ClearCache, which the
+// document writer calls) forget the parsed files at once.
 constexpr qint64 RecheckMs = 200;
 
 struct CacheEntry {

@@ -69,7 +69,9 @@ std::optional<QString> ReadText(const QString& path, QByteArrayView section, QBy
 // false when the file cannot be read, is too long or cannot be written.
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
-// Forgets every parsed file.
+// Forgets every parsed file. Code that writes an INI-form file without this
+// layer (the coordinate document writer) calls it after the write, so that
+// a read straight afterwards sees the new file.
 void ClearCache();
 // Makes the next read of each parsed file check its stamp again, as if the
 // recheck interval had passed (for tests of change detection).
