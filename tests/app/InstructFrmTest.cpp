@@ -2,11 +2,14 @@
 // last line, 20-pixel steps, OK on a mouse press, and each opening at the top.
 #include "app/GraphicsBas.h"
 #include "app/InstructFrm.h"
+#include "core/MainFrm.h"
 #include "platform/Surface.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -184,4 +188,28 @@ TEST(InstructFrm, PaintsItsGradientsUnderTheText) {
     EXPECT_EQ(shot.pixel(p1), qRgb(255, 255, 255));
     const QImage p1Image = f.P1->Image();
     EXPECT_EQ(shot.pixel(p1 + QPoint(2, f.P1->height() - 2)), p1Image.pixel(2, f.P1->height() - 2));
+}
+
+TEST(InstructFrm, OpensModallyFromTheHelpMenuCentredAndAtTheTopEachTime) {
+    MainFrm m;
+    m.show();
+    for (int opening = 0; opening < 2; ++opening) {
+        int startValue = -1;
+        QRect geometry;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<InstructFrm*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            geometry = QRect(w->frameGeometry().topLeft(), w->size());
+            startValue = w->VScroll1->value();
+            w->VScroll1->setValue(w->VScroll1->maximum());
+            QTest::mousePress(w->cmdOK, Qt::RightButton);
+            EXPECT_FALSE(w->isVisible());
+        });
+        m.mnuInstructions->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(startValue, 0) << opening;
+        const QRect outer = m.frameGeometry();
+        EXPECT_EQ(geometry.x(), outer.left() + (outer.width() - geometry.width()) / 2);
+        EXPECT_EQ(geometry.y(), outer.top() + (outer.height() - geometry.height()) / 2);
+    }
 }

@@ -4,16 +4,21 @@
 #include "app/GraphicsBas.h"
 #include "app/IniFile.h"
 #include "app/SettingsFrm.h"
+#include "core/MainFrm.h"
+#include "platform/GradientButton.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -242,4 +247,91 @@ TEST_F(SettingsFrmTest, PaintsWhiteToGreyBandsRisingFromTheBottomBehindGreyContr
     EXPECT_EQ(shot.pixelColor(inFrame), QColor(235, 235, 235));
     const QPoint inOption = f.Option1[1]->mapTo(&f, QPoint(f.Option1[1]->width() - 2, 1));
     EXPECT_EQ(shot.pixelColor(inOption), QColor(235, 235, 235));
+}
+
+// ---- Through the main window's "Settings" button ---------------------------
+
+namespace {
+
+// Runs once the next modal window is up: hands it to the action, which must close it.
+template <typename Action>
+void WhenModal(Action action) {
+    QTimer::singleShot(0, [action] {
+        auto* w = qobject_cast<SettingsFrm*>(QApplication::activeModalWidget());
+        action(w);
+        if (w && w->isVisible()) w->close();
+    });
+}
+
+}  // namespace
+
+TEST_F(SettingsFrmTest, OpensModallyOnAPressOfAnyButtonOnTheSettingsButton) {
+    MainFrm m;
+    m.show();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton, Qt::MiddleButton}) {
+        bool opened = false;
+        QRect geometry;
+        WhenModal([&](SettingsFrm* w) {
+            opened = w != nullptr;
+            if (w) geometry = QRect(w->frameGeometry().topLeft(), w->size());
+        });
+        // The press alone opens it, and the call returns when it closes.
+        QTest::mousePress(m.Command1, button);
+        EXPECT_TRUE(opened) << int(button);
+        QTest::mouseRelease(m.Command1, button);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // Centred over the main window: its outer size against the inner size.
+        const QRect outer = m.frameGeometry();
+        EXPECT_EQ(geometry.x(), outer.left() + (outer.width() - geometry.width()) / 2);
+        EXPECT_EQ(geometry.y(), outer.top() + (outer.height() - geometry.height()) / 2);
+    }
+}
+
+TEST_F(SettingsFrmTest, ApplyFromTheMainWindowStoresTheToleranceForTheNextOpening) {
+    MainFrm m;
+    m.show();
+    int shown = -1;
+    WhenModal([&](SettingsFrm* w) {
+        ASSERT_NE(w, nullptr);
+        shown = CheckedOption(*w);
+        QTest::mouseClick(w->Option1[0], Qt::LeftButton);
+        QTest::mousePress(w->cmdApply, Qt::LeftButton);
+    });
+    QTest::mousePress(m.Command1, Qt::RightButton);
+    QTest::mouseRelease(m.Command1, Qt::RightButton);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(CoordinatesMod::PointTolerance, 0);
+    EXPECT_EQ(StoredValue(Ini(), "PointTolerance"), "0");
+    WhenModal([&](SettingsFrm* w) { shown = w ? CheckedOption(*w) : -1; });
+    QTest::mousePress(m.Command1, Qt::LeftButton);
+    QTest::mouseRelease(m.Command1, Qt::LeftButton);
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(SettingsFrmTest, TheMainWindowsAxisBecomesTheDefaultOfTheNextStart) {
+    {
+        MainFrm m;
+        m.show();
+        const char* texts[4] = {"-20", "-10", "30", "40"};  // Xmin, Ymin, Xmax, Ymax
+        for (int i = 0; i < 4; ++i) m.Text1[i]->setText(QString::fromLatin1(texts[i]));
+        WhenModal([&](SettingsFrm* w) {
+            ASSERT_NE(w, nullptr);
+            QTest::mouseClick(w->cmdDefault, Qt::LeftButton);
+            EXPECT_TRUE(w->isVisible());
+        });
+        QTest::mousePress(m.Command1, Qt::LeftButton);
+        QTest::mouseRelease(m.Command1, Qt::LeftButton);
+    }
+    EXPECT_EQ(StoredValue(Ini(), "Xmax"), "30");
+    EXPECT_EQ(StoredValue(Ini(), "Xmin"), "-20");
+    EXPECT_EQ(StoredValue(Ini(), "Ymax"), "40");
+    EXPECT_EQ(StoredValue(Ini(), "Ymin"), "-10");
+
+    Restart();
+    MainFrm next;
+    next.show();
+    EXPECT_EQ(next.Text1[0]->text(), "-20");
+    EXPECT_EQ(next.Text1[1]->text(), "-10");
+    EXPECT_EQ(next.Text1[2]->text(), "30");
+    EXPECT_EQ(next.Text1[3]->text(), "40");
 }
