@@ -1,0 +1,59 @@
+#pragma once
+// The coordinate document (.crd): an INI-form byte string holding the axis
+// texts and, per line, its points, each point's pair text scrambled.
+//
+// Layout (single-byte text, CR LF, empty first line, no final line break):
+//
+//     [Axis]
+//     Xmax=50
+//     Xmin=-50
+//     Ymax=50
+//     Ymin=-50
+//     Lines=1
+//
+//     [line1]
+//     Points=2
+//     1=<3 scrambled bytes for 3,4>
+//     2=<6 scrambled bytes for -2,7.5>
+//
+//     File Created - 21/12/2023
+
+#include "core/PictureModel.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QSize>
+#include <QString>
+
+namespace CoordinateDocument {
+
+// The system's date separator: the first separator of the locale's short
+// date format ("/" when it has none).
+QString SystemDateSeparator();
+// Two-digit day, two-digit month, four-digit year, joined by separator.
+QByteArray DateText(const QDate& date, const QString& separator);
+
+// The whole document for the axis texts and the lines 1..N of lines.
+QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText);
+
+struct Contents {
+    AxisTexts axis;
+    // Lines 1..N with their values; the pixel positions are left 0 (see PlacePoints).
+    LineList lines = EmptyLines();
+    // Entries that were missing, damaged or beyond the program's limits and
+    // were left out (0 for a sound document).
+    int unreadEntries = 0;
+};
+
+// Reads the document at path through the INI routines. Never fails: missing
+// keys give their defaults (a file that is no document gives an empty picture
+// with the axis -50 to 50), counts are bounded to 32767 lines and 32767
+// points in all, and a point entry that is missing or not two numbers after
+// unscrambling is left out of its line.
+Contents Read(const QString& path);
+
+// Gives every point its pixel position on a grid surface of outerSize for the
+// axis range, as ValueToPixelText maps the value.
+void PlacePoints(LineList& lines, const AxisRange& range, QSize outerSize);
+
+}  // namespace CoordinateDocument

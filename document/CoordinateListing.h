@@ -1,0 +1,49 @@
+#pragma once
+// The coordinate listing, the written plotting instruction of a picture, and
+// what its exports hand over: the single-byte text file and the word
+// processor's new document.
+//
+// Listing (CR LF, empty first line, no final line break):
+//
+//     Draw x-axis from -50 to 50
+//     and y-axis from -50 to 50
+//
+//     Plot each point and join it to the next one as you go.
+//
+//     [line1]
+//     (3,4) - (-2,7.5) - (1,1)
+//
+//     [line2]
+//     (0,0) - (5,5)
+//
+// A line without points has its "[line" block and no point line.
+
+#include "core/PictureModel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace CoordinateListing {
+
+// The listing for the axis texts and lines 1..N; empty when there is no line.
+QString CoordinatesString(const AxisTexts& axis, const LineList& lines);
+
+// The listing as the text file holds it: single-byte code page.
+QByteArray ListingBytes(const QString& listing);
+
+// The listing as a flat OpenDocument text: one paragraph per listing line,
+// UTF-8, blanks kept.
+QByteArray FlatOpenDocument(const QString& listing);
+
+// Writes FlatOpenDocument(listing) to a new file in the program's private
+// temporary folder, which lives until the program ends (the word processor
+// reads the file after this returns). False with a reason on failure.
+bool WriteWordDocument(const QString& listing, QString* path, QString* error);
+
+// The word processor and how it is asked to open a file as a new, untitled,
+// unsaved document.
+inline const char* WordProcessorProgram = "soffice";
+QStringList WordProcessorArguments(const QString& file);
+
+}  // namespace CoordinateListing
