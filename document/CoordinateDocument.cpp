@@ -8,7 +8,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace CoordinateDocument {
 
@@ -113,9 +116,38 @@ int ReadCount(const QString& text, int limit, bool& damaged) {
     return int(v);
 }
 
-QString NumberKey(int n) {
-    char buf[64];
-    return QString::fromLatin1(buf, NumberTextTo(buf, float(n)));
+// prefix followed by the number, as a section or key name.
+QString NumberedName(const char* prefix, int prefixLength, int n) {
+    char buf[80];
+    std::memcpy(buf, prefix, std::size_t(prefixLength));
+    return QString::fromLatin1(buf, prefixLength + NumberTextTo(buf + prefixLength, float(n)));
+}
+
+// The point keys "1", "2", ... made once and shared by every line.
+class PointKeys {
+public:
+    const QString& Key(int j) {
+        while (int(m_keys.size()) < j) m_keys.push_back(NumberedName("", 0, int(m_keys.size()) + 1));
+        return m_keys[std::size_t(j) - 1];
+    }
+
+private:
+    std::vector<QString> m_keys;
+};
+
+// Unscrambles a stored point and reads its two numbers; false when it is
+// missing or is not a pair of numbers.
+bool ReadStoredPoint(const QString& stored, float& x, float& y) {
+    // The reader's width keeps a value below 50 characters.
+    constexpr qsizetype maxLength = 64;
+    const qsizetype n = stored.size();
+    if (n == 0 || n > maxLength) return false;
+    char bytes[maxLength];
+    for (qsizetype i = 0; i < n; ++i) bytes[i] = char(stored[i].unicode() & 0xFF);
+    FileIObas::ScrambleInPlace(bytes, n);
+    char16_t plain[maxLength];
+    for (qsizetype i = 0; i < n; ++i) plain[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+    return ReadPair(QStringView(plain, n), x, y);
 }
 
 }  // namespace
@@ -139,8 +171,9 @@ Contents Read(const QString& path) {
     int pointsLeft = MaxPoints;
     const QString pointsKey = QStringLiteral("Points");
     const QString noValue;
+    PointKeys keys;
     for (int i = 1; i <= n; ++i) {
-        const QString section = QStringLiteral("line") + NumberKey(i);
+        const QString section = NumberedName("line", 4, i);
         // An empty text here is a missing key: the line then has no points.
         const QString pointsText = REGbas::ReadIniValue(section, pointsKey, noValue, 50, path);
         int m = ReadCount(pointsText, MaxPoints, damaged);
@@ -152,37 +185,74 @@ Contents Read(const QString& path) {
         }
         pointsLeft -= m;
 
-        Line& line = c.lines.emplace_back();
-        line.PixelX.reserve(std::size_t(m) + 1);
-        line.PixelY.reserve(std::size_t(m) + 1);
-        line.ValueX.reserve(std::size_t(m) + 1);
-        line.ValueY.reserve(std::size_t(m) + 1);
+        // The line's arrays are made at their full size once; entries left
+        // out shorten them at the end.
+        c.lines.push_back(Line{std::vector<float>(std::size_t(m) + 1), std::vector<float>(std::size_t(m) + 1),
+                               std::vector<float>(std::size_t(m) + 1), std::vector<float>(std::size_t(m) + 1)});
+        Line& line = c.lines.back();
+        std::size_t kept = 0;
         for (int j = 1; j <= m; ++j) {
-            const QString stored = REGbas::ReadIniValue(section, NumberKey(j), noValue, 50, path);
+            const QString stored = REGbas::ReadIniValue(section, keys.Key(j), noValue, 50, path);
             float x = 0, y = 0;
-            if (stored.isEmpty() || !ReadPair(FileIObas::ScrambleText(stored), x, y)) {
+            if (!ReadStoredPoint(stored, x, y)) {
                 ++c.unreadEntries;
                 continue;
             }
-            line.AddPoint(0, 0, x, y);
+            ++kept;
+            line.ValueX[kept] = x;
+            line.ValueY[kept] = y;
         }
+        line.PixelX.resize(kept + 1);
+        line.PixelY.resize(kept + 1);
+        line.ValueX.resize(kept + 1);
+        line.ValueY.resize(kept + 1);
     }
     return c;
 }
 
-void PlacePoints(LineList& lines, const AxisRange& range, QSize outerSize) {
-    // Far-off values of a damaged document stay far off the grid without
-    // becoming positions the drawing cannot take.
+namespace {
+
+// A pixel number as it comes out of its pair text: the 64-bit value's
+// NumberText read as a float. Far-off values of a damaged document stay far
+// off the grid without becoming positions the drawing cannot take.
+float PixelFromText(double v) {
     constexpr float farOff = 1.0e6f;
+    if (std::fabs(v) < farOff) {
+        // The text keeps 15 significant digits, so it lies within 1e-14 of v
+        // (relative). Unless v is that close to a point halfway between two
+        // floats, the text reads back as the float nearest to v.
+        const float f = float(v);
+        const double down = (double(f) + double(std::nextafter(f, -HUGE_VALF))) / 2;
+        const double up = (double(f) + double(std::nextafter(f, HUGE_VALF))) / 2;
+        const double slack = std::fabs(v) * 1e-14 + 1e-300;
+        if (std::fabs(v - down) > slack && std::fabs(up - v) > slack) return f;
+    }
+    char buf[400];
+    const int n = NumberTextTo(buf, v);
+    float f = 0;
+    const auto r = std::from_chars(buf, buf + n, f);
+    if (r.ec != std::errc()) return v < 0 ? -farOff : farOff;
+    return std::clamp(f, -farOff, farOff);
+}
+
+}  // namespace
+
+void PlacePoints(LineList& lines, const AxisRange& range, QSize outerSize) {
+    // The pair text of ValueToPixelText, without building the text object:
+    // px = (x - Xmin) * sx + 20 and py = (Ymax - y) * sy + 20 in 64 bits.
+    const GridGeometry g = GridGeometryOf(range, outerSize);
     for (std::size_t k = 1; k < lines.size(); ++k) {
         Line& line = lines[k];
-        for (int j = 1; j <= line.Count(); ++j) {
-            float px = 0, py = 0;
-            const QString pixel = ValueToPixelText(line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)], range,
-                                                   outerSize);
-            if (!ReadPair(pixel, px, py)) px = py = farOff;
-            line.PixelX[std::size_t(j)] = std::clamp(px, -farOff, farOff);
-            line.PixelY[std::size_t(j)] = std::clamp(py, -farOff, farOff);
+        for (std::size_t j = 1; j < line.ValueX.size(); ++j) {
+            double px = GridMargin, py = GridMargin;
+            if (g.valid) {
+                px = (double(line.ValueX[j]) - double(range.Xmin)) * double(g.sx) + GridMargin;
+                py = (double(range.Ymax) - double(line.ValueY[j])) * double(g.sy) + GridMargin;
+            }
+            if (!std::isfinite(px)) px = GridMargin;
+            if (!std::isfinite(py)) py = GridMargin;
+            line.PixelX[j] = PixelFromText(px);
+            line.PixelY[j] = PixelFromText(py);
         }
     }
 }

@@ -13,7 +13,8 @@ namespace {
 LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines) {
     LineList out = EmptyLines();
     for (const auto& points : lines) {
-        Line& l = out.emplace_back();
+        out.push_back(Line{});
+        Line& l = out.back();
         for (const auto& [x, y] : points) l.AddPoint(0, 0, x, y);
     }
     return out;

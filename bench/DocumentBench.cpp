@@ -1,0 +1,88 @@
+// Saving and opening the largest coordinate documents: 32767 points as 32767
+// lines of one point, or as one line of 32767 points; and a tenth of that,
+// to see that the cost grows linearly.
+#include "app/IniFile.h"
+#include "core/PictureModel.h"
+#include "document/CoordinateDocument.h"
+#include "document/CoordinateListing.h"
+#include "document/FileIObas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// state.range(0): points in all; state.range(1): 1 = one point per line, 0 = one line.
+LineList BenchLines(int points, bool onePerLine) {
+    LineList lines = EmptyLines();
+    if (!onePerLine) lines.push_back(Line{});
+    for (int i = 0; i < points; ++i) {
+        if (onePerLine) lines.push_back(Line{});
+        const float x = float((i * 37) % 2001 - 1000) / 20.0f;
+        const float y = float((i * 91) % 2001 - 1000) / 20.0f + 0.05f;
+        lines.back().AddPoint(0, 0, x, y);
+    }
+    return lines;
+}
+
+QTemporaryDir& BenchFolder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void BM_DocumentOpen(benchmark::State& state) {
+    const int points = int(state.range(0));
+    const bool onePerLine = state.range(1) != 0;
+    const QString path = BenchFolder().filePath(QStringLiteral("open-%1-%2.crd").arg(points).arg(onePerLine));
+    FileIObas::WriteFileAtomically(
+        path, CoordinateDocument::Write(AxisTexts{}, BenchLines(points, onePerLine), "21/12/2023"), nullptr);
+    for (auto _ : state) {
+        // Each open reads and parses the file afresh (dropping the last
+        // parse is not part of an open).
+        state.PauseTiming();
+        IniFile::ClearCache();
+        state.ResumeTiming();
+        CoordinateDocument::Contents c = CoordinateDocument::Read(path);
+        CoordinateDocument::PlacePoints(c.lines, AxisRange{}, QSize(540, 440));
+        benchmark::DoNotOptimize(c.lines.data());
+        if (TotalPoints(c.lines) != points) state.SkipWithError("points lost");
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_DocumentOpen)
+    ->ArgNames({"points", "onePerLine"})
+    ->Args({3277, 1})
+    ->Args({32767, 1})
+    ->Args({3277, 0})
+    ->Args({32767, 0})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DocumentSave(benchmark::State& state) {
+    const int points = int(state.range(0));
+    const LineList lines = BenchLines(points, state.range(1) != 0);
+    const QString path = BenchFolder().filePath(QStringLiteral("save.crd"));
+    for (auto _ : state) {
+        const QByteArray bytes = CoordinateDocument::Write(AxisTexts{}, lines, "21/12/2023");
+        if (!FileIObas::WriteFileAtomically(path, bytes, nullptr)) state.SkipWithError("write failed");
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_DocumentSave)
+    ->ArgNames({"points", "onePerLine"})
+    ->Args({32767, 1})
+    ->Args({32767, 0})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CoordinatesString(benchmark::State& state) {
+    const LineList lines = BenchLines(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(CoordinateListing::CoordinatesString(AxisTexts{}, lines));
+}
+BENCHMARK(BM_CoordinatesString)
+    ->ArgNames({"points", "onePerLine"})
+    ->Args({32767, 1})
+    ->Args({32767, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

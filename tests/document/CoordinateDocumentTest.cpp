@@ -1,0 +1,222 @@
+#include "document/CoordinateDocument.h"
+
+#include "core/CoordinateMapping.h"
+#include "core/NumberText.h"
+#include "document/FileIObas.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+
+using namespace CoordinateDocument;
+
+namespace {
+
+LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines) {
+    LineList out = EmptyLines();
+    for (const auto& points : lines) {
+        out.push_back(Line{});
+        Line& l = out.back();
+        for (const auto& [x, y] : points) l.AddPoint(0, 0, x, y);
+    }
+    return out;
+}
+
+// "x,y" texts of each line's points.
+std::vector<std::vector<std::string>> PointTexts(const LineList& lines) {
+    std::vector<std::vector<std::string>> out;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        std::vector<std::string> pts;
+        for (int j = 1; j <= lines[k].Count(); ++j)
+            pts.push_back(PairText(lines[k].ValueX[std::size_t(j)], lines[k].ValueY[std::size_t(j)]).toStdString());
+        out.push_back(pts);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(DocumentWrite, ThePlainPartsOfTheExampleByteForByte) {
+    const QByteArray doc = Write(AxisTexts{}, MakeLines({{{3, 4}, {-2, 7.5f}}}), "21/12/2023");
+    // Every line ends in CR LF except the last; the first line is empty.
+    QList<QByteArray> lines = doc.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        ASSERT_TRUE(lines[i].endsWith('\r')) << i;
+        lines[i].chop(1);
+    }
+    ASSERT_EQ(lines.size(), 14);
+    const char* plain[] = {"", "[Axis]", "Xmax=50", "Xmin=-50", "Ymax=50", "Ymin=-50", "Lines=1", "", "[line1]",
+                           "Points=2"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i], QByteArray(plain[i])) << i;
+    EXPECT_EQ(lines[12], QByteArray());
+    EXPECT_EQ(lines[13], QByteArray("File Created - 21/12/2023"));
+    EXPECT_FALSE(doc.endsWith('\n'));
+
+    // A stored point has as many bytes as its plain text, each 128..255.
+    const struct {
+        int line;
+        const char* key;
+        QByteArray plain;
+    } points[] = {{10, "1=", "3,4"}, {11, "2=", "-2,7.5"}};
+    for (const auto& p : points) {
+        const QByteArray& l = lines[p.line];
+        ASSERT_TRUE(l.startsWith(p.key)) << l.constData();
+        const QByteArray stored = l.mid(2);
+        EXPECT_EQ(stored.size(), p.plain.size());
+        for (char c : stored) EXPECT_GE(static_cast<unsigned char>(c), 128);
+        EXPECT_EQ(FileIObas::ScrambleText(stored), p.plain);
+    }
+}
+
+TEST(DocumentWrite, LinesWithoutPointsAndAxisTextsAsTheyStand) {
+    AxisTexts axis;
+    axis.Xmin = QStringLiteral("-100");
+    axis.Ymin = QStringLiteral("0");
+    axis.Xmax = QStringLiteral("7.5");
+    axis.Ymax = QStringLiteral("100");
+    const QByteArray doc = Write(axis, MakeLines({{}, {{1, 1}}}), "01.02.2024");
+    EXPECT_TRUE(doc.startsWith("\r\n[Axis]\r\nXmax=7.5\r\nXmin=-100\r\nYmax=100\r\nYmin=0\r\nLines=2\r\n"
+                               "\r\n[line1]\r\nPoints=0\r\n\r\n[line2]\r\nPoints=1\r\n1="))
+        << doc.constData();
+    EXPECT_TRUE(doc.endsWith("\r\n\r\nFile Created - 01.02.2024"));
+}
+
+TEST(DocumentDate, DayMonthYearWithTheSeparator) {
+    EXPECT_EQ(DateText(QDate(2023, 12, 21), QStringLiteral("/")), QByteArray("21/12/2023"));
+    EXPECT_EQ(DateText(QDate(2024, 2, 1), QStringLiteral(".")), QByteArray("01.02.2024"));
+    EXPECT_EQ(DateText(QDate(2024, 2, 1), QStringLiteral("-")), QByteArray("01-02-2024"));
+    const QString sep = SystemDateSeparator();
+    ASSERT_EQ(sep.size(), 1);
+    EXPECT_FALSE(sep[0].isLetterOrNumber());
+}
+
+TEST(DocumentRead, SavedPicturesComeBackWithTheirSevenDigitValues) {
+    QTemporaryDir dir;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> value(-100.0f, 100.0f);
+    LineList lines = EmptyLines();
+    for (int l = 0; l < 20; ++l) {
+        lines.push_back(Line{});
+        Line& line = lines.back();
+        const int n = l % 7 == 3 ? 0 : 1 + int(rng() % 40);
+        for (int j = 0; j < n; ++j) line.AddPoint(0, 0, value(rng), value(rng));
+    }
+    // Values that need all seven digits, and the edges of the axis.
+    lines[1].AddPoint(0, 0, 12.34567f, -99.99999f);
+    lines[1].AddPoint(0, 0, -0.0000001f, 100.0f);
+    lines[1].AddPoint(0, 0, 1.0f / 3.0f, -1234567.0f);
+    AxisTexts axis;
+    axis.Xmin = QStringLiteral("-100");
+    axis.Ymin = QStringLiteral("-0.5");
+    axis.Xmax = QStringLiteral("100");
+    axis.Ymax = QStringLiteral("25");
+    const QString path = dir.filePath(QStringLiteral("round.crd"));
+    ASSERT_TRUE(FileIObas::WriteFileAtomically(path, Write(axis, lines, "21/12/2023"), nullptr));
+
+    const Contents c = Read(path);
+    EXPECT_EQ(c.unreadEntries, 0);
+    EXPECT_EQ(c.axis.Xmin, axis.Xmin);
+    EXPECT_EQ(c.axis.Ymin, axis.Ymin);
+    EXPECT_EQ(c.axis.Xmax, axis.Xmax);
+    EXPECT_EQ(c.axis.Ymax, axis.Ymax);
+    ASSERT_EQ(LineCount(c.lines), LineCount(lines));
+    EXPECT_EQ(PointTexts(c.lines), PointTexts(lines));
+    // Values written with seven digits read back as exactly the float of that text.
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        for (int j = 1; j <= lines[k].Count(); ++j) {
+            float x = 0;
+            ASSERT_TRUE(ParseNumber(NumberText(lines[k].ValueX[std::size_t(j)]), x));
+            EXPECT_EQ(c.lines[k].ValueX[std::size_t(j)], x);
+        }
+    EXPECT_EQ(c.lines[0].Count(), 0);
+}
+
+// The damaged-document corpus in tests/data/documents (see make_documents.py):
+// each opens as far as it can, and says how many entries were left out.
+TEST(DocumentRead, DamagedDocumentsLoadAsFarAsTheyCan) {
+    using Pts = std::vector<std::vector<std::string>>;
+    const struct {
+        const char* file;
+        const char* axis;  // Xmin Ymin Xmax Ymax
+        int lines;         // line count when the points below are not all lines
+        Pts points;        // per line, for the first lines
+        int unread;
+    } cases[] = {
+        {"sound.crd", "-50 -50 50 50", 1, {{"3,4", "-2,7.5"}}, 0},
+        {"cr-only.crd", "-50 -50 50 50", 3, {{"3,4", "-2,7.5"}, {}, {"0.5,-0.1"}}, 0},
+        {"lf-only.crd", "-50 -50 50 50", 3, {{"3,4", "-2,7.5"}, {}, {"0.5,-0.1"}}, 0},
+        {"reordered.crd", "-20 -10 20 10", 2, {{"1,1"}, {"0,0", "5,5"}}, 0},
+        {"truncated.crd", "-50 -50 50 50", 3, {{"3,4", "-2,7.5"}, {"1,1"}, {}}, 3},
+        {"garbage.crd", "-50 -50 50 50", 0, {}, 0},
+        {"empty.crd", "-50 -50 50 50", 0, {}, 0},
+        {"no-such-file.crd", "-50 -50 50 50", 0, {}, 0},
+        {"nul-bytes.crd", "-50 -50 50 50", 2, {{"3,4"}, {"1,1"}}, 1},
+        {"negative-lines.crd", "-50 -50 50 50", 0, {}, 1},
+        {"negative-points.crd", "-50 -50 50 50", 2, {{}, {"1,1"}}, 1},
+        {"non-numeric-counts.crd", "-50 -50 50 50", 2, {{}, {"1,1"}}, 1},
+        {"non-numeric-lines.crd", "-50 -50 50 50", 0, {}, 1},
+        // 99999 lines claimed: 32767 are read, all but two without points.
+        {"huge-lines.crd", "-50 -50 50 50", 32767, {{"3,4"}, {"1,1"}, {}}, 1 + 32765},
+        // 40000 points claimed: the 32767 read use up the picture's points.
+        {"huge-points.crd", "-50 -50 50 50", 2, {{"3,4", "1,1", "2,2"}, {}}, 1 + 32764 + 1},
+        {"missing-keys.crd", "-20 -50 50 50", 2, {{"3,4"}, {}}, 2},
+        {"missing-axis.crd", "-50 -50 50 50", 0, {}, 0},
+        {"bad-points.crd", "-50 -50 50 50", 2, {{"1.5,-2"}, {"7,8"}}, 7},
+        {"plain-points.crd", "-50 -50 50 50", 1, {{"3,4"}}, 1},
+        {"long-axis.crd", "-1000 -5.5 12345 abc", 1, {{"3,4"}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Contents got = Read(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(c.file)));
+        const QString axis = got.axis.Xmin + QLatin1Char(' ') + got.axis.Ymin + QLatin1Char(' ') + got.axis.Xmax +
+                             QLatin1Char(' ') + got.axis.Ymax;
+        EXPECT_EQ(axis, QString::fromLatin1(c.axis));
+        ASSERT_EQ(LineCount(got.lines), c.lines);
+        const Pts texts = PointTexts(got.lines);
+        for (std::size_t k = 0; k < c.points.size(); ++k) EXPECT_EQ(texts[k], c.points[k]) << "line " << k + 1;
+        EXPECT_EQ(c.unread, got.unreadEntries);
+        EXPECT_LE(TotalPoints(got.lines), MaxPoints);
+        for (const Line& l : got.lines) {
+            EXPECT_EQ(l.PixelX.size(), l.ValueX.size());
+            EXPECT_EQ(l.PixelY.size(), l.ValueX.size());
+            EXPECT_EQ(l.ValueY.size(), l.ValueX.size());
+        }
+    }
+}
+
+TEST(DocumentRead, PointsArePlacedAsValueToPixelTextMapsThem) {
+    const AxisRange ranges[] = {{-50, -50, 50, 50}, {-100, -3, 7, 100}, {-0.5f, -0.25f, 0.5f, 0.75f},
+                                {0, 0, 0, 0}, {10, 10, -10, -10}};
+    const QSize sizes[] = {QSize(540, 440), QSize(613, 457), QSize(30, 30), QSize(0, 0)};
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> value(-120.0f, 120.0f);
+    LineList lines = EmptyLines();
+    lines.push_back(Line{});
+    Line& line = lines.back();
+    for (int i = 0; i < 500; ++i) line.AddPoint(0, 0, value(rng), value(rng));
+    line.AddPoint(0, 0, 0, 0);
+    line.AddPoint(0, 0, 3.4e38f, -3.4e38f);
+    line.AddPoint(0, 0, 12.5f, -3);
+    for (const AxisRange& r : ranges)
+        for (const QSize& s : sizes) {
+            PlacePoints(lines, r, s);
+            for (int j = 1; j <= line.Count(); ++j) {
+                float px = 0, py = 0;
+                const QString text = ValueToPixelText(line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)], r, s);
+                if (!ReadPair(text, px, py)) {
+                    // Too far off for a float: kept far off the grid.
+                    EXPECT_GE(std::fabs(line.PixelX[std::size_t(j)]) + std::fabs(line.PixelY[std::size_t(j)]), 1e6f);
+                    continue;
+                }
+                EXPECT_EQ(line.PixelX[std::size_t(j)], px) << text.toStdString();
+                EXPECT_EQ(line.PixelY[std::size_t(j)], py) << text.toStdString();
+            }
+        }
+    PlacePoints(lines, AxisRange{}, QSize(540, 440));
+    EXPECT_EQ(lines[1].PixelX.back(), 332.5f);
+    EXPECT_EQ(lines[1].PixelY.back(), 232.0f);
+}
