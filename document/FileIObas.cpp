@@ -1,6 +1,7 @@
 #include "document/FileIObas.h"
 
 #include "app/CoordinatesMod.h"
+#include "app/IniFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -69,6 +70,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         if (error) *error = file.errorString();
         return false;
     }
+    // A document read straight afterwards must see the new file, not the
+    // INI layer's parse of the old one.
+    IniFile::ClearCache();
     return true;
 }
 

@@ -135,6 +135,15 @@ TEST(DocumentRead, SavedPicturesComeBackWithTheirSevenDigitValues) {
     EXPECT_EQ(c.lines[0].Count(), 0);
 }
 
+TEST(DocumentRead, ADocumentSavedAgainReadsAsSavedAtOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("again.crd"));
+    ASSERT_TRUE(FileIObas::WriteFileAtomically(path, Write(AxisTexts{}, MakeLines({{{1, 1}}}), "x"), nullptr));
+    EXPECT_EQ(PointTexts(Read(path).lines), (std::vector<std::vector<std::string>>{{"1,1"}}));
+    ASSERT_TRUE(FileIObas::WriteFileAtomically(path, Write(AxisTexts{}, MakeLines({{{2, 2}}, {}}), "x"), nullptr));
+    EXPECT_EQ(PointTexts(Read(path).lines), (std::vector<std::vector<std::string>>{{"2,2"}, {}}));
+}
+
 // The damaged-document corpus in tests/data/documents (see make_documents.py):
 // each opens as far as it can, and says how many entries were left out.
 TEST(DocumentRead, DamagedDocumentsLoadAsFarAsTheyCan) {
