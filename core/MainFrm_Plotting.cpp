@@ -2,6 +2,7 @@
 #include "app/CoordinatesMod.h"
 #include "core/CoordinateMapping.h"
 #include "core/DrawingMod.h"
+#include "core/EditCoordfrm.h"
 #include "core/MainFrm.h"
 #include "core/NumberText.h"
 #include "platform/Prompt.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -190,8 +192,100 @@ void MainFrm::undo_last() {
 
 // ---- Review and editing ------------------------------------------------------
 
-void MainFrm::cl1_Click() {}
-void MainFrm::cl1_DblClick() {}
-void MainFrm::cmd1_Click() {}
-void MainFrm::cmd2_Click() {}
-void MainFrm::HighLight_Point(float, float) {}
+namespace {
+// The selected line (1..N) and point (1..n), 0 when there is none.
+struct Selection {
+    int line = 0, point = 0;
+};
+}  // namespace
+
+static Selection Selected(const MainFrm& w) {
+    Selection s;
+    const int entry = w.Cbo->currentIndex();
+    if (entry < 0 || entry + 1 > LineCount(w.Lines)) return s;
+    s.line = entry + 1;
+    const QList<QListWidgetItem*> items = w.cl1->selectedItems();
+    if (items.isEmpty()) return s;
+    const int row = w.cl1->row(items.front());
+    if (row >= 0 && row < w.Lines[std::size_t(s.line)].Count()) s.point = row + 1;
+    return s;
+}
+
+void MainFrm::cl1_Click() {
+    RedrawCoordinates();
+    const Selection s = Selected(*this);
+    if (s.line && s.point) {
+        const Line& ln = Lines[std::size_t(s.line)];
+        HighLight_Point(ln.PixelX[s.point], ln.PixelY[s.point]);
+    }
+    cmd1->setEnabled(true);
+}
+
+void MainFrm::HighLight_Point(float x, float y) {
+    const Selection s = Selected(*this);
+    if (!s.line) return;
+    const Line& ln = Lines[std::size_t(s.line)];
+    for (int k = 2; k <= ln.Count(); ++k)
+        DrawingMod::DrawSegment(*P1, ln.PixelX[k - 1], ln.PixelY[k - 1], ln.PixelX[k], ln.PixelY[k], QColor(255, 0, 0));
+    const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
+    P1->SetPen(QColor(0, 0, 255), 2);
+    P1->SetFill(QColor(0, 255, 255), Surface::FillStyle::Solid);
+    P1->DrawEllipse(ix - 5, iy - 5, ix + 5, iy + 5);
+    P1->Refresh();
+}
+
+void MainFrm::cl1_DblClick() {
+    const Selection s = Selected(*this);
+    if (!s.line || !s.point) return;
+    Line& ln = Lines[std::size_t(s.line)];
+    EditCoordfrm dialog(this);
+    // Beside the point list: top on the list's top, left at its right edge
+    // less half the panel's width.
+    const QPoint topRight = cl1->mapToGlobal(QPoint(cl1->width(), 0));
+    dialog.move(topRight.x() - Picture2->width() / 2, topRight.y());
+    const QString result = dialog.Edit(ln.ValueX[s.point], ln.ValueY[s.point]);
+    if (result.isEmpty()) return;
+    const qsizetype bar = result.indexOf(EditCoordfrm::Separator);
+    float vx = 0, vy = 0;
+    if (bar < 0 || !ParseNumber(QStringView(result).left(bar), vx) || !ParseNumber(QStringView(result).mid(bar + 1), vy) ||
+        !std::isfinite(vx) || !std::isfinite(vy))
+        return;
+    ln.ValueX[s.point] = vx;
+    ln.ValueY[s.point] = vy;
+    if (CoordinatesMod::PointTolerance != 0) {
+        float px = 0, py = 0;
+        const AxisRange r = LiveAxis();
+        if (GridGeometryOf(r, P1->OuterSize()).valid && ReadPair(ValueToPixelText(vx, vy, r, P1->OuterSize()), px, py)) {
+            ln.PixelX[s.point] = px;
+            ln.PixelY[s.point] = py;
+        }
+    }
+    LineSelectionAction();
+    RedrawCoordinates();
+}
+
+void MainFrm::cmd1_Click() {
+    const Selection s = Selected(*this);
+    if (!s.line || !s.point) return;
+    Lines[std::size_t(s.line)].RemovePoint(s.point);
+    LineSelectionAction();
+    RedrawCoordinates();
+}
+
+void MainFrm::cmd2_Click() {
+    const Selection s = Selected(*this);
+    if (!s.line) return;
+    const QString text = QStringLiteral("You are about to delete the whole of Line ") + NumberText(double(s.line)) +
+                         QLatin1Char('\n') + QStringLiteral("Are you sure you wish to continue?");
+    if (MsgBox(this, text, QStringLiteral("Delete Line"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    Lines.erase(Lines.begin() + s.line);
+    FillLineList();
+    if (LineCount(Lines) > 0) {
+        SelectLine(0);
+    } else {
+        const QSignalBlocker block(cl1);
+        cl1->clear();
+    }
+    RedrawCoordinates();
+}
