@@ -1,0 +1,38 @@
+// The coordinate document reader, the same path Open uses, over arbitrary
+// file bytes: no crash, no hang, and what it loads stays within the
+// picture's limits with finite values.
+#include "FuzzSupport.h"
+#include "app/IniFile.h"
+#include "core/PictureModel.h"
+#include "document/CoordinateDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <cstdlib>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzInit();
+    static const QString path =
+        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+        QStringLiteral("/dotwise-fuzz-%1.crd").arg(getpid());
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    IniFile::ClearCache();
+    const CoordinateDocument::Contents doc = CoordinateDocument::Read(path);
+    if (doc.lines.empty() || LineCount(doc.lines) > MaxLines || TotalPoints(doc.lines) > MaxPoints) std::abort();
+    for (const Line& line : doc.lines) {
+        if (line.PixelY.size() != line.PixelX.size() || line.ValueX.size() != line.PixelX.size() ||
+            line.ValueY.size() != line.PixelX.size())
+            std::abort();
+        for (int j = 1; j <= line.Count(); ++j)
+            if (!std::isfinite(line.ValueX[j]) || !std::isfinite(line.ValueY[j])) std::abort();
+    }
+    for (const QString* t : {&doc.axis.Xmin, &doc.axis.Ymin, &doc.axis.Xmax, &doc.axis.Ymax})
+        if (t->size() > 5) std::abort();
+    return 0;
+}
