@@ -449,7 +449,9 @@ void PicEdgeFrm::RefreshThrottled(Surface* view, bool force) {
 }
 
 bool PicEdgeFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmdCopy && event->type() == QEvent::MouseButtonPress && cmdCopy->isEnabled())
+    // The second press of a double click arrives as a double click.
+    if (watched == cmdCopy && cmdCopy->isEnabled() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
         cmdCopy_MouseDown(VbButton(static_cast<QMouseEvent*>(event)->button()));
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "picture/PictureFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -125,34 +126,28 @@ bool BmpComplete(QByteArrayView b) {
     return qint64(offset) + stride * rows <= qint64(b.size());
 }
 
-QImage Read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return QImage();
+QImage ReadBytes(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return QImage();
+    QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) return QImage();
 
     QByteArray format;
     {
-        QImageReader probe(&file);
+        QImageReader probe(&buffer);
         probe.setDecideFormatFromContent(true);
         format = probe.format();
     }
     if (format != "bmp" && format != "jpeg" && format != "gif") return QImage();
-
     // The decoders let some damage pass (a JPEG or BMP cut short shows grey
     // or stale rows, a broken GIF stream shows noise): look for it first.
-    {
-        uchar* mapped = file.map(0, file.size());
-        file.seek(0);
-        const QByteArray whole = mapped ? QByteArray() : file.readAll();
-        const QByteArrayView bytes = mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView(whole);
-        const bool complete = format == "jpeg"  ? JpegComplete(bytes)
-                              : format == "gif" ? GifComplete(bytes)
-                                                : BmpComplete(bytes);
-        if (mapped) file.unmap(mapped);
-        if (!complete) return QImage();
-    }
+    const bool complete = format == "jpeg"  ? JpegComplete(bytes)
+                          : format == "gif" ? GifComplete(bytes)
+                                            : BmpComplete(bytes);
+    if (!complete) return QImage();
 
-    file.seek(0);
-    QImageReader reader(&file, format);
+    buffer.seek(0);
+    QImageReader reader(&buffer, format);
     reader.setAllocationLimit(AllocationLimitMB);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return QImage();
@@ -166,6 +161,19 @@ QImage Read(const QString& path) {
     }
     if (picture.format() != QImage::Format_RGB32) picture.convertTo(QImage::Format_RGB32);
     return picture;
+}
+
+QImage Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return QImage();
+    if (uchar* mapped = file.map(0, file.size())) {
+        QImage picture = ReadBytes(QByteArrayView(mapped, file.size()));
+        file.unmap(mapped);
+        return picture;
+    }
+    // Files that cannot be mapped are read whole; the decoded picture is
+    // several times larger than any file worth reading anyway.
+    return ReadBytes(file.readAll());
 }
 
 }  // namespace PictureFile

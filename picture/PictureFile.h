@@ -15,6 +15,8 @@ inline constexpr int AllocationLimitMB = 256;
 
 // The picture in Format_RGB32 (transparent pixels on white), or a null image.
 QImage Read(const QString& path);
+// The same for a file's bytes.
+QImage ReadBytes(QByteArrayView bytes);
 
 // Checks the decoder leaves to the caller, on the file's bytes. Each returns
 // false for a file of its kind that is cut short or broken.
