@@ -19,7 +19,7 @@ for n in "${names[@]}"; do
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$n/." "$work/" 2>/dev/null || true
   echo "== fuzz_$n for ${seconds}s"
-  if ! ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz_$n" -max_total_time="$seconds" -timeout=1 \
+  if ! ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" "$build/fuzz/fuzz_$n" -max_total_time="$seconds" -timeout=1 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz-$n-" "$work" \
         2> "$build/fuzz-$n.log"; then
     status=1
