@@ -1,9 +1,181 @@
 // Open, Save as and the exports of the main window.
 #include "core/MainFrm.h"
 
-void MainFrm::mnuFileOpen_Click() {}
-void MainFrm::mnuSave_Click() {}
-void MainFrm::mnuSend2CLipboard_Click() {}
-void MainFrm::mnuSend2Text_Click() {}
-void MainFrm::mnuSend2Word_Click() {}
-QString MainFrm::GetCoordinatesString() const { return {}; }
+#include "core/NumberText.h"
+#include "document/CoordinateDocument.h"
+#include "document/CoordinateListing.h"
+#include "document/FileIObas.h"
+#include "platform/Desktop.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStringList>
+
+namespace {
+
+const QString NothingToSaveText = QStringLiteral("There are no lines created to be saved!");
+const QString NothingToSaveTitle = QStringLiteral("Nothing to save");
+const QString NothingToCopyText = QStringLiteral("There are no coordinates to be copied!");
+const QString NothingToCopyTitle = QStringLiteral("Nothing to copy");
+const QString FileExistsText = QStringLiteral("This file already exists do you wish to overwrite it?");
+const QString FileExistsTitle = QStringLiteral("File Exists");
+const QString SaveFirstText =
+    QStringLiteral("Do you wish to save the current coordinate picture before opening another?");
+const QString SaveFirstTitle = QStringLiteral("Save coordinates");
+const QString ClipboardDoneText =
+    QStringLiteral("Your coordinates have been sent to the clipboard and are ready for pasting.");
+const QString ClipboardDoneTitle = QStringLiteral("Dotwise");
+const QString NoWordText = QStringLiteral("MS Word does not appear to be installed on this system.");
+const QString NoWordTitle = QStringLiteral("Document creation cancelled.");
+
+QString CountText(int n) { return NumberText(double(n)); }
+
+// Asks before replacing an existing file; true when the path may be written.
+bool MayWrite(QWidget* owner, const QString& path) {
+    if (!FileIObas::FileExists(path)) return true;
+    return MsgBox(owner, FileExistsText, FileExistsTitle, MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+}  // namespace
+
+QString MainFrm::GetCoordinatesString() const { return CoordinateListing::CoordinatesString(AxisBoxTexts(), Lines); }
+
+// ---- Save as ----------------------------------------------------------------
+
+void MainFrm::mnuSave_Click() {
+    if (LineCount(Lines) == 0) {
+        MsgBox(this, NothingToSaveText, NothingToSaveTitle, MsgIcon::Information);
+        return;
+    }
+    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::SaveCoordinatesDialog);
+    if (!chosen.confirmed) return;
+    const QString path = FileIObas::WithExtension(chosen.path, QStringLiteral(".crd"));
+    if (!MayWrite(this, path)) return;
+    const QByteArray dateText =
+        CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
+    const QByteArray document = CoordinateDocument::Write(AxisBoxTexts(), Lines, dateText);
+    // The new document replaces the old file only once it is written in full.
+    QString error;
+    if (!FileIObas::WriteFileAtomically(path, document, &error)) {
+        MsgBox(this,
+               QStringLiteral("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
+                   QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
+               QStringLiteral("Save as"), MsgIcon::Error);
+        return;
+    }
+    SetDocumentCaption(chosen.fileTitle);
+}
+
+// ---- Open -------------------------------------------------------------------
+
+void MainFrm::mnuFileOpen_Click() {
+    if (Changed &&
+        MsgBox(this, SaveFirstText, SaveFirstTitle, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+        mnuSave_Click();  // whatever comes of it, the open goes on
+    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::OpenCoordinatesDialog);
+    if (!chosen.confirmed) return;
+    const QString path = FileIObas::WithExtension(chosen.path, QStringLiteral(".crd"));
+
+    ResetALL();
+    CoordinateDocument::Contents document = CoordinateDocument::Read(path);
+    Text1[0]->setText(document.axis.Xmin);
+    Text1[1]->setText(document.axis.Ymin);
+    Text1[2]->setText(document.axis.Xmax);
+    Text1[3]->setText(document.axis.Ymax);
+    // The points take their places on the grid of the axis just read.
+    CoordinateDocument::PlacePoints(document.lines, LiveAxis(), P1->OuterSize());
+    Lines = std::move(document.lines);
+
+    QStringList entries;
+    const int n = LineCount(Lines);
+    entries.reserve(n);
+    for (int i = 1; i <= n; ++i) entries.append(QStringLiteral("Line") + CountText(i));
+    {
+        const QSignalBlocker block(Cbo);
+        Cbo->addItems(entries);
+        if (n > 0) Cbo->setCurrentIndex(0);
+    }
+    Cbo->setEnabled(true);
+    cl1->setEnabled(true);
+    if (n > 0) LineSelectionAction();
+    RedrawCoordinates();
+    SetDocumentCaption(chosen.fileTitle);
+
+    if (document.unreadEntries > 0) {
+        const int k = document.unreadEntries;
+        MsgBox(this,
+               CountText(k) + (k == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries")) +
+                   QStringLiteral(" of this coordinate file could not be read ") +
+                   (k == 1 ? QStringLiteral("and was") : QStringLiteral("and were")) +
+                   QStringLiteral(" left out:\n") + path +
+                   QStringLiteral("\n\nThe file is damaged, or holds more than the 32767 lines and points a "
+                                  "picture can have. The rest of the picture has been opened."),
+               QStringLiteral("Damaged coordinate file"), MsgIconExclamation);
+    }
+}
+
+// ---- Exports ----------------------------------------------------------------
+
+void MainFrm::mnuSend2CLipboard_Click() {
+    const QString listing = GetCoordinatesString();
+    if (listing.isEmpty()) {
+        MsgBox(this, NothingToCopyText, NothingToCopyTitle, MsgIcon::Information);
+        return;
+    }
+    Desktop::Current().SetClipboardText(listing);
+    MsgBox(this, ClipboardDoneText, ClipboardDoneTitle, MsgIcon::Information);
+}
+
+void MainFrm::mnuSend2Text_Click() {
+    if (LineCount(Lines) == 0) {
+        MsgBox(this, NothingToSaveText, NothingToSaveTitle, MsgIcon::Information);
+        return;
+    }
+    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::ExportTextDialog);
+    if (!chosen.confirmed) return;
+    const QString path = FileIObas::WithExtension(chosen.path, QStringLiteral(".txt"));
+    if (!MayWrite(this, path)) return;
+    QString error;
+    if (!FileIObas::WriteFileAtomically(path, CoordinateListing::ListingBytes(GetCoordinatesString()), &error)) {
+        MsgBox(this,
+               QStringLiteral("The coordinates could not be written to\n") + path + QStringLiteral("\n\n") + error +
+                   QStringLiteral("\n\nA file that was already there is kept as it was."),
+               QStringLiteral("Export to a text file"), MsgIcon::Error);
+        return;
+    }
+    // The opened file is the confirmation; the program does not wait for it.
+    if (!Desktop::Current().OpenWithDefaultProgram(path))
+        MsgBox(this,
+               QStringLiteral("The coordinates have been written to\n") + path +
+                   QStringLiteral("\n\nbut no program could be started to show the file."),
+               QStringLiteral("Export to a text file"), MsgIconExclamation);
+}
+
+void MainFrm::mnuSend2Word_Click() {
+    const QString listing = GetCoordinatesString();
+    if (listing.isEmpty()) {
+        MsgBox(this, NothingToCopyText, NothingToCopyTitle, MsgIcon::Information);
+        return;
+    }
+    // LibreOffice Writer: the listing as a document that Writer opens as a new,
+    // untitled and unsaved one.
+    const QString program = Desktop::Current().FindProgram(QString::fromLatin1(CoordinateListing::WordProcessorProgram));
+    if (program.isEmpty()) {
+        MsgBox(this, NoWordText, NoWordTitle, MsgIcon::Error);
+        return;
+    }
+    QString file, error;
+    if (!CoordinateListing::WriteWordDocument(listing, &file, &error)) {
+        MsgBox(this,
+               QStringLiteral("The new document for the word processor could not be made:\n") + error,
+               QStringLiteral("Send Coordinates to MS Word"), MsgIcon::Error);
+        return;
+    }
+    if (!Desktop::Current().StartDetached(program, CoordinateListing::WordProcessorArguments(file)))
+        MsgBox(this, NoWordText, NoWordTitle, MsgIcon::Error);
+}

@@ -1,5 +1,6 @@
 #include "document/CoordinateDocument.h"
 
+#include "app/IniFile.h"
 #include "app/REGbas.h"
 #include "core/CoordinateMapping.h"
 #include "core/NumberText.h"
@@ -153,6 +154,9 @@ bool ReadStoredPoint(const QString& stored, float& x, float& y) {
 }  // namespace
 
 Contents Read(const QString& path) {
+    // The file is checked afresh at every open (it may have changed since an
+    // earlier read), then parsed once for all the keys below.
+    IniFile::ExpireChecks();
     Contents c;
     const QString axis = QStringLiteral("Axis");
     // The axis texts: at most 5 characters each.

@@ -57,12 +57,14 @@ QString WithExtension(const QString& path, const QString& extension) {
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk) shows in write()'s
+    // count: a buffered write would be cut short at commit without an error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        if (error) *error = file.errorString();
+    if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
+        if (error) *error = file.error() == QFileDevice::NoError ? QStringLiteral("The disk is full.") : file.errorString();
         file.cancelWriting();
         return false;
     }

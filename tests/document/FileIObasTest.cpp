@@ -179,11 +179,16 @@ TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    error.clear();
-    const bool written = WriteFileAtomically(file, QByteArray(100000, 'x'), &error);
+    // A large write and a small one (which a buffered file would only cut
+    // short at its commit, without an error).
+    QString errors[2];
+    const bool written[2] = {WriteFileAtomically(file, QByteArray(100000, 'x'), &errors[0]),
+                             WriteFileAtomically(file, QByteArray(5000, 'x'), &errors[1])};
     setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(written[i]) << i;
+        EXPECT_FALSE(errors[i].isEmpty()) << i;
+    }
     EXPECT_EQ(ReadAll(file), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.crd")});
 }

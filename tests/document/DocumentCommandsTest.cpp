@@ -1,0 +1,458 @@
+// Open, Save as and the three exports, driven through the real main window
+// with scripted prompts and desktop services.
+#include "app/CoordinatesMod.h"
+#include "core/MainFrm.h"
+#include "core/NumberText.h"
+#include "document/CoordinateDocument.h"
+#include "document/CoordinateListing.h"
+#include "document/FileIObas.h"
+#include "platform/Desktop.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Listing3 = QStringLiteral(
+    "\r\nDraw x-axis from -50 to 50\r\nand y-axis from -50 to 50\r\n\r\n"
+    "Plot each point and join it to the next one as you go.\r\n\r\n[line1]\r\n(-34,30) - (-14,30) - (-14,5)"
+    "\r\n\r\n[line2]\r\n(0,0)\r\n\r\n[line3]\r\n(50,50) - (-50,-50)");
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class DocumentCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+        w = std::make_unique<MainFrm>();
+        w->resize(900, 640);
+        w->show();
+        // Grid of 540 x 440 outer pixels: the origin at (270, 220), 5 and 4 pixels per unit.
+        w->P1->resize(540, 440);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+    }
+    void TearDown() override { w.reset(); }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void ClickGrid(int x, int y) {
+        const int b = w->P1->BorderWidth();
+        QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
+    }
+    void StartStop() { QTest::mouseClick(w->Command4, Qt::LeftButton); }
+    // Three lines: three points, the origin, and two corners of the grid.
+    void PlotThreeLines() {
+        StartStop();
+        ClickGrid(100, 100);
+        ClickGrid(200, 100);
+        ClickGrid(200, 200);
+        StartStop();
+        StartStop();
+        ClickGrid(270, 220);
+        StartStop();
+        StartStop();
+        ClickGrid(520, 20);
+        ClickGrid(20, 420);
+        StartStop();
+        ASSERT_EQ(LineCount(w->Lines), 3);
+    }
+    QStringList Entries() const {
+        QStringList t;
+        for (int i = 0; i < w->Cbo->count(); ++i) t << w->Cbo->itemText(i);
+        return t;
+    }
+    QStringList Points() const {
+        QStringList t;
+        for (int i = 0; i < w->cl1->count(); ++i) t << w->cl1->item(i)->text();
+        return t;
+    }
+    QStringList AxisBoxes() const {
+        QStringList t;
+        for (QLineEdit* box : w->Text1) t << box->text();
+        return t;
+    }
+    QStringList ValueTexts() const {
+        QStringList t;
+        for (std::size_t k = 1; k < w->Lines.size(); ++k) {
+            QStringList pts;
+            for (int j = 1; j <= w->Lines[k].Count(); ++j)
+                pts << PairText(w->Lines[k].ValueX[std::size_t(j)], w->Lines[k].ValueY[std::size_t(j)]);
+            t << pts.join(QLatin1Char(' '));
+        }
+        return t;
+    }
+    // The titles of the file dialogs and the texts of the messages, in order.
+    QStringList Asked() const {
+        QStringList t;
+        for (const ScriptedPrompt::Record& r : prompt.Records()) t << (r.isFileDialog ? r.title : r.text);
+        return t;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    ScriptedDesktop desktop;
+    std::unique_ptr<MainFrm> w;
+};
+
+}  // namespace
+
+TEST_F(DocumentCommandsTest, SaveAsWritesTheWholePictureUnderTheTypedName) {
+    PlotThreeLines();
+    prompt.QueueFile(Path("pic"), QStringLiteral("pic"));
+    w->mnuSave->trigger();
+
+    ASSERT_EQ(prompt.FileDialogs().size(), 1);
+    const FileDialogRequest& req = prompt.FileDialogs()[0].dialog;
+    EXPECT_EQ(req.title, QStringLiteral(" Save coordinates as:"));
+    EXPECT_TRUE(req.save);
+    EXPECT_EQ(req.initialFolder, CoordinatesMod::AppDir);
+    EXPECT_EQ(req.owner, w.get());
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - pic"));
+    const QByteArray today = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
+    EXPECT_EQ(ReadAll(Path("pic.crd")), CoordinateDocument::Write(w->AxisBoxTexts(), w->Lines, today));
+    EXPECT_TRUE(ReadAll(Path("pic.crd")).endsWith("\r\n\r\nFile Created - " + today));
+    EXPECT_FALSE(QFile::exists(Path("pic")));
+    // Saving changes nothing else.
+    EXPECT_TRUE(w->Changed);
+    EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2", "Line 3"}));
+}
+
+TEST_F(DocumentCommandsTest, NothingToSaveOrCopyInAnEmptyPicture) {
+    const struct {
+        QAction* MainFrm::*action;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {&MainFrm::mnuSave, "There are no lines created to be saved!", "Nothing to save"},
+        {&MainFrm::mnuSend2Text, "There are no lines created to be saved!", "Nothing to save"},
+        {&MainFrm::mnuSend2CLipboard, "There are no coordinates to be copied!", "Nothing to copy"},
+        {&MainFrm::mnuSend2Word, "There are no coordinates to be copied!", "Nothing to copy"},
+    };
+    desktop.programsOnPath << QStringLiteral("/usr/bin/soffice");
+    for (const auto& c : cases) {
+        prompt.Clear();
+        (w.get()->*c.action)->trigger();
+        ASSERT_EQ(prompt.Records().size(), 1) << c.text;
+        const ScriptedPrompt::Record& r = prompt.Records()[0];
+        EXPECT_FALSE(r.isFileDialog);
+        EXPECT_EQ(r.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(r.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(r.icon, MsgIcon::Information);
+    }
+    EXPECT_TRUE(desktop.clipboard.isEmpty());
+    EXPECT_TRUE(desktop.started.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, OverwritingAsksFirstAndOnlyYesReplaces) {
+    PlotThreeLines();
+    const QByteArray old("old file");
+    WriteBytes(Path("pic.crd"), old);
+    const struct {
+        QAction* MainFrm::*action;
+        const char* typed;
+        const char* written;
+    } cases[] = {{&MainFrm::mnuSave, "pic.crd", "pic.crd"}, {&MainFrm::mnuSend2Text, "pic.crd.txt", "pic.crd.txt"}};
+    WriteBytes(Path("pic.crd.txt"), old);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompt.Clear();
+        prompt.QueueFile(Path(c.typed));
+        prompt.QueueAnswer(MsgAnswer::No);
+        (w.get()->*c.action)->trigger();
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].text, QStringLiteral("This file already exists do you wish to overwrite it?"));
+        EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("File Exists"));
+        EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(prompt.Messages()[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(ReadAll(Path(c.written)), old);
+
+        prompt.QueueFile(Path(c.typed));
+        prompt.QueueAnswer(MsgAnswer::Yes);
+        (w.get()->*c.action)->trigger();
+        EXPECT_NE(ReadAll(Path(c.written)), old);
+    }
+    EXPECT_EQ(desktop.opened, QStringList{Path("pic.crd.txt")});
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - pic.crd"));
+}
+
+TEST_F(DocumentCommandsTest, AFailedSaveTellsTheUserAndKeepsTheOldFileAndThePicture) {
+    PlotThreeLines();
+    const QByteArray old = CoordinateDocument::Write(AxisTexts{}, EmptyLines(), "01/01/2020");
+    WriteBytes(Path("pic.crd"), old);
+    const QString caption = w->windowTitle();
+    const QStringList before = ValueTexts();
+
+    // The disk is full: the file-size limit stops every write past 16 bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    prompt.QueueFile(Path("pic"), QStringLiteral("pic"));
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    w->mnuSave->trigger();
+    prompt.QueueFile(Path("pic.crd.txt"));
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    w->mnuSend2Text->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    ASSERT_EQ(prompt.Messages().size(), 3) << Asked().join(QLatin1Char('|')).toStdString();  // the overwrite question, then one error per command
+    for (int i : {1, 2}) {
+        EXPECT_EQ(prompt.Messages()[i].icon, MsgIcon::Error);
+        EXPECT_TRUE(prompt.Messages()[i].text.contains(dir.path())) << prompt.Messages()[i].text.toStdString();
+    }
+    EXPECT_EQ(ReadAll(Path("pic.crd")), old);
+    EXPECT_FALSE(QFile::exists(Path("pic.crd.txt")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"pic.crd"});
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(ValueTexts(), before);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
+    PlotThreeLines();
+    const QStringList values = ValueTexts();
+    std::vector<std::vector<float>> pixels;
+    for (const Line& l : w->Lines) pixels.push_back(l.PixelX);
+    prompt.QueueFile(Path("three"), QStringLiteral("three"));
+    w->mnuSave->trigger();
+    w->mnuFileNew->trigger();
+    ASSERT_EQ(LineCount(w->Lines), 0);
+    // Another axis in the boxes; the document's comes back.
+    w->Text1[2]->setText(QStringLiteral("10"));
+
+    prompt.Clear();
+    prompt.QueueAnswer(MsgAnswer::No);
+    prompt.QueueFile(Path("three.crd"), QStringLiteral("three.crd"));
+    w->mnuFileOpen->trigger();
+    EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
+                                    " Selec the coordinates file to open :"}));
+    EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Save coordinates"));
+    EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Question);
+    EXPECT_FALSE(prompt.FileDialogs()[0].dialog.save);
+    EXPECT_EQ(AxisBoxes(), (QStringList{"-50", "-50", "50", "50"}));
+    EXPECT_EQ(ValueTexts(), values);
+    // Whole-number values with the default grid: the pixels are the values' places.
+    for (std::size_t k = 1; k < w->Lines.size(); ++k) EXPECT_EQ(w->Lines[k].PixelX, pixels[k]);
+    EXPECT_EQ(Entries(), (QStringList{"Line1", "Line2", "Line3"}));
+    EXPECT_EQ(w->Cbo->currentIndex(), 0);
+    EXPECT_TRUE(w->Cbo->isEnabled());
+    EXPECT_TRUE(w->cl1->isEnabled());
+    EXPECT_EQ(Points(), (QStringList{"(-34,30)", "(-14,30)", "(-14,5)"}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - three.crd"));
+    EXPECT_EQ(w->CoordinateCount, 6);
+    EXPECT_TRUE(w->Changed);
+    EXPECT_EQ(w->P1->Point(200, 100), PackRGB(0, 0, 255));  // redrawn in blue
+    SaveShot(w.get(), QStringLiteral("document-opened"));
+
+    // A line plotted afterwards is listed the plotting way.
+    StartStop();
+    EXPECT_EQ(Entries(), (QStringList{"Line1", "Line2", "Line3", "Line 4"}));
+    EXPECT_EQ(w->GetCoordinatesString(), Listing3 + QStringLiteral("\r\n\r\n[line4]"));
+}
+
+TEST_F(DocumentCommandsTest, YesThenCancelledSaveStillShowsTheOpenDialog) {
+    PlotThreeLines();
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    prompt.QueueCancel();  // the save dialog
+    prompt.QueueCancel();  // the open dialog
+    w->mnuFileOpen->trigger();
+    EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
+                                    " Save coordinates as:", " Selec the coordinates file to open :"}));
+    // Cancelling the open leaves the picture as it was.
+    EXPECT_EQ(LineCount(w->Lines), 3);
+    EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2", "Line 3"}));
+
+    // A picture never plotted is not asked about.
+    w.reset();
+    prompt.Clear();
+    w = std::make_unique<MainFrm>();
+    prompt.QueueCancel();
+    w->mnuFileOpen->trigger();
+    EXPECT_EQ(Asked(), QStringList{" Selec the coordinates file to open :"});
+}
+
+TEST_F(DocumentCommandsTest, OpenAddsTheExtensionCaseSensitively) {
+    PlotThreeLines();
+    WriteBytes(Path("PIC.CRD"), CoordinateDocument::Write(AxisTexts{}, EmptyLines(), "x"));
+    QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("PIC.CRD.crd"));
+    prompt.QueueFile(Path("PIC.CRD"));
+    w->mnuFileOpen->trigger();
+    EXPECT_EQ(ValueTexts(), QStringList{"3,4 -2,7.5"});
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - PIC.CRD"));
+
+    // Without PIC.CRD.crd the picture is empty on the default axis.
+    QFile::remove(Path("PIC.CRD.crd"));
+    w->Text1[2]->setText(QStringLiteral("10"));
+    prompt.Clear();
+    prompt.QueueFile(Path("PIC.CRD"));
+    w->mnuFileOpen->trigger();
+    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(Entries(), QStringList{});
+    EXPECT_EQ(AxisBoxes(), (QStringList{"-50", "-50", "50", "50"}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - PIC.CRD"));
+    EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
+                                    " Selec the coordinates file to open :"}));
+}
+
+TEST_F(DocumentCommandsTest, ADamagedDocumentOpensAsFarAsItCanWithOneMessage) {
+    const struct {
+        const char* file;
+        int lines;
+        const char* count;  // in the message; null when there is none
+    } cases[] = {
+        {"truncated.crd", 3, "3 entries"},
+        {"plain-points.crd", 1, "1 entry"},
+        {"huge-points.crd", 2, "32766 entries"},
+        {"garbage.crd", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompt.Clear();
+        prompt.QueueFile(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(c.file)));
+        w->mnuFileOpen->trigger();
+        EXPECT_EQ(LineCount(w->Lines), c.lines);
+        EXPECT_EQ(w->Cbo->count(), c.lines);
+        if (!c.count) {
+            EXPECT_TRUE(prompt.Messages().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
+        EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QString::fromLatin1(c.count) + QLatin1Char(' ')))
+            << prompt.Messages()[0].text.toStdString();
+    }
+}
+
+TEST_F(DocumentCommandsTest, ClipboardAndTextFileGetTheSameListing) {
+    PlotThreeLines();
+    EXPECT_EQ(w->GetCoordinatesString(), Listing3);
+
+    w->mnuSend2CLipboard->trigger();
+    EXPECT_EQ(desktop.clipboard, Listing3);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].text,
+              QStringLiteral("Your coordinates have been sent to the clipboard and are ready for pasting."));
+    EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Dotwise"));
+    EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);
+
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"out", "out.txt"}, {"OUT.TXT", "OUT.TXT.txt"}, {"done.txt", "done.txt"}};
+    for (const auto& c : cases) {
+        prompt.Clear();
+        prompt.QueueFile(Path(c.typed));
+        w->mnuSend2Text->trigger();
+        ASSERT_EQ(prompt.FileDialogs().size(), 1);
+        EXPECT_EQ(prompt.FileDialogs()[0].dialog.title, QStringLiteral(" Export to :"));
+        EXPECT_EQ(prompt.FileDialogs()[0].dialog.filters[0].pattern, QStringLiteral("*.txt"));
+        EXPECT_TRUE(prompt.Messages().isEmpty());
+        EXPECT_EQ(ReadAll(Path(c.written)), desktop.clipboard.toLatin1()) << c.typed;
+        EXPECT_EQ(desktop.opened.last(), Path(c.written));
+    }
+    EXPECT_FALSE(QFile::exists(Path("out")));
+    EXPECT_FALSE(QFile::exists(Path("OUT.TXT")));
+    // The caption belongs to documents only.
+    EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("out")));
+}
+
+TEST_F(DocumentCommandsTest, ATextFileThatCannotBeShownIsStillWrittenAndTheUserIsTold) {
+    PlotThreeLines();
+    desktop.openSucceeds = false;
+    prompt.QueueFile(Path("out"));
+    w->mnuSend2Text->trigger();
+    EXPECT_EQ(ReadAll(Path("out.txt")), Listing3.toLatin1());
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(Path("out.txt")));
+}
+
+TEST_F(DocumentCommandsTest, WordProcessorGetsTheListingAsANewUntitledDocument) {
+    PlotThreeLines();
+    desktop.programsOnPath << QStringLiteral("/opt/fake/bin/soffice");
+    w->mnuSend2Word->trigger();
+    EXPECT_TRUE(prompt.Records().isEmpty());
+    ASSERT_EQ(desktop.started.size(), 1);
+    const ScriptedDesktop::Started& s = desktop.started[0];
+    EXPECT_EQ(s.program, QStringLiteral("/opt/fake/bin/soffice"));
+    ASSERT_EQ(s.arguments.size(), 4);
+    EXPECT_EQ(s.arguments.mid(0, 3), (QStringList{"--nologo", "--norestore", "-n"}));
+    const QString file = s.arguments[3];
+    EXPECT_TRUE(file.endsWith(QStringLiteral(".fodt")));
+    EXPECT_FALSE(file.startsWith(dir.path()));
+
+    // One paragraph per listing line.
+    QXmlStreamReader xml(ReadAll(file));
+    QStringList paragraphs;
+    QString mimetype;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("office:document"))
+            mimetype = xml.attributes().value(QLatin1String("office:mimetype")).toString();
+        if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("text:p"))
+            paragraphs << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(mimetype, QStringLiteral("application/vnd.oasis.opendocument.text"));
+    EXPECT_EQ(paragraphs, Listing3.split(QStringLiteral("\r\n")));
+
+    // A second export does not overwrite the file Writer may still be reading.
+    w->mnuSend2Word->trigger();
+    ASSERT_EQ(desktop.started.size(), 2);
+    EXPECT_NE(desktop.started[1].arguments[3], file);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(DocumentCommandsTest, WithoutAWordProcessorTheCommandSaysItIsNotInstalled) {
+    PlotThreeLines();
+    for (bool onPath : {false, true}) {
+        SCOPED_TRACE(onPath);
+        prompt.Clear();
+        desktop.programsOnPath.clear();
+        if (onPath) {
+            // Found, but it cannot be started.
+            desktop.programsOnPath << QStringLiteral("/opt/fake/bin/soffice");
+            desktop.startSucceeds = false;
+        }
+        w->mnuSend2Word->trigger();
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].text, QStringLiteral("MS Word does not appear to be installed on this system."));
+        EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Document creation cancelled."));
+        EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Error);
+    }
+    EXPECT_EQ(desktop.started.size(), 1);
+}
