@@ -24,7 +24,6 @@
 #include <QStylePainter>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #ifdef __linux__
 #include <sys/mman.h>
 #endif

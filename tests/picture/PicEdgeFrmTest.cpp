@@ -591,6 +591,33 @@ TEST_F(PicEdgeFrmTest, ALargePictureIsScaledSmoothlyIntoP2) {
     EXPECT_EQ(main->P2->Image().pixel(29, 19), qRgb(1, 2, 3));
 }
 
+TEST_F(PicEdgeFrmTest, HandOverFitsOneToOneOnlyWhenThePictureFitsP1) {
+    struct Case {
+        QSize picture;
+        QRect p2;
+    } cases[] = {
+        {{600, 400}, {0, 0, 600, 400}},      // exactly P1's outer size: 1 : 1
+        {{601, 400}, {60, 40, 480, 319}},    // one pixel too wide: 80 % of P1's width
+        {{600, 401}, {60, 40, 479, 320}},    // one pixel too high: 80 % of its height
+        {{600, 800}, {180, 40, 240, 320}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        QImage pic = Filled(c.picture.width(), c.picture.height(), qRgb(90, 60, 30));
+        pic.setPixel(0, 0, qRgb(255, 0, 0));
+        ASSERT_TRUE(Run(Save(pic), [&](PicEdgeFrm& f) {
+            QTest::mousePress(f.cmdCopy, Qt::LeftButton);
+            Click(f.cmdUse);
+        }));
+        EXPECT_EQ(BackgroundImage.BackgroundDC, pic);
+        EXPECT_EQ(main->P2->geometry(), c.p2);
+        EXPECT_EQ(main->P2->Image().size(), c.p2.size());
+        if (c.p2.size() == c.picture) {
+            EXPECT_EQ(main->P2->Image(), pic);
+        }
+    }
+}
+
 // ---- While a scan runs ------------------------------------------------------
 
 TEST_F(PicEdgeFrmTest, TheSliderActsFromTheNextColumn) {
