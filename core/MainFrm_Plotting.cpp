@@ -71,6 +71,16 @@ void MainFrm::LineSelectionAction() {
 
 void MainFrm::Command4_Click() {
     if (Command4->Caption() == QStringLiteral("Start Plotting")) {
+        const int lines = LineCount(Lines);
+        if (lines >= MaxLines && Lines.back().Count() > 0) {
+            // No room for another line: plotting stays off.
+            Command4->setChecked(false);
+            MsgBox(this,
+                   QStringLiteral("This picture already holds 32767 lines, as many as a picture can hold.\n"
+                                  "No new line can be started."),
+                   QStringLiteral("Dotwise"), MsgIcon::Information);
+            return;
+        }
         if (PictureLoaded && !PictureLocked) LockCommand();
         Command4->SetCaption(QStringLiteral("Stop Plotting"));
         Command4->setChecked(true);
@@ -83,14 +93,12 @@ void MainFrm::Command4_Click() {
             cl1->setEnabled(true);
             return;
         }
-        if (n < MaxLines) {
-            Lines.emplace_back();
-            {
-                const QSignalBlocker block(Cbo);
-                Cbo->addItem(LineEntry(n + 1));
-            }
-            SelectLine(n);
+        Lines.emplace_back();
+        {
+            const QSignalBlocker block(Cbo);
+            Cbo->addItem(LineEntry(n + 1));
         }
+        SelectLine(n);
         Cbo->setEnabled(false);
         cl1->setEnabled(false);
         {

@@ -151,7 +151,7 @@ TEST_F(EditingTest, RemovingALineAsksAndRenumbers) {
     prompt.QueueAnswer(MsgAnswer::No);
     QTest::mouseClick(w->cmd2, Qt::LeftButton);
     ASSERT_EQ(prompt.Messages().size(), 1);
-    const auto& q = prompt.Messages()[0];
+    const ScriptedPrompt::Record q = prompt.Messages()[0];
     EXPECT_EQ(q.text, QStringLiteral("You are about to delete the whole of Line 2\nAre you sure you wish to continue?"));
     EXPECT_EQ(q.title, QStringLiteral("Delete Line"));
     EXPECT_EQ(q.icon, MsgIcon::Question);

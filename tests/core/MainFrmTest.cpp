@@ -533,4 +533,22 @@ TEST_F(MainFrmTest, AFullPictureTakesNoMorePoints) {
     EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 32767"));
 }
 
+TEST_F(MainFrmTest, APictureWithTheMostLinesStartsNoOther) {
+    w->Lines.resize(std::size_t(MaxLines) + 1);
+    w->Lines.back().AddPoint(100, 100, -34, 30);
+    w->FillLineList();
+    StartStop();
+    EXPECT_FALSE(w->Plotting);
+    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_FALSE(w->Command4->isChecked());
+    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);
+    // With an empty last line there is room: that line is reused.
+    w->Lines.back().RemoveLastPoint();
+    StartStop();
+    EXPECT_TRUE(w->Plotting);
+    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+}
+
 }  // namespace
