@@ -8,6 +8,7 @@
 #include "core/NumberText.h"
 #include "platform/CollapsibleFrame.h"
 #include "platform/GradientButton.h"
+#include "platform/PercentProgressBar.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
@@ -310,7 +311,7 @@ void MainFrm::BuildControls() {
     P2->setGeometry(38, 22, 422, 378);
     P2->hide();
 
-    XProg1 = new QProgressBar(P1);
+    XProg1 = new PercentProgressBar(P1);
     XProg1->setObjectName(QStringLiteral("XProg1"));
     XProg1->setRange(0, 1000);
     XProg1->setTextVisible(true);
