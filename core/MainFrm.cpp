@@ -419,7 +419,8 @@ void MainFrm::ApplyAxisRange() {
                             ymax >= 0 && ymax <= 100;
     if (acceptable) {
         AxisRange r;
-        if (AxisRangeFromTexts(AxisBoxTexts(), r) && GridGeometryOf(r, P1->OuterSize()).valid) {
+        // Complete numbers only, and no equal limits (no scale).
+        if (AxisRangeFromTexts(AxisBoxTexts(), r) && r.Xmax > r.Xmin && r.Ymax > r.Ymin) {
             DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, false);
             return;
         }
