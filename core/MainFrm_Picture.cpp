@@ -1,11 +1,145 @@
 // Load Picture, Lock and Hide of the main window, and its use of the
 // move-and-resize engine.
+#include "app/CoordinatesMod.h"
 #include "core/MainFrm.h"
+#include "picture/ClsEvents.h"
+#include "picture/PicEdgeFrm.h"
+#include "picture/m_API.h"
+#include "picture/m_CtrlDrag.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/WindowStyle.h"
 
-void MainFrm::LoadPictureCommand() {}
-void MainFrm::LockCommand() {}
-void MainFrm::HideCommand() {}
-void MainFrm::Allow_DragDropResize(int16_t) {}
-void MainFrm::ChangeWindowStyleBit(QWidget*, uint32_t, bool) {}
-void MainFrm::StampBackgroundPicture() {}
-void MainFrm::QueryUnload() {}
+#include <QPointer>
+
+namespace {
+
+const char* const kLoadTitle = " Select a picture to open:";
+const char* const kPictureFilter = "Picture (*.bmp;*.jpg;*.gif)";
+const char* const kPicturePattern = "*.bmp;*.jpg;*.gif";
+const char* const kLock = "Lock";
+const char* const kUnlock = "Unlock";
+const char* const kHide = "Hide";
+const char* const kShow = "Show";
+
+// The program's 16-bit Booleans: True is -1.
+constexpr int16_t VbTrue = -1;
+constexpr int16_t VbFalse = 0;
+
+}  // namespace
+
+void MainFrm::LoadPictureCommand() {
+    FileDialogRequest request;
+    request.owner = this;
+    request.initialFolder = CoordinatesMod::AppDir;
+    request.title = QString::fromLatin1(kLoadTitle);
+    request.filters = {FileFilter{QString::fromLatin1(kPictureFilter), QString::fromLatin1(kPicturePattern)}};
+    request.options = OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist | OFN_HideReadOnly;
+    request.save = false;
+    const FileDialogResult chosen = Prompt::Current().ShowFile(request);
+    if (!chosen.confirmed) return;
+
+    QPointer<PicEdgeFrm> manipulator = new PicEdgeFrm(this);
+    const bool handedOver = manipulator->Load_Picture(chosen.path);
+    delete manipulator.data();
+    if (!handedOver) return;
+
+    PictureLocked = false;
+    PictureHidden = false;
+    P1->Cls();
+    ApplyAxisRange();
+    Draw_Line_arrays();
+    P2->show();
+    PictureLoaded = true;
+    Command3->setEnabled(true);
+    Command3->setText(QString::fromLatin1(kLock));
+    // A picture loaded while the old one was hidden must not leave "Show"
+    // on a button that would hide.
+    Command5->setText(QString::fromLatin1(kHide));
+    Command5->setEnabled(false);
+    Allow_DragDropResize(VbTrue);
+}
+
+void MainFrm::LockCommand() {
+    PictureLocked = !PictureLocked;
+    const AxisRange r = LiveAxis();
+    if (PictureLocked) {
+        P1->Cls();
+        StampBackgroundPicture();
+        DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+        P2->hide();
+        Command3->setText(QString::fromLatin1(kUnlock));
+        Command5->setEnabled(true);
+        Allow_DragDropResize(VbFalse);
+        ChangeWindowStyleBit(this, WindowStyle::WS_THICKFRAME, false);
+        ChangeWindowStyleBit(this, WindowStyle::WS_MAXIMIZEBOX, false);
+        Draw_Line_arrays();
+        P1->Refresh();
+    } else {
+        Command3->setText(QString::fromLatin1(kLock));
+        P1->Cls();
+        DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+        P2->show();
+        Command5->setEnabled(false);
+        Allow_DragDropResize(VbTrue);
+        ChangeWindowStyleBit(this, WindowStyle::WS_THICKFRAME, true);
+        ChangeWindowStyleBit(this, WindowStyle::WS_MAXIMIZEBOX, true);
+        Draw_Line_arrays();
+        P1->Refresh();
+    }
+}
+
+void MainFrm::HideCommand() {
+    const AxisRange r = LiveAxis();
+    P1->Cls();
+    if (!PictureHidden) {
+        DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+        Draw_Line_arrays();
+        PictureHidden = true;
+        Command5->setText(QString::fromLatin1(kShow));
+        Command3->setEnabled(false);
+    } else {
+        StampBackgroundPicture();
+        DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+        Draw_Line_arrays();
+        PictureHidden = false;
+        Command5->setText(QString::fromLatin1(kHide));
+        Command3->setEnabled(true);
+    }
+}
+
+void MainFrm::StampBackgroundPicture() {
+    // P2's place is in P1's client pixels, inside P1's border; pixels outside
+    // P1's image are clipped by the copy.
+    const int border = P1->BorderWidth();
+    const QImage& picture = P2->Image();
+    P1->BlockCopy(P2->x() - border, P2->y() - border, P2->width(), P2->height(), picture, 0, 0);
+}
+
+void MainFrm::Allow_DragDropResize(int16_t iVal) {
+    if (iVal == VbTrue || iVal == 1) {
+        delete DragEvents;
+        DragEvents = new ClsEvents(this);
+        m_CtrlDrag::BackgroundPictureBox = P2;
+        m_API::SetGridSize(P1, 8);
+        m_API::SetShowGrid(P1, false);
+        m_API::SetSnapToGrid(P1, false);
+        // Already enabled (a new picture while the old one is unlocked): the
+        // container keeps working with the new event object.
+        if (!m_API::EnableDragContainer(P1, true, true, false, DragEvents))
+            m_API::SetContainerEvents(P1, DragEvents);
+    } else if (iVal == VbFalse) {
+        delete DragEvents;
+        DragEvents = nullptr;
+        m_API::ReleaseAllContainers();
+    }
+}
+
+void MainFrm::ChangeWindowStyleBit(QWidget* window, uint32_t Bit, bool Value) {
+    uint32_t style = WindowStyle::GetWindowStyle(window);
+    style = Value ? (style | Bit) : (style & ~Bit);
+    WindowStyle::SetWindowStyle(window, style);
+}
+
+void MainFrm::QueryUnload() { m_API::ReleaseDragControl(P1); }

@@ -1,0 +1,506 @@
+// The background picture on the grid through the real main window: Lock and
+// Unlock, Hide and Show, the stamp under the grid, Load Picture's dialog, and
+// the engine on the grid surface, with real mouse clicks.
+#include "app/CoordinatesMod.h"
+#include "core/MainFrm.h"
+#include "picture/BackgroundImage.h"
+#include "picture/PicEdgeFrm.h"
+#include "picture/ClsEvents.h"
+#include "picture/m_API.h"
+#include "picture/m_CtrlDrag.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+#include "platform/WindowStyle.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTimer>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+using namespace m_API;
+
+namespace {
+
+QImage Pattern(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(40 + (x * 7) % 200, 30 + (y * 5) % 200, 90));
+    return img;
+}
+
+void Press(QWidget* w, QPoint local) {
+    QCursor::setPos(w->mapToGlobal(local));
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
+}
+void MoveTo(QWidget* w, QPoint local) {
+    QCursor::setPos(w->mapToGlobal(local));
+    QTest::mouseMove(w, local);
+}
+void Release(QWidget* w, QPoint local) {
+    QCursor::setPos(w->mapToGlobal(local));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+class BackgroundPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+        w = std::make_unique<MainFrm>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        b = w->P1->BorderWidth();
+    }
+    void TearDown() override {
+        w.reset();
+        BackgroundImage = {};
+    }
+
+    // The state a hand-over leaves (picture kept, P2 sized, filled and
+    // placed at `place` in P1's client pixels), brought onto the grid
+    // unlocked by the program's own Lock and Unlock.
+    void PictureOnGrid(QRect place) {
+        BackgroundImage.BackgroundDC = Pattern(400, 300);
+        BackgroundImage.BackgroundWidth = 400;
+        BackgroundImage.BackgroundHeight = 300;
+        w->P2->setGeometry(place.translated(b, b));
+        w->P2->StretchCopy(0, 0, place.width(), place.height(), BackgroundImage.BackgroundDC, 0, 0, 400, 300, true);
+        w->PictureLoaded = true;
+        w->Command3->setEnabled(true);
+        w->LockCommand();
+        w->LockCommand();
+        ASSERT_FALSE(w->PictureLocked);
+        ASSERT_TRUE(w->P2->isVisible());
+        gridOnly = w->P1->Image().copy();
+    }
+
+    // Share of the pixels of P2's place on P1 (clipped to P1) that show P2's
+    // picture unchanged, counted where the grid alone leaves the background
+    // (the grid lines, labels and lines are drawn over the picture).
+    double StampShare() const {
+        const QImage& now = w->P1->Image();
+        const QImage& pic = w->P2->Image();
+        const QPoint at = w->P2->pos() - QPoint(b, b);
+        int same = 0, all = 0;
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x) {
+                const QPoint g = at + QPoint(x, y);
+                if (!now.rect().contains(g) || !gridOnly.rect().contains(g)) continue;
+                if ((gridOnly.pixel(g) & 0xFFFFFF) != 0xFFFFFF) continue;
+                ++all;
+                same += (now.pixel(g) & 0xFFFFFF) == (pic.pixel(x, y) & 0xFFFFFF);
+            }
+        return all ? double(same) / all : 0.0;
+    }
+
+    // Load Picture with a picture file chosen in the dialog; the manipulator
+    // makes an exact copy and hands it over, or is closed without one.
+    void LoadPicture(const QImage& picture, bool handOver = true) {
+        const QString path = dir.filePath(QStringLiteral("photo%1.bmp").arg(++loads));
+        ASSERT_TRUE(picture.save(path, "BMP"));
+        prompt.QueueFile(path, QStringLiteral("photo.bmp"));
+        QTimer::singleShot(0, w.get(), [handOver] {
+            auto* f = qobject_cast<PicEdgeFrm*>(QApplication::activeModalWidget());
+            if (!f) {
+                ADD_FAILURE() << "no picture manipulator";
+                if (QWidget* m = QApplication::activeModalWidget()) m->close();
+                return;
+            }
+            if (!handOver) {
+                f->close();
+                return;
+            }
+            QTest::mousePress(f->cmdCopy, Qt::LeftButton);
+            QTest::mouseRelease(f->cmdCopy, Qt::LeftButton);
+            QTest::mouseClick(f->cmdUse, Qt::LeftButton);
+        });
+        Click(w->Command2);
+    }
+
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    bool Resizable() const { return w->minimumSize() != w->maximumSize(); }
+    bool EngineOn() const { return HasProp(w->P1, "PrevWndProc"); }
+    int HandlesShown() const {
+        int n = 0;
+        for (int i = 1; i <= 8; ++i) {
+            QWidget* h = WindowFromHandle(GetProp(w->P1, ("HwndGrab" + std::to_string(i)).c_str()));
+            n += h && h->isVisible();
+        }
+        return n;
+    }
+    QWidget* Handle(int i) const {
+        return WindowFromHandle(GetProp(w->P1, ("HwndGrab" + std::to_string(i)).c_str()));
+    }
+    // A click on P2 without moving: selects it.
+    void ClickPicture() {
+        const QPoint in(20, 20);
+        Press(w->P2, in);
+        Release(w->P1, w->P2->mapToParent(in));
+    }
+    void DragHandle8(QPoint by) {
+        QWidget* h = Handle(8);
+        const QPoint start = h->mapTo(w->P1, QPoint(3, 3));
+        Press(h, QPoint(3, 3));
+        MoveTo(w->P1, start + by);
+        Release(w->P1, start + by);
+    }
+
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainFrm> w;
+    int b = 0;
+    int loads = 0;
+    QTemporaryDir dir;
+    QImage gridOnly;  // the grid and lines without the picture
+};
+
+TEST_F(BackgroundPictureTest, WithoutAPictureOnlyLoadPictureIsAvailable) {
+    EXPECT_TRUE(w->Command2->isEnabled());
+    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
+    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_FALSE(w->P2->isVisible());
+    EXPECT_FALSE(EngineOn());
+    EXPECT_TRUE(Resizable());
+}
+
+TEST_F(BackgroundPictureTest, UnlockedPictureIsMovedAndResizedOnTheGrid) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    EXPECT_TRUE(EngineOn());
+    EXPECT_EQ(HandlesShown(), 0);
+    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_EQ(StampShare(), 0.0);
+
+    ClickPicture();
+    EXPECT_EQ(HandlesShown(), 8);
+    EXPECT_EQ(w->P2->geometry(), QRect(60 + b, 40 + b, 200, 150));
+    DragHandle8(QPoint(50, 20));
+    EXPECT_EQ(w->P2->geometry(), QRect(60 + b, 40 + b, 250, 170));
+    // Stretched afresh from the full picture at the new size.
+    const QImage want = BackgroundImage.BackgroundDC.scaled(250, 170, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(w->P2->Image().pixel(125, 85), want.pixel(125, 85));
+
+    // A move by the picture itself, inside the grid.
+    Press(w->P2, QPoint(30, 30));
+    const QPoint grab = w->P2->mapToParent(QPoint(30, 30));
+    MoveTo(w->P1, grab + QPoint(-20, 35));
+    Release(w->P1, grab + QPoint(-20, 35));
+    EXPECT_EQ(w->P2->geometry(), QRect(40 + b, 75 + b, 250, 170));
+    SaveShot(w.get(), QStringLiteral("picture_unlocked_selected"));
+
+    // A click on the empty grid clears the selection.
+    Press(w->P1, QPoint(480, 400));
+    Release(w->P1, QPoint(480, 400));
+    EXPECT_EQ(HandlesShown(), 0);
+}
+
+TEST_F(BackgroundPictureTest, LockStampsThePictureUnderTheGridAndFixesTheWindow) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    ClickPicture();
+    const QSize size = w->size();
+    Click(w->Command3);
+
+    EXPECT_TRUE(w->PictureLocked);
+    EXPECT_FALSE(w->P2->isVisible());
+    EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
+    EXPECT_TRUE(w->Command5->isEnabled());
+    // The picture lies under the grid: most of its place shows it, the grid
+    // lines and labels are drawn over the rest.
+    const double share = StampShare();
+    EXPECT_EQ(share, 1.0);
+    // The grid is drawn over it.
+    EXPECT_NE(w->P1->Image().copy(w->P2->geometry().translated(-b, -b)), w->P2->Image());
+    // The engine is off and the window keeps its size without a maximise button.
+    EXPECT_FALSE(EngineOn());
+    EXPECT_TRUE(ContainerRegister().isEmpty());
+    EXPECT_EQ(w->DragEvents, nullptr);
+    EXPECT_FALSE(Resizable());
+    EXPECT_EQ(w->size(), size);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(WindowStyle::GetWindowStyle(w.get()) & (WindowStyle::WS_THICKFRAME | WindowStyle::WS_MAXIMIZEBOX), 0u);
+    EXPECT_TRUE(w->isVisible());
+    SaveShot(w.get(), QStringLiteral("picture_locked"));
+
+    // A click where the picture was selects nothing now.
+    const QImage before = w->P1->Image().copy();
+    Press(w->P1, QPoint(100, 100));
+    Release(w->P1, QPoint(100, 100));
+    EXPECT_FALSE(m_CtrlDrag::DragState.Dragging);
+    EXPECT_EQ(HandlesShown(), 0);
+    EXPECT_EQ(w->P1->Image(), before);
+}
+
+TEST_F(BackgroundPictureTest, UnlockPutsThePictureBackOnTopAndDragsWorkAgain) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Click(w->Command3);  // Lock
+        Click(w->Command3);  // Unlock
+        EXPECT_FALSE(w->PictureLocked);
+        EXPECT_TRUE(w->P2->isVisible());
+        EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
+        EXPECT_FALSE(w->Command5->isEnabled());
+        EXPECT_EQ(StampShare(), 0.0);
+        EXPECT_TRUE(Resizable());
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(EngineOn());
+        EXPECT_EQ(HandlesShown(), 0);
+        ClickPicture();
+        EXPECT_EQ(HandlesShown(), 8);
+        const QRect before = w->P2->geometry();
+        DragHandle8(QPoint(10, 5));
+        EXPECT_EQ(w->P2->geometry(), before.adjusted(0, 0, 10, 5));
+    }
+    // Resizing works again after the Unlock.
+    const int width = w->width();
+    w->resize(width + 60, w->height() + 40);
+    EXPECT_EQ(w->width(), width + 60);
+}
+
+TEST_F(BackgroundPictureTest, HideThenShowBringsTheSameStampBack) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    Click(w->Command3);
+    const QImage locked = w->P1->Image().copy();
+    const QRect place = w->P2->geometry();
+
+    Click(w->Command5);
+    EXPECT_TRUE(w->PictureHidden);
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
+    EXPECT_TRUE(w->Command5->isEnabled());
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_EQ(StampShare(), 0.0);
+    EXPECT_FALSE(Resizable());
+    SaveShot(w.get(), QStringLiteral("picture_hidden"));
+
+    Click(w->Command5);
+    EXPECT_FALSE(w->PictureHidden);
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_EQ(w->P2->geometry(), place);
+    EXPECT_EQ(w->P1->Image(), locked);
+}
+
+TEST_F(BackgroundPictureTest, LockWithThePicturePartlyOutsideStampsTheInsidePart) {
+    struct Case {
+        const char* name;
+        QPoint at;  // P2's top-left in P1's client pixels
+    } cases[] = {{"above and left", QPoint(-50, -30)}, {"below and right", QPoint(420, 360)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureOnGrid(QRect(c.at, QSize(200, 150)));
+        const QSize gridSize = w->P1->Image().size();
+        Click(w->Command3);
+        EXPECT_EQ(w->P1->Image().size(), gridSize);
+        EXPECT_EQ(StampShare(), 1.0);
+        Click(w->Command3);
+    }
+}
+
+TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsTheStamp) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_TRUE(w->Plotting);
+    EXPECT_TRUE(w->PictureLocked);
+    EXPECT_FALSE(w->P2->isVisible());
+    EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
+    EXPECT_EQ(StampShare(), 1.0);
+    EXPECT_FALSE(Resizable());
+
+    // Plot two points and undo one with the right button: the redraw keeps
+    // the picture under the grid.
+    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
+    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(300 + b, 200 + b));
+    QTest::mouseClick(w->P1, Qt::RightButton, {}, QPoint(300 + b, 200 + b));
+    EXPECT_EQ(w->Lines.back().Count(), 1);
+    // All but the remaining point's circle.
+    EXPECT_GT(StampShare(), 0.99);
+    SaveShot(w.get(), QStringLiteral("picture_plotting"));
+}
+
+TEST_F(BackgroundPictureTest, RedrawStampsOnlyALockedShownPicture) {
+    struct Case {
+        const char* name;
+        int locks, hides;
+        bool stamped;
+    } cases[] = {{"unlocked", 0, 0, false}, {"locked", 1, 0, true}, {"locked and hidden", 1, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.reset();
+        w = std::make_unique<MainFrm>();
+        w->show();
+        PictureOnGrid(QRect(60, 40, 200, 150));
+        for (int i = 0; i < c.locks; ++i) Click(w->Command3);
+        for (int i = 0; i < c.hides; ++i) Click(w->Command5);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        if (c.stamped)
+            EXPECT_EQ(StampShare(), 1.0);
+        else
+            EXPECT_EQ(StampShare(), 0.0);
+    }
+}
+
+TEST_F(BackgroundPictureTest, EveryEnablingGivesTheGridTheNewEventObject) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    QPointer<ClsEvents> first = w->DragEvents;
+    ASSERT_FALSE(first.isNull());
+    w->Allow_DragDropResize(-1);
+    ASSERT_NE(w->DragEvents, nullptr);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(GetProp(w->P1, "ClassPtr"), w->DragEvents->Handle());
+    EXPECT_EQ(ContainerRegister().size(), 1);
+
+    // Only True and False count.
+    ClsEvents* current = w->DragEvents;
+    w->Allow_DragDropResize(5);
+    EXPECT_EQ(w->DragEvents, current);
+    EXPECT_TRUE(EngineOn());
+    w->Allow_DragDropResize(0);
+    EXPECT_EQ(w->DragEvents, nullptr);
+    EXPECT_FALSE(EngineOn());
+    EXPECT_EQ(GetProp(w->P1, "GridSize"), 0);
+}
+
+TEST_F(BackgroundPictureTest, ClosingTheWindowReleasesTheGrid) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    ClickPicture();
+    ASSERT_TRUE(EngineOn());
+    w->close();
+    EXPECT_FALSE(EngineOn());
+    EXPECT_TRUE(ContainerRegister().isEmpty());
+    EXPECT_FALSE(HasProp(w->P2, "PrevWndProc"));
+}
+
+TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing) {
+    CoordinatesMod::AppDir = QStringLiteral("/tmp/dotwise-app/");
+    for (bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture);
+        if (withPicture) PictureOnGrid(QRect(60, 40, 200, 150));
+        const QRect place = w->P2->geometry();
+        const QImage grid = w->P1->Image().copy();
+        prompt.Clear();
+        prompt.QueueCancel();
+        Click(w->Command2);
+        ASSERT_EQ(prompt.FileDialogs().size(), 1);
+        const FileDialogRequest& r = prompt.FileDialogs().first().dialog;
+        EXPECT_EQ(r.title, QStringLiteral(" Select a picture to open:"));
+        ASSERT_EQ(r.filters.size(), 1);
+        EXPECT_EQ(r.filters[0].description, QStringLiteral("Picture (*.bmp;*.jpg;*.gif)"));
+        EXPECT_EQ(r.filters[0].pattern, QStringLiteral("*.bmp;*.jpg;*.gif"));
+        EXPECT_EQ(r.initialFolder, CoordinatesMod::AppDir);
+        EXPECT_EQ(r.owner, w.get());
+        EXPECT_FALSE(r.save);
+        EXPECT_EQ(r.options & (OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist),
+                  OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist);
+        EXPECT_EQ(w->PictureLoaded, withPicture);
+        EXPECT_EQ(w->P2->isVisible(), withPicture);
+        EXPECT_EQ(w->P2->geometry(), place);
+        EXPECT_EQ(w->Command3->isEnabled(), withPicture);
+        EXPECT_EQ(w->P1->Image(), grid);
+    }
+}
+
+TEST_F(BackgroundPictureTest, LoadPictureBringsThePreparedPictureOnTopUnlocked) {
+    const QImage photo = Pattern(300, 200);
+    LoadPicture(photo);
+    EXPECT_TRUE(w->PictureLoaded);
+    EXPECT_FALSE(w->PictureLocked);
+    EXPECT_TRUE(w->P2->isVisible());
+    EXPECT_EQ(w->P2->size(), QSize(300, 200));
+    EXPECT_EQ(w->P2->Image().convertToFormat(QImage::Format_RGB32), photo);
+    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
+    EXPECT_TRUE(w->Command3->isEnabled());
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
+    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_TRUE(EngineOn());
+    // No handles until the first click on the picture is released.
+    EXPECT_EQ(HandlesShown(), 0);
+    SaveShot(w.get(), QStringLiteral("picture_loaded"));
+    ClickPicture();
+    EXPECT_EQ(HandlesShown(), 8);
+    DragHandle8(QPoint(-100, -50));
+    EXPECT_EQ(w->P2->size(), QSize(200, 150));
+    // Stretched from the full picture, not from the shown one.
+    const QImage want = photo.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(w->P2->Image().convertToFormat(QImage::Format_RGB32), want.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(BackgroundPictureTest, AfterLockANewPictureIsUnlockedButTheWindowStaysFixedUntilTheNextUnlock) {
+    LoadPicture(Pattern(300, 200));
+    const QImage plainGrid = w->P1->Image().copy();
+    Click(w->Command3);
+    ASSERT_FALSE(Resizable());
+    LoadPicture(Pattern(240, 120));
+    EXPECT_FALSE(w->PictureLocked);
+    EXPECT_TRUE(w->P2->isVisible());
+    EXPECT_EQ(w->P2->size(), QSize(240, 120));
+    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
+    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_EQ(w->P1->Image(), plainGrid);  // the old stamp is gone
+    EXPECT_TRUE(EngineOn());
+    EXPECT_FALSE(Resizable());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    Click(w->Command3);
+    Click(w->Command3);
+    EXPECT_TRUE(Resizable());
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(BackgroundPictureTest, ANewPictureWhileTheOldIsSelectedTakesTheHandlesAlong) {
+    LoadPicture(Pattern(300, 200));
+    ClickPicture();
+    ASSERT_EQ(HandlesShown(), 8);
+    LoadPicture(Pattern(120, 80));
+    const QRect r = w->P2->geometry();
+    EXPECT_EQ(r.size(), QSize(120, 80));
+    EXPECT_EQ(HandlesShown(), 8);
+    EXPECT_EQ(Handle(8)->pos(), r.topLeft() + QPoint(r.width(), r.height()));
+    EXPECT_EQ(Handle(1)->pos(), r.topLeft() - QPoint(7, 7));
+    EXPECT_EQ(GetProp(w->P1, "ClassPtr"), w->DragEvents->Handle());
+    DragHandle8(QPoint(30, 20));
+    EXPECT_EQ(w->P2->size(), QSize(150, 100));
+}
+
+TEST_F(BackgroundPictureTest, APictureLoadedWhileTheOldWasHiddenOffersHideAgain) {
+    LoadPicture(Pattern(300, 200));
+    Click(w->Command3);
+    Click(w->Command5);
+    ASSERT_EQ(w->Command5->text(), QStringLiteral("Show"));
+    LoadPicture(Pattern(200, 100));
+    EXPECT_FALSE(w->PictureHidden);
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
+    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_TRUE(w->Command3->isEnabled());
+    Click(w->Command3);
+    Click(w->Command5);
+    EXPECT_TRUE(w->PictureHidden);
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
+}
+
+TEST_F(BackgroundPictureTest, AManipulatorClosedWithoutAPictureChangesNothing) {
+    LoadPicture(Pattern(300, 200));
+    ClickPicture();
+    const QRect place = w->P2->geometry();
+    const QImage picture = w->P2->Image().copy();
+    ClsEvents* events = w->DragEvents;
+    LoadPicture(Pattern(100, 50), false);
+    EXPECT_EQ(w->P2->geometry(), place);
+    EXPECT_EQ(w->P2->Image(), picture);
+    EXPECT_EQ(w->DragEvents, events);
+    EXPECT_EQ(HandlesShown(), 8);
+    EXPECT_TRUE(w->P2->isVisible());
+}
+
+}  // namespace
