@@ -2,7 +2,6 @@
 
 #include "picture/BackgroundImage.h"
 #include "picture/ClsEvents.h"
-#include "picture/PicEdgeFrm.h"
 #include "platform/InvertingOutline.h"
 #include "platform/Surface.h"
 
@@ -430,7 +429,8 @@ void RedrawBackgroundPicture() {
     const int sw = std::min(BackgroundImage.BackgroundWidth, src.width());
     const int sh = std::min(BackgroundImage.BackgroundHeight, src.height());
     const QSize size = box->InnerSize();
-    box->StretchCopy(0, 0, size.width(), size.height(), src, 0, 0, sw, sh, SetHalftoneMode());
+    // Always smooth (area-averaging) scaling, as for every stretch into the box.
+    box->StretchCopy(0, 0, size.width(), size.height(), src, 0, 0, sw, sh, true);
     box->Refresh();
 }
 

@@ -393,8 +393,9 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
         prompt.Clear();
         prompt.QueueCancel();
         Click(w->Command2);
-        ASSERT_EQ(prompt.FileDialogs().size(), 1);
-        const FileDialogRequest& r = prompt.FileDialogs().first().dialog;
+        const QList<ScriptedPrompt::Record> dialogs = prompt.FileDialogs();
+        ASSERT_EQ(dialogs.size(), 1);
+        const FileDialogRequest& r = dialogs.first().dialog;
         EXPECT_EQ(r.title, QStringLiteral(" Select a picture to open:"));
         ASSERT_EQ(r.filters.size(), 1);
         EXPECT_EQ(r.filters[0].description, QStringLiteral("Picture (*.bmp;*.jpg;*.gif)"));
