@@ -122,8 +122,11 @@ bool BmpComplete(QByteArrayView b) {
     if (compression != 0 && compression != 3 && compression != 6) return true;
     if (width <= 0 || height == 0 || bitCount <= 0 || bitCount > 32) return false;
     const qint64 rows = height < 0 ? -height : height;
+    // Rows and stride come from the file: compare by division, since their
+    // product can pass any integer.
     const qint64 stride = ((width * bitCount + 31) / 32) * 4;
-    return qint64(offset) + stride * rows <= qint64(b.size());
+    const qint64 available = qint64(b.size()) - qint64(offset);
+    return available >= 0 && rows <= available / stride;
 }
 
 QImage ReadBytes(QByteArrayView bytes) {

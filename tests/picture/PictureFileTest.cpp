@@ -116,4 +116,14 @@ TEST(PictureFile, JpegAndBmpCompleteness) {
     EXPECT_TRUE(PictureFile::BmpComplete(b));
     EXPECT_FALSE(PictureFile::BmpComplete(b.first(b.size() - 1)));
     EXPECT_FALSE(PictureFile::BmpComplete(b.first(20)));
+
+    // Header sizes whose row bytes times rows pass 64 bits.
+    QByteArray huge = b;
+    for (int at : {18, 22}) {
+        huge[at] = char(0xFF), huge[at + 1] = char(0xFF), huge[at + 2] = char(0xFF), huge[at + 3] = char(0x7F);
+    }
+    EXPECT_FALSE(PictureFile::BmpComplete(huge));
+    huge[25] = char(0x80);  // and the height negative: the most negative there is
+    huge[22] = huge[23] = huge[24] = 0;
+    EXPECT_FALSE(PictureFile::BmpComplete(huge));
 }
