@@ -85,20 +85,6 @@ void ScriptedPrompt::QueueFile(const QString& path, const QString& fileTitle) {
     m_files.push_back(r);
 }
 
-QList<ScriptedPrompt::Record> ScriptedPrompt::Messages() const {
-    QList<Record> out;
-    for (const Record& r : m_records)
-        if (!r.isFileDialog) out << r;
-    return out;
-}
-
-QList<ScriptedPrompt::Record> ScriptedPrompt::FileDialogs() const {
-    QList<Record> out;
-    for (const Record& r : m_records)
-        if (r.isFileDialog) out << r;
-    return out;
-}
-
 MsgAnswer ScriptedPrompt::ShowMessage(QWidget*, const QString& text, const QString& title, MsgIcon icon,
                                       MsgButtons buttons) {
     Record r;
@@ -107,6 +93,7 @@ MsgAnswer ScriptedPrompt::ShowMessage(QWidget*, const QString& text, const QStri
     r.icon = icon;
     r.buttons = buttons;
     m_records << r;
+    m_messages << r;
     if (!m_answers.empty()) {
         const MsgAnswer a = m_answers.front();
         m_answers.pop_front();
@@ -121,6 +108,7 @@ FileDialogResult ScriptedPrompt::ShowFile(const FileDialogRequest& request) {
     r.title = request.title;
     r.dialog = request;
     m_records << r;
+    m_fileDialogs << r;
     if (m_files.empty()) return {};
     const FileDialogResult a = m_files.front();
     m_files.pop_front();

@@ -90,9 +90,15 @@ public:
     void QueueCancel() { m_files.push_back(FileDialogResult{}); }
 
     const QList<Record>& Records() const { return m_records; }
-    QList<Record> Messages() const;
-    QList<Record> FileDialogs() const;
-    void Clear() { m_records.clear(); }
+    // The message boxes and the file dialogs among the records. Kept as lists
+    // of their own, so a reference into them stays good while the test reads it.
+    const QList<Record>& Messages() const { return m_messages; }
+    const QList<Record>& FileDialogs() const { return m_fileDialogs; }
+    void Clear() {
+        m_records.clear();
+        m_messages.clear();
+        m_fileDialogs.clear();
+    }
 
     MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                           MsgButtons buttons) override;
@@ -100,6 +106,8 @@ public:
 
 private:
     QList<Record> m_records;
+    QList<Record> m_messages;
+    QList<Record> m_fileDialogs;
     std::deque<MsgAnswer> m_answers;
     std::deque<FileDialogResult> m_files;
 };
