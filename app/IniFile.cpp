@@ -377,7 +377,9 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
     const QByteArray updated = WithValue(data, section, key, value);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(updated) != updated.size()) {
+    // flush() before commit(): commit() does not see an error of the last
+    // buffered write (a full disk), and would replace the file with a short one.
+    if (out.write(updated) != updated.size() || !out.flush()) {
         out.cancelWriting();
         return false;
     }

@@ -1,0 +1,75 @@
+// Documents that claim more than a picture can hold: the reader never loads
+// more than 32767 points in all, and never makes arrays for more, whatever
+// the counts say. (How long such an open takes is measured in bench/.)
+#include "document/CoordinateDocument.h"
+
+#include "core/NumberText.h"
+#include "document/FileIObas.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace CoordinateDocument;
+
+namespace {
+
+QByteArray Point(int x, int y) { return FileIObas::ScrambleText(QByteArray::number(x) + ',' + QByteArray::number(y)); }
+
+// lines lines, each claiming claimed points; line i holds real(i) entries (i, 1), (i, 2), ...
+template <typename Real>
+QByteArray ClaimingDocument(int lines, int claimed, Real real) {
+    QByteArray d = "\r\n[Axis]\r\nXmax=50\r\nXmin=-50\r\nYmax=50\r\nYmin=-50\r\nLines=" + QByteArray::number(lines) + "\r\n";
+    for (int i = 1; i <= lines; ++i) {
+        d += "\r\n[line" + QByteArray::number(i) + "]\r\nPoints=" + QByteArray::number(claimed) + "\r\n";
+        const int n = real(i);
+        for (int j = 1; j <= n; ++j) d += QByteArray::number(j) + '=' + Point(i % 100, j % 100) + "\r\n";
+    }
+    return d + "\r\nFile Created - 21/12/2023";
+}
+
+// Floats held by the line arrays, placeholders included.
+std::size_t HeldFloats(const LineList& lines) {
+    std::size_t n = 0;
+    for (const Line& l : lines)
+        n += l.PixelX.capacity() + l.PixelY.capacity() + l.ValueX.capacity() + l.ValueY.capacity();
+    return n;
+}
+
+}  // namespace
+
+TEST(DocumentLimits, ClaimsOf32767LinesOf32767PointsLoadAtMost32767Points) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int firstLinePoints;  // points read into line 1
+    } cases[] = {
+        // Every line claims the most a picture can hold and holds two points.
+        {"two real points a line", ClaimingDocument(MaxLines, MaxPoints, [](int) { return 2; }), 2},
+        // Line 1 really holds 32767 points; every other line claims as many and holds one.
+        {"a full first line", ClaimingDocument(MaxLines, MaxPoints, [](int i) { return i == 1 ? MaxPoints : 1; }),
+         MaxPoints},
+        // Counts past the 16-bit range.
+        {"counts past 16 bits", ClaimingDocument(MaxLines, 2000000000, [](int) { return 1; }), 1},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".crd"));
+        ASSERT_TRUE(FileIObas::WriteFileAtomically(path, c.bytes, nullptr));
+        const Contents got = Read(path);
+        ASSERT_EQ(LineCount(got.lines), MaxLines);
+        EXPECT_EQ(got.lines[1].Count(), c.firstLinePoints);
+        EXPECT_EQ(got.lines[1].ValueX[1], 1.0f);
+        EXPECT_EQ(got.lines[1].ValueY[1], 1.0f);
+        EXPECT_LE(TotalPoints(got.lines), MaxPoints);
+        // The first line's claim takes all the points a picture has: the
+        // later lines are read without points.
+        EXPECT_EQ(TotalPoints(got.lines), c.firstLinePoints);
+        // Arrays for at most 32767 points plus one placeholder per line.
+        EXPECT_LE(HeldFloats(got.lines), std::size_t(4) * (MaxPoints + MaxLines + 1));
+        // The user hears of what was left out.
+        EXPECT_GT(got.unreadEntries, 0);
+    }
+}
