@@ -1,42 +1,142 @@
-// Writes that fail: the atomic file writer under Save as and the text export.
-// Each failure leaves the old file byte for byte as it was.
+// Save as and the text export aimed at a place that cannot be written: the
+// user is told, the old file stays byte for byte as it was, and the same
+// command works again at once on a writable place.
+#include "app/CoordinatesMod.h"
+#include "app/IniFile.h"
+#include "core/MainFrm.h"
+#include "document/CoordinateDocument.h"
 #include "document/FileIObas.h"
+#include "platform/Desktop.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
 #include "support/FailingTarget.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+#include <tuple>
+
 namespace {
 
-std::string Name(const ::testing::TestParamInfo<FailingTargetKind>& info) {
-    std::string n = FailingTargetName(info.param);
+const QByteArray OldDocument = "\r\n[Axis]\r\nXmax=50\r\nXmin=-50\r\nYmax=50\r\nYmin=-50\r\nLines=0\r\n\r\nFile Created - 01/02/2023";
+
+enum class Command { SaveAs, TextExport };
+
+struct CommandInfo {
+    const char* name;
+    const char* fileName;  // the name the user picks
+};
+CommandInfo Info(Command c) {
+    return c == Command::SaveAs ? CommandInfo{"save_as", "pic.crd"} : CommandInfo{"text_export", "out.txt"};
+}
+
+using Param = std::tuple<Command, FailingTargetKind>;
+
+class MainWindowWriteFailure : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override {
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+        target = std::make_unique<FailingTarget>(std::get<1>(GetParam()),
+                                                 QString::fromLatin1(Info(std::get<0>(GetParam())).fileName), OldDocument);
+        if (!target->SkipReason().isEmpty())
+            GTEST_SKIP() << FailingTargetName(std::get<1>(GetParam())) << ": " << target->SkipReason().toStdString();
+        IniFile::ClearCache();
+        w = std::make_unique<MainFrm>();
+        w->resize(900, 640);
+        w->show();
+        w->P1->resize(540, 440);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        // Two lines of plotted points.
+        for (const auto& line : {std::vector<QPoint>{{270, 220}, {300, 200}, {320, 260}},
+                                 std::vector<QPoint>{{100, 100}, {120, 140}}}) {
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            const int b = w->P1->BorderWidth();
+            for (const QPoint& p : line) QTest::mouseClick(w->P1, Qt::LeftButton, {}, p + QPoint(b, b));
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+        }
+    }
+    void TearDown() override { w.reset(); }
+
+    void Run() {
+        if (std::get<0>(GetParam()) == Command::SaveAs)
+            w->mnuSave->trigger();
+        else
+            w->mnuSend2Text->trigger();
+    }
+    // "x,y" of every point, line by line.
+    static QString Values(const LineList& lines) {
+        QString out;
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            out += QStringLiteral("|");
+            for (int j = 1; j <= lines[k].Count(); ++j)
+                out += QString::number(lines[k].ValueX[std::size_t(j)]) + u',' +
+                       QString::number(lines[k].ValueY[std::size_t(j)]) + u' ';
+        }
+        return out;
+    }
+
+    std::unique_ptr<FailingTarget> target;
+    ScriptedPrompt prompt;
+    ScriptedDesktop desktop;
+    std::unique_ptr<MainFrm> w;
+};
+
+std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
+    std::string n = std::string(Info(std::get<0>(info.param)).name) + "_" + FailingTargetName(std::get<1>(info.param));
     for (char& c : n)
         if (c == ' ' || c == '-') c = '_';
     return n;
 }
 
-const QByteArray OldDocument = "\r\n[Axis]\r\nXmax=50\r\nXmin=-50\r\nYmax=50\r\nYmin=-50\r\nLines=0\r\n\r\nFile Created - 01/02/2023";
-
-class AtomicWriteFailure : public ::testing::TestWithParam<FailingTargetKind> {};
-
 }  // namespace
 
-TEST_P(AtomicWriteFailure, GivesAReasonAndKeepsTheOldFile) {
-    FailingTarget target(GetParam(), QStringLiteral("pic.crd"), OldDocument);
-    if (!target.SkipReason().isEmpty())
-        GTEST_SKIP() << FailingTargetName(GetParam()) << ": " << target.SkipReason().toStdString();
-    // Small and large contents: the last bytes of a write are buffered, so a
-    // short one meets a full disk only when it is flushed.
-    const QByteArray contents[] = {QByteArray("\r\n[Axis]\r\nLines=1"), QByteArray(200 * 1024, 'x')};
-    for (const QByteArray& bytes : contents) {
-        SCOPED_TRACE(bytes.size());
-        QString error;
-        EXPECT_FALSE(FileIObas::WriteFileAtomically(target.Path(), bytes, &error));
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(target.Changes(), "");
+TEST_P(MainWindowWriteFailure, TheUserIsToldTheOldFileIsKeptAndTheProgramGoesOn) {
+    const Command command = std::get<0>(GetParam());
+    ASSERT_EQ(LineCount(w->Lines), 2);
+    const QString picture = Values(w->Lines);
+    const QString caption = w->windowTitle();
+    const QString fileName = QString::fromLatin1(Info(command).fileName);
+
+    // The file is there (or asking about it is refused): the user answers Yes to replacing it.
+    prompt.QueueFile(target->Path(), fileName);
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    Run();
+    const QList<ScriptedPrompt::Record> messages = prompt.Messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].title, QStringLiteral("File Exists"));
+    // Then the failure, naming the file.
+    EXPECT_NE(messages[1].title, QStringLiteral("File Exists"));
+    EXPECT_EQ(messages[1].icon, MsgIcon::Error);
+    EXPECT_EQ(messages[1].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(messages[1].text.contains(target->Path())) << messages[1].text.toStdString();
+    EXPECT_EQ(target->Changes(), "");
+    EXPECT_EQ(Values(w->Lines), picture);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    // The program goes on: the same command to a writable place works.
+    prompt.Clear();
+    const QString elsewhere = target->WritablePath(fileName);
+    prompt.QueueFile(elsewhere, fileName);
+    Run();
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_EQ(target->Changes(), "");
+    if (command == Command::SaveAs) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - ") + fileName);
+        EXPECT_EQ(Values(CoordinateDocument::Read(elsewhere).lines), picture);
+    } else {
+        EXPECT_EQ(desktop.opened, QStringList{elsewhere});
+        EXPECT_EQ(QString::fromLatin1(FileBytesOf(elsewhere)), w->GetCoordinatesString());
     }
-    const QString elsewhere = target.WritablePath(QStringLiteral("pic.crd"));
-    EXPECT_TRUE(FileIObas::WriteFileAtomically(elsewhere, "new", nullptr));
-    EXPECT_EQ(FileBytesOf(elsewhere), QByteArray("new"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, AtomicWriteFailure, ::testing::ValuesIn(AllFailingTargets), Name);
+INSTANTIATE_TEST_SUITE_P(Targets, MainWindowWriteFailure,
+                         ::testing::Combine(::testing::Values(Command::SaveAs, Command::TextExport),
+                                            ::testing::ValuesIn(AllFailingTargets)),
+                         ParamName);
