@@ -110,6 +110,7 @@ struct Parsed {
     QByteArray data;
     std::vector<Entry> entries;
     std::vector<quint32> slots;  // 0 empty, else entry index + 1; size a power of two
+    mutable qint32 lastSection = -1;  // entry of the section the last lookup found
 
     // Seeded per process (as QHash is), so a file cannot be made of names
     // that all fall on one slot. Names are at most MaxNameBytes long here.
@@ -181,8 +182,14 @@ std::shared_ptr<Parsed> Parse(QByteArray data) {
 // The value's bytes in the parsed text, or nullopt.
 std::optional<QByteArrayView> Lookup(const Parsed& p, QByteArrayView section, QByteArrayView key) {
     if (section.size() > MaxNameBytes || key.size() > MaxNameBytes) return std::nullopt;
-    const qint32 s = p.Find(-1, section);
-    if (s < 0) return std::nullopt;
+    // A reader asks for the keys of one section in a row (a document: a
+    // line's count, then its points): the last section found is kept.
+    qint32 s = p.lastSection;
+    if (s < 0 || !SameName(p.Name(p.entries[std::size_t(s)]), section)) {
+        s = p.Find(-1, section);
+        if (s < 0) return std::nullopt;
+        p.lastSection = s;
+    }
     const qint32 k = p.Find(s, key);
     if (k < 0) return std::nullopt;
     const Parsed::Entry& e = p.entries[std::size_t(k)];

@@ -38,17 +38,19 @@ void BM_DocumentOpen(benchmark::State& state) {
     const QString path = BenchFolder().filePath(QStringLiteral("open-%1-%2.crd").arg(points).arg(onePerLine));
     FileIObas::WriteFileAtomically(
         path, CoordinateDocument::Write(AxisTexts{}, BenchLines(points, onePerLine), "21/12/2023"), nullptr);
+    CoordinateDocument::Contents c;
     for (auto _ : state) {
-        // Each open reads and parses the file afresh (dropping the last
-        // parse is not part of an open).
+        // Each open reads and parses the file afresh. Dropping the last parse
+        // and the last picture read is not part of an open.
         state.PauseTiming();
         IniFile::ClearCache();
+        c = CoordinateDocument::Contents{};
         state.ResumeTiming();
-        CoordinateDocument::Contents c = CoordinateDocument::Read(path);
+        c = CoordinateDocument::Read(path);
         CoordinateDocument::PlacePoints(c.lines, AxisRange{}, QSize(540, 440));
         benchmark::DoNotOptimize(c.lines.data());
-        if (TotalPoints(c.lines) != points) state.SkipWithError("points lost");
     }
+    if (TotalPoints(c.lines) != points) state.SkipWithError("points lost");
     state.SetItemsProcessed(state.iterations() * points);
 }
 BENCHMARK(BM_DocumentOpen)

@@ -133,9 +133,49 @@ float ToFloat(QStringView s) { return ToNumber<float>(s); }
 
 }  // namespace
 
-int NumberTextTo(char* buf, float v) { return FormatShortest(buf, v, 7); }
+namespace {
 
-int NumberTextTo(char* buf, double v) { return FormatShortest(buf, v, 15); }
+// Whole numbers below 10^maxDigits are written digit by digit: every digit is
+// needed to read back as the same value, so this is the shortest form too.
+// Counts and keys of documents are written this way, many thousands at a time.
+template <typename T>
+bool FormatWhole(char* out, T v, int maxDigits, int& length) {
+    const T limit = maxDigits == 7 ? T(1e7) : T(1e15);
+    if (!(v > -limit && v < limit) || v != T(static_cast<long long>(v))) return false;
+    long long n = static_cast<long long>(v);
+    if (n == 0) {
+        out[0] = '0';
+        length = 1;
+        return true;
+    }
+    char digits[20];
+    int nd = 0;
+    const bool negative = n < 0;
+    if (negative) n = -n;
+    while (n > 0) {
+        digits[nd++] = char('0' + n % 10);
+        n /= 10;
+    }
+    int len = 0;
+    if (negative) out[len++] = '-';
+    while (nd > 0) out[len++] = digits[--nd];
+    length = len;
+    return true;
+}
+
+}  // namespace
+
+int NumberTextTo(char* buf, float v) {
+    int n = 0;
+    if (FormatWhole(buf, v, 7, n)) return n;
+    return FormatShortest(buf, v, 7);
+}
+
+int NumberTextTo(char* buf, double v) {
+    int n = 0;
+    if (FormatWhole(buf, v, 15, n)) return n;
+    return FormatShortest(buf, v, 15);
+}
 
 QString NumberText(float v) {
     char buf[128];

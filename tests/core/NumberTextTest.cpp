@@ -50,6 +50,17 @@ TEST(NumberText, DoublesTakeTheShortestTextOfAtMostFifteenDigits) {
     }
 }
 
+TEST(NumberText, WholeNumbersAreTheirDigits) {
+    // Counts, keys and line numbers of documents: written digit by digit.
+    for (long long n = -9999999; n <= 9999999; n += 9973) {
+        ASSERT_EQ(S(NumberText(float(n))), std::to_string(n));
+        ASSERT_EQ(S(NumberText(double(n) * 100000000 + 7)), std::to_string(n * 100000000 + 7));
+    }
+    for (long long n : {0LL, 1LL, 9LL, 10LL, 32767LL, 9999999LL, -9999999LL}) EXPECT_EQ(S(NumberText(float(n))), std::to_string(n));
+    EXPECT_EQ(S(NumberText(999999999999999.0)), "999999999999999");
+    EXPECT_EQ(S(NumberText(1e15)), "1000000000000000");
+}
+
 TEST(NumberText, EveryFloatTextReadsBackAsTheSameValue) {
     // Floats of up to seven significant digits come back exactly.
     for (float v : {0.1f, -0.5f, 12.5f, 1234.567f, -99.99999f, 0.0001234f, 7.3f, 1e7f, 4.2e-6f}) {
