@@ -1,7 +1,7 @@
 // Load Picture, Lock and Hide of the main window, and its use of the
 // move-and-resize engine.
-#include "app/CoordinatesMod.h"
 #include "core/MainFrm.h"
+#include "document/FileIObas.h"
 #include "picture/ClsEvents.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/m_API.h"
@@ -15,9 +15,6 @@
 
 namespace {
 
-const char* const kLoadTitle = " Select a picture to open:";
-const char* const kPictureFilter = "Picture (*.bmp;*.jpg;*.gif)";
-const char* const kPicturePattern = "*.bmp;*.jpg;*.gif";
 const char* const kLock = "Lock";
 const char* const kUnlock = "Unlock";
 const char* const kHide = "Hide";
@@ -30,14 +27,7 @@ constexpr int16_t VbFalse = 0;
 }  // namespace
 
 void MainFrm::LoadPictureCommand() {
-    FileDialogRequest request;
-    request.owner = this;
-    request.initialFolder = CoordinatesMod::AppDir;
-    request.title = QString::fromLatin1(kLoadTitle);
-    request.filters = {FileFilter{QString::fromLatin1(kPictureFilter), QString::fromLatin1(kPicturePattern)}};
-    request.options = OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist | OFN_HideReadOnly;
-    request.save = false;
-    const FileDialogResult chosen = Prompt::Current().ShowFile(request);
+    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::LoadPictureDialog);
     if (!chosen.confirmed) return;
 
     QPointer<PicEdgeFrm> manipulator = new PicEdgeFrm(this);
