@@ -133,6 +133,43 @@ void GiveViewPicture(Surface* view, QSize size) {
     view->resize(size);
 }
 
+// Swallows the user's input to every window but one, and their closing.
+class InputBlock : public QObject {
+public:
+    explicit InputBlock(QWidget* except) : m_except(except) { qApp->installEventFilter(this); }
+    ~InputBlock() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu:
+            case QEvent::Close:
+                break;
+            default:
+                return false;
+        }
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w) {
+            if (event->type() == QEvent::Close) event->ignore();
+            return event->type() == QEvent::Close;
+        }
+        if (m_except && (w == m_except || m_except->isAncestorOf(w))) return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_except;
+};
+
 // A push button whose caption wraps onto several lines when it is wider than
 // the button, as the tall hand-over button needs.
 class WrappingButton : public QPushButton {
@@ -162,7 +199,7 @@ PicEdgeFrm::PicEdgeFrm(MainFrm* main) : QDialog(main), m_main(main) {
     Form_Load();
 }
 
-PicEdgeFrm::~PicEdgeFrm() = default;
+PicEdgeFrm::~PicEdgeFrm() = default;  // m_inputBlock goes with the window
 
 void PicEdgeFrm::BuildControls() {
     setWindowTitle(Texts::Caption);
@@ -358,6 +395,7 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
 
         hide();
         QCoreApplication::processEvents();
+        m_inputBlock.reset();
         if (Cancelled == 0) {
             HandOver();
             result = true;
@@ -581,7 +619,12 @@ PicEdgeFrm::HandOverPlace PicEdgeFrm::HandOverGeometry(int bw, int bh, int pw, i
     return r;
 }
 
-void PicEdgeFrm::cmdUse_Click() { hide(); }
+void PicEdgeFrm::cmdUse_Click() {
+    // Hidden during a scan, the window no longer holds the others off: the
+    // scan runs to its end and Load_Picture hands over before they may act.
+    if (Scanning()) m_inputBlock = std::make_unique<InputBlock>(this);
+    hide();
+}
 
 void PicEdgeFrm::HandOver() {
     const QImage drawing = Dest->Image();

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class MainFrm;
 class QCheckBox;
@@ -138,4 +139,7 @@ private:
     bool m_pixelScrollX = false;
     bool m_pixelScrollY = false;
     QElapsedTimer m_lastRefresh;
+    // While a scan finishes behind the hidden window, the other windows take
+    // no input: nothing may start, or close the main window, under it.
+    std::unique_ptr<QObject> m_inputBlock;
 };

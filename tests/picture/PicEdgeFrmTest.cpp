@@ -3,6 +3,7 @@
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/mdlFilter.h"
+#include "platform/GradientButton.h"
 #include "platform/PercentProgressBar.h"
 #include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
@@ -660,10 +661,16 @@ TEST_F(PicEdgeFrmTest, UseDuringAScanHidesAtOnceAndTakesTheFinishedDrawing) {
             Click(f.cmdUse);
             EXPECT_FALSE(f.isVisible());
             EXPECT_TRUE(f.Scanning());
+            // The main window takes no input until the hand-over is done.
+            Click(main->Command2);
+            EXPECT_TRUE(prompt.FileDialogs().isEmpty());
+            EXPECT_FALSE(main->close());
         });
         Click(f.StartLineArt);
     });
     EXPECT_TRUE(handed);
+    Click(main->Command2);  // and takes it again afterwards
+    EXPECT_EQ(prompt.FileDialogs().size(), 1);
     EXPECT_EQ(BackgroundImage.BackgroundDC, Filled(40, 6, kMark));
     EXPECT_EQ(main->P2->Image(), Filled(40, 6, kMark));
 }
