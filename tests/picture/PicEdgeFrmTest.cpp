@@ -325,10 +325,12 @@ TEST_F(PicEdgeFrmTest, LineDrawMarksDarkColumnsAndHandsThemOver) {
     }
     const QString path = Save(pic);
     QList<int> progress;
+    QStringList shownTexts;
     bool shownWhileRunning = true;
     const bool handed = Run(path, [&](PicEdgeFrm& f) {
         QObject::connect(f.prg1, &QProgressBar::valueChanged, [&](int v) {
             progress << v;
+            shownTexts << f.prg1->text();
             shownWhileRunning = shownWhileRunning && f.prg1->isVisible() && !f.StartLineArt->isEnabled() &&
                                 !f.StartEdgeDetect->isEnabled();
         });
@@ -347,6 +349,7 @@ TEST_F(PicEdgeFrmTest, LineDrawMarksDarkColumnsAndHandsThemOver) {
     });
     EXPECT_TRUE(handed);
     EXPECT_EQ(progress, (QList<int>{33, 66}));
+    EXPECT_EQ(shownTexts, (QStringList{QStringLiteral("33%"), QStringLiteral("66%")}));
     EXPECT_TRUE(shownWhileRunning);
 
     // Kept at full size after the window is gone, and 1 : 1 in P2, centred.
