@@ -2,6 +2,9 @@
 // lines of one point, or as one line of 32767 points; and a tenth of that,
 // to see that the cost grows linearly.
 #include "app/IniFile.h"
+#include "core/MainFrm.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
 #include "core/PictureModel.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
@@ -82,6 +85,33 @@ void BM_CoordinatesString(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CoordinateListing::CoordinatesString(AxisTexts{}, lines));
 }
 BENCHMARK(BM_CoordinatesString)
+    ->ArgNames({"points", "onePerLine"})
+    ->Args({32767, 1})
+    ->Args({32767, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// File, Open... in the main window as the user sees it: reset, read, list
+// the lines, fill the point list and redraw all points.
+void BM_MainFrmOpen(benchmark::State& state) {
+    const int points = int(state.range(0));
+    const bool onePerLine = state.range(1) != 0;
+    const QString path = BenchFolder().filePath(QStringLiteral("frm-%1-%2.crd").arg(points).arg(onePerLine));
+    FileIObas::WriteFileAtomically(
+        path, CoordinateDocument::Write(AxisTexts{}, BenchLines(points, onePerLine), "21/12/2023"), nullptr);
+    ScriptedPrompt prompt;
+    MainFrm w;
+    w.resize(1200, 900);
+    w.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        IniFile::ClearCache();
+        prompt.QueueFile(path);
+        state.ResumeTiming();
+        w.mnuFileOpen_Click();
+    }
+    if (TotalPoints(w.Lines) != points || !prompt.Messages().isEmpty()) state.SkipWithError("not opened");
+}
+BENCHMARK(BM_MainFrmOpen)
     ->ArgNames({"points", "onePerLine"})
     ->Args({32767, 1})
     ->Args({32767, 0})
