@@ -4,11 +4,24 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QWidget>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    // A window nobody deleted is a leak LeakSanitizer cannot see: the toolkit
+    // keeps every widget in a list of its own until the very end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget()) continue;
+        std::fprintf(stderr, "Window left undeleted after the tests: %s \"%s\"\n", w->metaObject()->className(),
+                     qPrintable(w->objectName()));
+        result = 1;
+    }
+    return result;
 }
