@@ -156,6 +156,8 @@ void MainFrm::BuildMenus() {
            &MainFrm::mnuSend2Text_Click);
     action(exp, mnuSend2Word, "mnuSend2Word", QStringLiteral("Send Coordinates to MS Word"),
            &MainFrm::mnuSend2Word_Click);
+    action(exp, mnuSend2Pdf, "mnuSend2Pdf", QStringLiteral("Send Coordinates to a PDF Worksheet..."),
+           &MainFrm::mnuSend2Pdf_Click);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

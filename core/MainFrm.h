@@ -74,6 +74,7 @@ public:
     QAction* mnuSend2CLipboard = nullptr;
     QAction* mnuSend2Text = nullptr;
     QAction* mnuSend2Word = nullptr;
+    QAction* mnuSend2Pdf = nullptr;  // the printable worksheet (MainFrm_Worksheet.cpp)
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
 
@@ -123,6 +124,7 @@ public:
     void mnuSend2CLipboard_Click();
     void mnuSend2Text_Click();
     void mnuSend2Word_Click();
+    void mnuSend2Pdf_Click();
     void mnuInstructions_Click();
     void mnuAbout_Click();
     void LoadPictureCommand();  // Command2

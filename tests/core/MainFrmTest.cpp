@@ -167,7 +167,8 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
     }
     EXPECT_EQ(got, (QStringList{
                        "File: New|Open...|-|Save as...|-|Exit",
-                       "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word",
+                       "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
+                       "Send Coordinates to a PDF Worksheet...",
                        "Help: Instructions for use...|-|About this program...",
                    }));
     w->mnuAbout->trigger();

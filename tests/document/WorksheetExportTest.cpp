@@ -1,0 +1,179 @@
+// Export, "Send Coordinates to a PDF Worksheet...": the messages, the save
+// dialog, the ".pdf" rule, the overwrite question, the atomic write and the
+// hand-over to the desktop.
+#include "app/CoordinatesMod.h"
+#include "core/MainFrm.h"
+#include "platform/Desktop.h"
+#include "platform/Prompt.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString PdfText(const QString& path) {
+    QProcess proc;
+    proc.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+               {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+class WorksheetExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            << "pdftotext (poppler-utils) is needed; scripts/setup.sh installs it";
+        CoordinatesMod::StartUp(dir.path());
+        m.show();
+    }
+    void Plot() {
+        Line a;
+        a.AddPoint(0, 0, 3, 4);
+        a.AddPoint(0, 0, -2, 7.5f);
+        m.Lines.push_back(a);
+        m.Lines.push_back(Line{});
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    ScriptedDesktop desktop;
+    MainFrm m;
+};
+
+}  // namespace
+
+TEST_F(WorksheetExportTest, IsTheLastExportItem) {
+    ASSERT_NE(m.mnuSend2Pdf, nullptr);
+    EXPECT_EQ(m.mnuSend2Pdf->objectName(), "mnuSend2Pdf");
+    EXPECT_EQ(m.mnuSend2Pdf->text(), "Send Coordinates to a PDF Worksheet...");
+    const QList<QAction*> items = m.mnuSend2Word->associatedObjects().isEmpty()
+                                      ? QList<QAction*>{}
+                                      : qobject_cast<QWidget*>(m.mnuSend2Word->associatedObjects().first())->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.last(), m.mnuSend2Pdf);
+    EXPECT_EQ(items.value(items.size() - 2), m.mnuSend2Word);
+}
+
+TEST_F(WorksheetExportTest, WithoutLinesSaysThereIsNothingToSave) {
+    m.mnuSend2Pdf->trigger();
+    ASSERT_EQ(prompt.Records().size(), 1);
+    const auto& r = prompt.Records().first();
+    EXPECT_FALSE(r.isFileDialog);
+    EXPECT_EQ(r.text, "There are no lines created to be saved!");
+    EXPECT_EQ(r.title, "Nothing to save");
+    EXPECT_EQ(r.icon, MsgIcon::Information);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
+    Plot();
+    const char* texts[4] = {"0", "0", "100", "100"};
+    for (int i = 0; i < 4; ++i) m.Text1[i]->setText(QString::fromLatin1(texts[i]));
+    m.SetDocumentCaption(QStringLiteral("owl.crd"));
+    prompt.QueueFile(Path("sheet"), "sheet");
+    m.mnuSend2Pdf->trigger();
+
+    ASSERT_EQ(prompt.FileDialogs().size(), 1);
+    const FileDialogRequest& d = prompt.FileDialogs().first().dialog;
+    EXPECT_TRUE(d.save);
+    EXPECT_EQ(d.title, " Export worksheet to :");
+    ASSERT_EQ(d.filters.size(), 1);
+    EXPECT_EQ(d.filters[0].description, "PDF document (*.pdf)");
+    EXPECT_EQ(d.filters[0].pattern, "*.pdf");
+    EXPECT_EQ(d.initialFolder, CoordinatesMod::AppDir);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+
+    const QString pdf = Path("sheet.pdf");
+    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
+    EXPECT_EQ(desktop.opened, QStringList{pdf});
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.startsWith("owl.crd")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains("Draw x-axis from 0 to 100\nand y-axis from 0 to 100"));
+    EXPECT_TRUE(text.contains("[line1]\n(3,4) - (-2,7.5)\n[line2]\n"));
+}
+
+TEST_F(WorksheetExportTest, AddsTheExtensionUnlessThePathEndsInIt) {
+    Plot();
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {{"out", "out.pdf"}, {"b.pdf", "b.pdf"}, {"OUT.PDF", "OUT.PDF.pdf"}, {"c.txt", "c.txt.pdf"}};
+    for (const Case& c : cases) {
+        desktop.opened.clear();
+        prompt.QueueFile(Path(c.typed));
+        m.mnuSend2Pdf->trigger();
+        EXPECT_TRUE(QFile::exists(Path(c.written))) << c.typed;
+        EXPECT_EQ(desktop.opened, QStringList{Path(c.written)}) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(Path("out")));
+}
+
+TEST_F(WorksheetExportTest, AsksBeforeReplacingAFileAndKeepsItOnNo) {
+    Plot();
+    const QString pdf = Path("old.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    prompt.QueueFile(pdf);
+    prompt.QueueAnswer(MsgAnswer::No);
+    m.mnuSend2Pdf->trigger();
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    const auto& q = prompt.Messages().first();
+    EXPECT_EQ(q.text, "This file already exists do you wish to overwrite it?");
+    EXPECT_EQ(q.title, "File Exists");
+    EXPECT_EQ(q.icon, MsgIconExclamation);
+    EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(FileBytes(pdf), "old");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    prompt.Clear();
+    prompt.QueueFile(pdf);
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    m.mnuSend2Pdf->trigger();
+    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
+    EXPECT_EQ(desktop.opened, QStringList{pdf});
+}
+
+TEST_F(WorksheetExportTest, AFailedWriteIsReportedAndNothingIsOpened) {
+    Plot();
+    {
+        QFile f(Path("afile"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    // A folder under a plain file cannot exist; a folder in the place of the file cannot be replaced.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
+    for (const QString& target : {Path("afile/sheet.pdf"), Path("taken.pdf")}) {
+        prompt.Clear();
+        prompt.QueueFile(target);
+        prompt.QueueAnswer(MsgAnswer::Yes);
+        m.mnuSend2Pdf->trigger();
+        const QList<ScriptedPrompt::Record> messages = prompt.Messages();
+        ASSERT_FALSE(messages.isEmpty()) << target.toStdString();
+        EXPECT_EQ(messages.last().icon, MsgIcon::Error) << target.toStdString();
+        EXPECT_TRUE(messages.last().text.contains(target)) << messages.last().text.toStdString();
+        EXPECT_TRUE(desktop.opened.isEmpty());
+    }
+    EXPECT_EQ(FileBytes(Path("afile")), "x");
+    EXPECT_TRUE(QFileInfo(Path("taken.pdf")).isDir());
+}
