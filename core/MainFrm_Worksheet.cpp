@@ -35,9 +35,16 @@ void MainFrm::mnuSend2Pdf_Click() {
     QString error;
     const QByteArray pdf = Worksheet::PdfBytes(sheet, &error);
     if (pdf.isEmpty() || !FileIObas::WriteFileAtomically(path, pdf, &error)) {
-        MsgBox(this, QStringLiteral("The worksheet could not be saved to ") + path + QStringLiteral(":\r\n") + error,
-               QStringLiteral("Dotwise"), MsgIcon::Error);
+        MsgBox(this,
+               QStringLiteral("The worksheet could not be written to\n") + path + QStringLiteral("\n\n") + error +
+                   QStringLiteral("\n\nA file that was already there is kept as it was."),
+               QStringLiteral("Export a worksheet"), MsgIcon::Error);
         return;
     }
-    Desktop::Current().OpenWithDefaultProgram(path);
+    // The opened file is the confirmation; the program does not wait for it.
+    if (!Desktop::Current().OpenWithDefaultProgram(path))
+        MsgBox(this,
+               QStringLiteral("The worksheet has been written to\n") + path +
+                   QStringLiteral("\n\nbut no program could be started to show the file."),
+               QStringLiteral("Export a worksheet"), MsgIconExclamation);
 }

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,9 +65,9 @@ TEST_F(WorksheetExportTest, IsTheLastExportItem) {
     ASSERT_NE(m.mnuSend2Pdf, nullptr);
     EXPECT_EQ(m.mnuSend2Pdf->objectName(), "mnuSend2Pdf");
     EXPECT_EQ(m.mnuSend2Pdf->text(), "Send Coordinates to a PDF Worksheet...");
-    const QList<QAction*> items = m.mnuSend2Word->associatedObjects().isEmpty()
-                                      ? QList<QAction*>{}
-                                      : qobject_cast<QWidget*>(m.mnuSend2Word->associatedObjects().first())->actions();
+    QList<QAction*> items;
+    for (QAction* menu : m.menuBar()->actions())
+        if (menu->text() == "Export") items = menu->menu()->actions();
     ASSERT_FALSE(items.isEmpty());
     EXPECT_EQ(items.last(), m.mnuSend2Pdf);
     EXPECT_EQ(items.value(items.size() - 2), m.mnuSend2Word);
@@ -176,4 +178,15 @@ TEST_F(WorksheetExportTest, AFailedWriteIsReportedAndNothingIsOpened) {
     }
     EXPECT_EQ(FileBytes(Path("afile")), "x");
     EXPECT_TRUE(QFileInfo(Path("taken.pdf")).isDir());
+}
+
+TEST_F(WorksheetExportTest, SaysSoWhenNoProgramCanShowTheWrittenFile) {
+    Plot();
+    desktop.openSucceeds = false;
+    prompt.QueueFile(Path("shown"));
+    m.mnuSend2Pdf->trigger();
+    EXPECT_TRUE(FileBytes(Path("shown.pdf")).startsWith("%PDF-"));
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages().first().icon, MsgIconExclamation);
+    EXPECT_TRUE(prompt.Messages().first().text.contains(Path("shown.pdf")));
 }
