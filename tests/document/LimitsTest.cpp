@@ -3,12 +3,24 @@
 // the counts say. (How long such an open takes is measured in bench/.)
 #include "document/CoordinateDocument.h"
 
+#include "app/CoordinatesMod.h"
+#include "app/IniFile.h"
+#include "core/MainFrm.h"
 #include "core/NumberText.h"
 #include "document/FileIObas.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 using namespace CoordinateDocument;
 
@@ -72,4 +84,42 @@ TEST(DocumentLimits, ClaimsOf32767LinesOf32767PointsLoadAtMost32767Points) {
         // The user hears of what was left out.
         EXPECT_GT(got.unreadEntries, 0);
     }
+}
+
+// The same claim opened in the main window: every line is listed, the two
+// points of line 1 are all the picture holds, the user hears of the rest, and
+// plotting goes on in the last line.
+TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
+    CoordinatesMod::PointTolerance = 2;
+    CoordinatesMod::DefaultAxis = AxisTexts{};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("claims.crd"));
+    ASSERT_TRUE(FileIObas::WriteFileAtomically(path, ClaimingDocument(MaxLines, MaxPoints, [](int) { return 2; }), nullptr));
+    IniFile::ClearCache();
+
+    ScriptedPrompt prompt;
+    auto w = std::make_unique<MainFrm>();
+    w->show();
+    prompt.QueueFile(path, QStringLiteral("claims.crd"));
+    w->mnuFileOpen->trigger();
+    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+    EXPECT_EQ(w->Cbo->count(), MaxLines);
+    EXPECT_EQ(w->Cbo->itemText(MaxLines - 1), QStringLiteral("Line32767"));
+    EXPECT_EQ(TotalPoints(w->Lines), 2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - claims.crd"));
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
+
+    // The program goes on: plotting continues in the last, empty line (a
+    // new one would pass 32767 lines) and a click adds a point to it.
+    prompt.Clear();
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_TRUE(w->Plotting);
+    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+    EXPECT_EQ(w->Cbo->count(), MaxLines);
+    EXPECT_EQ(w->Lines[MaxLines].Count(), 1);
+    EXPECT_EQ(TotalPoints(w->Lines), 3);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
 }

@@ -1,0 +1,137 @@
+// Damaged picture files chosen with the main window's Load Picture: the user
+// is told, no manipulator opens, and whatever picture was on the grid
+// (none, one still movable, one locked under the grid) stays as it was.
+// The files are the damaged-picture corpus in tests/data/pictures.
+#include "app/CoordinatesMod.h"
+#include "core/MainFrm.h"
+#include "picture/BackgroundImage.h"
+#include "picture/PicEdgeFrm.h"
+#include "picture/m_API.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+enum class OnGrid { Nothing, Movable, Locked };
+
+struct GridState {
+    bool loaded, locked, p2Visible, lockEnabled, hideEnabled, engine;
+    QRect p2Place;
+    QImage p1, p2, background;
+    bool operator==(const GridState&) const = default;
+};
+
+class DamagedPictureTest : public ::testing::TestWithParam<OnGrid> {
+protected:
+    void SetUp() override {
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+        w = std::make_unique<MainFrm>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override {
+        w.reset();
+        BackgroundImage = {};
+    }
+
+    // Load Picture of path; with handOver the manipulator makes an exact
+    // copy and hands it over. A manipulator that opens unasked is closed
+    // and counted.
+    void LoadPicture(const QString& path, bool handOver) {
+        prompt.QueueFile(path, QStringLiteral("picture"));
+        QTimer::singleShot(0, w.get(), [this, handOver] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* f = qobject_cast<PicEdgeFrm*>(modal);
+            if (!f || !handOver) {
+                if (modal) {
+                    ++unaskedWindows;
+                    modal->close();
+                }
+                return;
+            }
+            QTest::mousePress(f->cmdCopy, Qt::LeftButton);
+            QTest::mouseRelease(f->cmdCopy, Qt::LeftButton);
+            QTest::mouseClick(f->cmdUse, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+    }
+
+    GridState State() const {
+        return {w->PictureLoaded,
+                w->PictureLocked,
+                w->P2->isVisible(),
+                w->Command3->isEnabled(),
+                w->Command5->isEnabled(),
+                m_API::HasProp(w->P1, "PrevWndProc"),
+                w->P2->geometry(),
+                w->P1->Image().copy(),
+                w->P2->Image().copy(),
+                BackgroundImage.BackgroundDC.copy()};
+    }
+
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainFrm> w;
+    int unaskedWindows = 0;
+};
+
+std::string Name(const ::testing::TestParamInfo<OnGrid>& info) {
+    return info.param == OnGrid::Nothing ? "no_picture" : info.param == OnGrid::Movable ? "movable_picture" : "locked_picture";
+}
+
+}  // namespace
+
+TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
+    if (GetParam() != OnGrid::Nothing) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QImage good(120, 90, QImage::Format_RGB32);
+        good.fill(qRgb(30, 90, 200));
+        const QString path = dir.filePath(QStringLiteral("good.bmp"));
+        ASSERT_TRUE(good.save(path, "BMP"));
+        LoadPicture(path, true);
+        ASSERT_TRUE(w->PictureLoaded);
+        if (GetParam() == OnGrid::Locked) QTest::mouseClick(w->Command3, Qt::LeftButton);
+        ASSERT_EQ(w->PictureLocked, GetParam() == OnGrid::Locked);
+    }
+    const GridState before = State();
+
+    // Truncated JPEG, GIF with a bad LZW stream, BMP claiming 50000 x 50000
+    // or a height with no positive value, an empty file, text named .jpg, a
+    // PNG named .bmp, and a GIF and a BMP cut short.
+    const char* files[] = {"truncated.jpg", "badlzw.gif",   "huge.bmp", "negheight.bmp", "empty.jpg",
+                           "text.jpg",      "png.bmp",      "truncated.gif", "truncated.bmp"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        prompt.Clear();
+        LoadPicture(TestDataPath(QStringLiteral("pictures/") + QLatin1String(name)), false);
+        EXPECT_EQ(unaskedWindows, 0);
+        const QList<ScriptedPrompt::Record> messages = prompt.Messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].icon, MsgIconExclamation);
+        EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+        EXPECT_TRUE(State() == before);
+    }
+
+    // The program goes on: Lock (or Unlock) still works on what was there.
+    if (GetParam() != OnGrid::Nothing) {
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        EXPECT_NE(w->PictureLocked, GetParam() == OnGrid::Locked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, DamagedPictureTest,
+                         ::testing::Values(OnGrid::Nothing, OnGrid::Movable, OnGrid::Locked), Name);
