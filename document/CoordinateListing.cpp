@@ -62,7 +62,12 @@ void AppendEscaped(QByteArray& out, QChar c) {
         case '&': out += "&amp;"; break;
         case '"': out += "&quot;"; break;
         case '\'': out += "&apos;"; break;
-        default: out += QString(c).toUtf8(); break;
+        default:
+            if (c.unicode() < 0x80)
+                out += char(c.unicode());
+            else
+                out += QString(c).toUtf8();
+            break;
     }
 }
 
