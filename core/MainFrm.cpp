@@ -310,7 +310,7 @@ void MainFrm::BuildControls() {
     P2->setObjectName(QStringLiteral("P2"));
     P2->SetBorderWidth(0);
     P2->SetBackColor(QColor(255, 255, 255));
-    P2->setGeometry(38, 22, 422, 378);
+    P2->setGeometry(P1->BorderWidth() + 38, P1->BorderWidth() + 22, 422, 378);  // in P1's client pixels
     P2->hide();
 
     XProg1 = new PercentProgressBar(P1);

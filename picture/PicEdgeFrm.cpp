@@ -642,7 +642,9 @@ void PicEdgeFrm::HandOver() {
     else
         P2->StretchCopy(0, 0, place.width, place.height, drawing, 0, 0, drawing.width(), drawing.height(),
                         SetHalftoneMode());
-    P2->move(place.left, place.top);
+    // P2's place is counted in P1's client pixels, inside P1's border.
+    const int border = m_main->P1->BorderWidth();
+    P2->move(border + place.left, border + place.top);
     P2->Image();  // ends the drawing batch
     P2->update();
 }

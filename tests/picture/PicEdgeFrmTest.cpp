@@ -28,6 +28,12 @@
 
 namespace {
 
+// P2's place in P1's client pixels (inside P1's border), as the hand-over counts it.
+QRect PlaceInP1(MainFrm& main) {
+    const int b = main.P1->BorderWidth();
+    return main.P2->geometry().translated(-b, -b);
+}
+
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kMark = mdlFilter::MarkColour;
 
@@ -357,7 +363,7 @@ TEST_F(PicEdgeFrmTest, LineDrawMarksDarkColumnsAndHandsThemOver) {
     ASSERT_EQ(BackgroundImage.BackgroundHeight, 4);
     EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(0, 3), kMark);
     EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(1, 3), kWhite);
-    EXPECT_EQ(main->P2->geometry(), QRect(298, 198, 3, 4));
+    EXPECT_EQ(PlaceInP1(*main), QRect(298, 198, 3, 4));
     EXPECT_EQ(main->P2->Image().pixel(2, 0), kMark);
     EXPECT_EQ(main->P2->Image().pixel(1, 0), kWhite);
     EXPECT_FALSE(main->P2->isVisible());  // the main window shows it
@@ -576,7 +582,7 @@ TEST_F(PicEdgeFrmTest, ALargePictureIsScaledSmoothlyIntoP2) {
     }));
     EXPECT_EQ(BackgroundImage.BackgroundDC, stripes);
     EXPECT_EQ(BackgroundImage.BackgroundWidth, 1200);
-    ASSERT_EQ(main->P2->geometry(), QRect(60, 80, 480, 240));
+    ASSERT_EQ(PlaceInP1(*main), QRect(60, 80, 480, 240));
     // Each box pixel averages two and a half stripes: grey, never pure.
     const QImage& p2 = main->P2->Image();
     for (int x = 0; x < 480; ++x) {
@@ -591,7 +597,7 @@ TEST_F(PicEdgeFrmTest, ALargePictureIsScaledSmoothlyIntoP2) {
         Click(f.cmdUse);
     }));
     EXPECT_EQ(BackgroundImage.BackgroundDC.size(), QSize(30, 20));
-    EXPECT_EQ(main->P2->geometry(), QRect(285, 190, 30, 20));
+    EXPECT_EQ(PlaceInP1(*main), QRect(285, 190, 30, 20));
     EXPECT_EQ(main->P2->Image().pixel(29, 19), qRgb(1, 2, 3));
 }
 
@@ -614,7 +620,7 @@ TEST_F(PicEdgeFrmTest, HandOverFitsOneToOneOnlyWhenThePictureFitsP1) {
             Click(f.cmdUse);
         }));
         EXPECT_EQ(BackgroundImage.BackgroundDC, pic);
-        EXPECT_EQ(main->P2->geometry(), c.p2);
+        EXPECT_EQ(PlaceInP1(*main), c.p2);
         EXPECT_EQ(main->P2->Image().size(), c.p2.size());
         if (c.p2.size() == c.picture) {
             EXPECT_EQ(main->P2->Image(), pic);
