@@ -4,13 +4,13 @@
 
 namespace {
 
-// A picture of n points in lines of about 60 points, values as plotting snaps them.
-Worksheet::Sheet Picture(int n) {
+// A picture of n points in lines of perLine points, values as plotting snaps them.
+Worksheet::Sheet Picture(int n, int perLine) {
     Worksheet::Sheet s;
     Line line;
     for (int j = 1; j <= n; ++j) {
         line.AddPoint(0, 0, float((j * 7) % 101 - 50) / 2, float((j * 13) % 101 - 50) / 2);
-        if (j % 60 == 0 || j == n) {
+        if (j % perLine == 0 || j == n) {
             s.lines.push_back(line);
             line = Line{};
         }
@@ -20,10 +20,16 @@ Worksheet::Sheet Picture(int n) {
 
 // The whole worksheet PDF: listing, wrapping, pages, grids and answer key.
 void BM_WorksheetPdf(benchmark::State& state) {
-    const Worksheet::Sheet sheet = Picture(int(state.range(0)));
+    const Worksheet::Sheet sheet = Picture(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) benchmark::DoNotOptimize(Worksheet::PdfBytes(sheet));
 }
 
 }  // namespace
 
-BENCHMARK(BM_WorksheetPdf)->Arg(300)->Arg(32767)->Unit(benchmark::kMillisecond);
+// Points, points per line: lines of 60, one line of them all, and 32767 lines of one point.
+BENCHMARK(BM_WorksheetPdf)
+    ->Args({300, 60})
+    ->Args({32767, 60})
+    ->Args({32767, 32767})
+    ->Args({32767, 1})
+    ->Unit(benchmark::kMillisecond);

@@ -182,6 +182,10 @@ void DrawPicture(QPainter& p, const GridGeometry& g, const LineList& lines) {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     const double radius = 1.7 * kUnit;
+    QPainterPath dots;
+    dots.setFillRule(Qt::WindingFill);  // overlapping marks stay filled
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& line = lines[k];
         const int n = line.Count();
@@ -190,15 +194,13 @@ void DrawPicture(QPainter& p, const GridGeometry& g, const LineList& lines) {
         poly.reserve(n);
         for (int j = 1; j <= n; ++j)
             poly << Dev(g.X(line.ValueX[std::size_t(j)]), g.Y(line.ValueY[std::size_t(j)]));
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
         if (n > 1) p.drawPolyline(poly);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        QPainterPath dots;
         for (const QPointF& pt : poly) dots.addEllipse(pt, radius, radius);
-        p.drawPath(dots);
     }
+    // Every point's mark in one fill, over the segments.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(dots);
     p.restore();
 }
 
@@ -297,6 +299,9 @@ bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
     if (listing.isEmpty()) return fail(QStringLiteral("the picture has no lines"));
     const ListingParts parts = SplitListing(listing);
     const QString title = sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title;
+    auto fitted = [](const QString& text, const QFont& font, const QPaintDevice* device, double width) {
+        return QFontMetricsF(font, device).elidedText(text, Qt::ElideMiddle, width * kUnit);
+    };
 
     QPdfWriter writer(device);
     writer.setResolution(kResolution);
@@ -313,10 +318,11 @@ bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
     const PointMetrics titleFm(titleFont, &writer);
     const PointMetrics textFm(textFont, &writer);
     const double titleTop = kMargin;
-    const double nameTop = titleTop + titleFm.height() + 8;
-    const double axisTop = nameTop + textFm.height() + 14;
-    const double instructionTop = axisTop + 2 * textFm.lineSpacing() + 4;
-    const double gridTop = instructionTop + textFm.lineSpacing() + 12;
+    const double nameTop = titleTop + titleFm.height() + 10;
+    const double axisTop = nameTop + textFm.height() + 16;
+    const double textLine = textFm.lineSpacing() * 1.3;
+    const double instructionTop = axisTop + 2 * textLine + 4;
+    const double gridTop = instructionTop + textLine + 12;
 
     // The rows under the grid and on further pages; the grid leaves room for
     // at least the first block when it can.
@@ -365,13 +371,15 @@ bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
     if (!p.begin(&writer)) return fail(QStringLiteral("the PDF could not be started"));
     p.setRenderHint(QPainter::Antialiasing, true);
 
+    const PointMetrics footerFm(Face(8), &writer);
+    const QString footerTitle = fitted(title, Face(8), &writer, contentWidth * 0.7);
     auto footer = [&](int index) {
         p.setFont(Face(8));
         p.setPen(kFooterText);
-        const QString text = QStringLiteral("%1 \u2013 page %2 of %3").arg(title, NumberText(double(index + 1)),
+        const QString text = QStringLiteral("%1 \u2013 page %2 of %3").arg(footerTitle, NumberText(double(index + 1)),
                                                                        NumberText(double(pageCount)));
-        p.drawText(Dev(QRectF(kMargin, page.height() - kMargin - 10, contentWidth, 12)),
-                   Qt::AlignHCenter | Qt::AlignBottom, text);
+        const double width = footerFm.horizontalAdvance(text);
+        p.drawText(Dev(kMargin + (contentWidth - width) / 2, page.height() - kMargin - 10 + footerFm.ascent()), text);
     };
     auto heading = [&](const QString& text) {
         p.setFont(titleFont);
@@ -379,7 +387,7 @@ bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
         p.drawText(Dev(QRectF(kMargin, titleTop, contentWidth, titleFm.height())), Qt::AlignLeft | Qt::AlignTop, text);
     };
 
-    heading(title);
+    heading(fitted(title, titleFont, &writer, contentWidth));
     p.setFont(textFont);
     p.drawText(Dev(QRectF(kMargin, nameTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Name:"));
@@ -388,7 +396,7 @@ bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
     p.drawLine(Dev(nameLineLeft, nameTop + textFm.ascent() + 2), Dev(kMargin + contentWidth * 0.6, nameTop + textFm.ascent() + 2));
     p.setPen(Qt::black);
     p.drawText(Dev(QRectF(kMargin, axisTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop, parts.axisX);
-    p.drawText(Dev(QRectF(kMargin, axisTop + textFm.lineSpacing(), contentWidth, textFm.height())),
+    p.drawText(Dev(QRectF(kMargin, axisTop + textLine, contentWidth, textFm.height())),
                Qt::AlignLeft | Qt::AlignTop, parts.axisY);
     p.drawText(Dev(QRectF(kMargin, instructionTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop,
                parts.instruction);
@@ -403,8 +411,8 @@ bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
         }
         p.setFont(row.heading ? headFont : rowFont);
         p.setPen(Qt::black);
-        p.drawText(Dev(QRectF(kMargin, row.top, contentWidth + 2, rowFm.height())), Qt::AlignLeft | Qt::AlignTop,
-                   row.text);
+        // At the baseline: no text layout per row, which thousands of rows would pay for.
+        p.drawText(Dev(kMargin, row.top + rowFm.ascent()), row.text);
     }
     while (current < keyPage) {
         footer(current);
@@ -416,7 +424,8 @@ bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
     heading(QStringLiteral("Answer key"));
     p.setFont(textFont);
     p.setPen(Qt::black);
-    p.drawText(Dev(QRectF(kMargin, nameTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop, title);
+    p.drawText(Dev(QRectF(kMargin, nameTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop,
+               fitted(title, textFont, &writer, contentWidth));
     DrawGrid(p, grid);
     DrawPicture(p, grid, sheet.lines);
     footer(current);
