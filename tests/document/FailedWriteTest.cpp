@@ -1,6 +1,6 @@
-// Save as and the text export aimed at a place that cannot be written: the
-// user is told, the old file stays byte for byte as it was, and the same
-// command works again at once on a writable place.
+// Save as, the text export and the worksheet export aimed at a place that
+// cannot be written: the user is told, the old file stays byte for byte as it
+// was, and the same command works again at once on a writable place.
 #include "app/CoordinatesMod.h"
 #include "app/IniFile.h"
 #include "core/MainFrm.h"
@@ -25,14 +25,19 @@ namespace {
 
 const QByteArray OldDocument = "\r\n[Axis]\r\nXmax=50\r\nXmin=-50\r\nYmax=50\r\nYmin=-50\r\nLines=0\r\n\r\nFile Created - 01/02/2023";
 
-enum class Command { SaveAs, TextExport };
+enum class Command { SaveAs, TextExport, Worksheet };
 
 struct CommandInfo {
     const char* name;
     const char* fileName;  // the name the user picks
 };
 CommandInfo Info(Command c) {
-    return c == Command::SaveAs ? CommandInfo{"save_as", "pic.crd"} : CommandInfo{"text_export", "out.txt"};
+    switch (c) {
+    case Command::SaveAs: return {"save_as", "pic.crd"};
+    case Command::TextExport: return {"text_export", "out.txt"};
+    case Command::Worksheet: return {"worksheet", "sheet.pdf"};
+    }
+    return {"?", "?"};
 }
 
 using Param = std::tuple<Command, FailingTargetKind>;
@@ -64,10 +69,11 @@ protected:
     void TearDown() override { w.reset(); }
 
     void Run() {
-        if (std::get<0>(GetParam()) == Command::SaveAs)
-            w->mnuSave->trigger();
-        else
-            w->mnuSend2Text->trigger();
+        switch (std::get<0>(GetParam())) {
+        case Command::SaveAs: w->mnuSave->trigger(); break;
+        case Command::TextExport: w->mnuSend2Text->trigger(); break;
+        case Command::Worksheet: w->mnuSend2Pdf->trigger(); break;
+        }
     }
     // "x,y" of every point, line by line.
     static QString Values(const LineList& lines) {
@@ -132,11 +138,14 @@ TEST_P(MainWindowWriteFailure, TheUserIsToldTheOldFileIsKeptAndTheProgramGoesOn)
         EXPECT_EQ(Values(CoordinateDocument::Read(elsewhere).lines), picture);
     } else {
         EXPECT_EQ(desktop.opened, QStringList{elsewhere});
-        EXPECT_EQ(QString::fromLatin1(FileBytesOf(elsewhere)), w->GetCoordinatesString());
+        if (command == Command::TextExport)
+            EXPECT_EQ(QString::fromLatin1(FileBytesOf(elsewhere)), w->GetCoordinatesString());
+        else
+            EXPECT_TRUE(FileBytesOf(elsewhere).startsWith("%PDF-"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, MainWindowWriteFailure,
-                         ::testing::Combine(::testing::Values(Command::SaveAs, Command::TextExport),
+                         ::testing::Combine(::testing::Values(Command::SaveAs, Command::TextExport, Command::Worksheet),
                                             ::testing::ValuesIn(AllFailingTargets)),
                          ParamName);
