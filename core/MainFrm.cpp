@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -30,6 +31,24 @@
 #include <functional>
 
 namespace {
+
+// Calls a function whenever a mouse button goes down on the watched widget,
+// before the widget itself handles the press.
+class PressWatcher final : public QObject {
+public:
+    PressWatcher(QObject* watched, std::function<void()> onPress) : QObject(watched), m_onPress(std::move(onPress)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) m_onPress();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPress;
+};
 
 const QString DefaultAxisTexts[4] = {QStringLiteral("-50"), QStringLiteral("-50"), QStringLiteral("50"),
                                      QStringLiteral("50")};
@@ -268,6 +287,14 @@ void MainFrm::BuildControls() {
     cl1->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(cl1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!cl1->selectedItems().isEmpty()) cl1_Click();
+    });
+    // A click on the point that is already selected changes no selection but
+    // highlights the point again (a redraw may have taken the highlight away).
+    new PressWatcher(cl1->viewport(), [this] {
+        m_cl1RowAtPress = cl1->selectedItems().isEmpty() ? -1 : cl1->currentRow();
+    });
+    connect(cl1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (m_cl1RowAtPress >= 0 && cl1->row(item) == m_cl1RowAtPress) cl1_Click();
     });
     connect(cl1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { cl1_DblClick(); });
 

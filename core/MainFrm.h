@@ -154,4 +154,5 @@ private:
     void BuildMenus();
     void RefreshCountLabel();
     bool m_loaded = false;
+    int m_cl1RowAtPress = -1;  // the point selected when the last press on cl1 began
 };

@@ -209,6 +209,11 @@ TEST_F(EditingTest, ClickingAPointHighlightsItAndItsLine) {
     EXPECT_EQ(At(120, 100), Blue);
     for (int y = 94; y <= 106; ++y)
         for (int x = 164; x <= 176; ++x) EXPECT_NE(At(x, y), Cyan);
+
+    // Clicking the point that is still selected highlights it again.
+    ClickPoint(1);
+    EXPECT_EQ(At(170, 100), Cyan);
+    EXPECT_EQ(At(120, 100), Red);
 }
 
 TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
