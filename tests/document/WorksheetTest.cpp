@@ -361,3 +361,20 @@ TEST_F(WorksheetTest, WrapsALongLineBetweenPointsAcrossPages) {
     // The rows go past the first page.
     EXPECT_FALSE(Text(pdf, 2, 2).filter(QStringLiteral(") - (")).isEmpty());
 }
+
+TEST_F(WorksheetTest, ALongTitleIsShortenedToStayOnThePage) {
+    Worksheet::Sheet s = SmallSheet();
+    s.title = QString(120, QLatin1Char('W')) + QStringLiteral(".crd");
+    const QString pdf = Write(s);
+    EXPECT_EQ(Info(pdf, "Title"), s.title);  // the document's own title stays whole
+    const QStringList text = Text(pdf, 1, 1);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_LT(text.first().size(), s.title.size());
+    EXPECT_TRUE(text.first().endsWith(".crd")) << text.first().toStdString();
+    // Nothing is drawn in the right margin (A4 at 100 dpi: 827 pixels, margin about 58).
+    const QImage page = Page(pdf, 1);
+    ASSERT_FALSE(page.isNull());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = page.width() - 40; x < page.width(); ++x)
+            ASSERT_GT(qGray(page.pixel(x, y)), 240) << x << "," << y;
+}
