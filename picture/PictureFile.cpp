@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <cstdint>
@@ -167,6 +168,8 @@ QImage ReadBytes(QByteArrayView bytes) {
 }
 
 QImage Read(const QString& path) {
+    // Only a regular file: opening a named pipe would wait for a writer for ever.
+    if (!QFileInfo(path).isFile()) return QImage();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return QImage();
     if (uchar* mapped = file.map(0, file.size())) {

@@ -16,12 +16,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -111,13 +114,23 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
 
     // Truncated JPEG, GIF with a bad LZW stream, BMP claiming 50000 x 50000
     // or a height with no positive value, an empty file, text named .jpg, a
-    // PNG named .bmp, and a GIF and a BMP cut short.
-    const char* files[] = {"truncated.jpg", "badlzw.gif",   "huge.bmp", "negheight.bmp", "empty.jpg",
-                           "text.jpg",      "png.bmp",      "truncated.gif", "truncated.bmp"};
-    for (const char* name : files) {
-        SCOPED_TRACE(name);
+    // PNG named .bmp, a GIF and a BMP cut short.
+    QStringList files;
+    for (const char* name : {"truncated.jpg", "badlzw.gif", "huge.bmp", "negheight.bmp", "empty.jpg", "text.jpg",
+                             "png.bmp", "truncated.gif", "truncated.bmp"})
+        files << TestDataPath(QStringLiteral("pictures/") + QLatin1String(name));
+    // Not a file at all: a folder, and a named pipe nobody writes to (opening
+    // it for reading would wait for a writer for ever).
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    files << scratch.path();
+    const QString pipe = scratch.filePath(QStringLiteral("pipe.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    files << pipe;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
         prompt.Clear();
-        LoadPicture(TestDataPath(QStringLiteral("pictures/") + QLatin1String(name)), false);
+        LoadPicture(file, false);
         EXPECT_EQ(unaskedWindows, 0);
         const QList<ScriptedPrompt::Record> messages = prompt.Messages();
         ASSERT_EQ(messages.size(), 1);
