@@ -111,6 +111,17 @@ struct Parsed {
     std::vector<Entry> entries;
     std::vector<quint32> slots;  // 0 empty, else entry index + 1; size a power of two
     mutable qint32 lastSection = -1;  // entry of the section the last lookup found
+    mutable qint32 lastFound = -1;    // entry the last lookup found (a section or a key)
+
+    // The entry after the last one found, when it is the section or key asked
+    // for: entries stand in file order, and a reader that asks for the names
+    // in that order (a document, line by line) finds each one without hashing.
+    qint32 Next(qint32 section, QByteArrayView name) const {
+        const std::size_t next = std::size_t(lastFound + 1);
+        if (next >= entries.size()) return -1;
+        const Entry& e = entries[next];
+        return (e.section == section && SameName(Name(e), name)) ? qint32(next) : -1;
+    }
 
     // Seeded per process (as QHash is), so a file cannot be made of names
     // that all fall on one slot. Names are at most MaxNameBytes long here.
@@ -186,12 +197,16 @@ std::optional<QByteArrayView> Lookup(const Parsed& p, QByteArrayView section, QB
     // line's count, then its points): the last section found is kept.
     qint32 s = p.lastSection;
     if (s < 0 || !SameName(p.Name(p.entries[std::size_t(s)]), section)) {
-        s = p.Find(-1, section);
+        s = p.Next(-1, section);
+        if (s < 0) s = p.Find(-1, section);
         if (s < 0) return std::nullopt;
         p.lastSection = s;
+        p.lastFound = s;
     }
-    const qint32 k = p.Find(s, key);
+    qint32 k = p.Next(s, key);
+    if (k < 0) k = p.Find(s, key);
     if (k < 0) return std::nullopt;
+    p.lastFound = k;
     const Parsed::Entry& e = p.entries[std::size_t(k)];
     return QByteArrayView(p.data.constData() + e.valueBegin, e.valueSize);
 }
