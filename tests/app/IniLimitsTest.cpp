@@ -4,15 +4,21 @@
 // their defaults, and start-up neither shows nor writes anything.
 #include "app/CoordinatesMod.h"
 #include "app/IniFile.h"
+#include "app/REGbas.h"
+#include "document/CoordinateDocument.h"
 #include "platform/Prompt.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,4 +115,46 @@ TEST(IniLimits, A50MBSettingsFileWithA10MBLineIsReadFromItsFirst16MiB) {
         EXPECT_EQ(Digest(ini), before);
     }
     IniFile::ClearCache();
+}
+
+// Settings files and documents that are no regular file are never opened:
+// a named pipe would wait for a writer and a device would never end.
+TEST(IniLimits, PathsThatAreNoRegularFileReadAsMissing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Dotwise.ini"));
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"folder", [&] { return QDir().mkdir(ini); }},
+        {"named pipe", [&] { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
+        {"link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), ini); }},
+        {"link to /dev/urandom", [&] { return QFile::link(QStringLiteral("/dev/urandom"), ini); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(ini);
+        QDir().rmdir(ini);
+        ASSERT_TRUE(c.make());
+        IniFile::ClearCache();
+        ScriptedPrompt prompt;
+        CoordinatesMod::PointTolerance = 7;
+        CoordinatesMod::StartUp(dir.path());
+        EXPECT_EQ(CoordinatesMod::PointTolerance, 2);
+        EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmin, QStringLiteral("-50"));
+        // The same path opened as a coordinate document: an empty picture.
+        const CoordinateDocument::Contents doc = CoordinateDocument::Read(ini);
+        EXPECT_EQ(LineCount(doc.lines), 0);
+        EXPECT_EQ(doc.axis.Xmax, QStringLiteral("50"));
+        // A settings write there fails without a message and leaves it as it was.
+        EXPECT_EQ(REGbas::WriteIniValue(QStringLiteral("Settings"), QStringLiteral("Xmin"), QStringLiteral("-1"), ini),
+                  QStringLiteral("0"));
+        EXPECT_TRUE(prompt.Records().isEmpty());
+        const QFileInfo after(ini);
+        EXPECT_TRUE(after.exists() || after.isSymLink());
+        EXPECT_FALSE(after.isFile());
+    }
+    QFile::remove(ini);
+    QDir().rmdir(ini);
 }

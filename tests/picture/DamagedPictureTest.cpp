@@ -119,14 +119,17 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
     for (const char* name : {"truncated.jpg", "badlzw.gif", "huge.bmp", "negheight.bmp", "empty.jpg", "text.jpg",
                              "png.bmp", "truncated.gif", "truncated.bmp"})
         files << TestDataPath(QStringLiteral("pictures/") + QLatin1String(name));
-    // Not a file at all: a folder, and a named pipe nobody writes to (opening
-    // it for reading would wait for a writer for ever).
+    // Not a file at all: a folder, a named pipe nobody writes to (opening it
+    // for reading would wait for a writer for ever), a link to a device.
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     files << scratch.path();
     const QString pipe = scratch.filePath(QStringLiteral("pipe.bmp"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     files << pipe;
+    const QString zero = scratch.filePath(QStringLiteral("zero.jpg"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    files << zero;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         prompt.Clear();
