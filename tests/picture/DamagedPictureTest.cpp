@@ -114,10 +114,11 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
 
     // Truncated JPEG, GIF with a bad LZW stream, BMP claiming 50000 x 50000
     // or a height with no positive value, an empty file, text named .jpg, a
-    // PNG named .bmp, a GIF and a BMP cut short.
+    // PNG named .bmp, a GIF and a BMP cut short, a GIF and a JPEG claiming
+    // 65535 x 65535 and 65500 x 65500 (make_huge_claims.py).
     QStringList files;
     for (const char* name : {"truncated.jpg", "badlzw.gif", "huge.bmp", "negheight.bmp", "empty.jpg", "text.jpg",
-                             "png.bmp", "truncated.gif", "truncated.bmp"})
+                             "png.bmp", "truncated.gif", "truncated.bmp", "hugeclaim.gif", "hugeclaim.jpg"})
         files << TestDataPath(QStringLiteral("pictures/") + QLatin1String(name));
     // Not a file at all: a folder, a named pipe nobody writes to (opening it
     // for reading would wait for a writer for ever), a link to a device.
