@@ -500,7 +500,7 @@ void PicEdgeFrm::cmdCopy_MouseDown(int) {
     Dest->Refresh();
 }
 
-void PicEdgeFrm::StartLineArt_Click() {
+void PicEdgeFrm::RunScan(int firstColumn, bool eventsFirst, const std::function<void(int x)>& drawColumn) {
     Cancelled = 0;
     StartLineArt->setEnabled(false);
     StartEdgeDetect->setEnabled(false);
@@ -509,20 +509,18 @@ void PicEdgeFrm::StartLineArt_Click() {
     QPointer<PicEdgeFrm> alive(this);
     ++m_scanDepth;
     m_lastRefresh.invalidate();
-    for (int x = 0; x < W; ++x) {
-        mdlFilter::LineDrawOptions o;
-        o.red = uRed->isChecked();
-        o.green = uGreen->isChecked();
-        o.blue = uBlue->isChecked();
-        o.invert = Invert->isChecked();
-        o.tolerance = tslide->Value();
-        mdlFilter::LineDrawColumn(Source->Image(), Dest->Image(), x, o);
-        QCoreApplication::processEvents();
-        if (!alive) return;  // the window went while events ran: touch nothing
-        if (m_dismissed) break;
+    const auto showProgress = [&](int x) {
         RefreshThrottled(Dest, false);
         prg1->show();
         prg1->setValue(int(100LL * x / W));
+    };
+    for (int x = firstColumn; x < W; ++x) {
+        drawColumn(x);
+        if (!eventsFirst) showProgress(x);
+        QCoreApplication::processEvents();
+        if (!alive) return;  // the window went while events ran: touch nothing
+        if (m_dismissed) break;
+        if (eventsFirst) showProgress(x);
     }
     --m_scanDepth;
     RefreshThrottled(Dest, true);
@@ -531,32 +529,26 @@ void PicEdgeFrm::StartLineArt_Click() {
     prg1->hide();
 }
 
+void PicEdgeFrm::StartLineArt_Click() {
+    // The options are read afresh for every column: events run in between.
+    RunScan(0, true, [this](int x) {
+        mdlFilter::LineDrawOptions o;
+        o.red = uRed->isChecked();
+        o.green = uGreen->isChecked();
+        o.blue = uBlue->isChecked();
+        o.invert = Invert->isChecked();
+        o.tolerance = tslide->Value();
+        mdlFilter::LineDrawColumn(Source->Image(), Dest->Image(), x, o);
+    });
+}
+
 void PicEdgeFrm::StartEdgeDetect_Click() {
-    Cancelled = 0;
-    StartLineArt->setEnabled(false);
-    StartEdgeDetect->setEnabled(false);
-    Dest->Cls();
-    const int W = Source->Image().width();
-    QPointer<PicEdgeFrm> alive(this);
-    ++m_scanDepth;
-    m_lastRefresh.invalidate();
-    for (int x = 1; x < W; ++x) {
+    RunScan(1, false, [this](int x) {
         mdlFilter::EdgeDrawOptions o;
         o.invert = Invert->isChecked();
         o.tolerance = tslide->Value();
         mdlFilter::EdgeDrawColumn(Source->Image(), Dest->Image(), x, o);
-        prg1->show();
-        prg1->setValue(int(100LL * x / W));
-        RefreshThrottled(Dest, false);
-        QCoreApplication::processEvents();
-        if (!alive) return;  // the window went while events ran: touch nothing
-        if (m_dismissed) break;
-    }
-    --m_scanDepth;
-    RefreshThrottled(Dest, true);
-    StartLineArt->setEnabled(true);
-    StartEdgeDetect->setEnabled(true);
-    prg1->hide();
+    });
 }
 
 // ---- Brightness ----------------------------------------------------------

@@ -7,6 +7,7 @@
 // window and lets go of its pictures before it returns.
 
 #include <QDialog>
+#include <functional>
 #include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
@@ -131,6 +132,10 @@ private:
     void HandOver();
     // Repaints a view, no more often than the screen can show during a scan.
     void RefreshThrottled(Surface* view, bool force);
+    // The Line Draw and Edge Draw scan: clears Dest and draws it one column at
+    // a time from firstColumn, letting pending events run once per column
+    // (before the repaint and the progress when eventsFirst, after them otherwise).
+    void RunScan(int firstColumn, bool eventsFirst, const std::function<void(int x)>& drawColumn);
 
     MainFrm* m_main = nullptr;
     bool m_programClose = false;
