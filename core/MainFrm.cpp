@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -184,6 +185,13 @@ void MainFrm::BuildMenus() {
            &MainFrm::mnuInstructions_Click);
     help->addSeparator();
     action(help, mnuAbout, "mnuAbout", QStringLiteral("About this program..."), &MainFrm::mnuAbout_Click);
+
+    // The keys desktop users expect; the menus show them beside the captions.
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuInstructions->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void MainFrm::BuildControls() {

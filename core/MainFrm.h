@@ -99,6 +99,9 @@ public:
     // ---- Documents and export --------------------------------------------
     QString GetCoordinatesString() const;
     void SetDocumentCaption(const QString& fileTitle);  // "Dotwise - " + file title
+    // Open... after its dialog: replaces the picture with the document at path
+    // (the extension already settled) and captions the window with fileTitle.
+    void OpenDocument(const QString& path, const QString& fileTitle);
 
     // ---- Background picture and the move-and-resize engine -------------
     void Allow_DragDropResize(int16_t iVal);

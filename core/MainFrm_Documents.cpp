@@ -79,8 +79,10 @@ void MainFrm::mnuFileOpen_Click() {
         mnuSave_Click();  // whatever comes of it, the open goes on
     const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::OpenCoordinatesDialog);
     if (!chosen.confirmed) return;
-    const QString path = FileIObas::WithExtension(chosen.path, QStringLiteral(".crd"));
+    OpenDocument(FileIObas::WithExtension(chosen.path, QStringLiteral(".crd")), chosen.fileTitle);
+}
 
+void MainFrm::OpenDocument(const QString& path, const QString& fileTitle) {
     ResetALL();
     CoordinateDocument::Contents document = CoordinateDocument::Read(path);
     Text1[0]->setText(document.axis.Xmin);
@@ -104,7 +106,7 @@ void MainFrm::mnuFileOpen_Click() {
     cl1->setEnabled(true);
     if (n > 0) LineSelectionAction();
     RedrawCoordinates();
-    SetDocumentCaption(chosen.fileTitle);
+    SetDocumentCaption(fileTitle);
 
     if (document.unreadEntries > 0) {
         const int k = document.unreadEntries;

@@ -159,7 +159,8 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w) {
             if (event->type() == QEvent::Close) event->ignore();
-            return event->type() == QEvent::Close;
+            // A menu's keyboard shortcut goes to its action, not to a window.
+            return event->type() == QEvent::Close || event->type() == QEvent::Shortcut;
         }
         if (m_except && (w == m_except || m_except->isAncestorOf(w))) return false;
         event->ignore();

@@ -1,0 +1,176 @@
+// Start-up with a document named on the command line, as the desktop entry
+// passes a .crd file: the document opens as File, Open... opens it.
+#include "app/CoordinatesMod.h"
+#include "app/Main.h"
+#include "core/MainFrm.h"
+#include "core/NumberText.h"
+#include "platform/Prompt.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The window ShowMainWindow made, closed at the end like the user closes it.
+struct Started {
+    explicit Started(const QStringList& arguments) : w(ShowMainWindow(arguments)) {}
+    ~Started() {
+        if (w) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MainFrm* operator->() const { return w.data(); }
+    QPointer<MainFrm> w;
+};
+
+class StartDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+    }
+    QString Copy(const char* fixture, const char* name) {
+        const QString to = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(fixture)), to));
+        return to;
+    }
+    static QStringList Values(const MainFrm* w) {
+        QStringList t;
+        for (std::size_t k = 1; k < w->Lines.size(); ++k) {
+            QStringList pts;
+            for (int j = 1; j <= w->Lines[k].Count(); ++j)
+                pts << PairText(w->Lines[k].ValueX[std::size_t(j)], w->Lines[k].ValueY[std::size_t(j)]);
+            t << pts.join(QLatin1Char(' '));
+        }
+        return t;
+    }
+    // Caption, axis boxes, line and point lists, values and count, in one text.
+    static std::string State(const MainFrm* w) {
+        QStringList t{w->windowTitle()};
+        for (QLineEdit* box : w->Text1) t << box->text();
+        for (int i = 0; i < w->Cbo->count(); ++i) t << w->Cbo->itemText(i);
+        for (int i = 0; i < w->cl1->count(); ++i) t << w->cl1->item(i)->text();
+        t << Values(w);
+        t << NumberText(double(w->CoordinateCount));
+        return t.join(QLatin1Char('|')).toStdString();
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+};
+
+}  // namespace
+
+TEST_F(StartDocumentTest, ADocumentOnTheCommandLineOpensAsOpenWouldOpenIt) {
+    const struct {
+        const char* fixture;
+        const char* name;
+        bool damaged;
+    } cases[] = {
+        {"sound.crd", "sound.crd", false},
+        {"truncated.crd", "truncated.crd", true},
+        {"plain-points.crd", "plain points.crd", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Copy(c.fixture, c.name);
+        // What File, Open... makes of the same file, and what it says.
+        std::string viaMenu;
+        QStringList menuMessages;
+        {
+            MainFrm m;
+            m.show();
+            prompt.Clear();
+            prompt.QueueFile(path, QString::fromLatin1(c.name));
+            m.mnuFileOpen->trigger();
+            viaMenu = State(&m);
+            for (const auto& r : prompt.Messages()) menuMessages << r.title + QLatin1Char('|') + r.text;
+        }
+        ASSERT_NE(viaMenu.find("|Line1|"), std::string::npos) << viaMenu;
+
+        prompt.Clear();
+        Started s({QStringLiteral("dotwise"), path});
+        ASSERT_TRUE(s.w);
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(State(s.w), viaMenu);
+        QStringList messages;
+        for (const auto& r : prompt.Messages()) messages << r.title + QLatin1Char('|') + r.text;
+        EXPECT_EQ(messages, menuMessages);
+        EXPECT_EQ(messages.size(), c.damaged ? 1 : 0);
+        EXPECT_TRUE(prompt.FileDialogs().isEmpty());
+        // Nothing was plotted yet: a later Open... does not ask about saving.
+        EXPECT_FALSE(s->Changed);
+    }
+}
+
+TEST_F(StartDocumentTest, TheFileIsOpenedAsNamedWhateverTheCaseOfItsExtension) {
+    // The desktop gives *.CRD the program's file type too and names the file
+    // that is there; the dialog's rule of adding ".crd" would look for another.
+    const QString path = Copy("sound.crd", "PICTURE.CRD");
+    Copy("empty.crd", "PICTURE.CRD.crd");
+    Started s({QStringLiteral("dotwise"), path});
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - PICTURE.CRD"));
+    EXPECT_EQ(Values(s.w), QStringList{"3,4 -2,7.5"});
+    EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+TEST_F(StartDocumentTest, ARelativePathIsTakenFromTheCurrentFolder) {
+    Copy("sound.crd", "sound.crd");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    {
+        Started s({QStringLiteral("dotwise"), QStringLiteral("sound.crd")});
+        QDir::setCurrent(before);
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+        EXPECT_EQ(Values(s.w), QStringList{"3,4 -2,7.5"});
+    }
+    QDir::setCurrent(before);
+}
+
+TEST_F(StartDocumentTest, OnlyTheFirstArgumentIsRead) {
+    const QString path = Copy("sound.crd", "sound.crd");
+    {
+        Started s({QStringLiteral("dotwise")});
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+        EXPECT_EQ(LineCount(s->Lines), 0);
+    }
+    {
+        Started s({QStringLiteral("dotwise"), path, QStringLiteral("--help"), path});
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+        EXPECT_EQ(LineCount(s->Lines), 1);
+    }
+    EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+TEST_F(StartDocumentTest, AFileThatIsNotThereOrNotAFileIsReportedAndTheWindowStaysUntitled) {
+    const QString unreadable = Copy("sound.crd", "locked.crd");
+    QFile::setPermissions(unreadable, QFileDevice::WriteOwner);
+    const bool canRefuse = !QFile(unreadable).open(QIODevice::ReadOnly);  // root reads everything
+    QStringList paths = {dir.filePath(QStringLiteral("gone.crd")), dir.path()};
+    if (canRefuse) paths << unreadable;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        prompt.Clear();
+        Started s({QStringLiteral("dotwise"), path});
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
+        EXPECT_TRUE(prompt.Messages()[0].text.contains(QDir::toNativeSeparators(path)));
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+        EXPECT_EQ(LineCount(s->Lines), 0);
+        EXPECT_FALSE(s->Cbo->isEnabled());
+    }
+}

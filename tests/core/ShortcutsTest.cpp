@@ -1,0 +1,255 @@
+// The main window's keyboard shortcuts, pressed on the real window: each runs
+// its menu command, the captions stay as written, the Settings button takes
+// no keys, and nothing runs while a finished scan is being handed over.
+#include "app/CoordinatesMod.h"
+#include "app/InstructFrm.h"
+#include "app/SettingsFrm.h"
+#include "core/MainFrm.h"
+#include "picture/BackgroundImage.h"
+#include "picture/PicEdgeFrm.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <memory>
+
+namespace {
+
+class ShortcutsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+        BackgroundImage = BackgroundImageData{};
+        w = std::make_unique<MainFrm>();
+        w->resize(900, 640);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->P1->resize(540, 440);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+    }
+    void TearDown() override {
+        w.reset();
+        BackgroundImage = BackgroundImageData{};
+    }
+
+    // A key pressed and released where the keyboard is, as the user types it.
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : w.get(), key, mods);
+    }
+    void ClickGrid(int x, int y) {
+        const int b = w->P1->BorderWidth();
+        QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
+    }
+    void PlotTwoPoints() {
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        ClickGrid(100, 100);
+        ClickGrid(200, 150);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        ASSERT_EQ(LineCount(w->Lines), 1);
+    }
+    // Runs press while watching for a new modal window: the one seen (if any)
+    // is shown to look, hidden, and its class name returned.
+    std::string ModalSeenDuring(const std::function<void()>& press,
+                                const std::function<void(QWidget*)>& look = [](QWidget*) {}) {
+        std::string seen;
+        QTimer watch;
+        watch.setInterval(0);
+        QWidget* const already = QApplication::activeModalWidget();
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == already || !modal->isVisible()) return;
+            watch.stop();
+            seen = modal->metaObject()->className();
+            look(modal);
+            // Hidden rather than closed: a close is refused while input is held off.
+            modal->hide();
+        });
+        watch.start();
+        press();
+        watch.stop();
+        return seen;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainFrm> w;
+};
+
+}  // namespace
+
+TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
+    const struct {
+        QAction* MainFrm::*action;
+        const char* caption;
+        QKeySequence keys;
+    } items[] = {
+        {&MainFrm::mnuFileNew, "New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {&MainFrm::mnuFileOpen, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {&MainFrm::mnuSave, "Save as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {&MainFrm::mnuExit, "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {&MainFrm::mnuSend2CLipboard, "Send Coordinates to Clipboard", QKeySequence()},
+        {&MainFrm::mnuSend2Text, "Send Coordinates  to a Text File", QKeySequence()},
+        {&MainFrm::mnuSend2Word, "Send Coordinates to MS Word", QKeySequence()},
+        {&MainFrm::mnuSend2Pdf, "Send Coordinates to a PDF Worksheet...", QKeySequence()},
+        {&MainFrm::mnuInstructions, "Instructions for use...", QKeySequence(Qt::Key_F1)},
+        {&MainFrm::mnuAbout, "About this program...", QKeySequence()},
+    };
+    for (const auto& item : items) {
+        QAction* a = w.get()->*item.action;
+        SCOPED_TRACE(item.caption);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(a->shortcut(), item.keys);
+    }
+    // The menu titles stay as written too (no mnemonics), and no other
+    // action of the window has a key.
+    QStringList titles;
+    for (QAction* menu : w->menuBar()->actions()) titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Export", "Help"}));
+    int withKeys = 0;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (!a->shortcut().isEmpty()) ++withKeys;
+    EXPECT_EQ(withKeys, 5);
+}
+
+TEST_F(ShortcutsTest, CtrlNEmptiesAPlottedPicture) {
+    PlotTwoPoints();
+    w->SetDocumentCaption(QStringLiteral("before.crd"));
+    ASSERT_EQ(w->P1->Point(100, 100), PackRGB(255, 0, 0));
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(w->Cbo->count(), 0);
+    EXPECT_FALSE(w->Cbo->isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_NE(w->P1->Point(100, 100), PackRGB(255, 0, 0));
+    EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+TEST_F(ShortcutsTest, CtrlOAndCtrlShiftSAskForTheirDocumentDialogs) {
+    const QString path = dir.filePath(QStringLiteral("sound.crd"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), path));
+    prompt.QueueFile(path, QStringLiteral("sound.crd"));
+    Press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(prompt.FileDialogs().size(), 1);
+    EXPECT_EQ(prompt.FileDialogs()[0].title, QStringLiteral(" Selec the coordinates file to open :"));
+    EXPECT_FALSE(prompt.FileDialogs()[0].dialog.save);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+    EXPECT_EQ(LineCount(w->Lines), 1);
+
+    // Plain Ctrl+S is no command: there is no plain Save.
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Records().size(), 1);
+
+    prompt.QueueCancel();
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(prompt.FileDialogs().size(), 2);
+    EXPECT_EQ(prompt.FileDialogs()[1].title, QStringLiteral(" Save coordinates as:"));
+    EXPECT_TRUE(prompt.FileDialogs()[1].dialog.save);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+}
+
+TEST_F(ShortcutsTest, F1OpensTheHelpWindowModally) {
+    bool atTop = false;
+    const std::string seen = ModalSeenDuring([&] { Press(Qt::Key_F1); },
+                                         [&](QWidget* modal) {
+                                             auto* help = qobject_cast<InstructFrm*>(modal);
+                                             atTop = help && help->VScroll1->value() == 0;
+                                         });
+    EXPECT_EQ(seen, "InstructFrm");
+    EXPECT_TRUE(atTop);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ShortcutsTest, CtrlQEndsTheProgram) {
+    PlotTwoPoints();  // nothing asks about unsaved work
+    QTimer::singleShot(0, w.get(), [&] { Press(Qt::Key_Q, Qt::ControlModifier); });
+    // Only guards against a hang when the key does nothing.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    const int code = QCoreApplication::exec();
+    watchdog.stop();
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(prompt.Records().isEmpty());
+}
+
+TEST_F(ShortcutsTest, TheSettingsButtonActsOnAMousePressOnly) {
+    // The focus never comes to it, so no key reaches it by the keyboard.
+    for (int i = 0; i < 40; ++i) {
+        Press(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), w->Command1);
+    }
+    // Keys that would work a push button, given to it directly, open nothing.
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_S}) {
+        EXPECT_EQ(ModalSeenDuring([&] { QTest::keyClick(w->Command1, key); }), "") << int(key);
+        EXPECT_EQ(ModalSeenDuring([&] { QTest::keyClick(w->Command1, key, Qt::AltModifier); }), "");
+    }
+    EXPECT_EQ(ModalSeenDuring([&] { QTest::mousePress(w->Command1, Qt::LeftButton); }), "SettingsFrm");
+    QTest::mouseRelease(w->Command1, Qt::LeftButton);
+}
+
+TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
+    PlotTwoPoints();
+    QImage picture(40, 6, QImage::Format_RGB32);
+    picture.fill(qRgb(100, 100, 100));
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    ASSERT_TRUE(picture.save(path, "BMP"));
+
+    PicEdgeFrm frm(w.get());
+    bool blocked = false;
+    std::string modal;
+    QTimer::singleShot(0, &frm, [&] {
+        QTimer::singleShot(0, &frm, [&] {
+            QTest::mouseClick(frm.cmdUse, Qt::LeftButton);
+            ASSERT_TRUE(frm.Scanning());
+            // The desktop hands the keyboard back to the main window.
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            ASSERT_TRUE(frm.Scanning());
+            prompt.QueueFile(path);
+            modal = ModalSeenDuring([&] {
+                Press(Qt::Key_O, Qt::ControlModifier);
+                Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+                Press(Qt::Key_N, Qt::ControlModifier);
+                Press(Qt::Key_F1);
+            });
+            blocked = frm.Scanning() && prompt.Records().isEmpty() && LineCount(w->Lines) == 1;
+        });
+        QTest::mouseClick(frm.StartLineArt, Qt::LeftButton);
+    });
+    EXPECT_TRUE(frm.Load_Picture(path));
+    EXPECT_TRUE(blocked);
+    EXPECT_EQ(modal, "");
+    EXPECT_EQ(LineCount(w->Lines), 1);
+
+    // Afterwards the keys work again.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(LineCount(w->Lines), 0);
+}
