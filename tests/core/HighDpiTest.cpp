@@ -1,0 +1,235 @@
+// The windows on a screen of device pixel ratio 2 (this test runs with
+// QT_SCALE_FACTOR=2): the layout, the grid and the pictures keep their sizes
+// in logical pixels, the twips arithmetic keeps 15 twips per pixel, and what
+// is shown is each surface's picture at twice the size, nothing cut off.
+#include "app/CoordinatesMod.h"
+#include "core/DrawingMod.h"
+#include "core/MainFrm.h"
+#include "picture/BackgroundImage.h"
+#include "picture/PicEdgeFrm.h"
+#include "platform/GradientButton.h"
+#include "platform/Prompt.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Surface.h"
+#include "platform/TwoStateButton.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const PackedColor White = PackRGB(255, 255, 255);
+const PackedColor Black = PackRGB(0, 0, 0);
+const PackedColor GridBlue = PackRGB(192, 192, 255);
+
+bool IsLabelInk(PackedColor c) {
+    const QRgb q = UnpackToQRgb(c);
+    return qBlue(q) > 150 && qRed(q) < 120 && qGreen(q) < 120;
+}
+
+// Where a surface's picture, drawn at twice its size into the grab, differs
+// from the picture itself (empty when it is shown whole and exact).
+std::string DifferenceAtDoubleSize(const QImage& grab, const Surface* surface, const QWidget* window) {
+    const QImage& image = surface->Image();
+    const QPoint at = surface->mapTo(window, QPoint(surface->BorderWidth(), surface->BorderWidth())) * 2;
+    if (!grab.rect().contains(QRect(at, image.size() * 2)))
+        return "the picture lies partly outside the grab";
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb want = image.pixel(x, y) | 0xFF000000u;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if ((grab.pixel(at.x() + 2 * x + dx, at.y() + 2 * y + dy) | 0xFF000000u) != want)
+                        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+        }
+    return {};
+}
+
+class HighDpiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+        ASSERT_TRUE(dir.isValid());
+        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
+        CoordinatesMod::PointTolerance = 2;
+        CoordinatesMod::DefaultAxis = AxisTexts{};
+        BackgroundImage = BackgroundImageData{};
+        w = std::make_unique<MainFrm>();
+        w->resize(900, 640);
+        w->show();
+    }
+    void TearDown() override {
+        w.reset();
+        BackgroundImage = BackgroundImageData{};
+    }
+    // The grid surface at 540 x 440 outer pixels: the default range puts the
+    // origin at (270, 220), 5 and 4 pixels per unit.
+    void UseGrid540() {
+        w->P1->resize(540, 440);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+    }
+    PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
+    int Runs(bool row, int at, int from, int to) const {
+        int runs = 0;
+        bool in = false;
+        for (int i = from; i <= to; ++i) {
+            const bool ink = (row ? At(i, at) : At(at, i)) != White;
+            if (ink && !in) ++runs;
+            in = ink;
+        }
+        return runs;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainFrm> w;
+};
+
+}  // namespace
+
+TEST_F(HighDpiTest, TheScreenHasRatioTwoAndFifteenTwipsPerPixel) {
+    EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+    EXPECT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
+    EXPECT_DOUBLE_EQ(ScreenMetrics::TwipsPerPixelX(), 15.0);
+    EXPECT_DOUBLE_EQ(ScreenMetrics::TwipsPerPixelY(), 15.0);
+    EXPECT_EQ(ScreenMetrics::TwipsToPixelsX(10305), 687);
+    EXPECT_EQ(ScreenMetrics::TwipsToPixelsY(6690), 446);
+}
+
+TEST_F(HighDpiTest, TheMainWindowKeepsItsLayoutInLogicalPixels) {
+    EXPECT_EQ(w->PBar->height(), 36);
+    EXPECT_EQ(w->Picture2->width(), 169);
+    EXPECT_EQ(w->Command1->geometry(), QRect(4, 4, 75, 28));
+    EXPECT_EQ(w->Command5->geometry(), QRect(463, 4, 71, 28));
+    const QSize inner = w->Client->size();
+    EXPECT_EQ(w->P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
+    // The grid surface's picture has one pixel per logical pixel.
+    EXPECT_EQ(w->P1->Image().size(), w->P1->InnerSize());
+    EXPECT_DOUBLE_EQ(w->P1->Image().devicePixelRatio(), 1.0);
+}
+
+TEST_F(HighDpiTest, TheGridLiesOnTheSameLogicalPixelsAsAtRatioOne) {
+    UseGrid540();
+    ASSERT_EQ(w->P1->Image().size(), QSize(536, 436));
+    EXPECT_EQ(At(270, 100), Black);
+    EXPECT_EQ(At(100, 220), Black);
+    EXPECT_EQ(Runs(true, 30, 0, 535), 101);
+    EXPECT_EQ(Runs(false, 278, 0, 435), 101);
+    EXPECT_EQ(At(20, 30), GridBlue);
+    EXPECT_EQ(At(520, 30), GridBlue);
+    EXPECT_EQ(At(521, 30), White);
+    EXPECT_EQ(At(278, 420), GridBlue);
+    EXPECT_EQ(At(278, 421), White);
+
+    // Every label shows in its own cell, the last ones of both axes included,
+    // and no label ink lies anywhere else.
+    const auto labels = DrawingMod::AxisLabels(w->P1->OuterSize(), -50, 50, -50, 50);
+    ASSERT_FALSE(labels.empty());
+    QList<QRect> cells;
+    for (const auto& l : labels) cells << QRect(l.x, l.y, 8 * int(l.text.size()) + 4, 17);
+    for (int i = 0; i < int(labels.size()); ++i) {
+        bool ink = false;
+        const QRect c = cells[i] & QRect(QPoint(0, 0), w->P1->Image().size());
+        for (int y = c.top(); y <= c.bottom() && !ink; ++y)
+            for (int x = c.left(); x <= c.right() && !ink; ++x) ink = IsLabelInk(At(x, y));
+        EXPECT_TRUE(ink) << "label " << labels[i].text.toStdString() << " at " << labels[i].x << "," << labels[i].y;
+    }
+    int stray = 0;
+    for (int y = 0; y < 436; ++y)
+        for (int x = 0; x < 536; ++x)
+            if (IsLabelInk(At(x, y)) &&
+                std::none_of(cells.begin(), cells.end(), [&](const QRect& c) { return c.contains(x, y); }))
+                ++stray;
+    EXPECT_EQ(stray, 0);
+}
+
+TEST_F(HighDpiTest, AClickPlotsTheValueUnderItsLogicalPixel) {
+    UseGrid540();
+    const int b = w->P1->BorderWidth();
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
+    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(200 + b, 100 + b));
+    ASSERT_EQ(LineCount(w->Lines), 1);
+    ASSERT_EQ(w->Lines[1].Count(), 2);
+    EXPECT_EQ(w->Lines[1].ValueX[1], -34.0f);
+    EXPECT_EQ(w->Lines[1].ValueY[1], 30.0f);
+    EXPECT_EQ(w->Lines[1].ValueX[2], -14.0f);
+    EXPECT_EQ(w->Lines[1].PixelX[1], 100.0f);
+    EXPECT_EQ(At(100, 100), PackRGB(255, 0, 0));
+    EXPECT_EQ(At(150, 100), PackRGB(255, 0, 0));  // the segment between them
+}
+
+TEST_F(HighDpiTest, TheWindowIsShownAtTwiceItsSizeWithTheWholeGrid) {
+    UseGrid540();
+    const QPixmap shot = w->grab();
+    SaveShot(w.get(), QStringLiteral("highdpi-mainwindow"));
+    EXPECT_DOUBLE_EQ(shot.devicePixelRatio(), 2.0);
+    EXPECT_EQ(shot.size(), w->size() * 2);
+    const QImage grab = shot.toImage();
+    EXPECT_EQ(DifferenceAtDoubleSize(grab, w->P1, w.get()), "");
+}
+
+TEST_F(HighDpiTest, ThePictureViewsAndTheHandOverKeepTheirLogicalSizes) {
+    UseGrid540();
+    QImage picture(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) picture.setPixel(x, y, qRgb(x % 256, y, (x / 10 + y / 10) % 2 ? 40 : 220));
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    prompt.QueueFile(path);
+
+    bool ran = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        auto* f = qobject_cast<PicEdgeFrm*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        ran = true;
+        // The layout in twips comes out at the pixel sizes of a 96 DPI screen.
+        EXPECT_EQ(f->size(), QSize(687, 446));
+        EXPECT_EQ(f->SourceContainer->size(), QSize(256, 310));
+        EXPECT_EQ(f->Picture1->size(), QSize(256, 310));
+        // The views hold the picture at its own size, one pixel per logical pixel.
+        EXPECT_EQ(f->Source->size(), QSize(300, 200));
+        EXPECT_EQ(f->Source->Image().size(), QSize(300, 200));
+        EXPECT_EQ(f->Dest->size(), QSize(300, 200));
+        // 44 pixels wider than the view: 660 twips to scroll; not taller.
+        EXPECT_TRUE(f->SScrollH->isEnabled());
+        EXPECT_EQ(f->SScrollH->maximum(), 660);
+        EXPECT_FALSE(f->SScrollV->isEnabled());
+
+        const QImage grab = f->grab().toImage();
+        SaveShot(f, QStringLiteral("highdpi-manipulator"));
+        EXPECT_EQ(grab.size(), f->size() * 2);
+        // The view shows the picture's first 256 x 200 pixels, twice as large.
+        const QPoint at = f->Source->mapTo(f, QPoint(0, 0)) * 2;
+        int wrong = 0;
+        for (int y = 0; y < 200; y += 3)
+            for (int x = 0; x < 256; x += 3)
+                if ((grab.pixel(at + QPoint(2 * x + 1, 2 * y + 1)) | 0xFF000000u) != picture.pixel(x, y)) ++wrong;
+        EXPECT_EQ(wrong, 0);
+
+        QTest::mouseClick(f->cmdCopy, Qt::LeftButton);
+        QTest::mouseClick(f->cmdUse, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(ran);
+
+    // Fits the grid surface: one to one, centred inside its border, as at ratio 1.
+    ASSERT_TRUE(w->P2->isVisible());
+    const int b = w->P1->BorderWidth();
+    EXPECT_EQ(w->P2->geometry(), QRect(120 + b, 120 + b, 300, 200));
+    EXPECT_EQ(w->P2->Image(), picture);
+    const QImage grab = w->grab().toImage();
+    SaveShot(w.get(), QStringLiteral("highdpi-picture"));
+    EXPECT_EQ(DifferenceAtDoubleSize(grab, w->P2, w.get()), "");
+}
