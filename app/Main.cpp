@@ -25,7 +25,7 @@ MainFrm* ShowMainWindow(const QStringList& arguments) {
     if (!file.isFile() || !file.isReadable()) {
         MsgBox(main,
                QStringLiteral("The coordinate file\n") + QDir::toNativeSeparators(file.absoluteFilePath()) +
-                   QStringLiteral("\ncould not be opened: there is no such file, or it may not be read."),
+                   QStringLiteral("\ncould not be opened: there is no such file, or it cannot be read."),
                QStringLiteral("Dotwise"), MsgIconExclamation);
         return main;
     }

@@ -99,7 +99,12 @@ protected:
 }  // namespace
 
 TEST_F(HighDpiTest, TheScreenHasRatioTwoAndFifteenTwipsPerPixel) {
-    EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_DOUBLE_EQ(screen->devicePixelRatio(), 2.0);
+    EXPECT_DOUBLE_EQ(screen->logicalDotsPerInchX(), 96.0);
+    // The window opens whole on the screen.
+    EXPECT_TRUE(screen->availableGeometry().contains(w->frameGeometry()))
+        << screen->availableGeometry().width() << "x" << screen->availableGeometry().height();
     EXPECT_DOUBLE_EQ(w->devicePixelRatioF(), 2.0);
     EXPECT_DOUBLE_EQ(ScreenMetrics::TwipsPerPixelX(), 15.0);
     EXPECT_DOUBLE_EQ(ScreenMetrics::TwipsPerPixelY(), 15.0);
