@@ -6,6 +6,7 @@
 #include "core/CoordinateMapping.h"
 #include "core/DrawingMod.h"
 #include "core/NumberText.h"
+#include "picture/m_CtrlDrag.h"
 #include "platform/CollapsibleFrame.h"
 #include "platform/GradientButton.h"
 #include "platform/PercentProgressBar.h"
@@ -157,7 +158,12 @@ void MainFrm::BuildMenus() {
     auto action = [this](QMenu* menu, QAction*& member, const char* name, const QString& text, void (MainFrm::*slot)()) {
         member = menu->addAction(text);
         member->setObjectName(QString::fromLatin1(name));
-        connect(member, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+        connect(member, &QAction::triggered, this, [this, slot] {
+            // While the mouse drags the picture only a key can reach a menu;
+            // a dialog opened then would find the mouse held by the drag.
+            if (m_CtrlDrag::DragState.Dragging) return;
+            (this->*slot)();
+        });
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));

@@ -7,6 +7,7 @@
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
+#include "picture/m_CtrlDrag.h"
 #include "platform/GradientButton.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
@@ -250,6 +252,54 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
     // Afterwards the keys work again.
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(LineCount(w->Lines), 0);
+}
+
+TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
+    PlotTwoPoints();
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 60, 60));
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    ASSERT_TRUE(picture.save(path, "BMP"));
+    prompt.QueueFile(path);
+    QTimer::singleShot(0, w.get(), [&] {
+        auto* f = qobject_cast<PicEdgeFrm*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(f->cmdCopy, Qt::LeftButton);
+        QTest::mouseClick(f->cmdUse, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(w->P2->isVisible());
+    prompt.Clear();
+    // The desktop gives the keyboard back to the main window.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+
+    // The left button goes down on the picture and the mouse moves on.
+    const QPoint grip(20, 20);
+    const QPoint onGrid = w->P2->mapTo(w->P1, grip) + QPoint(30, 10);
+    QCursor::setPos(w->P2->mapToGlobal(grip));
+    QTest::mousePress(w->P2, Qt::LeftButton, {}, grip);
+    QCursor::setPos(w->P1->mapToGlobal(onGrid));
+    QTest::mouseMove(w->P1, onGrid);
+    ASSERT_TRUE(m_CtrlDrag::DragState.Dragging);
+    ASSERT_EQ(QApplication::activeWindow(), w.get());
+    prompt.QueueFile(path);
+    const std::string modal = ModalSeenDuring([&] {
+        Press(Qt::Key_O, Qt::ControlModifier);
+        Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(Qt::Key_N, Qt::ControlModifier);
+        Press(Qt::Key_F1);
+    });
+    EXPECT_EQ(modal, "");
+    EXPECT_TRUE(prompt.Records().isEmpty());
+    EXPECT_EQ(LineCount(w->Lines), 1);
+    EXPECT_TRUE(m_CtrlDrag::DragState.Dragging);
+
+    QCursor::setPos(w->P1->mapToGlobal(onGrid));
+    QTest::mouseRelease(w->P1, Qt::LeftButton, {}, onGrid);
+    ASSERT_FALSE(m_CtrlDrag::DragState.Dragging);
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Lines), 0);
 }
