@@ -2,9 +2,11 @@
 
 #include "platform/Surface.h"
 
+#include <QCursor>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 GradientButton::GradientButton(QWidget* parent) : QAbstractButton(parent) {
     setAttribute(Qt::WA_Hover);
@@ -61,7 +63,13 @@ void GradientButton::paintEvent(QPaintEvent*) {
 
 void GradientButton::mousePressEvent(QMouseEvent* e) {
     const QPointF pos = e->position();
+    const QPointer<GradientButton> alive(this);
     Q_EMIT MouseDown(VbButton(e->button()), VbShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    if (!alive) return;
+    // A handler may have run a modal window (Settings opens on the press):
+    // the mouse may have left meanwhile without a leave event reaching us.
+    m_hot = rect().contains(mapFromGlobal(QCursor::pos()));
+    update();
     QAbstractButton::mousePressEvent(e);
 }
 
