@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue
-  poppler-utils
+  poppler-utils desktop-file-utils shared-mime-info
   clang libclang-rt-14-dev
 )
 

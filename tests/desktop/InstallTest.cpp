@@ -89,4 +89,18 @@ TEST_F(Installed, MimeTypeIsWellFormedAndGivesCrdItsOwnType) {
     EXPECT_EQ(glob, QStringLiteral("*.crd"));
 }
 
+TEST_F(Installed, DesktopDatabasesKnowTheCrdTypeAndItsProgram) {
+    // The install updates the prefix's MIME and desktop databases when the
+    // tools are there, so a file manager offers Dotwise for .crd files at once.
+    if (QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+        GTEST_SKIP() << "update-mime-database or update-desktop-database is not installed";
+    QFile globs(Path(QStringLiteral("share/mime/globs2")));
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(globs.readAll().contains("application/x-dotwise-crd:*.crd"));
+    QFile cache(Path(QStringLiteral("share/applications/mimeinfo.cache")));
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(cache.readAll().contains("application/x-dotwise-crd=dotwise.desktop;"));
+}
+
 }  // namespace
