@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "platform/Prompt.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,7 @@ protected:
     // Caption, axis boxes, line and point lists, values and count, in one text.
     static std::string State(const MainFrm* w) {
         QStringList t{w->windowTitle()};
-        for (QLineEdit* box : w->Text1) t << box->text();
-        for (int i = 0; i < w->Cbo->count(); ++i) t << w->Cbo->itemText(i);
-        for (int i = 0; i < w->cl1->count(); ++i) t << w->cl1->item(i)->text();
+        t << AxisBoxTexts(*w) << LineEntries(*w) << PointItems(*w);
         t << Values(w);
         t << NumberText(double(w->CoordinateCount));
         return t.join(QLatin1Char('|')).toStdString();

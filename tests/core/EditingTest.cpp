@@ -11,6 +11,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -95,16 +96,8 @@ protected:
         for (int j = 1; j <= ln.Count(); ++j) pts.push_back({ln.PixelX[j], ln.PixelY[j], ln.ValueX[j], ln.ValueY[j]});
         return pts;
     }
-    QStringList Items() const {
-        QStringList t;
-        for (int i = 0; i < w->cl1->count(); ++i) t << w->cl1->item(i)->text();
-        return t;
-    }
-    QStringList Entries() const {
-        QStringList t;
-        for (int i = 0; i < w->Cbo->count(); ++i) t << w->Cbo->itemText(i);
-        return t;
-    }
+    QStringList Items() const { return PointItems(*w); }
+    QStringList Entries() const { return LineEntries(*w); }
     PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
 
     ScriptedPrompt prompt;

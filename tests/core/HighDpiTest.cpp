@@ -13,6 +13,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -80,16 +81,7 @@ protected:
         QTest::mouseClick(w->Command6, Qt::LeftButton);
     }
     PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
-    int Runs(bool row, int at, int from, int to) const {
-        int runs = 0;
-        bool in = false;
-        for (int i = from; i <= to; ++i) {
-            const bool ink = (row ? At(i, at) : At(at, i)) != White;
-            if (ink && !in) ++runs;
-            in = ink;
-        }
-        return runs;
-    }
+    int Runs(bool row, int at, int from, int to) const { return InkRuns(*w->P1, White, row, at, from, to); }
 
     QTemporaryDir dir;
     ScriptedPrompt prompt;

@@ -11,6 +11,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -69,33 +70,12 @@ protected:
         QApplication::sendEvent(w->Text1[box], &in);
     }
     void Type(int box, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(w->Text1[box], key, mods); }
-    QStringList Texts() const {
-        QStringList t;
-        for (QLineEdit* box : w->Text1) t << box->text();
-        return t;
-    }
-    QStringList Points() const {
-        QStringList t;
-        for (int i = 0; i < w->cl1->count(); ++i) t << w->cl1->item(i)->text();
-        return t;
-    }
-    QStringList Entries() const {
-        QStringList t;
-        for (int i = 0; i < w->Cbo->count(); ++i) t << w->Cbo->itemText(i);
-        return t;
-    }
+    QStringList Texts() const { return AxisBoxTexts(*w); }
+    QStringList Points() const { return PointItems(*w); }
+    QStringList Entries() const { return LineEntries(*w); }
     PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
     // Number of separate runs of non-white pixels along a row or column of P1.
-    int Runs(bool row, int at, int from, int to) const {
-        int runs = 0;
-        bool in = false;
-        for (int i = from; i <= to; ++i) {
-            const bool ink = (row ? At(i, at) : At(at, i)) != White;
-            if (ink && !in) ++runs;
-            in = ink;
-        }
-        return runs;
-    }
+    int Runs(bool row, int at, int from, int to) const { return InkRuns(*w->P1, White, row, at, from, to); }
     bool HasLabelInk(QRect r) const {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {

@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -86,21 +87,9 @@ protected:
         StartStop();
         ASSERT_EQ(LineCount(w->Lines), 3);
     }
-    QStringList Entries() const {
-        QStringList t;
-        for (int i = 0; i < w->Cbo->count(); ++i) t << w->Cbo->itemText(i);
-        return t;
-    }
-    QStringList Points() const {
-        QStringList t;
-        for (int i = 0; i < w->cl1->count(); ++i) t << w->cl1->item(i)->text();
-        return t;
-    }
-    QStringList AxisBoxes() const {
-        QStringList t;
-        for (QLineEdit* box : w->Text1) t << box->text();
-        return t;
-    }
+    QStringList Entries() const { return LineEntries(*w); }
+    QStringList Points() const { return PointItems(*w); }
+    QStringList AxisBoxes() const { return AxisBoxTexts(*w); }
     QStringList ValueTexts() const {
         QStringList t;
         for (std::size_t k = 1; k < w->Lines.size(); ++k) {

@@ -1,0 +1,18 @@
+#pragma once
+// Reading a main window's state the way the tests compare it.
+
+#include "platform/Surface.h"
+
+#include <QStringList>
+
+class MainFrm;
+
+// The entries of the line list Cbo, in order.
+QStringList LineEntries(const MainFrm& w);
+// The items of the point list cl1, in order.
+QStringList PointItems(const MainFrm& w);
+// The four axis box texts, boxes 0..3.
+QStringList AxisBoxTexts(const MainFrm& w);
+// Number of separate runs of pixels other than background along a row (at = y)
+// or a column (at = x) of a surface, from `from` to `to` inclusive.
+int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from, int to);
