@@ -49,16 +49,7 @@ protected:
         EXPECT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(fixture)), to));
         return to;
     }
-    static QStringList Values(const MainFrm* w) {
-        QStringList t;
-        for (std::size_t k = 1; k < w->Lines.size(); ++k) {
-            QStringList pts;
-            for (int j = 1; j <= w->Lines[k].Count(); ++j)
-                pts << PairText(w->Lines[k].ValueX[std::size_t(j)], w->Lines[k].ValueY[std::size_t(j)]);
-            t << pts.join(QLatin1Char(' '));
-        }
-        return t;
-    }
+    static QStringList Values(const MainFrm* w) { return PointValueTexts(*w); }
     // Caption, axis boxes, line and point lists, values and count, in one text.
     static std::string State(const MainFrm* w) {
         QStringList t{w->windowTitle()};

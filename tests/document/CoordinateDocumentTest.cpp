@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "document/FileIObas.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@ using namespace CoordinateDocument;
 
 namespace {
 
-LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines) {
-    LineList out = EmptyLines();
-    for (const auto& points : lines) {
-        out.push_back(Line{});
-        Line& l = out.back();
-        for (const auto& [x, y] : points) l.AddPoint(0, 0, x, y);
-    }
-    return out;
-}
 
 // "x,y" texts of each line's points.
 std::vector<std::vector<std::string>> PointTexts(const LineList& lines) {

@@ -1,4 +1,5 @@
 #include "document/CoordinateListing.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,6 @@ using namespace CoordinateListing;
 
 namespace {
 
-LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines) {
-    LineList out = EmptyLines();
-    for (const auto& points : lines) {
-        out.push_back(Line{});
-        Line& l = out.back();
-        for (const auto& [x, y] : points) l.AddPoint(0, 0, x, y);
-    }
-    return out;
-}
 
 // The paragraphs of a flat OpenDocument text as a word processor reads
 // them: <text:s text:c="n"/> is n blanks, <text:tab/> a tab.

@@ -90,16 +90,7 @@ protected:
     QStringList Entries() const { return LineEntries(*w); }
     QStringList Points() const { return PointItems(*w); }
     QStringList AxisBoxes() const { return AxisBoxTexts(*w); }
-    QStringList ValueTexts() const {
-        QStringList t;
-        for (std::size_t k = 1; k < w->Lines.size(); ++k) {
-            QStringList pts;
-            for (int j = 1; j <= w->Lines[k].Count(); ++j)
-                pts << PairText(w->Lines[k].ValueX[std::size_t(j)], w->Lines[k].ValueY[std::size_t(j)]);
-            t << pts.join(QLatin1Char(' '));
-        }
-        return t;
-    }
+    QStringList ValueTexts() const { return PointValueTexts(*w); }
     // The titles of the file dialogs and the texts of the messages, in order.
     QStringList Asked() const {
         QStringList t;

@@ -1,6 +1,7 @@
 #include "support/MainFrmProbe.h"
 
 #include "core/MainFrm.h"
+#include "core/NumberText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +17,28 @@ QStringList PointItems(const MainFrm& w) {
     QStringList t;
     for (int i = 0; i < w.cl1->count(); ++i) t << w.cl1->item(i)->text();
     return t;
+}
+
+QStringList PointValueTexts(const MainFrm& w) {
+    QStringList t;
+    for (std::size_t k = 1; k < w.Lines.size(); ++k) {
+        QStringList pts;
+        const Line& line = w.Lines[k];
+        for (int j = 1; j <= line.Count(); ++j)
+            pts << PairText(line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)]);
+        t << pts.join(QLatin1Char(' '));
+    }
+    return t;
+}
+
+LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines) {
+    LineList out = EmptyLines();
+    for (const auto& points : lines) {
+        out.push_back(Line{});
+        Line& l = out.back();
+        for (const auto& [x, y] : points) l.AddPoint(0, 0, x, y);
+    }
+    return out;
 }
 
 QStringList AxisBoxTexts(const MainFrm& w) {

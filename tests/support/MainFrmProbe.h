@@ -1,7 +1,11 @@
 #pragma once
 // Reading a main window's state the way the tests compare it.
 
+#include "core/PictureModel.h"
 #include "platform/Surface.h"
+
+#include <initializer_list>
+#include <utility>
 
 #include <QStringList>
 
@@ -11,6 +15,10 @@ class MainFrm;
 QStringList LineEntries(const MainFrm& w);
 // The items of the point list cl1, in order.
 QStringList PointItems(const MainFrm& w);
+// The pair texts of each line's values, one text per line, points joined by a blank.
+QStringList PointValueTexts(const MainFrm& w);
+// A picture of lines 1..N with the given values (pixel positions 0).
+LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines);
 // The four axis box texts, boxes 0..3.
 QStringList AxisBoxTexts(const MainFrm& w);
 // Number of separate runs of pixels other than background along a row (at = y)
