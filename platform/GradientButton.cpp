@@ -2,6 +2,7 @@
 
 #include "platform/Surface.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -61,15 +62,41 @@ void GradientButton::paintEvent(QPaintEvent*) {
     p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
+namespace {
+// Notes, while it is installed, whether the press was taken elsewhere: a
+// modal window blocked the others, or a mouse button was released anywhere.
+class PressTakenWatch final : public QObject {
+public:
+    PressTakenWatch() { qApp->installEventFilter(this); }
+    ~PressTakenWatch() override { qApp->removeEventFilter(this); }
+    bool taken = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::WindowBlocked) taken = true;
+        return false;
+    }
+};
+}  // namespace
+
 void GradientButton::mousePressEvent(QMouseEvent* e) {
     const QPointF pos = e->position();
     const QPointer<GradientButton> alive(this);
-    Q_EMIT MouseDown(VbButton(e->button()), VbShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    bool taken = false;
+    {
+        PressTakenWatch watch;
+        Q_EMIT MouseDown(VbButton(e->button()), VbShift(e->modifiers()), float(pos.x()), float(pos.y()));
+        taken = watch.taken;
+    }
     if (!alive) return;
-    // A handler may have run a modal window (Settings opens on the press):
-    // the mouse may have left meanwhile without a leave event reaching us.
-    m_hot = rect().contains(mapFromGlobal(QCursor::pos()));
-    update();
+    if (taken) {
+        // A handler ran a modal window (Settings opens on the press): the
+        // press and its release belong to that window, so the button is not
+        // left down, and the mouse may have left without a leave event.
+        m_hot = rect().contains(mapFromGlobal(QCursor::pos()));
+        update();
+        return;
+    }
     QAbstractButton::mousePressEvent(e);
 }
 

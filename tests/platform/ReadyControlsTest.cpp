@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 TEST(GradientButton, ReportsMouseDownOfEveryButtonAndClicksOnlyForTheLeft) {
@@ -26,6 +28,37 @@ TEST(GradientButton, ReportsMouseDownOfEveryButtonAndClicksOnlyForTheLeft) {
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(downs.size(), 3u);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(GradientButton, IsNotLeftDownWhenItsPressHandlerTookTheRelease) {
+    // As the Settings button: the press opens a modal window, and the release
+    // of the mouse goes to that window, never to the button.
+    QWidget other;
+    GradientButton b;
+    b.resize(75, 28);
+    int clicks = 0;
+    QObject::connect(&b, &GradientButton::clicked, [&] { ++clicks; });
+    QObject::connect(&b, &GradientButton::MouseDown, [&](int, int, float, float) {
+        QTest::mouseRelease(&other, Qt::LeftButton);
+    });
+    QTest::mousePress(&b, Qt::LeftButton);
+    EXPECT_FALSE(b.isDown());
+    QTest::mouseRelease(&b, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(GradientButton, IsNotLeftDownWhenItsPressRanAModalWindow) {
+    // The modal window closes on a press of its own; its release comes later.
+    GradientButton b;
+    b.resize(75, 28);
+    b.show();
+    QObject::connect(&b, &GradientButton::MouseDown, [&](int, int, float, float) {
+        QDialog modal(&b);
+        QTimer::singleShot(0, &modal, &QDialog::accept);
+        modal.exec();
+    });
+    QTest::mousePress(&b, Qt::LeftButton);
+    EXPECT_FALSE(b.isDown());
 }
 
 TEST(TwoStateButton, ProgramClickTogglesLikeTheMouseAndKeepsColours) {
