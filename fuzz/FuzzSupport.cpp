@@ -5,14 +5,15 @@
 #include <QApplication>
 
 namespace {
-// Answers every message with its default and cancels every file dialog,
-// keeping nothing, so a long run does not grow.
+// Answers every message with its default and cancels every file dialog and
+// modal window, keeping nothing, so a long run does not grow.
 class SilentPrompt final : public Prompt {
 public:
     MsgAnswer ShowMessage(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons buttons) override {
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
     }
     FileDialogResult ShowFile(const FileDialogRequest&) override { return {}; }
+    int ShowDialog(QDialog&) override { return 0; }  // QDialog::Rejected
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/Prompt.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -16,6 +17,8 @@ void Prompt::Install(Prompt* prompt) { g_prompt = prompt; }
 MsgAnswer MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     return Prompt::Current().ShowMessage(owner, text, title, icon, buttons);
 }
+
+int ShowModalDialog(QDialog& dialog) { return Prompt::Current().ShowDialog(dialog); }
 
 MsgAnswer QtPrompt::ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                                 MsgButtons buttons) {
@@ -71,6 +74,8 @@ FileDialogResult QtPrompt::ShowFile(const FileDialogRequest& request) {
     return result;
 }
 
+int QtPrompt::ShowDialog(QDialog& dialog) { return dialog.exec() == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected; }
+
 ScriptedPrompt::ScriptedPrompt() { Prompt::Install(this); }
 
 ScriptedPrompt::~ScriptedPrompt() {
@@ -113,4 +118,22 @@ FileDialogResult ScriptedPrompt::ShowFile(const FileDialogRequest& request) {
     const FileDialogResult a = m_files.front();
     m_files.pop_front();
     return a;
+}
+
+int ScriptedPrompt::ShowDialog(QDialog& dialog) {
+    Record r;
+    r.isWindow = true;
+    r.title = dialog.windowTitle();
+    r.windowName = dialog.objectName();
+    m_records << r;
+    m_windowRecords << r;
+    if (m_windows.empty()) return QDialog::Rejected;
+    const WindowAnswer answer = std::move(m_windows.front());
+    m_windows.pop_front();
+    dialog.setResult(QDialog::Rejected);
+    dialog.setModal(true);
+    dialog.show();
+    answer(dialog);
+    if (dialog.isVisible()) dialog.reject();
+    return dialog.result() == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected;
 }

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
+class QDialog;
 class QWidget;
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
@@ -49,6 +51,9 @@ public:
     virtual MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                                   MsgButtons buttons) = 0;
     virtual FileDialogResult ShowFile(const FileDialogRequest& request) = 0;
+    // Runs one of the program's own modal windows; returns QDialog::Accepted
+    // or QDialog::Rejected, as the window's own buttons decided.
+    virtual int ShowDialog(QDialog& dialog) = 0;
 
     // The prompt in use: the real one unless another was installed.
     static Prompt& Current();
@@ -59,6 +64,8 @@ public:
 // Shorthand for a message box through the current prompt.
 MsgAnswer MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                  MsgButtons buttons = MsgButtons::Ok);
+// Shorthand for a modal window through the current prompt.
+int ShowModalDialog(QDialog& dialog);
 
 // The real prompt on Qt's dialogs.
 class QtPrompt final : public Prompt {
@@ -66,21 +73,28 @@ public:
     MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                           MsgButtons buttons) override;
     FileDialogResult ShowFile(const FileDialogRequest& request) override;
+    int ShowDialog(QDialog& dialog) override;
 };
 
 // A prompt for tests: records every request and answers from queues. With an
-// empty queue a message is answered Ok (or No for a question) and a file
-// dialog is cancelled.
+// empty queue a message is answered Ok (or No for a question), and a file
+// dialog and a modal window are cancelled.
 class ScriptedPrompt final : public Prompt {
 public:
     struct Record {
         bool isFileDialog = false;
+        bool isWindow = false;  // one of the program's own modal windows
         QString text;
         QString title;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
         FileDialogRequest dialog;
+        QString windowName;  // the modal window's object name
     };
+    // Works the modal window while it is shown (clicks its controls, reads
+    // them); the window's result is what its own buttons made of it, and a
+    // window still open when the answer returns is cancelled.
+    using WindowAnswer = std::function<void(QDialog&)>;
 
     ScriptedPrompt();   // installs itself
     ~ScriptedPrompt() override;  // puts the real prompt back
@@ -88,26 +102,32 @@ public:
     void QueueAnswer(MsgAnswer a) { m_answers.push_back(a); }
     void QueueFile(const QString& path, const QString& fileTitle = QString());
     void QueueCancel() { m_files.push_back(FileDialogResult{}); }
+    void QueueWindow(WindowAnswer answer) { m_windows.push_back(std::move(answer)); }
 
     const QList<Record>& Records() const { return m_records; }
     // The message boxes and the file dialogs among the records. Kept as lists
     // of their own, so a reference into them stays good while the test reads it.
     const QList<Record>& Messages() const { return m_messages; }
     const QList<Record>& FileDialogs() const { return m_fileDialogs; }
+    const QList<Record>& Windows() const { return m_windowRecords; }
     void Clear() {
         m_records.clear();
         m_messages.clear();
         m_fileDialogs.clear();
+        m_windowRecords.clear();
     }
 
     MsgAnswer ShowMessage(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                           MsgButtons buttons) override;
     FileDialogResult ShowFile(const FileDialogRequest& request) override;
+    int ShowDialog(QDialog& dialog) override;
 
 private:
     QList<Record> m_records;
     QList<Record> m_messages;
     QList<Record> m_fileDialogs;
+    QList<Record> m_windowRecords;
     std::deque<MsgAnswer> m_answers;
     std::deque<FileDialogResult> m_files;
+    std::deque<WindowAnswer> m_windows;
 };
