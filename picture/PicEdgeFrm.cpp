@@ -61,6 +61,8 @@ const QString ResetUnreadable = QStringLiteral(
 constexpr int kClientWidth = 10305, kClientHeight = 6690;  // twips
 constexpr int kStripHeight = 300;
 constexpr int kTolerance = 157;
+// The scroll bars' small changes in twips (at least one pixel each).
+constexpr int kSmallChangeH = 1, kSmallChangeV = 150;
 constexpr int kRefreshIntervalMs = 33;  // about 30 repaints a second during a scan
 
 int TwX(double twips) { return ScreenMetrics::TwipsToPixelsX(twips); }
@@ -293,7 +295,8 @@ void PicEdgeFrm::BuildControls() {
     for (QScrollBar* bar : {SScrollH, SScrollV, DScrollH, DScrollV}) {
         const bool horizontal = bar->orientation() == Qt::Horizontal;
         bar->setRange(0, 0);
-        bar->setSingleStep(horizontal ? 1 : 150);
+        bar->setSingleStep(horizontal ? SmallChangeFor(kSmallChangeH, false, ScreenMetrics::TwipsPerPixelX())
+                                      : SmallChangeFor(kSmallChangeV, false, ScreenMetrics::TwipsPerPixelY()));
         bar->setPageStep(500);
         bar->setEnabled(false);
     }
@@ -429,6 +432,13 @@ PicEdgeFrm::ScrollRange PicEdgeFrm::ScrollRangeFor(int picturePx, int viewPx, do
     return r;
 }
 
+int PicEdgeFrm::SmallChangeFor(int twips, bool inPixels, double twipsPerPixel) {
+    if (inPixels) return std::max(1, int(std::lround(twips / twipsPerPixel)));
+    // A whole number of twips that is at least one pixel: each click then
+    // moves the view by at least one pixel, however the twips are rounded.
+    return std::max(twips, int(std::ceil(twipsPerPixel - 1e-9)));
+}
+
 void PicEdgeFrm::SetScrollRanges() {
     const ScrollRange v =
         ScrollRangeFor(Source->height(), SourceContainer->height(), ScreenMetrics::TwipsPerPixelY());
@@ -441,14 +451,14 @@ void PicEdgeFrm::SetScrollRanges() {
         if (!v.enabled) continue;
         bar->setRange(0, v.max);
         bar->setPageStep(v.largeChange);
-        bar->setSingleStep(v.inPixels ? std::max(1, TwY(150)) : 150);
+        bar->setSingleStep(SmallChangeFor(kSmallChangeV, v.inPixels, ScreenMetrics::TwipsPerPixelY()));
     }
     for (QScrollBar* bar : {SScrollH, DScrollH}) {
         bar->setEnabled(h.enabled);
         if (!h.enabled) continue;
         bar->setRange(0, h.max);
         bar->setPageStep(h.largeChange);
-        bar->setSingleStep(1);
+        bar->setSingleStep(SmallChangeFor(kSmallChangeH, h.inPixels, ScreenMetrics::TwipsPerPixelX()));
     }
 }
 

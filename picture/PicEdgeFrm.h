@@ -104,6 +104,9 @@ public:
         int largeChange = 500;
     };
     static ScrollRange ScrollRangeFor(int picturePx, int viewPx, double twipsPerPixel);
+    // A bar's small change (an arrow click) in its units, for the step given
+    // in twips: never less than one pixel, so that every click moves the view.
+    static int SmallChangeFor(int twips, bool inPixels, double twipsPerPixel);
 
     // Size and place of the background picture box for a drawing of bw x bh
     // on a grid surface of outer size pw x ph.

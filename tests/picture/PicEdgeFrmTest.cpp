@@ -299,6 +299,56 @@ TEST_F(PicEdgeFrmTest, ScrollBarLargeChangeByMouseAndTheTwipsArithmetic) {
     EXPECT_EQ(PicEdgeFrm::ScrollRangeFor(256 + 2185, 256, 15.0).max, 2185);
 }
 
+TEST_F(PicEdgeFrmTest, EveryArrowClickMovesTheViewAtLeastOnePixel) {
+    // 400 x 400 is counted in twips; 2456 x 2600 passes 32767 twips both ways
+    // and is counted in pixels.
+    struct Case {
+        QSize picture;
+        int stepH, stepV;  // the bars' small changes, in their units
+    } cases[] = {{{400, 400}, 15, 150}, {{2456, 2600}, 1, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        Run(Save(Filled(c.picture.width(), c.picture.height(), qRgb(0, 0, 0))), [&](PicEdgeFrm& f) {
+            struct Bar {
+                QScrollBar* bar;
+                Surface* view;
+                int step, pixels;  // small change and the pixels one click moves
+            } bars[] = {{f.SScrollH, f.Source, c.stepH, 1}, {f.SScrollV, f.Source, c.stepV, 10},
+                        {f.DScrollH, f.Dest, c.stepH, 1},   {f.DScrollV, f.Dest, c.stepV, 10}};
+            for (const Bar& b : bars) {
+                SCOPED_TRACE(b.bar->objectName().toStdString());
+                ASSERT_TRUE(b.bar->isEnabled());
+                EXPECT_EQ(b.bar->singleStep(), b.step);
+                const bool horizontal = b.bar->orientation() == Qt::Horizontal;
+                // The arrow at the far end of the bar, clicked with the mouse.
+                const QPoint arrow = horizontal ? QPoint(b.bar->width() - 3, b.bar->height() / 2)
+                                                : QPoint(b.bar->width() / 2, b.bar->height() - 3);
+                for (int click = 1; click <= 3; ++click) {
+                    QTest::mouseClick(b.bar, Qt::LeftButton, {}, arrow);
+                    EXPECT_EQ(b.bar->value(), click * b.step);
+                    EXPECT_EQ(horizontal ? b.view->x() : b.view->y(), -click * b.pixels);
+                }
+            }
+        });
+    }
+
+    // On any screen a click moves at least one pixel, and the twips stay whole.
+    for (double twipsPerPixel : {15.0, 12.0, 10.0, 1440.0 / 110, 1440.0 / 250, 288.0}) {
+        SCOPED_TRACE(twipsPerPixel);
+        for (int stated : {1, 150}) {
+            const int step = PicEdgeFrm::SmallChangeFor(stated, false, twipsPerPixel);
+            EXPECT_GE(step, stated);
+            for (int k = 0; k < 200; ++k)
+                ASSERT_GE(std::lround((k + 1) * step / twipsPerPixel), std::lround(k * step / twipsPerPixel) + 1) << k;
+            EXPECT_GE(PicEdgeFrm::SmallChangeFor(stated, true, twipsPerPixel), 1);
+        }
+    }
+    EXPECT_EQ(PicEdgeFrm::SmallChangeFor(1, false, 15.0), 15);
+    EXPECT_EQ(PicEdgeFrm::SmallChangeFor(1, false, 1440.0 / 110), 14);
+    EXPECT_EQ(PicEdgeFrm::SmallChangeFor(150, false, 15.0), 150);  // the vertical step as it was
+    EXPECT_EQ(PicEdgeFrm::SmallChangeFor(150, true, 15.0), 10);
+}
+
 TEST_F(PicEdgeFrmTest, OneChannelStaysTickedAndTolFollowsTheSlider) {
     const QString path = Save(Filled(20, 20, qRgb(0, 0, 0)));
     Run(path, [&](PicEdgeFrm& f) {
