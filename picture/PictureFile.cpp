@@ -2,10 +2,16 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <cstdint>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace PictureFile {
 namespace {
@@ -15,6 +21,36 @@ quint32 Le32(QByteArrayView b, qsizetype at) {
            quint32(uchar(b[at + 3])) << 24;
 }
 quint16 Le16(QByteArrayView b, qsizetype at) { return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8); }
+quint16 Be16(QByteArrayView b, qsizetype at) { return quint16(uchar(b[at]) << 8 | uchar(b[at + 1])); }
+
+std::function<void(const QString&)>& BeforeReadHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+// What tells whether a file changed while it was read.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The stamp of an open regular file; nothing for anything else.
+std::optional<FileStamp> Stamp(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// JPEG markers that stand alone, without a length: the start of image,
+// restarts and TEM.
+bool StandaloneMarker(int m) { return m == 0xD8 || (m >= 0xD0 && m <= 0xD7) || m == 0x01; }
 
 // Reads the LZW codes of one image's data sub-blocks starting at pos;
 // returns false on a code not yet defined or when the blocks run past the
@@ -68,12 +104,50 @@ bool SkipSubBlocks(QByteArrayView b, qsizetype& pos) {
 
 }  // namespace
 
-bool JpegComplete(QByteArrayView bytes) {
-    const QByteArrayView sos("\xFF\xDA", 2), eoi("\xFF\xD9", 2);
-    const qsizetype lastScan = bytes.lastIndexOf(sos);
-    if (lastScan < 0) return false;
-    return bytes.lastIndexOf(eoi) > lastScan;
+qsizetype JpegLength(QByteArrayView b) {
+    const qsizetype n = b.size();
+    if (n < 4 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xD8) return -1;
+    const char* d = b.data();
+    // The next 0xFF at or after pos, or n.
+    const auto nextFF = [&](qsizetype pos) {
+        const void* at = pos < n ? std::memchr(d + pos, 0xFF, size_t(n - pos)) : nullptr;
+        return at ? static_cast<const char*>(at) - d : n;
+    };
+    qsizetype pos = 2;
+    bool scanned = false;
+    for (;;) {
+        // A marker: 0xFF, any fill bytes 0xFF, the code. The decoder passes
+        // over stray bytes before it.
+        pos = nextFF(pos);
+        while (pos < n && uchar(d[pos]) == 0xFF) ++pos;
+        if (pos >= n) return -1;
+        const int marker = uchar(d[pos++]);
+        if (marker == 0xD9) return scanned ? pos : -1;  // end of image
+        if (marker == 0x00 || StandaloneMarker(marker)) continue;
+        if (pos + 2 > n) return -1;
+        const int length = Be16(b, pos);
+        if (length < 2 || pos + length > n) return -1;
+        pos += length;
+        if (marker != 0xDA) continue;
+        // A start of scan: its coded data runs to the next marker, where a
+        // data byte 0xFF is followed by 0 and a restart marker stays inside.
+        scanned = true;
+        for (;;) {
+            pos = nextFF(pos);
+            if (pos + 1 >= n) return -1;
+            const int next = uchar(d[pos + 1]);
+            if (next == 0xFF) {
+                ++pos;
+            } else if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                pos += 2;
+            } else {
+                break;
+            }
+        }
+    }
 }
+
+bool JpegComplete(QByteArrayView bytes) { return JpegLength(bytes) > 0; }
 
 bool GifComplete(QByteArrayView b) {
     if (b.size() < 13 || !(b.startsWith("GIF87a") || b.startsWith("GIF89a"))) return false;
@@ -130,7 +204,7 @@ bool BmpComplete(QByteArrayView b) {
     return available >= 0 && rows <= available / stride;
 }
 
-QImage ReadBytes(QByteArrayView bytes) {
+QImage DecodeBytes(QByteArrayView bytes) {
     if (bytes.isEmpty()) return QImage();
     QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
     QBuffer buffer(&data);
@@ -142,44 +216,101 @@ QImage ReadBytes(QByteArrayView bytes) {
         probe.setDecideFormatFromContent(true);
         format = probe.format();
     }
-    if (format != "bmp" && format != "jpeg" && format != "gif") return QImage();
     // The decoders let some damage pass (a JPEG or BMP cut short shows grey
     // or stale rows, a broken GIF stream shows noise): look for it first.
-    const bool complete = format == "jpeg"  ? JpegComplete(bytes)
-                          : format == "gif" ? GifComplete(bytes)
-                                            : BmpComplete(bytes);
-    if (!complete) return QImage();
+    if (format == "jpeg") {
+        const qsizetype length = JpegLength(bytes);
+        if (length < 0) return QImage();
+        // The decoder gets the picture only, not what may follow its end.
+        buffer.close();
+        data = QByteArray::fromRawData(bytes.data(), length);
+        buffer.setBuffer(&data);
+        if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+    } else if (format == "gif") {
+        if (!GifComplete(bytes)) return QImage();
+    } else if (format == "bmp") {
+        if (!BmpComplete(bytes)) return QImage();
+    } else {
+        return QImage();
+    }
 
     buffer.seek(0);
     QImageReader reader(&buffer, format);
     reader.setAllocationLimit(AllocationLimitMB);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return QImage();
-    if (picture.hasAlphaChannel()) {
-        QImage opaque(picture.size(), QImage::Format_RGB32);
-        opaque.fill(Qt::white);
-        QPainter p(&opaque);
-        p.drawImage(0, 0, picture);
-        p.end();
-        return opaque;
-    }
-    if (picture.format() != QImage::Format_RGB32) picture.convertTo(QImage::Format_RGB32);
     return picture;
 }
 
-QImage Read(const QString& path) {
-    // Only a regular file: opening a named pipe would wait for a writer for ever.
-    if (!QFileInfo(path).isFile()) return QImage();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return QImage();
-    if (uchar* mapped = file.map(0, file.size())) {
-        QImage picture = ReadBytes(QByteArrayView(mapped, file.size()));
-        file.unmap(mapped);
-        return picture;
+void PaintOnWhite(QImage& target, const QImage& picture) {
+    if (target.isNull() || picture.isNull()) return;
+    QPainter p(&target);
+    if (picture.hasAlphaChannel()) {
+        p.fillRect(picture.rect(), Qt::white);
+    } else {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
     }
-    // Files that cannot be mapped are read whole; the decoded picture is
-    // several times larger than any file worth reading anyway.
-    return ReadBytes(file.readAll());
+    p.drawImage(0, 0, picture);
 }
+
+namespace {
+QImage Opaque(QImage picture) {
+    if (picture.isNull() || picture.format() == QImage::Format_RGB32) return picture;
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    PaintOnWhite(opaque, picture);
+    return opaque;
+}
+}  // namespace
+
+QImage ReadBytes(QByteArrayView bytes) { return Opaque(DecodeBytes(bytes)); }
+
+QByteArray ReadFileBytes(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty()) return {};
+    // Opened without waiting, and read only when it is a regular file: a
+    // named pipe would wait for a writer for ever, a device never ends.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    const std::optional<FileStamp> before = Stamp(fd);
+    if (!before || before->size <= 0 || before->size > MaxFileBytes) return {};
+    if (BeforeReadHook()) BeforeReadHook()(path);
+
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(qsizetype(before->size), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    qint64 got = 0;
+    while (got < before->size) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(before->size - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return {};  // a read error, or the file ends early: it was cut short
+        got += n;
+    }
+    // The file must end where it ended before, and be the same file, not
+    // written to meanwhile.
+    char more = 0;
+    ssize_t extra = 0;
+    do {
+        extra = ::read(fd, &more, 1);
+    } while (extra < 0 && errno == EINTR);
+    const std::optional<FileStamp> after = Stamp(fd);
+    if (extra != 0 || !after || !(*after == *before)) return {};
+    return bytes;
+}
+
+void SetBeforeReadHook(std::function<void(const QString&)> hook) { BeforeReadHook() = std::move(hook); }
+
+QImage Decode(const QString& path) {
+    const QByteArray bytes = ReadFileBytes(path);
+    return bytes.isEmpty() ? QImage() : DecodeBytes(bytes);
+}
+
+QImage Read(const QString& path) { return Opaque(Decode(path)); }
 
 }  // namespace PictureFile

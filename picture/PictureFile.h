@@ -1,26 +1,59 @@
 #pragma once
 // Reading the picture files the user chooses to trace: BMP, JPEG and GIF,
 // recognised by their content whatever their name. Picture files come from
-// outside: a file that is damaged, cut short, of another kind or that claims
-// more pixels than the program will allocate gives a null image.
+// outside: a file that is damaged, cut short, of another kind, too large, that
+// changes while it is read or that claims more pixels than the program will
+// allocate gives a null image. A file is read into memory before it is
+// decoded, so that one cut short meanwhile cannot pull the bytes away.
 
 #include <QByteArrayView>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace PictureFile {
 
 // The most memory one decoded picture may take, in megabytes (64 megapixels).
 inline constexpr int AllocationLimitMB = 256;
+// The largest picture file that is read at all, in bytes (300 MiB): no
+// picture the decode limit lets through needs a larger file (64 megapixels
+// as an uncompressed 32-bit BMP take 256 MiB).
+inline constexpr qint64 MaxFileBytes = 300LL * 1024 * 1024;
+
+// The picture as its decoder gives it: in the decoder's own pixel format,
+// possibly with transparent pixels. A null image for a file that is no
+// regular file, is empty or larger than MaxFileBytes, changed while it was
+// read, or is damaged, cut short or of another kind.
+QImage Decode(const QString& path);
+// The same for a file's bytes.
+QImage DecodeBytes(QByteArrayView bytes);
 
 // The picture in Format_RGB32 (transparent pixels on white), or a null image.
 QImage Read(const QString& path);
 // The same for a file's bytes.
 QImage ReadBytes(QByteArrayView bytes);
 
+// Paints a decoded picture into the top-left corner of an opaque image,
+// transparent pixels on white; where the picture has no transparency its
+// pixels replace the image's.
+void PaintOnWhite(QImage& target, const QImage& picture);
+
+// A file's bytes, read into memory whole; empty when it is no regular file,
+// is empty or larger than MaxFileBytes, cannot be read, or changed size or
+// was written to while it was read.
+QByteArray ReadFileBytes(const QString& path);
+
+// For tests: a routine run with the path after the file's size was checked
+// and before its bytes are read (an empty one: none).
+void SetBeforeReadHook(std::function<void(const QString& path)> hook);
+
 // Checks the decoder leaves to the caller, on the file's bytes. Each returns
-// false for a file of its kind that is cut short or broken.
-// JPEG: an end-of-image marker follows the last start of scan.
+// false for a file of its kind that is cut short or broken, and none looks
+// further into the bytes than the decoder will.
+// JPEG: the length of the picture at the start of bytes, through the
+// end-of-image marker that ends it after at least one scan (following its
+// segments from the start), or -1 when it ends before that or is broken.
+qsizetype JpegLength(QByteArrayView bytes);
 bool JpegComplete(QByteArrayView bytes);
 // GIF: the blocks up to the end of the first image are all there and its
 // LZW codes refer only to codes already defined.

@@ -6,6 +6,7 @@
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
+#include "picture/PictureFile.h"
 #include "picture/m_API.h"
 #include "platform/GradientButton.h"
 #include "platform/Prompt.h"
@@ -131,6 +132,25 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
     const QString zero = scratch.filePath(QStringLiteral("zero.jpg"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
     files << zero;
+    // A sound JPEG that a sparse file stretches to 20 GB: refused on its
+    // size, without reading it.
+    const QString vast = scratch.filePath(QStringLiteral("vast.jpg"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("pictures/intact.jpg")), vast));
+    ASSERT_TRUE(QFile::resize(vast, 20LL * 1000 * 1000 * 1000));
+    files << vast;
+    // A sound picture that is cut short after its size was checked, while
+    // it is being read.
+    const QString shrinking = scratch.filePath(QStringLiteral("shrinking.bmp"));
+    QImage big(1600, 1200, QImage::Format_RGB32);
+    big.fill(qRgb(200, 30, 30));
+    ASSERT_TRUE(big.save(shrinking, "BMP"));
+    files << shrinking;
+    PictureFile::SetBeforeReadHook([&](const QString& path) {
+        if (path == shrinking) QFile::resize(path, 8192);
+    });
+    struct NoHook {
+        ~NoHook() { PictureFile::SetBeforeReadHook({}); }
+    } noHook;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         prompt.Clear();

@@ -6,10 +6,23 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 namespace {
 QString Fixture(const char* name) { return TestDataPath(QStringLiteral("pictures/") + QLatin1String(name)); }
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs a routine between the size check and the read for as long as it lives.
+struct BeforeRead {
+    explicit BeforeRead(std::function<void(const QString&)> hook) { PictureFile::SetBeforeReadHook(std::move(hook)); }
+    ~BeforeRead() { PictureFile::SetBeforeReadHook({}); }
+};
 }  // namespace
 
 TEST(PictureFile, DamagedAndForeignFilesGiveNoPicture) {
@@ -126,4 +139,155 @@ TEST(PictureFile, JpegAndBmpCompleteness) {
     huge[25] = char(0x80);  // and the height negative: the most negative there is
     huge[22] = huge[23] = huge[24] = 0;
     EXPECT_FALSE(PictureFile::BmpComplete(huge));
+}
+
+TEST(PictureFile, AFileThatChangesWhileItIsReadGivesNoPicture) {
+    // A picture large enough that its decoder reads far past the first pages.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage big(1500, 1000, QImage::Format_RGB32);
+    big.fill(qRgb(20, 40, 60));
+    const QString path = dir.filePath(QStringLiteral("big.bmp"));
+    const QByteArray sound = [&] {
+        EXPECT_TRUE(big.save(path, "BMP"));
+        return FileBytes(path);
+    }();
+    ASSERT_GT(sound.size(), 4 * 1024 * 1024);
+
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> change;
+    } cases[] = {
+        {"cut to its header", [](const QString& p) { QFile::resize(p, 100); }},
+        {"cut to half", [&](const QString& p) { QFile::resize(p, sound.size() / 2); }},
+        {"emptied", [](const QString& p) { QFile::resize(p, 0); }},
+        {"grown", [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("more bytes");
+         }},
+        {"written over with other pixels", [&](const QString& p) {
+             QByteArray other = sound;
+             other[other.size() - 1] = char(0xFF);
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(other);
+             f.setFileTime(QFileInfo(p).lastModified().addSecs(-10), QFileDevice::FileModificationTime);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(sound), sound.size());
+        }
+        int calls = 0;
+        BeforeRead hook([&](const QString& p) {
+            ++calls;
+            c.change(p);
+        });
+        EXPECT_TRUE(PictureFile::Read(path).isNull());
+        EXPECT_EQ(calls, 1);
+    }
+    // Left alone, the same file reads.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(sound), sound.size());
+    }
+    EXPECT_EQ(PictureFile::Read(path), big);
+}
+
+TEST(PictureFile, FilesLargerThanTheLimitAreNotRead) {
+    // A sound JPEG followed by zeros (a sparse file: nothing is written).
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray jpeg = FileBytes(Fixture("intact.jpg"));
+    struct Case {
+        qint64 size;
+        bool read;
+    } cases[] = {
+        {PictureFile::MaxFileBytes, true},
+        {PictureFile::MaxFileBytes + 1, false},
+        {20LL * 1000 * 1000 * 1000, false},  // 20 GB
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const QString path = dir.filePath(QStringLiteral("padded.jpg"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(jpeg), jpeg.size());
+            ASSERT_TRUE(f.resize(c.size));
+        }
+        int reads = 0;
+        BeforeRead hook([&](const QString&) { ++reads; });
+        const QImage read = PictureFile::Read(path);
+        EXPECT_EQ(read.isNull(), !c.read);
+        if (c.read) {
+            EXPECT_EQ(read.size(), QSize(48, 32));
+        }
+        EXPECT_EQ(reads, c.read ? 1 : 0);  // refused on its size alone
+        QFile::remove(path);
+    }
+}
+
+TEST(PictureFile, AJpegEndsAtItsEndOfImageMarker) {
+    const QByteArray intact = FileBytes(Fixture("intact.jpg"));
+    ASSERT_FALSE(intact.isEmpty());
+    EXPECT_EQ(PictureFile::JpegLength(intact), intact.size());
+    // Every shorter cut is found out.
+    for (qsizetype n = 0; n < intact.size(); ++n) EXPECT_EQ(PictureFile::JpegLength(intact.first(n)), -1) << n;
+
+    // What follows the end is never looked at, even bytes that look like
+    // the start of another scan, and the decoder does not get it either.
+    const QByteArray followed[] = {
+        intact + QByteArray("\xFF\xDA\x00\x08 not a scan", 16),
+        intact + QByteArray(8 * 1024 * 1024, '\0'),
+        intact + intact.first(intact.size() / 2),
+    };
+    for (const QByteArray& bytes : followed) {
+        EXPECT_EQ(PictureFile::JpegLength(bytes), intact.size());
+        EXPECT_EQ(PictureFile::ReadBytes(bytes).size(), QSize(48, 32));
+    }
+
+    // A progressive JPEG: several scans before the end.
+    QImage gradient(64, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) gradient.setPixel(x, y, qRgb(x * 4, y * 6, 128));
+    QBuffer progressive;
+    progressive.open(QIODevice::WriteOnly);
+    QImageWriter writer(&progressive, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(gradient));
+    const QByteArray p = progressive.data();
+    ASSERT_GT(p.count(QByteArrayView("\xFF\xDA", 2)), 1);
+    EXPECT_EQ(PictureFile::JpegLength(p), p.size());
+    EXPECT_EQ(PictureFile::ReadBytes(p).size(), QSize(64, 40));
+
+    // The markers inside and between segments, on made-up bytes.
+    const QByteArray soi("\xFF\xD8", 2), eoi("\xFF\xD9", 2);
+    const QByteArray sos("\xFF\xDA\x00\x03\x01", 5);  // start of scan with a one-byte header
+    const QByteArray app("\xFF\xE1\x00\x0A", 4);         // a segment of 8 bytes follows
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qsizetype length;
+    } cases[] = {
+        {"stuffed zero and restart in the scan", soi + sos + QByteArray("\x12\xFF\x00\x34\xFF\xD3\x56", 7) + eoi, 16},
+        {"fill bytes before the end", soi + sos + QByteArray("\x12\xFF\xFF\xFF", 4) + eoi, 13},
+        {"stray bytes between segments", soi + QByteArray("junk", 4) + sos + eoi, 13},
+        {"a segment holding end and scan markers", soi + app + QByteArray("\xFF\xDA\xFF\xD9\xFF\xD9\x00\x00", 8) + sos + eoi, 21},
+        {"no scan before the end", soi + app + QByteArray(8, '\0') + eoi, -1},
+        {"no end after the scan", soi + sos + QByteArray("\x12\x34\xFF\x00", 4), -1},
+        {"a segment longer than the file", soi + QByteArray("\xFF\xE1\x7F\xFF", 4) + sos + eoi, -1},
+        {"a segment length below 2", soi + QByteArray("\xFF\xE1\x00\x01", 4) + sos + eoi, -1},
+        {"no start of image", sos + eoi, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PictureFile::JpegLength(c.bytes), c.length);
+        EXPECT_EQ(PictureFile::JpegComplete(c.bytes), c.length > 0);
+    }
 }
