@@ -124,14 +124,24 @@ QImage ViewImage(QSize size) {
     return QImage(size, QImage::Format_RGB32);
 }
 
-// Gives a view a blank white picture of the given size in its own backing image.
-void GiveViewPicture(Surface* view, QSize size) {
+// Lets go of a view's picture.
+void ReleaseViewPicture(Surface* view) {
     view->resize(0, 0);
-    view->Image();  // lets go of the old picture first
-    QImage blank = ViewImage(size);
-    if (blank.isNull()) blank = QImage(size, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    view->Image() = blank;
+    view->Image();
+}
+
+// Gives a view its own full-size picture: white, with the decoded picture
+// painted on it when one is given (transparent pixels stay white). The old
+// picture goes first, so that only the new one and the decoded one are held.
+void GiveViewPicture(Surface* view, QSize size, const QImage& picture = QImage()) {
+    ReleaseViewPicture(view);
+    QImage image = ViewImage(size);
+    if (image.isNull()) image = QImage(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        image.fill(Qt::white);
+    else
+        PictureFile::PaintOnWhite(image, picture);
+    view->Image() = image;
     view->resize(size);
 }
 
@@ -378,16 +388,15 @@ void PicEdgeFrm::reject() {}
 
 bool PicEdgeFrm::Load_Picture(const QString& path) {
     PicturePath = path;
-    QImage picture = PictureFile::Read(path);
+    QImage picture = PictureFile::Decode(path);
     bool result = false;
     if (picture.isNull()) {
         MsgBox(m_main ? static_cast<QWidget*>(m_main) : this, Texts::Unreadable, Texts::UnreadableTitle,
                MsgIconExclamation);
     } else {
-        // Both views get their own full-size pictures; the decoded one goes.
-        GiveViewPicture(Source, picture.size());
-        Source->BlockCopy(0, 0, picture.width(), picture.height(), picture, 0, 0);
-        Source->Image();
+        // Both views get their own full-size pictures; the decoded one goes
+        // before the drawing's is made.
+        GiveViewPicture(Source, picture.size(), picture);
         picture = QImage();
         GiveViewPicture(Dest, Source->size());
         Source->move(0, 0);
@@ -400,6 +409,8 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
         hide();
         QCoreApplication::processEvents();
         m_inputBlock.reset();
+        // The original is not handed over: it goes first.
+        ReleaseViewPicture(Source);
         if (Cancelled == 0) {
             HandOver();
             result = true;
@@ -407,11 +418,9 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
     }
     m_programClose = true;
     close();
-    // The pictures go with the window; the hand-over keeps its own.
-    Source->resize(0, 0);
-    Source->Image();
-    Dest->resize(0, 0);
-    Dest->Image();
+    // The pictures go with the window; the hand-over keeps the drawing.
+    ReleaseViewPicture(Source);
+    ReleaseViewPicture(Dest);
     return result;
 }
 
@@ -571,11 +580,12 @@ void PicEdgeFrm::cmdFilter_Click(int index) {
     } else if (index == 1) {
         ApplyFilter(4);
     } else if (index == 2) {
-        const QImage picture = PictureFile::Read(PicturePath);
+        // The current picture stays until the file has been decoded again.
+        const QImage picture = PictureFile::Decode(PicturePath);
         if (picture.isNull())
             MsgBox(this, Texts::ResetUnreadable, Texts::ResetUnreadableTitle, MsgIconExclamation);
         else
-            Source->SetPicture(picture);
+            GiveViewPicture(Source, picture.size(), picture);
     }
     prg1->hide();
 }

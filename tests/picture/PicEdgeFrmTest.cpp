@@ -2,6 +2,7 @@
 
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
+#include "picture/PictureFile.h"
 #include "picture/mdlFilter.h"
 #include "platform/GradientButton.h"
 #include "platform/PercentProgressBar.h"
@@ -41,6 +42,22 @@ QImage Filled(int w, int h, QRgb c) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(c);
     return img;
+}
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
+long StatusKb(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Starts the process's peak resident memory afresh from what it holds now.
+bool ResetPeakMemory() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
 }
 
 // Counts how often a widget is shown.
@@ -545,6 +562,79 @@ TEST_F(PicEdgeFrmTest, ResetOfAFileNoLongerReadableKeepsThePicture) {
         EXPECT_EQ(prompt.Messages().size(), 2);
         EXPECT_TRUE(f.isVisible());
     });
+}
+
+TEST_F(PicEdgeFrmTest, ResetOfAFileCutShortWhileItIsReadKeepsThePicture) {
+    QImage picture = Filled(1200, 900, qRgb(100, 100, 100));
+    const QString path = Save(picture);
+    Run(path, [&](PicEdgeFrm& f) {
+        Click(f.cmdFilter[0]);
+        PictureFile::SetBeforeReadHook([](const QString& p) { QFile::resize(p, 4096); });
+        Click(f.cmdFilter[2]);
+        PictureFile::SetBeforeReadHook({});
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].text,
+                  QStringLiteral("The picture file could not be read again, so the picture stays as it is now."));
+        EXPECT_EQ(f.Source->Image(), Filled(1200, 900, qRgb(132, 132, 132)));
+        EXPECT_TRUE(f.isVisible());
+    });
+}
+
+TEST_F(PicEdgeFrmTest, APictureAtTheDecodeLimitIsHeldNoMoreThanThreeTimes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "peak memory means nothing under AddressSanitizer: it keeps freed pictures in quarantine";
+#endif
+    if (!ResetPeakMemory() || StatusKb("VmHWM") < 0) GTEST_SKIP() << "this system cannot start the peak memory afresh";
+    // A JPEG of 417 bytes claiming 8191 x 8191 pixels (just under the 256 MB
+    // limit) and a GIF whose 1 x 1 frame lies on a see-through 8000 x 8000
+    // screen (make_huge_claims.py).
+    struct Case {
+        const char* file;
+        QSize size;
+        bool seeThrough;
+    } files[] = {{"claim8191.jpg", {8191, 8191}, false}, {"screen8000.gif", {8000, 8000}, true}};
+    struct Steps {
+        const char* what;
+        std::function<void(PicEdgeFrm&)> run;
+    } steps[] = {
+        {"Exact Copy", [&](PicEdgeFrm& f) { QTest::mousePress(f.cmdCopy, Qt::LeftButton); }},
+        {"Line Draw, Reset Image twice, Lighter, Exact Copy", [&](PicEdgeFrm& f) {
+             Click(f.StartLineArt);
+             Click(f.cmdFilter[2]);
+             Click(f.cmdFilter[2]);
+             Click(f.cmdFilter[0]);
+             QTest::mousePress(f.cmdCopy, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : files) {
+        const double copyMB = double(c.size.width()) * c.size.height() * 4 / (1024 * 1024);
+        const double slackMB = 40;  // the window, its fonts and the small P2
+        for (const Steps& step : steps) {
+            SCOPED_TRACE(testing::Message() << c.file << ": " << step.what);
+            BackgroundImage = BackgroundImageData{};
+            ASSERT_TRUE(ResetPeakMemory());
+            const double before = StatusKb("VmRSS") / 1024.0;
+            const bool handed = Run(TestDataPath(QStringLiteral("pictures/") + QLatin1String(c.file)), [&](PicEdgeFrm& f) {
+                ASSERT_EQ(f.Source->Image().size(), c.size);
+                if (c.seeThrough) {
+                    // The see-through screen comes out white, the frame green.
+                    EXPECT_EQ(f.Source->Image().pixel(c.size.width() - 1, c.size.height() - 1), kWhite);
+                    EXPECT_EQ(f.Source->Image().pixel(0, 0), qRgb(0, 255, 0));
+                }
+                step.run(f);
+                Click(f.cmdUse);
+            });
+            const double peak = StatusKb("VmHWM") / 1024.0 - before;
+            const double kept = StatusKb("VmRSS") / 1024.0 - before;
+            EXPECT_TRUE(handed);
+            EXPECT_EQ(BackgroundImage.BackgroundDC.size(), c.size);
+            EXPECT_LE(peak, 3 * copyMB + slackMB) << "peak " << peak << " MB, one copy " << copyMB << " MB";
+            // After the hand-over only the background picture is kept.
+            EXPECT_LE(kept, copyMB + slackMB) << "kept " << kept << " MB";
+            EXPECT_TRUE(prompt.Messages().isEmpty());
+        }
+    }
+    BackgroundImage = BackgroundImageData{};
 }
 
 TEST_F(PicEdgeFrmTest, CloseBoxHandsNothingOverAndTheNextWindowHasTheDefaults) {
