@@ -4,6 +4,10 @@
 // BM_PicEdgeFrm_LoadAndHandOver reports the process's peak memory after a
 // picture was loaded, drawn and handed over (run it on its own with
 // --benchmark_filter to measure that alone).
+//
+// The floor they are measured against is a plain copy of the photo's 48 MB
+// (BM_Floor_Memcpy48MB), in the same run. With --benchmark_repetitions=5
+// every case here reports the min and the median of the five.
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
@@ -17,24 +21,29 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 4000, kHeight = 3000;
 
 // A photo-like picture: smooth light and colour changes with some grain.
-QImage Photo() {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+QImage Photo(int width = kWidth, int height = kHeight) {
+    QImage img(width, height, QImage::Format_RGB32);
     quint32 seed = 12345;
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             seed = seed * 1664525u + 1013904223u;
             const int grain = int(seed >> 28) - 8;
-            const int r = (x * 255 / kWidth + grain) & 255;
-            const int g = (y * 255 / kHeight + grain) & 255;
+            const int r = (x * 255 / width + grain) & 255;
+            const int g = (y * 255 / height + grain) & 255;
             const int b = (((x / 40) ^ (y / 40)) & 1 ? 200 : 40) + grain;
             line[x] = qRgb(r, g, b);
         }
@@ -42,13 +51,14 @@ QImage Photo() {
     return img;
 }
 
-const QString& PhotoPath() {
+const QString& PhotoPath(int width = kWidth, int height = kHeight) {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(QStringLiteral("photo.jpg"));
-        Photo().save(p, "JPEG", 90);
-        return p;
-    }();
+    static std::map<std::pair<int, int>, QString> paths;
+    QString& path = paths[{width, height}];
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("photo%1x%2.jpg").arg(width).arg(height));
+        Photo(width, height).save(path, "JPEG", 90);
+    }
     return path;
 }
 
@@ -63,7 +73,8 @@ void Click(QWidget* w) {
 
 // Opens the window on the photo over a main window, runs body inside it and
 // hands the drawing over if handOver, else closes it.
-bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = false) {
+bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = false, int width = kWidth,
+              int height = kHeight) {
     MainFrm main;
     if (!main.P1) main.P1 = new Surface(&main);
     if (!main.P2) main.P2 = new Surface(main.P1);
@@ -76,7 +87,7 @@ bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = fals
         else
             frm.close();
     });
-    return frm.Load_Picture(PhotoPath());
+    return frm.Load_Picture(PhotoPath(width, height));
 }
 
 double PeakMegabytes() {
@@ -85,7 +96,34 @@ double PeakMegabytes() {
     return use.ru_maxrss / 1024.0;
 }
 
+double Min(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+// Milliseconds of wall time, and the min of the repetitions beside Google
+// Benchmark's mean, median and spread.
+void Timed(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Min);
+}
+
 }  // namespace
+
+// ---- The floor ---------------------------------------------------------------
+
+// Copying the 48 MB of a 4000 x 3000 picture from one buffer to another,
+// both touched before, so no page is faulted in while it is timed.
+static void BM_Floor_Memcpy48MB(benchmark::State& state) {
+    const size_t bytes = size_t(kWidth) * kHeight * 4;
+    std::unique_ptr<char[]> from(new char[bytes]), to(new char[bytes]);
+    std::memset(from.get(), 1, bytes);
+    std::memset(to.get(), 2, bytes);
+    for (auto _ : state) {
+        std::memcpy(to.get(), from.get(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(bytes));
+}
+BENCHMARK(BM_Floor_Memcpy48MB)->Apply(Timed);
+
+// ---- In the window -------------------------------------------------------------
 
 static void BM_PicEdgeFrm_LineDraw(benchmark::State& state) {
     PhotoPath();
@@ -93,7 +131,7 @@ static void BM_PicEdgeFrm_LineDraw(benchmark::State& state) {
         for (auto _ : state) Click(f.StartLineArt);
     });
 }
-BENCHMARK(BM_PicEdgeFrm_LineDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PicEdgeFrm_LineDraw)->Apply(Timed);
 
 static void BM_PicEdgeFrm_EdgeDraw(benchmark::State& state) {
     PhotoPath();
@@ -101,23 +139,27 @@ static void BM_PicEdgeFrm_EdgeDraw(benchmark::State& state) {
         for (auto _ : state) Click(f.StartEdgeDetect);
     });
 }
-BENCHMARK(BM_PicEdgeFrm_EdgeDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PicEdgeFrm_EdgeDraw)->Apply(Timed);
 
+// Lighter and Darker on the photo and on one of a quarter of its pixels:
+// the time should grow with the pixels, four times.
 static void BM_PicEdgeFrm_Lighter(benchmark::State& state) {
-    PhotoPath();
+    const int w = int(state.range(0)), h = int(state.range(1));
+    PhotoPath(w, h);
     InWindow([&](PicEdgeFrm& f) {
         for (auto _ : state) Click(f.cmdFilter[0]);
-    });
+    }, false, w, h);
 }
-BENCHMARK(BM_PicEdgeFrm_Lighter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PicEdgeFrm_Lighter)->Args({4000, 3000})->Args({2000, 1500})->Apply(Timed);
 
 static void BM_PicEdgeFrm_Darker(benchmark::State& state) {
-    PhotoPath();
+    const int w = int(state.range(0)), h = int(state.range(1));
+    PhotoPath(w, h);
     InWindow([&](PicEdgeFrm& f) {
         for (auto _ : state) Click(f.cmdFilter[1]);
-    });
+    }, false, w, h);
 }
-BENCHMARK(BM_PicEdgeFrm_Darker)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PicEdgeFrm_Darker)->Args({4000, 3000})->Args({2000, 1500})->Apply(Timed);
 
 // The whole round: load the photo, Line Draw, hand it over into P2 (scaled).
 static void BM_PicEdgeFrm_LoadAndHandOver(benchmark::State& state) {
@@ -131,23 +173,29 @@ static void BM_PicEdgeFrm_LoadAndHandOver(benchmark::State& state) {
 }
 BENCHMARK(BM_PicEdgeFrm_LoadAndHandOver)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The scans alone, without the window, for comparison.
-static void BM_mdlFilter_LineDrawColumns(benchmark::State& state) {
-    const QImage src = Photo();
-    QImage dest(src.size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        dest.fill(Qt::white);
-        for (int x = 0; x < kWidth; ++x) mdlFilter::LineDrawColumn(src, dest, x, {});
-    }
-}
-BENCHMARK(BM_mdlFilter_LineDrawColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
+// ---- The pixel loops alone ---------------------------------------------------
+// On plain QImages (no window, no huge pages asked for), every thread the
+// process may use.
 
-static void BM_mdlFilter_EdgeDrawColumns(benchmark::State& state) {
+static void BM_mdlFilter_LineDraw(benchmark::State& state) {
     const QImage src = Photo();
     QImage dest(src.size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        dest.fill(Qt::white);
-        for (int x = 1; x < kWidth; ++x) mdlFilter::EdgeDrawColumn(src, dest, x, {});
-    }
+    dest.fill(Qt::white);
+    for (auto _ : state) mdlFilter::LineDrawColumns(src, dest, 0, src.width(), {});
+    state.counters["threads"] = mdlFilter::ScanThreads();
 }
-BENCHMARK(BM_mdlFilter_EdgeDrawColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_mdlFilter_LineDraw)->Apply(Timed);
+
+static void BM_mdlFilter_EdgeDraw(benchmark::State& state) {
+    const QImage src = Photo();
+    QImage dest(src.size(), QImage::Format_RGB32);
+    dest.fill(Qt::white);
+    for (auto _ : state) mdlFilter::EdgeDrawColumns(src, dest, 0, src.width(), {});
+}
+BENCHMARK(BM_mdlFilter_EdgeDraw)->Apply(Timed);
+
+static void BM_mdlFilter_Lighter(benchmark::State& state) {
+    QImage picture = Photo();
+    for (auto _ : state) mdlFilter::FilterPicture(2, picture);
+}
+BENCHMARK(BM_mdlFilter_Lighter)->Apply(Timed);

@@ -63,7 +63,6 @@ constexpr int kStripHeight = 300;
 constexpr int kTolerance = 157;
 // The scroll bars' small changes in twips (at least one pixel each).
 constexpr int kSmallChangeH = 1, kSmallChangeV = 150;
-constexpr int kRefreshIntervalMs = 33;  // about 30 repaints a second during a scan
 
 int TwX(double twips) { return ScreenMetrics::TwipsToPixelsX(twips); }
 int TwY(double twips) { return ScreenMetrics::TwipsToPixelsY(twips); }
@@ -499,12 +498,6 @@ void PicEdgeFrm::tslide_Change() { Tol->setText(NumberText(double(tslide->Value(
 
 // ---- The drawings ----------------------------------------------------------
 
-void PicEdgeFrm::RefreshThrottled(Surface* view, bool force) {
-    if (!force && m_lastRefresh.isValid() && m_lastRefresh.elapsed() < kRefreshIntervalMs) return;
-    view->Refresh();
-    m_lastRefresh.start();
-}
-
 bool PicEdgeFrm::eventFilter(QObject* watched, QEvent* event) {
     // The second press of a double click arrives as a double click.
     if (watched == cmdCopy && cmdCopy->isEnabled() &&
@@ -515,65 +508,119 @@ bool PicEdgeFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void PicEdgeFrm::cmdCopy_MouseDown(int) {
     Cancelled = 0;
+    // A scan running meanwhile goes on over the copy, adding its marks.
+    if (Scanning()) m_destOverwritten = true;
     const QImage& src = Source->Image();
     Dest->BlockCopy(0, 0, src.width(), src.height(), src, 0, 0);
     Dest->Refresh();
 }
 
-void PicEdgeFrm::RunScan(int firstColumn, bool eventsFirst, const std::function<void(int x)>& drawColumn) {
+void PicEdgeFrm::WhitenUnscanned(int x) {
+    if (m_destOverwritten) return;
+    QImage& drawing = Dest->Image();
+    const QRect rest = Dest->visibleRegion().boundingRect().intersected(
+        QRect(x, 0, drawing.width() - x, drawing.height()));
+    if (rest.isEmpty()) return;
+    for (int y = rest.top(); y <= rest.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(drawing.scanLine(y));
+        std::fill(line + rest.left(), line + rest.right() + 1, mdlFilter::WhiteColour);
+    }
+}
+
+void PicEdgeFrm::RunScan(bool eventsFirst, const std::function<void()>& readOptions,
+                         const std::function<void(int x0, int x1, mdlFilter::ScanWrite write)>& drawColumns) {
+    if (Scanning()) return;  // the scan buttons are disabled meanwhile
     Cancelled = 0;
     StartLineArt->setEnabled(false);
     StartEdgeDetect->setEnabled(false);
-    Dest->Cls();
-    const int W = Source->Image().width();
+    // The scan writes every pixel of the drawing, so the drawing is not
+    // cleared first; one of another size than the picture is.
+    const QSize size = Source->Image().size();
+    if (Dest->Image().size() != size) Dest->Cls();
+    const int W = size.width();
+    m_destOverwritten = false;
     QPointer<PicEdgeFrm> alive(this);
     ++m_scanDepth;
-    m_lastRefresh.invalidate();
-    const auto showProgress = [&](int x) {
-        RefreshThrottled(Dest, false);
+    readOptions();
+    const auto showProgress = [&](int done) {
+        WhitenUnscanned(done);
+        Dest->Refresh();
         prg1->show();
-        prg1->setValue(int(100LL * x / W));
+        prg1->setValue(int(100LL * (done - 1) / W));  // the last column finished
     };
-    for (int x = firstColumn; x < W; ++x) {
-        drawColumn(x);
-        if (!eventsFirst) showProgress(x);
-        QCoreApplication::processEvents();
-        if (!alive) return;  // the window went while events ran: touch nothing
-        if (m_dismissed) break;
-        if (eventsFirst) showProgress(x);
-    }
+    mdlFilter::Sweep(
+        0, W,
+        [&](int x0, int x1) {
+            drawColumns(x0, x1, m_destOverwritten ? mdlFilter::ScanWrite::MarksOnly : mdlFilter::ScanWrite::All);
+        },
+        [&](int done) {
+            if (!eventsFirst) showProgress(done);
+            QCoreApplication::processEvents();
+            if (!alive || m_dismissed) return false;
+            if (eventsFirst)
+                showProgress(done);
+            else
+                WhitenUnscanned(done);  // the view may have been scrolled
+            // Options changed while events ran apply from the next strip.
+            readOptions();
+            return true;
+        });
+    if (!alive) return;  // the window went while events ran: touch nothing
     --m_scanDepth;
-    RefreshThrottled(Dest, true);
+    Dest->Refresh();
     StartLineArt->setEnabled(true);
     StartEdgeDetect->setEnabled(true);
     prg1->hide();
+    RunPendingFilters();
+}
+
+void PicEdgeFrm::RunPendingFilters() {
+    QPointer<PicEdgeFrm> alive(this);
+    while (alive && !m_dismissed && !Scanning() && !m_pendingFilters.empty()) {
+        const int index = m_pendingFilters.front();
+        m_pendingFilters.erase(m_pendingFilters.begin());
+        cmdFilter_Click(index);
+    }
 }
 
 void PicEdgeFrm::StartLineArt_Click() {
-    // The options are read afresh for every column: events run in between.
-    RunScan(0, true, [this](int x) {
-        mdlFilter::LineDrawOptions o;
-        o.red = uRed->isChecked();
-        o.green = uGreen->isChecked();
-        o.blue = uBlue->isChecked();
-        o.invert = Invert->isChecked();
-        o.tolerance = tslide->Value();
-        mdlFilter::LineDrawColumn(Source->Image(), Dest->Image(), x, o);
-    });
+    mdlFilter::LineDrawOptions o;
+    RunScan(
+        true,
+        [&] {
+            o.red = uRed->isChecked();
+            o.green = uGreen->isChecked();
+            o.blue = uBlue->isChecked();
+            o.invert = Invert->isChecked();
+            o.tolerance = tslide->Value();
+        },
+        [&](int x0, int x1, mdlFilter::ScanWrite write) {
+            mdlFilter::LineDrawColumns(Source->Image(), Dest->Image(), x0, x1, o, write);
+        });
 }
 
 void PicEdgeFrm::StartEdgeDetect_Click() {
-    RunScan(1, false, [this](int x) {
-        mdlFilter::EdgeDrawOptions o;
-        o.invert = Invert->isChecked();
-        o.tolerance = tslide->Value();
-        mdlFilter::EdgeDrawColumn(Source->Image(), Dest->Image(), x, o);
-    });
+    mdlFilter::EdgeDrawOptions o;
+    RunScan(
+        false,
+        [&] {
+            o.invert = Invert->isChecked();
+            o.tolerance = tslide->Value();
+        },
+        [&](int x0, int x1, mdlFilter::ScanWrite write) {
+            mdlFilter::EdgeDrawColumns(Source->Image(), Dest->Image(), x0, x1, o, write);
+        });
 }
 
 // ---- Brightness ----------------------------------------------------------
 
 void PicEdgeFrm::cmdFilter_Click(int index) {
+    // A scan reads Source between its strips: a step pressed meanwhile waits
+    // until the scan has finished.
+    if (Scanning()) {
+        m_pendingFilters.push_back(index);
+        return;
+    }
     prg1->show();
     if (index == 0) {
         ApplyFilter(2);
@@ -593,11 +640,10 @@ void PicEdgeFrm::cmdFilter_Click(int index) {
 void PicEdgeFrm::ApplyFilter(int n) {
     QImage& picture = Source->Image();
     const int W = picture.width();
-    m_lastRefresh.invalidate();
     // No events run during a brightness step; the view and the progress
-    // are repainted directly.
+    // are repainted directly as the step sweeps the picture.
     mdlFilter::FilterPicture(n, picture, -1, -1, -1, -1, [&](int x) {
-        RefreshThrottled(Source, false);
+        Source->Refresh();
         prg1->setValue(int(100LL * x / W));
     });
     prg1->hide();

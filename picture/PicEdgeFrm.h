@@ -8,10 +8,10 @@
 
 #include <QDialog>
 #include <functional>
-#include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class MainFrm;
 class QCheckBox;
@@ -22,6 +22,9 @@ class QScrollBar;
 class Surface;
 class VerticalSlider;
 class PercentProgressBar;
+namespace mdlFilter {
+enum class ScanWrite;
+}
 
 // Every stretched copy into the background picture box is smoothed
 // (area-averaging); returns the smooth flag for Surface::StretchCopy.
@@ -121,6 +124,8 @@ public:
 
     // True while a Line Draw or Edge Draw scan runs.
     bool Scanning() const { return m_scanDepth > 0; }
+    // Brightness buttons pressed during a scan, in order: they run once it has finished.
+    const std::vector<int>& PendingFilters() const { return m_pendingFilters; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -133,20 +138,28 @@ private:
     void SetScrollRanges();
     void ScrollView(Surface* view, QScrollBar* bar, bool horizontal);
     void HandOver();
-    // Repaints a view, no more often than the screen can show during a scan.
-    void RefreshThrottled(Surface* view, bool force);
-    // The Line Draw and Edge Draw scan: clears Dest and draws it one column at
-    // a time from firstColumn, letting pending events run once per column
-    // (before the repaint and the progress when eventsFirst, after them otherwise).
-    void RunScan(int firstColumn, bool eventsFirst, const std::function<void(int x)>& drawColumn);
+    // The Line Draw and Edge Draw scan: draws Dest from left to right in
+    // strips (drawColumns(x0, x1, write)), and about every 16 ms lets pending
+    // events run, repaints Dest and shows the progress (events before the
+    // repaint and the progress when eventsFirst, after them otherwise), then
+    // reads the options again for the strips that follow (readOptions).
+    void RunScan(bool eventsFirst, const std::function<void()>& readOptions,
+                 const std::function<void(int x0, int x1, mdlFilter::ScanWrite write)>& drawColumns);
+    // Shows the columns from x on that the scan has not reached as white, as
+    // far as they are on screen (the scan itself writes each pixel once).
+    void WhitenUnscanned(int x);
+    // Runs the brightness buttons pressed during the scan that just ended.
+    void RunPendingFilters();
 
     MainFrm* m_main = nullptr;
     bool m_programClose = false;
     bool m_dismissed = false;  // closed by the user
     int m_scanDepth = 0;
+    // Exact Copy ran during the scan: from then on it only adds marks.
+    bool m_destOverwritten = false;
+    std::vector<int> m_pendingFilters;
     bool m_pixelScrollX = false;
     bool m_pixelScrollY = false;
-    QElapsedTimer m_lastRefresh;
     // While a scan finishes behind the hidden window, the other windows take
     // no input: nothing may start, or close the main window, under it.
     std::unique_ptr<QObject> m_inputBlock;

@@ -20,12 +20,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,17 +71,6 @@ public:
         return false;
     }
 };
-
-// Which columns of a drawing are marked, all rows alike: returns the number
-// of leading marked columns, or -1 when the marked columns are not a prefix.
-int MarkedPrefix(const QImage& img) {
-    int prefix = 0;
-    while (prefix < img.width() && img.pixel(prefix, 0) == kMark) ++prefix;
-    for (int x = 0; x < img.width(); ++x)
-        for (int y = 0; y < img.height(); ++y)
-            if ((img.pixel(x, y) == kMark) != (x < prefix)) return -1;
-    return prefix;
-}
 
 class PicEdgeFrmTest : public ::testing::Test {
 protected:
@@ -421,8 +412,9 @@ TEST_F(PicEdgeFrmTest, LineDrawMarksDarkColumnsAndHandsThemOver) {
         Click(f.cmdUse);
     });
     EXPECT_TRUE(handed);
-    EXPECT_EQ(progress, (QList<int>{33, 66}));
-    EXPECT_EQ(shownTexts, (QStringList{QStringLiteral("33%"), QStringLiteral("66%")}));
+    // Three columns are one strip: the progress shows once, after its last column.
+    EXPECT_EQ(progress, (QList<int>{66}));
+    EXPECT_EQ(shownTexts, (QStringList{QStringLiteral("66%")}));
     EXPECT_TRUE(shownWhileRunning);
 
     // Kept at full size after the window is gone, and 1 : 1 in P2, centred.
@@ -466,9 +458,9 @@ TEST_F(PicEdgeFrmTest, EdgeDrawMarksAroundABlueSquare) {
         EXPECT_EQ(d.pixel(7, 7), kMark);
         EXPECT_EQ(d.pixel(2, 2), kWhite);  // differs from both neighbours
     });
-    ASSERT_FALSE(progress.isEmpty());
-    EXPECT_EQ(progress.first(), 12);  // 100 * 1 / 8 after the first column tested
-    EXPECT_EQ(progress.last(), 87);
+    // 100 * 7 / 8 after the one strip of both scans, shown once: the second
+    // scan ends on the same value.
+    EXPECT_EQ(progress, (QList<int>{87}));
 }
 
 TEST_F(PicEdgeFrmTest, ExactCopyOnMouseDownHandsOverTheBrightnessOfThatMoment) {
@@ -504,6 +496,7 @@ TEST_F(PicEdgeFrmTest, BrightnessStepsResetAndSmallPictures) {
             Click(f.StartLineArt);
             const QImage drawing = f.Dest->Image().copy();
             progress.clear();
+            f.prg1->reset();  // so that the step's first value shows as a change
             Click(f.cmdFilter[0]);
             EXPECT_EQ(f.Source->Image().pixel(3, 3), c.lighter);
             EXPECT_FALSE(f.prg1->isVisible());
@@ -635,6 +628,24 @@ TEST_F(PicEdgeFrmTest, APictureAtTheDecodeLimitIsHeldNoMoreThanThreeTimes) {
         }
     }
     BackgroundImage = BackgroundImageData{};
+}
+
+// Reset Image of a file that now holds a smaller picture: the drawing keeps
+// its size, and a scan clears the part the picture no longer covers.
+TEST_F(PicEdgeFrmTest, AScanAfterAResetToASmallerPictureClearsTheRest) {
+    const QString path = Save(Filled(40, 30, qRgb(0, 0, 0)));
+    Run(path, [&](PicEdgeFrm& f) {
+        Click(f.StartLineArt);
+        ASSERT_EQ(f.Dest->Image(), Filled(40, 30, kMark));
+        ASSERT_TRUE(Filled(20, 10, qRgb(0, 0, 0)).save(path, "BMP"));
+        Click(f.cmdFilter[2]);
+        ASSERT_EQ(f.Source->Image().size(), QSize(20, 10));
+        Click(f.StartLineArt);
+        const QImage& d = f.Dest->Image();
+        ASSERT_EQ(d.size(), QSize(40, 30));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(d.pixel(x, y), x < 20 && y < 10 ? kMark : kWhite) << x << "," << y;
+    });
 }
 
 TEST_F(PicEdgeFrmTest, CloseBoxHandsNothingOverAndTheNextWindowHasTheDefaults) {
@@ -770,36 +781,180 @@ TEST_F(PicEdgeFrmTest, HandOverFitsOneToOneOnlyWhenThePictureFitsP1) {
 
 // ---- While a scan runs ------------------------------------------------------
 
-TEST_F(PicEdgeFrmTest, TheSliderActsFromTheNextColumn) {
-    const QString path = Save(Filled(20, 5, qRgb(100, 100, 100)));
+// The options are read between strips: a change made while the first strip's
+// events run applies to every strip after it, and only to those.
+TEST_F(PicEdgeFrmTest, OptionsChangedDuringAScanApplyFromTheNextStrip) {
+    constexpr int W = 200, H = 5;
+    static_assert(W > mdlFilter::StripColumns);
+    // Line Draw: red and green average 100 (marked at 157); blue alone is 200.
+    const QString grey = Save(Filled(W, H, qRgb(100, 100, 200)), QStringLiteral("grey.bmp"));
+    // Edge Draw: columns alternate between black and red 1, no edge at 157.
+    QImage stripes(W, H, QImage::Format_RGB32);
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) stripes.setPixel(x, y, x % 2 ? qRgb(1, 0, 0) : qRgb(0, 0, 0));
+    const QString striped = Save(stripes, QStringLiteral("stripes.bmp"));
+    struct Case {
+        const char* what;
+        bool edge;
+        std::function<void(PicEdgeFrm&)> change;
+        bool markedBefore, markedAfter;  // column 100, row 2
+    } cases[] = {
+        {"slider to 0", false, [&](PicEdgeFrm& f) { QTest::keyClick(f.tslide, Qt::Key_Home); }, true, false},
+        {"invert", false, [&](PicEdgeFrm& f) { Click(f.Invert); }, true, false},
+        {"blue only", false,
+         [&](PicEdgeFrm& f) {
+             Click(f.uBlue);
+             Click(f.uRed);
+             Click(f.uGreen);
+         },
+         true, false},
+        {"edge, slider to 0", true, [&](PicEdgeFrm& f) { QTest::keyClick(f.tslide, Qt::Key_Home); }, false, true},
+        {"edge, invert", true, [&](PicEdgeFrm& f) { Click(f.Invert); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(c.edge ? striped : grey, [&](PicEdgeFrm& f) {
+            bool sawScan = false;
+            QTimer::singleShot(0, &f, [&] {
+                // Everything but the two scan buttons is usable meanwhile.
+                sawScan = f.Scanning() && !f.StartLineArt->isEnabled() && !f.StartEdgeDetect->isEnabled() &&
+                          f.cmdCopy->isEnabled() && f.cmdUse->isEnabled() && f.cmdFilter[0]->isEnabled() &&
+                          f.tslide->isEnabled() && f.Invert->isEnabled() && f.uRed->isEnabled();
+                c.change(f);
+            });
+            Click(c.edge ? f.StartEdgeDetect : f.StartLineArt);
+            EXPECT_TRUE(sawScan);
+            const QImage& d = f.Dest->Image();
+            for (int x = 1; x < W; ++x) {
+                const bool before = x < mdlFilter::StripColumns;
+                ASSERT_EQ(d.pixel(x, 2) == kMark, before ? c.markedBefore : c.markedAfter) << x;
+            }
+        });
+    }
+}
+
+// The brightness buttons work on the picture the scan reads: pressed during
+// a scan they wait until it has finished, then run in the order pressed.
+TEST_F(PicEdgeFrmTest, BrightnessStepsPressedDuringAScanRunWhenItHasFinished) {
+    const QString path = Save(Filled(200, 16, qRgb(150, 150, 150)));
     Run(path, [&](PicEdgeFrm& f) {
-        bool sawScan = false;
         QTimer::singleShot(0, &f, [&] {
-            sawScan = f.Scanning() && !f.StartLineArt->isEnabled() && !f.StartEdgeDetect->isEnabled() &&
-                      f.cmdCopy->isEnabled() && f.cmdUse->isEnabled() && f.cmdFilter[0]->isEnabled();
-            QTest::keyClick(f.tslide, Qt::Key_Home);  // T = 0: grey 100 is no longer marked
+            Click(f.cmdFilter[0]);  // Lighter: 182 would no longer be marked
+            Click(f.cmdFilter[0]);
+            Click(f.cmdFilter[2]);  // Reset Image
+            Click(f.cmdFilter[1]);  // Darker
+            EXPECT_TRUE(f.Scanning());
+            EXPECT_EQ(f.PendingFilters(), (std::vector<int>{0, 0, 2, 1}));
+            EXPECT_EQ(f.Source->Image(), Filled(200, 16, qRgb(150, 150, 150)));
         });
         Click(f.StartLineArt);
-        EXPECT_TRUE(sawScan);
-        const int prefix = MarkedPrefix(f.Dest->Image());
-        EXPECT_GE(prefix, 1);
-        EXPECT_LT(prefix, 20);
+        EXPECT_EQ(f.Dest->Image(), Filled(200, 16, kMark));  // drawn from the picture as it was
+        EXPECT_TRUE(f.PendingFilters().empty());
+        EXPECT_EQ(f.Source->Image(), Filled(200, 16, qRgb(118, 118, 118)));
+        EXPECT_TRUE(f.StartLineArt->isEnabled());
+        EXPECT_FALSE(f.prg1->isVisible());
+        // Once the scan is over they act at once again.
+        Click(f.cmdFilter[0]);
+        EXPECT_EQ(f.Source->Image(), Filled(200, 16, qRgb(150, 150, 150)));
     });
 }
 
-TEST_F(PicEdgeFrmTest, ABrightnessStepDuringAScanRunsToItsEndInsideIt) {
-    const QString path = Save(Filled(20, 16, qRgb(150, 150, 150)));
-    Run(path, [&](PicEdgeFrm& f) {
-        QTimer::singleShot(0, &f, [&] {
-            Click(f.cmdFilter[0]);  // 182 > 157 from here on
-            EXPECT_EQ(f.Source->Image(), Filled(20, 16, qRgb(182, 182, 182)));
-            EXPECT_TRUE(f.Scanning());
+// Exact Copy pressed during a scan replaces the whole drawing with the
+// picture; the scan then goes on over the copy, adding its marks.
+TEST_F(PicEdgeFrmTest, ExactCopyDuringAScanKeepsTheCopyUnderTheLaterMarks) {
+    QImage pic(300, 40, QImage::Format_RGB32);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            pic.setPixel(x, y, (x + y) % 3 ? qRgb(200, 200, (x * 7) & 255) : qRgb(x % 256, y, 0));
+    const QString path = Save(pic);
+    for (bool edge : {false, true}) {
+        SCOPED_TRACE(edge);
+        const bool handed = Run(path, [&](PicEdgeFrm& f) {
+            QTimer::singleShot(0, &f, [&] {
+                QTest::mousePress(f.cmdCopy, Qt::LeftButton);
+                QTest::mouseRelease(f.cmdCopy, Qt::LeftButton);
+            });
+            Click(edge ? f.StartEdgeDetect : f.StartLineArt);
+            // What the drawing should be: the copy, with the marks of the
+            // columns after the first strip over it.
+            QImage marks;
+            if (edge)
+                mdlFilter::EdgeDraw(pic, marks, {});
+            else
+                mdlFilter::LineDraw(pic, marks, {});
+            QImage want = pic.copy();
+            for (int y = 0; y < pic.height(); ++y)
+                for (int x = mdlFilter::StripColumns; x < pic.width(); ++x)
+                    if (marks.pixel(x, y) == kMark) want.setPixel(x, y, kMark);
+            EXPECT_EQ(f.Dest->Image(), want);
+            EXPECT_EQ(f.Cancelled, 0);
+            Click(f.cmdUse);
         });
+        EXPECT_TRUE(handed);
+    }
+}
+
+// The scan writes every pixel of the drawing once instead of clearing it
+// first. What is on screen still sweeps from left to right over white: the
+// part of the view the scan has not reached is white at every repaint, also
+// after the view was scrolled, and the finished drawing is the whole new one.
+TEST_F(PicEdgeFrmTest, ASecondScanSweepsOverWhiteAndReplacesEveryPixel) {
+    QImage pic(700, 500, QImage::Format_RGB32);
+    QRandomGenerator rng(3);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) pic.setPixel(x, y, qRgb(int(rng.bounded(256)), x % 256, y % 256));
+    const QString path = Save(pic);
+    Run(path, [&](PicEdgeFrm& f) {
+        QTest::keyClick(f.tslide, Qt::Key_End);  // T = 255: everything marked
         Click(f.StartLineArt);
-        const int prefix = MarkedPrefix(f.Dest->Image());
-        EXPECT_GE(prefix, 1);
-        EXPECT_LT(prefix, 20);
-        EXPECT_TRUE(f.StartLineArt->isEnabled());
+        ASSERT_EQ(f.Dest->Image(), Filled(700, 500, kMark));
+        QTest::keyClick(f.tslide, Qt::Key_Home);
+        QTest::keyClick(f.tslide, Qt::Key_Up);
+
+        for (bool edge : {false, true}) {
+            SCOPED_TRACE(edge);
+            int repaints = 0;
+            bool unreachedWhite = true;
+            bool scrolled = false;
+            QTimer::singleShot(0, &f, [&] {
+                f.DScrollH->setValue(f.DScrollH->maximum() / 2);
+                f.DScrollV->setValue(f.DScrollV->maximum());
+                scrolled = true;
+            });
+            const auto conn = QObject::connect(f.prg1, &QProgressBar::valueChanged, [&](int v) {
+                ++repaints;
+                // The columns done so far: the strip whose last column gives
+                // the progress shown (strips give values 9 apart and more).
+                int done = 700;
+                for (int k = 1; k * mdlFilter::StripColumns < 700; ++k)
+                    if (100 * (k * mdlFilter::StripColumns - 1) / 700 == v) done = k * mdlFilter::StripColumns;
+                const QRect visible = QRect(-f.Dest->x(), -f.Dest->y(), f.Picture1->width(), f.Picture1->height())
+                                          .intersected(f.Dest->rect());
+                for (int y = visible.top(); y <= visible.bottom(); ++y)
+                    for (int x = std::max(done, visible.left()); x <= visible.right(); ++x)
+                        if (f.Dest->Image().pixel(x, y) != kWhite) unreachedWhite = false;
+            });
+            f.prg1->reset();  // so that the first value shows as a change
+            if (edge) {
+                Click(f.Invert);  // marks the pixels like their neighbours: few at T = 1
+                Click(f.StartEdgeDetect);
+                Click(f.Invert);
+            } else {
+                Click(f.StartLineArt);
+            }
+            QObject::disconnect(conn);
+            EXPECT_TRUE(scrolled);
+            EXPECT_GE(repaints, 1);
+            EXPECT_TRUE(unreachedWhite);
+            QImage want;
+            if (edge)
+                mdlFilter::EdgeDraw(pic, want, {true, 1});
+            else
+                mdlFilter::LineDraw(pic, want, {true, true, false, false, 1});
+            EXPECT_EQ(f.Dest->Image(), want);
+            f.DScrollH->setValue(0);
+            f.DScrollV->setValue(0);
+        }
     });
 }
 
@@ -825,13 +980,19 @@ TEST_F(PicEdgeFrmTest, UseDuringAScanHidesAtOnceAndTakesTheFinishedDrawing) {
 }
 
 TEST_F(PicEdgeFrmTest, ClosingDuringAScanHandsNothingOver) {
-    const QString path = Save(Filled(40, 6, qRgb(100, 100, 100)));
+    const QString path = Save(Filled(200, 6, qRgb(100, 100, 100)));
     for (bool edge : {false, true}) {
         const bool handed = Run(path, [&](PicEdgeFrm& f) {
-            QTimer::singleShot(0, &f, [&] { f.close(); });
+            QTimer::singleShot(0, &f, [&] {
+                Click(f.cmdFilter[1]);  // waits for the scan, which the close ends
+                f.close();
+            });
             Click(edge ? f.StartEdgeDetect : f.StartLineArt);
             EXPECT_FALSE(f.Scanning());
             EXPECT_FALSE(f.isVisible());
+            EXPECT_EQ(f.Source->Image().pixel(0, 0), qRgb(100, 100, 100));
+            // The scan stopped after its first strip.
+            EXPECT_EQ(f.Dest->Image().pixel(mdlFilter::StripColumns, 3), kWhite);
         });
         EXPECT_FALSE(handed);
         EXPECT_TRUE(BackgroundImage.BackgroundDC.isNull());
@@ -841,10 +1002,13 @@ TEST_F(PicEdgeFrmTest, ClosingDuringAScanHandsNothingOver) {
 TEST_F(PicEdgeFrmTest, AWindowDeletedDuringAScanIsNotTouchedAgain) {
     for (bool edge : {false, true}) {
         QPointer<PicEdgeFrm> f = new PicEdgeFrm(main.get());
-        f->Source->SetPicture(Filled(30, 8, qRgb(100, 100, 100)));
+        f->Source->SetPicture(Filled(300, 8, qRgb(100, 100, 100)));
         f->Dest->resize(f->Source->size());
         f->show();
-        QTimer::singleShot(0, [&] { delete f.data(); });
+        QTimer::singleShot(0, [&] {
+            Click(f->cmdFilter[0]);  // a step waiting for the scan goes with the window
+            delete f.data();
+        });
         if (edge)
             f->StartEdgeDetect_Click();
         else
