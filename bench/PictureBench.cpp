@@ -194,8 +194,13 @@ static void BM_mdlFilter_EdgeDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_mdlFilter_EdgeDraw)->Apply(Timed);
 
+// Lighter at three sizes: a picture that fits the processor's caches shows
+// faster per pixel; beyond them the time grows with the pixels.
 static void BM_mdlFilter_Lighter(benchmark::State& state) {
-    QImage picture = Photo();
+    QImage picture = Photo(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) mdlFilter::FilterPicture(2, picture);
+    state.counters["time_per_pixel"] = benchmark::Counter(
+        double(picture.width()) * picture.height(), benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_mdlFilter_Lighter)->Apply(Timed);
+BENCHMARK(BM_mdlFilter_Lighter)->Args({2000, 1500})->Args({4000, 3000})->Args({8000, 6000})->Apply(Timed);

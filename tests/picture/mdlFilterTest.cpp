@@ -440,8 +440,8 @@ TEST(mdlFilterScans, SweepCoversEveryColumnOnceAndTicksAtStrips) {
             c.first, c.end,
             [&](int x0, int x1) {
                 // Some work per column, so the runs grow to fill a tick.
-                volatile int sink = 0;
-                for (int i = 0; i < (x1 - x0) * 50; ++i) sink = sink + i;
+                volatile unsigned sink = 0;
+                for (int i = 0; i < (x1 - x0) * 50; ++i) sink = sink + unsigned(i);
                 runs.emplace_back(x0, x1);
             },
             [&](int done) {
