@@ -12,6 +12,7 @@
 #include "platform/PercentProgressBar.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "platform/TextBox.h"
 #include "platform/TwoStateButton.h"
 
 #include <QAction>
@@ -19,12 +20,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -54,69 +52,6 @@ private:
 
 const QString DefaultAxisTexts[4] = {QStringLiteral("-50"), QStringLiteral("-50"), QStringLiteral("50"),
                                      QStringLiteral("50")};
-
-// Key codes as the axis boxes' KeyUp handler takes them (Left 37, Up 38,
-// Right 39, Down 40, ...).
-int VbKeyCode(int key) {
-    switch (key) {
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        default: break;
-    }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
-    return 255;  // any other key: none of the arrow codes
-}
-
-// An axis box: reports focus, typed characters and key releases to the window.
-class AxisBox final : public QLineEdit {
-public:
-    AxisBox(QWidget* parent, int index, MainFrm* owner) : QLineEdit(parent), m_index(index), m_owner(owner) {}
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
-        m_owner->Text1_GotFocus(m_index);
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        const QString t = e->text();
-        const bool typesChar = e->key() == Qt::Key_Backspace || (!t.isEmpty() && e->key() != Qt::Key_Delete);
-        if (typesChar) {
-            bool discard = false;
-            m_owner->Text1_KeyPress(m_index, t.isEmpty() ? QChar(8) : t.front(), discard);
-            if (discard) {
-                e->accept();
-                return;
-            }
-        }
-        QLineEdit::keyPressEvent(e);
-    }
-    void keyReleaseEvent(QKeyEvent* e) override {
-        QLineEdit::keyReleaseEvent(e);
-        if (!e->isAutoRepeat()) m_owner->Text1_KeyUp(m_index, VbKeyCode(e->key()));
-    }
-
-private:
-    int m_index;
-    MainFrm* m_owner;
-};
 
 QFont SansSerif825(bool bold = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -265,15 +200,19 @@ void MainFrm::BuildControls() {
         Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         Label1[i]->setGeometry(8, boxY[i], 93, 19);
         Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        auto* box = new AxisBox(xF1[0], i, this);
+        auto* box = new TextBox(xF1[0]);
         Text1[i] = box;
         box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         box->setGeometry(102, boxY[i], 36, 19);
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(maxLength[i]);
+        box->SetMaxLength(maxLength[i]);  // for typing; the texts the program sets go in whole
         box->setText(DefaultAxisTexts[i]);
-        box->setContextMenuPolicy(Qt::NoContextMenu);  // typing digits is the only way in
+        box->setContextMenuPolicy(Qt::NoContextMenu);
         box->setTextMargins(0, 0, 0, 0);
+        connect(box, &TextBox::GotFocus, this, [this, i] { Text1_GotFocus(i); });
+        connect(box, &TextBox::KeyPress, this, [this, i](QChar key, bool& discard) { Text1_KeyPress(i, key, discard); });
+        connect(box, &TextBox::KeyUp, this, [this, i](int key) { Text1_KeyUp(i, key); });
+        connect(box, &TextBox::TextArrived, this, [this, i] { Text1_TextArrived(i); });
     }
 
     QWidget* plot = xF1[1];
@@ -473,7 +412,7 @@ void MainFrm::ApplyAxisRange() {
 }
 
 void MainFrm::Text1_GotFocus(int index) {
-    QLineEdit* box = Text1[index];
+    TextBox* box = Text1[index];
     const int len = int(box->text().length());
     if (index == 0 || index == 1) {
         if (len > 1)
@@ -491,6 +430,10 @@ void MainFrm::Text1_KeyUp(int, int key) {
     if (key >= 37 && key <= 39) return;
     ApplyAxisRange();
 }
+
+// Text pasted, dropped or put in by an input method: its digits went in, and
+// the range is checked as after a key.
+void MainFrm::Text1_TextArrived(int) { ApplyAxisRange(); }
 
 void MainFrm::xF1_ExpandCollapse(int index) {
     if (index != 0) return;

@@ -10,6 +10,7 @@
 //   MainFrm_Windows.cpp    the settings and help windows
 
 #include "core/PictureModel.h"
+#include "platform/TextBox.h"  // the axis boxes, complete for the forms and tests that read them
 
 #include <QMainWindow>
 #include <QString>
@@ -18,7 +19,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QWidget;
@@ -54,7 +54,7 @@ public:
     GradientButton* Command5 = nullptr;      // "Hide" / "Show"
     Surface* Picture2 = nullptr;             // left panel
     CollapsibleFrame* xF1[2] = {};           // "Axis", "Plotting"
-    QLineEdit* Text1[4] = {};                // Xmin, Ymin, Xmax, Ymax
+    TextBox* Text1[4] = {};                  // Xmin, Ymin, Xmax, Ymax
     QLabel* Label1[4] = {};
     TwoStateButton* Command4 = nullptr;      // "Start Plotting" / "Stop Plotting"
     QComboBox* Cbo = nullptr;                // line list
@@ -119,6 +119,7 @@ public:
     void cmd2_Click();
     void Text1_GotFocus(int index);
     void Text1_KeyUp(int index, int key);
+    void Text1_TextArrived(int index);  // text pasted, dropped or from an input method went in
     void xF1_ExpandCollapse(int index);
     void mnuFileNew_Click();
     void mnuFileOpen_Click();

@@ -9,6 +9,7 @@
 #include "platform/GradientButton.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "platform/TextBox.h"
 #include "platform/TwoStateButton.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
@@ -16,18 +17,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -70,6 +79,34 @@ protected:
         QApplication::sendEvent(w->Text1[box], &in);
     }
     void Type(int box, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(w->Text1[box], key, mods); }
+    // Makes the window the active one, so that a mouse press gives the focus as on a desktop.
+    void Activate() {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    // A real mouse press and release inside an axis box, at x (its middle when negative).
+    void ClickBox(int box, int x = -1) {
+        QLineEdit* b = w->Text1[box];
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(x < 0 ? b->width() / 2 : x, b->height() / 2));
+    }
+    // Puts texts into the four boxes as the program does and draws their grid.
+    void SetAxis(const QStringList& texts) {
+        for (int i = 0; i < 4; ++i) w->Text1[i]->setText(texts[i]);
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+    }
+    // The grid surface shows the empty grid of the range the texts give, and nothing else.
+    ::testing::AssertionResult ShowsOnlyGridOf(const QStringList& texts) const {
+        float v[4] = {};
+        for (int i = 0; i < 4; ++i)
+            if (!ParseNumber(texts[i], v[i])) return ::testing::AssertionFailure() << "no number: " << texts[i].toStdString();
+        Surface grid;
+        grid.SetBorderWidth(w->P1->BorderWidth());
+        grid.SetBackColor(w->P1->BackColor());
+        grid.resize(w->P1->size());
+        DrawingMod::DrawAxisGrid(grid, grid.OuterSize(), v[0], v[2], v[1], v[3], false);
+        if (grid.Image() == w->P1->Image()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "P1 differs from the grid of " << texts.join(u' ').toStdString();
+    }
     QStringList Texts() const { return AxisBoxTexts(*w); }
     QStringList Points() const { return PointItems(*w); }
     QStringList Entries() const { return LineEntries(*w); }
@@ -109,7 +146,7 @@ TEST_F(MainFrmTest, OpensWithTheControlsOfTheDesign) {
     const int maxLength[4] = {4, 4, 3, 3};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(w->Text1[i]->objectName(), QStringLiteral("Text1(%1)").arg(i));
-        EXPECT_EQ(w->Text1[i]->maxLength(), maxLength[i]);
+        EXPECT_EQ(w->Text1[i]->MaxLength(), maxLength[i]);
         EXPECT_EQ(w->Text1[i]->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
@@ -454,14 +491,226 @@ TEST_F(MainFrmTest, InvalidAxisEntriesBringBackTheFixedDefault) {
 
 TEST_F(MainFrmTest, ChangingTheAxisHidesPointsUntilRedraw) {
     StartStop();
-    Plot({{100, 100}});
+    Plot({{100, 100}});  // the value (-34, 30)
     StartStop();
-    Focus(3);
-    Type(3, Qt::Key_4);  // Ymax 4
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx) EXPECT_NE(At(100 + dx, 100 + dy), Green);
+    Activate();
+    ClickBox(3);
+    Type(3, Qt::Key_3);
+    Type(3, Qt::Key_5);  // Ymax 35: the point stays inside the grid, further up
+    ASSERT_EQ(Texts(), (QStringList{"-50", "-50", "50", "35"}));
+    float px = 0, py = 0;
+    ASSERT_TRUE(ReadPair(ValueToPixelText(-34, 30, w->LiveAxis(), w->P1->OuterSize()), px, py));
+    const QPoint now(DrawingMod::RoundPixel(px), DrawingMod::RoundPixel(py));
+    ASSERT_NE(now, QPoint(100, 100));
+    for (QPoint p : {QPoint(100, 100), now})
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) EXPECT_NE(At(p.x() + dx, p.y() + dy), Green);
+    EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
+    // Redraw Coordinates draws the point again, at its value on the new grid.
     QTest::mouseClick(w->Command6, Qt::LeftButton);
     EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 1"));
+    EXPECT_EQ(w->Lines[1].PixelX[1], px);
+    EXPECT_EQ(w->Lines[1].PixelY[1], py);
+    EXPECT_EQ(At(now.x() + 1, now.y() + 1), Green);
+    EXPECT_EQ(At(now.x() - 3, now.y() + 1), Blue);  // its rim in the redraw colour
+}
+
+TEST_F(MainFrmTest, AClickIntoAnAxisBoxSelectsAsTabDoes) {
+    Activate();
+    // Tab from box to box: the digits are selected, the sign of a minimum is not.
+    ClickBox(1);
+    QTest::keyClick(w->Text1[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int box = 0; box < 4; ++box) {
+        if (box > 0) QTest::keyClick(w->Text1[box - 1], Qt::Key_Tab);
+        ASSERT_TRUE(w->Text1[box]->hasFocus()) << box;
+        EXPECT_EQ(w->Text1[box]->selectedText(), QStringLiteral("50")) << box;
+    }
+    // A click anywhere in a box leaves the same selection, so typing keeps the sign.
+    const char* typed[4] = {"-2", "-2", "2", "2"};
+    for (int box = 0; box < 4; ++box) {
+        QLineEdit* b = w->Text1[box];
+        for (int x : {1, b->width() / 2, b->width() - 2}) {
+            SCOPED_TRACE(testing::Message() << "box " << box << " clicked at x " << x);
+            ClickBox((box + 1) % 4);  // the focus is elsewhere first
+            ASSERT_FALSE(b->hasFocus());
+            ClickBox(box, x);
+            ASSERT_TRUE(b->hasFocus());
+            EXPECT_EQ(b->selectedText(), QStringLiteral("50"));
+            Type(box, Qt::Key_2);
+            EXPECT_EQ(b->text(), QString::fromLatin1(typed[box]));
+            SetAxis({"-50", "-50", "50", "50"});
+        }
+    }
+}
+
+TEST_F(MainFrmTest, ClicksAndDragsInAnAxisBoxOtherwiseWorkAsUsual) {
+    Activate();
+    QLineEdit* xmax = w->Text1[2];
+    const int mid = xmax->height() / 2;
+    ClickBox(2);
+    ASSERT_EQ(xmax->selectedText(), QStringLiteral("50"));
+    // A second click into the box that has the focus puts the cursor where it lands.
+    ClickBox(2, 1);
+    EXPECT_FALSE(xmax->hasSelectedText());
+    EXPECT_EQ(xmax->cursorPosition(), 0);
+
+    // A click whose pointer wanders a pixel between press and release is still a click.
+    QLineEdit* xmin = w->Text1[0];
+    ClickBox(3);
+    QTest::mousePress(xmin, Qt::LeftButton, {}, QPoint(12, mid));
+    QTest::mouseMove(xmin, QPoint(13, mid));
+    QTest::mouseRelease(xmin, Qt::LeftButton, {}, QPoint(13, mid));
+    EXPECT_EQ(xmin->selectedText(), QStringLiteral("50"));
+
+    // A drag that brings the focus selects what it passes over, from the press on.
+    ClickBox(3);
+    QTest::mousePress(xmin, Qt::LeftButton, {}, QPoint(1, mid));
+    QTest::mouseMove(xmin, QPoint(xmin->width() / 2, mid));
+    QTest::mouseMove(xmin, QPoint(xmin->width() - 2, mid));
+    QTest::mouseRelease(xmin, Qt::LeftButton, {}, QPoint(xmin->width() - 2, mid));
+    EXPECT_EQ(xmin->selectedText(), QStringLiteral("-50"));
+}
+
+TEST_F(MainFrmTest, TextArrivingWithoutAKeyKeepsItsDigitsAndTheRangeIsChecked) {
+    Activate();
+    enum class Way { CtrlV, ShiftInsert, Drop, InputMethod };
+    enum class At { Selection, Start, End };  // where it arrives: over the click's selection, or at an end
+    struct Case {
+        const char* name;
+        Way way;
+        int box;
+        At at;
+        const char* arriving;
+        QStringList want;
+    };
+    // Each case starts from Ymin -20, so a range put back to the default shows.
+    const QStringList start{"-50", "-20", "50", "50"};
+    const QStringList reset{"-50", "-50", "50", "50"};
+    const Case cases[] = {
+        {"Ctrl+V over Xmax's digits", Way::CtrlV, 2, At::Selection, "-2.5", {"-50", "-20", "25", "50"}},
+        {"Shift+Insert over Ymax's digits", Way::ShiftInsert, 3, At::Selection, "x7 y", {"-50", "-20", "50", "7"}},
+        {"Ctrl+V over Xmin's digits keeps the sign", Way::CtrlV, 0, At::Selection, "-12", {"-12", "-20", "50", "50"}},
+        {"Ctrl+V of no digit at all", Way::CtrlV, 2, At::Selection, "a.b", start},
+        {"Ctrl+V after Xmax's digits: 507 is out of range", Way::CtrlV, 2, At::End, "7", reset},
+        {"Ctrl+V of more than the box takes: 123 is out of range", Way::CtrlV, 3, At::Selection, "1,2345", reset},
+        {"9.5 dropped at Xmax's end: 509 is out of range", Way::Drop, 2, At::End, "9.5", reset},
+        {"9.5 dropped at Ymin's start: 9-20 is no number", Way::Drop, 1, At::Start, "9.5", reset},
+        {"-3 dropped at Xmin's end: -503 is out of range", Way::Drop, 0, At::End, "-3", reset},
+        {"an input method's 1.5 over Ymin's digits", Way::InputMethod, 1, At::Selection, "1.5", {"-50", "-15", "50", "50"}},
+        {"an input method's -0 over Xmax's digits", Way::InputMethod, 2, At::Selection, "-0", {"-50", "-20", "0", "50"}},
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAxis(start);
+        QLineEdit* b = w->Text1[c.box];
+        ClickBox((c.box + 1) % 4);
+        ClickBox(c.box);
+        if (c.at == At::End) Type(c.box, Qt::Key_End);
+        if (c.at == At::Start) Type(c.box, Qt::Key_Home);
+        const QString arriving = QString::fromLatin1(c.arriving);
+        switch (c.way) {
+            case Way::CtrlV:
+                clipboard->setText(arriving);
+                Type(c.box, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case Way::ShiftInsert:
+                clipboard->setText(arriving);
+                Type(c.box, Qt::Key_Insert, Qt::ShiftModifier);
+                break;
+            case Way::Drop: {
+                QMimeData data;
+                data.setText(arriving);
+                const QPoint p(c.at == At::End ? b->width() - 2 : 1, b->height() / 2);
+                QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::LeftButton, {});
+                QApplication::sendEvent(b, &enter);
+                QDragMoveEvent move(p, Qt::CopyAction, &data, Qt::LeftButton, {});
+                QApplication::sendEvent(b, &move);
+                QDropEvent drop(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, {});
+                QApplication::sendEvent(b, &drop);
+                EXPECT_TRUE(drop.isAccepted());
+                break;
+            }
+            case Way::InputMethod: {
+                QInputMethodEvent commit;
+                commit.setCommitString(arriving);
+                QApplication::sendEvent(b, &commit);
+                break;
+            }
+        }
+        EXPECT_EQ(Texts(), c.want);
+        EXPECT_TRUE(ShowsOnlyGridOf(c.want));
+    }
+}
+
+TEST_F(MainFrmTest, AxisTextsFromTheSettingsGoIntoTheBoxesWhole) {
+    CoordinatesMod::DefaultAxis.Xmin = QStringLiteral("-7.5");
+    CoordinatesMod::DefaultAxis.Ymin = QStringLiteral("-100");
+    CoordinatesMod::DefaultAxis.Xmax = QStringLiteral("12.5");
+    CoordinatesMod::DefaultAxis.Ymax = QStringLiteral("99.5");
+    w = std::make_unique<MainFrm>();
+    w->resize(900, 640);
+    w->show();
+    UseGrid540();
+    EXPECT_EQ(Texts(), (QStringList{"-7.5", "-100", "12.5", "99.5"}));
+    EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
+    // Typing still stops at the box's limit: four characters in Xmin.
+    Activate();
+    ClickBox(0);
+    EXPECT_EQ(w->Text1[0]->selectedText(), QStringLiteral("7.5"));
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_5}) Type(0, k);
+    EXPECT_EQ(Texts(), (QStringList{"-100", "-100", "12.5", "99.5"}));
+    EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
+
+    // A settings file may hold what typing could not; it is shown as stored.
+    CoordinatesMod::DefaultAxis.Xmax = QStringLiteral("1234");
+    w = std::make_unique<MainFrm>();
+    EXPECT_EQ(w->Text1[2]->text(), QStringLiteral("1234"));
+}
+
+TEST_F(MainFrmTest, AxisTextsFromADocumentGoIntoTheBoxesWholeAndAreSavedAsTheyStand) {
+    struct Case {
+        const char* xmin;
+        const char* ymin;
+        const char* xmax;
+        const char* ymax;
+        bool drawsGrid;
+    };
+    const Case cases[] = {
+        {"-12.5", "-12.5", "12.5", "12.5", true},
+        {"-7.25", "-0.5", "99.75", "0.5", true},
+        {"-50", "-50", "99999", "50", false},  // no acceptable range, kept as it stands
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xmax);
+        const QStringList axis{QString::fromLatin1(c.xmin), QString::fromLatin1(c.ymin), QString::fromLatin1(c.xmax),
+                               QString::fromLatin1(c.ymax)};
+        const QString path = dir.filePath(QStringLiteral("axis.crd"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("\r\n[Axis]\r\nXmax=" + axis[2].toLatin1() + "\r\nXmin=" + axis[0].toLatin1() + "\r\nYmax=" +
+                    axis[3].toLatin1() + "\r\nYmin=" + axis[1].toLatin1() +
+                    "\r\nLines=1\r\n\r\n[line1]\r\nPoints=0\r\n\r\nFile Created - 01/02/2024");
+        }
+        w->OpenDocument(path, QStringLiteral("axis.crd"));
+        EXPECT_EQ(Texts(), axis);
+        if (c.drawsGrid) {
+            EXPECT_TRUE(ShowsOnlyGridOf(axis));
+        }
+
+        const QString saved = dir.filePath(QStringLiteral("saved.crd"));
+        QFile::remove(saved);
+        prompt.QueueFile(saved, QStringLiteral("saved"));
+        w->mnuSave_Click();
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().startsWith("\r\n[Axis]\r\nXmax=" + axis[2].toLatin1() + "\r\nXmin=" +
+                                           axis[0].toLatin1() + "\r\nYmax=" + axis[3].toLatin1() + "\r\nYmin=" +
+                                           axis[1].toLatin1() + "\r\nLines=1\r\n"));
+    }
 }
 
 TEST_F(MainFrmTest, CollapsingTheAxisFrameMovesThePlottingFrameUp) {
