@@ -27,7 +27,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -50,6 +54,26 @@ private:
     std::function<void()> m_onPress;
 };
 
+// The desktop's available area: the screens together, less their panels.
+QRect AvailableDesktop() {
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->availableGeometry();
+    return desktop;
+}
+
+// The smallest outer size of the main window.
+constexpr int MinOuterWidth = 559;   // 8385 twips
+constexpr int MinOuterHeight = 557;  // 8355 twips
+
+// An inner size cut to the desktop's available area (the frame taken off it),
+// though never below the window's smallest size.
+QSize InnerSizeWithinDesktop(QSize inner, QSize frameExtra) {
+    const QRect desktop = AvailableDesktop();
+    if (desktop.isEmpty()) return inner;
+    return inner.boundedTo(QSize(std::max(MinOuterWidth, desktop.width()) - frameExtra.width(),
+                                 std::max(MinOuterHeight, desktop.height()) - frameExtra.height()));
+}
+
 const QString DefaultAxisTexts[4] = {QStringLiteral("-50"), QStringLiteral("-50"), QStringLiteral("50"),
                                      QStringLiteral("50")};
 
@@ -70,8 +94,41 @@ QFont TimesNewRoman9() {
 
 }  // namespace
 
+// Catches a resize by the window system (a window manager, a tool) past the
+// desktop before the window lays out its panels and grid at that size, and
+// asks for the snapped size instead: a window larger than every screen shows
+// nothing more and only costs memory.
+class DesktopSizeGuard final : public QObject {
+public:
+    explicit DesktopSizeGuard(QWidget* window) : QObject(window), m_window(window) {}
+    void Watch(QWindow* handle) {
+        if (!handle || handle == m_handle) return;
+        if (m_handle) m_handle->removeEventFilter(this);
+        m_handle = handle;
+        handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Resize || !m_handle) return false;
+        if (m_window->isMinimized() || m_window->isMaximized() || m_window->isFullScreen()) return false;
+        // The window takes the size the window system has now, which may be
+        // newer than the event's.
+        const QSize asked = m_handle->size();
+        const QSize snapped = InnerSizeWithinDesktop(asked, m_window->frameGeometry().size() - m_window->size());
+        if (snapped == asked) return false;
+        m_handle->resize(snapped);
+        return true;
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QWindow> m_handle;
+};
+
 MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainFrm"));
+    m_desktopGuard = new DesktopSizeGuard(this);
     // The classic dialog face is narrower than the mapper's default sans face;
     // its metric twin keeps the captions inside their design widths.
     if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
@@ -320,12 +377,19 @@ void MainFrm::Form_Load() {
 void MainFrm::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (isMinimized() || isMaximized() || isFullScreen()) return;
-    // The outer size may not fall below 559 x 557 pixels; resizing here
-    // raises a nested resize event.
+    // The outer size may not fall below 559 x 557 pixels, nor grow past the
+    // desktop's available area; resizing here raises a nested resize event.
     const QSize outer = frameGeometry().size();
     const QSize extra = outer - size();
-    if (outer.width() < 559) resize(559 - extra.width(), height());
-    if (frameGeometry().height() < 557) resize(width(), 557 - extra.height());
+    if (outer.width() < MinOuterWidth) resize(MinOuterWidth - extra.width(), height());
+    if (frameGeometry().height() < MinOuterHeight) resize(width(), MinOuterHeight - extra.height());
+    const QSize within = InnerSizeWithinDesktop(size(), frameGeometry().size() - size());
+    if (within != size()) resize(within);
+}
+
+void MainFrm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    m_desktopGuard->Watch(windowHandle());
 }
 
 void MainFrm::Form_Resize() {

@@ -24,11 +24,13 @@ class QProgressBar;
 class QWidget;
 class QCloseEvent;
 class QResizeEvent;
+class QShowEvent;
 class Surface;
 class GradientButton;
 class TwoStateButton;
 class CollapsibleFrame;
 class ClsEvents;
+class DesktopSizeGuard;
 
 class MainFrm : public QMainWindow {
     Q_OBJECT
@@ -151,6 +153,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -158,5 +161,6 @@ private:
     void BuildMenus();
     void RefreshCountLabel();
     bool m_loaded = false;
+    DesktopSizeGuard* m_desktopGuard = nullptr;  // keeps the window system's resizes within the desktop
     int m_cl1RowAtPress = -1;  // the point selected when the last press on cl1 began
 };

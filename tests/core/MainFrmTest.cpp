@@ -29,8 +29,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -437,6 +439,35 @@ TEST_F(MainFrmTest, WindowDoesNotShrinkBelowItsMinimum) {
     w->resize(700, 300);
     EXPECT_EQ(w->width(), 700);
     EXPECT_EQ(w->frameGeometry().height(), 557);
+}
+
+TEST_F(MainFrmTest, WindowDoesNotGrowPastTheDesktop) {
+    QRect desktop;
+    for (const QScreen* s : QGuiApplication::screens()) desktop |= s->availableGeometry();
+    ASSERT_GE(desktop.width(), 620);
+    ASSERT_GE(desktop.height(), 580);
+    QSize largestLaidOut;
+    QObject::connect(w->Client, &Surface::Resized, w.get(),
+                     [&] { largestLaidOut = largestLaidOut.expandedTo(w->Client->size()); });
+    // A resize by the window system (a window manager, xdotool windowsize) is
+    // snapped back before the panels and the grid are laid out at that size.
+    w->windowHandle()->resize(32000, 32000);
+    QTest::qWait(0);
+    EXPECT_EQ(w->frameGeometry().size(), desktop.size());
+    EXPECT_EQ(w->windowHandle()->size(), w->size());
+    EXPECT_LE(largestLaidOut.width(), desktop.width());
+    EXPECT_LE(largestLaidOut.height(), desktop.height());
+    EXPECT_EQ(w->Client->Image().size(), w->Client->size());
+    // The program's own resizes are snapped in the Resize event, each side on
+    // its own: the other stays as asked.
+    const QSize frame = w->frameGeometry().size() - w->size();
+    w->resize(620, desktop.height() + 300);
+    EXPECT_EQ(w->frameGeometry().size(), QSize(620 + frame.width(), desktop.height()));
+    w->resize(desktop.width() + 1, 580);
+    EXPECT_EQ(w->frameGeometry().size(), QSize(desktop.width(), 580 + frame.height()));
+    // The grid follows the snapped size.
+    const QSize inner = w->Client->size();
+    EXPECT_EQ(w->P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
 }
 
 TEST_F(MainFrmTest, TypingIntoXmaxRedrawsUntilTheRangeIsOutOfBounds) {

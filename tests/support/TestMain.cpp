@@ -1,5 +1,6 @@
 // The main of every test executable: a QApplication on the offscreen
-// platform (unless the environment chose another), then GoogleTest.
+// platform with one 1920 x 1080 screen (unless the environment chose
+// another), then GoogleTest.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +10,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" DOTWISE_TEST_DATA "/screens/desktop.json");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     ::testing::InitGoogleTest(&argc, argv);
