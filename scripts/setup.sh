@@ -10,6 +10,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue
   poppler-utils desktop-file-utils shared-mime-info
   clang libclang-rt-14-dev
+  # the real-X tests in tests/xcb: a private X server and a real pointer
+  xvfb xdotool
 )
 
 missing=()

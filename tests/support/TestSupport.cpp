@@ -1,7 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QWidget>
+
+#include <cstdio>
 
 QString TestDataPath(const QString& name) { return QStringLiteral(DOTWISE_TEST_DATA) + QLatin1Char('/') + name; }
 
@@ -10,4 +15,22 @@ void SaveShot(QWidget* w, const QString& name) {
     if (dir.isEmpty() || !w) return;
     QDir().mkpath(dir);
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+int RunGuiTests(int argc, char** argv, const std::function<void()>& beforeCheck) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dotwise"));
+    ::testing::InitGoogleTest(&argc, argv);
+    int result = RUN_ALL_TESTS();
+    if (beforeCheck) beforeCheck();
+    // A window nobody deleted is a leak LeakSanitizer cannot see: the toolkit
+    // keeps every widget in a list of its own until the very end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget()) continue;
+        std::fprintf(stderr, "Window left undeleted after the tests: %s \"%s\"\n", w->metaObject()->className(),
+                     qPrintable(w->objectName()));
+        result = 1;
+    }
+    return result;
 }

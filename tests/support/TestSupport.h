@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class QWidget;
 
 // Path of a fixture in tests/data.
@@ -12,3 +14,8 @@ QString TestDataPath(const QString& name);
 // Saves a picture of a widget to $DOTWISE_SHOTS/name.png when that variable
 // is set, for looking at windows built in tests.
 void SaveShot(QWidget* w, const QString& name);
+
+// The body of a test main: a QApplication on the platform QT_QPA_PLATFORM
+// names, GoogleTest, then the check that no window was left undeleted.
+// `beforeCheck` runs after the tests, before that check.
+int RunGuiTests(int argc, char** argv, const std::function<void()>& beforeCheck = {});
