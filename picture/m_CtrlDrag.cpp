@@ -127,6 +127,9 @@ public:
             }
         } else if (t == QEvent::Move || t == QEvent::Resize) {
             if (GetProp(parent, "SelectedHwnd") == WindowHandle(w)) PlaceGrabBoxes(parent, w);
+        } else if (t == QEvent::HideToParent) {
+            // No handles around a child nobody can see.
+            if (GetProp(parent, "SelectedHwnd") == WindowHandle(w)) HideGrabBoxesNow(parent);
         }
         return false;
     }
@@ -183,7 +186,7 @@ void DestroyGrabBoxes(QWidget* container) {
 
 void PlaceGrabBoxes(QWidget* container, QWidget* child) {
     HideGrabBoxesNow(container);
-    if (GetProp(container, "DragEnabled") == 0 || !child) return;
+    if (GetProp(container, "DragEnabled") == 0 || !child || !child->isVisibleTo(container)) return;
     const WinRect r = ScreenToClient(container, GetWindowRect(child));
     const int L = r.left, T = r.top, R = r.right, B = r.bottom;
     const int W2 = FloorHalf(R - L), H2 = FloorHalf(B - T);
@@ -211,7 +214,15 @@ void HideGrabBoxes(QWidget* container) {
     LetPendingEventsRun();
 }
 
-void LetPendingEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void LetPendingEventsRun() {
+    // The program's own posted events only: the repaints of the handles just
+    // hidden or shown, layouts, deferred work. The window system's queue is
+    // left alone: reading it here, inside a mouse handler, would set aside
+    // the release of a quick click that arrived meanwhile, and the toolkit
+    // would hand it out only when the next event came from the window
+    // system (the outline stayed and no handles showed until the mouse moved).
+    QCoreApplication::sendPostedEvents();
+}
 
 // ---- Hooks ------------------------------------------------------------------
 
@@ -251,7 +262,9 @@ QWidget* ChildWindowFromPoint(QWidget* container, QPoint p) {
         if (!(*it)->isWidgetType()) continue;
         QWidget* w = static_cast<QWidget*>(*it);
         if (w->isWindow() || qobject_cast<InvertingOutline*>(w)) continue;
-        if (w->geometry().contains(p)) return w;
+        if (!w->geometry().contains(p)) continue;
+        if (!w->isVisibleTo(container) && GetClassName(w) != "GrabBox20") continue;
+        return w;
     }
     return container;
 }
@@ -277,7 +290,7 @@ void SelectAndDrag(QWidget* container, int x, int y) {
 }
 
 void StartDrag(QWidget* container, QWidget* child, int mode) {
-    if (DragState.Dragging || !container || !child) return;
+    if (DragState.Dragging || !container || !child || !child->isVisibleTo(container)) return;
     if (ClsEvents* ev = EventsOf(container)) {
         bool Cancel = false;
         ev->EventBeginDrag(WindowHandle(container), WindowHandle(child), Cancel);

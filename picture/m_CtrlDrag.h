@@ -62,15 +62,18 @@ void CreateGrabBoxes(QWidget* container);
 void DestroyGrabBoxes(QWidget* container);
 
 // ---- Hit testing ---------------------------------------------------------
-// The first direct child in z-order (topmost first) whose rectangle holds p
-// (client pixels), hidden and disabled children included; the container
-// itself when none does; nullptr when p lies outside the container.
+// The child a click at p (client pixels) lands on: the first direct child in
+// z-order (topmost first) whose rectangle holds p, disabled children
+// included; the container itself when none does; nullptr when p lies outside
+// the container. A hidden child is passed over (nobody can see it, so nobody
+// can mean it), except a hidden grab handle, whose spot keeps the click.
 QWidget* ChildWindowFromPoint(QWidget* container, QPoint p);
 // The widget under a screen point, or nullptr.
 QWidget* WindowFromPoint(QPoint screen);
 
 // ---- The drag ------------------------------------------------------------
 void SelectAndDrag(QWidget* container, int x, int y);
+// Does nothing for a hidden child: it is never moved or resized.
 void StartDrag(QWidget* container, QWidget* child, int mode);
 void DragStep();
 void EndDrag(QWidget* container);
@@ -80,6 +83,7 @@ void AbortDrag();
 bool SetSizingCursor();
 void ToggleDragFrame(bool show, const WinRect& rect);
 
+// The handles stay hidden around a hidden child.
 void PlaceGrabBoxes(QWidget* container, QWidget* child);
 void HideGrabBoxes(QWidget* container);
 
@@ -87,8 +91,9 @@ void HideGrabBoxes(QWidget* container);
 // present size, with smooth scaling, and shows it.
 void RedrawBackgroundPicture();
 
-// Processes the waiting paint and timer events; mouse and key input waits
-// until the engine's handler has returned.
+// Processes the program's waiting posted events (repaints above all);
+// everything from the window system, input included, waits until the
+// engine's handler has returned.
 void LetPendingEventsRun();
 
 }  // namespace m_CtrlDrag

@@ -13,6 +13,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 #include "platform/WindowStyle.h"
+#include "support/MainFrmProbe.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -69,15 +72,7 @@ protected:
     // placed at `place` in P1's client pixels), brought onto the grid
     // unlocked by the program's own Lock and Unlock.
     void PictureOnGrid(QRect place) {
-        BackgroundImage.BackgroundDC = Pattern(400, 300);
-        BackgroundImage.BackgroundWidth = 400;
-        BackgroundImage.BackgroundHeight = 300;
-        w->P2->setGeometry(place.translated(b, b));
-        w->P2->StretchCopy(0, 0, place.width(), place.height(), BackgroundImage.BackgroundDC, 0, 0, 400, 300, true);
-        w->PictureLoaded = true;
-        w->Command3->setEnabled(true);
-        w->LockCommand();
-        w->LockCommand();
+        PutPictureOnGrid(*w, Pattern(400, 300), place);
         ASSERT_FALSE(w->PictureLocked);
         ASSERT_TRUE(w->P2->isVisible());
         gridOnly = w->P1->Image().copy();
@@ -129,14 +124,7 @@ protected:
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     bool Resizable() const { return w->minimumSize() != w->maximumSize(); }
     bool EngineOn() const { return HasProp(w->P1, "PrevWndProc"); }
-    int HandlesShown() const {
-        int n = 0;
-        for (int i = 1; i <= 8; ++i) {
-            QWidget* h = WindowFromHandle(GetProp(w->P1, ("HwndGrab" + std::to_string(i)).c_str()));
-            n += h && h->isVisible();
-        }
-        return n;
-    }
+    int HandlesShown() const { return GrabHandlesShown(*w); }
     QWidget* Handle(int i) const {
         return WindowFromHandle(GetProp(w->P1, ("HwndGrab" + std::to_string(i)).c_str()));
     }
@@ -203,6 +191,27 @@ TEST_F(BackgroundPictureTest, UnlockedPictureIsMovedAndResizedOnTheGrid) {
     Press(w->P1, QPoint(480, 400));
     Release(w->P1, QPoint(480, 400));
     EXPECT_EQ(HandlesShown(), 0);
+}
+
+TEST_F(BackgroundPictureTest, TheHiddenProgressBarIsNeverPickedUp) {
+    PictureOnGrid(QRect(60, 40, 200, 150));
+    ClickPicture();
+    ASSERT_EQ(HandlesShown(), 8);
+    QSignalSpy downs(w->P1, &Surface::MouseDown);
+    // The top-left strip of the grid where the hidden XProg1 lies: a click
+    // and a drag there select nothing and move nothing.
+    ASSERT_TRUE(w->XProg1->isHidden());
+    const QRect bar = w->XProg1->geometry();
+    const QPoint on = bar.topLeft() + QPoint(bar.width() / 2, bar.height() - 3);
+    Press(w->P1, on);
+    EXPECT_FALSE(m_CtrlDrag::DragState.Dragging);
+    MoveTo(w->P1, on + QPoint(80, 60));
+    Release(w->P1, on + QPoint(80, 60));
+    EXPECT_EQ(GetProp(w->P1, "SelectedHwnd"), 0);
+    EXPECT_EQ(HandlesShown(), 0);
+    EXPECT_EQ(w->XProg1->geometry(), bar);
+    EXPECT_EQ(w->P2->geometry(), QRect(60 + b, 40 + b, 200, 150));
+    EXPECT_EQ(downs.count(), 1);
 }
 
 TEST_F(BackgroundPictureTest, LockStampsThePictureUnderTheGridAndFixesTheWindow) {

@@ -327,12 +327,76 @@ TEST(CtrlDrag, AClickOnAHiddenHandlesSpotIsIgnored) {
     EXPECT_EQ(rig.Selected(), rig.P2);
     EXPECT_EQ(downs.count(), 1);
 
-    // Beside the handles but on the hidden progress bar: it is picked up.
+    // Beside the handles but on the hidden progress bar: nothing is picked
+    // up; the click lands on the grid itself and clears the selection.
     Press(rig.P1, QPoint(100, 5));
-    EXPECT_TRUE(DragState.Dragging);
+    EXPECT_FALSE(DragState.Dragging);
     Release(rig.P1, QPoint(100, 5));
-    EXPECT_EQ(rig.Selected(), rig.XProg1);
-    EXPECT_EQ(rig.Handle(1)->pos(), QPoint(-7, -8));
+    EXPECT_EQ(GetProp(rig.P1, "SelectedHwnd"), 0);
+    EXPECT_EQ(rig.HandlesShown(), 0);
+    EXPECT_EQ(downs.count(), 2);
+}
+
+TEST(CtrlDrag, AHiddenChildIsNeverSelectedOrDragged) {
+    struct Case {
+        const char* name;
+        QPoint click;          // in P1's pixels
+        bool progressOverP2;   // the hidden progress bar lies on top of P2
+        bool hideP2;
+    } cases[] = {
+        {"the hidden progress bar's strip", QPoint(100, 5), false, false},
+        {"its top-left corner", QPoint(1, 1), false, false},
+        {"a hidden picture box", QPoint(150, 120), false, true},
+        {"a picture box under the hidden bar", QPoint(150, 105), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.Select();
+        ASSERT_EQ(rig.HandlesShown(), 8);
+        if (c.progressOverP2) {
+            rig.XProg1->setGeometry(120, 100, 161, 14);
+            rig.XProg1->raise();
+        }
+        if (c.hideP2) rig.P2->hide();
+        const QRect before = Geometry(rig.P2);
+        Press(rig.P1, c.click);
+        MoveTo(rig.P1, c.click + QPoint(40, 30));
+        Release(rig.P1, c.click + QPoint(40, 30));
+        if (c.progressOverP2) {
+            // The bar is passed over and the picture box below it is moved.
+            EXPECT_EQ(rig.Selected(), rig.P2);
+            EXPECT_EQ(Geometry(rig.P2), before.translated(40, 30));
+            EXPECT_EQ(rig.HandlesShown(), 8);
+        } else {
+            EXPECT_EQ(GetProp(rig.P1, "SelectedHwnd"), 0);
+            EXPECT_EQ(Geometry(rig.P2), before);
+            EXPECT_EQ(rig.HandlesShown(), 0);
+        }
+        EXPECT_EQ(Geometry(rig.XProg1).size(), QSize(161, 14));
+        EXPECT_FALSE(DragState.Dragging);
+    }
+}
+
+TEST(CtrlDrag, AHiddenChildGetsNoHandlesAndNoDragFromTheProgram) {
+    Rig rig;
+    StartDrag(rig.P1, rig.XProg1, 0);
+    EXPECT_FALSE(DragState.Dragging);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    PlaceGrabBoxes(rig.P1, rig.XProg1);
+    EXPECT_EQ(rig.HandlesShown(), 0);
+    // A selected picture box that is hidden takes its handles away, also
+    // when it is moved meanwhile; shown again and moved, it has them back.
+    rig.Select();
+    ASSERT_EQ(rig.HandlesShown(), 8);
+    rig.P2->hide();
+    EXPECT_EQ(rig.HandlesShown(), 0);
+    rig.P2->move(120, 90);
+    EXPECT_EQ(rig.HandlesShown(), 0);
+    rig.P2->show();
+    rig.P2->move(130, 90);
+    EXPECT_EQ(rig.HandlesShown(), 8);
+    EXPECT_EQ(rig.Handle(1)->pos(), QPoint(123, 83));
 }
 
 TEST(CtrlDrag, ReleasingRemovesTheRecordsAndAnotherEnablingWorksAgain) {

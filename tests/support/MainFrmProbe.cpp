@@ -2,6 +2,9 @@
 
 #include "core/MainFrm.h"
 #include "core/NumberText.h"
+#include "picture/BackgroundImage.h"
+#include "picture/m_API.h"
+#include "platform/GradientButton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,4 +59,27 @@ int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from
         in = ink;
     }
     return runs;
+}
+
+void PutPictureOnGrid(MainFrm& w, const QImage& picture, const QRect& place) {
+    const int b = w.P1->BorderWidth();
+    BackgroundImage.BackgroundDC = picture;
+    BackgroundImage.BackgroundWidth = picture.width();
+    BackgroundImage.BackgroundHeight = picture.height();
+    w.P2->setGeometry(place.translated(b, b));
+    w.P2->StretchCopy(0, 0, place.width(), place.height(), picture, 0, 0, picture.width(), picture.height(), true);
+    w.PictureLoaded = true;
+    w.Command3->setEnabled(true);
+    w.LockCommand();
+    w.LockCommand();
+}
+
+int GrabHandlesShown(const MainFrm& w) {
+    int n = 0;
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray name = "HwndGrab" + QByteArray::number(i);
+        const QWidget* h = m_API::WindowFromHandle(m_API::GetProp(w.P1, name.constData()));
+        n += h && h->isVisible();
+    }
+    return n;
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 
 class MainFrm;
+class QImage;
+class QRect;
 
 // The entries of the line list Cbo, in order.
 QStringList LineEntries(const MainFrm& w);
@@ -24,3 +26,9 @@ QStringList AxisBoxTexts(const MainFrm& w);
 // Number of separate runs of pixels other than background along a row (at = y)
 // or a column (at = x) of a surface, from `from` to `to` inclusive.
 int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from, int to);
+// Puts `picture` on the grid unlocked, as a hand-over leaves it: kept as the
+// background picture, P2 at `place` (in P1's client pixels) stretched from
+// it, the engine enabled by the program's own Lock and Unlock.
+void PutPictureOnGrid(MainFrm& w, const QImage& picture, const QRect& place);
+// Number of the grid surface's grab handles shown.
+int GrabHandlesShown(const MainFrm& w);
