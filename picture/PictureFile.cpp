@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <new>
 #include <optional>
 
@@ -175,7 +176,10 @@ bool GifComplete(QByteArrayView b) {
     }
 }
 
-bool BmpComplete(QByteArrayView b) {
+namespace {
+// Whether an uncompressed bitmap's pixel rows all lie inside a file of
+// fileSize bytes that begins with the bytes b (its headers at least).
+bool BmpRowsFit(QByteArrayView b, qint64 fileSize) {
     if (b.size() < 14 + 16 || !b.startsWith("BM")) return false;
     const quint32 offset = Le32(b, 10);
     const quint32 headerSize = Le32(b, 14);
@@ -200,9 +204,30 @@ bool BmpComplete(QByteArrayView b) {
     // Rows and stride come from the file: compare by division, since their
     // product can pass any integer.
     const qint64 stride = ((width * bitCount + 31) / 32) * 4;
-    const qint64 available = qint64(b.size()) - qint64(offset);
+    const qint64 available = fileSize - qint64(offset);
     return available >= 0 && rows <= available / stride;
 }
+}  // namespace
+
+bool BmpComplete(QByteArrayView b) { return BmpRowsFit(b, b.size()); }
+
+namespace {
+// The kind of picture the bytes begin with, by content ("bmp", "jpeg",
+// "gif", another kind's name, or empty).
+QByteArray FormatOf(QBuffer& buffer) {
+    QImageReader probe(&buffer);
+    probe.setDecideFormatFromContent(true);
+    return probe.format();
+}
+
+QImage ReadWith(QIODevice* device, const QByteArray& format) {
+    QImageReader reader(device, format);
+    reader.setAllocationLimit(AllocationLimitMB);
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull()) return QImage();
+    return picture;
+}
+}  // namespace
 
 QImage DecodeBytes(QByteArrayView bytes) {
     if (bytes.isEmpty()) return QImage();
@@ -210,12 +235,7 @@ QImage DecodeBytes(QByteArrayView bytes) {
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) return QImage();
 
-    QByteArray format;
-    {
-        QImageReader probe(&buffer);
-        probe.setDecideFormatFromContent(true);
-        format = probe.format();
-    }
+    const QByteArray format = FormatOf(buffer);
     // The decoders let some damage pass (a JPEG or BMP cut short shows grey
     // or stale rows, a broken GIF stream shows noise): look for it first.
     if (format == "jpeg") {
@@ -235,11 +255,7 @@ QImage DecodeBytes(QByteArrayView bytes) {
     }
 
     buffer.seek(0);
-    QImageReader reader(&buffer, format);
-    reader.setAllocationLimit(AllocationLimitMB);
-    QImage picture;
-    if (!reader.read(&picture) || picture.isNull()) return QImage();
-    return picture;
+    return ReadWith(&buffer, format);
 }
 
 void PaintOnWhite(QImage& target, const QImage& picture) {
@@ -264,51 +280,74 @@ QImage Opaque(QImage picture) {
 
 QImage ReadBytes(QByteArrayView bytes) { return Opaque(DecodeBytes(bytes)); }
 
-QByteArray ReadFileBytes(const QString& path) {
+namespace {
+// Reads count bytes at offset; fewer when the file ends first; -1 on an error.
+qint64 ReadAt(int fd, char* into, qint64 count, qint64 offset) {
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, into + got, size_t(count - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += n;
+    }
+    return got;
+}
+
+// The whole file in memory, or empty when it did not end where it ended
+// before, or changed meanwhile.
+QByteArray ReadWhole(int fd, const FileStamp& before) {
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(qsizetype(before.size), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    char more = 0;
+    if (ReadAt(fd, bytes.data(), before.size, 0) != before.size || ReadAt(fd, &more, 1, before.size) != 0)
+        return {};
+    const std::optional<FileStamp> after = Stamp(fd);
+    if (!after || !(*after == before)) return {};
+    return bytes;
+}
+}  // namespace
+
+void SetBeforeReadHook(std::function<void(const QString&)> hook) { BeforeReadHook() = std::move(hook); }
+
+QImage Decode(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty()) return {};
+    if (native.isEmpty()) return QImage();
     // Opened without waiting, and read only when it is a regular file: a
     // named pipe would wait for a writer for ever, a device never ends.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
+    if (fd < 0) return QImage();
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     const std::optional<FileStamp> before = Stamp(fd);
-    if (!before || before->size <= 0 || before->size > MaxFileBytes) return {};
+    if (!before || before->size <= 0 || before->size > MaxFileBytes) return QImage();
     if (BeforeReadHook()) BeforeReadHook()(path);
 
-    QByteArray bytes;
-    try {
-        bytes = QByteArray(qsizetype(before->size), Qt::Uninitialized);
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
-    qint64 got = 0;
-    while (got < before->size) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(before->size - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return {};  // a read error, or the file ends early: it was cut short
-        got += n;
-    }
-    // The file must end where it ended before, and be the same file, not
-    // written to meanwhile.
-    char more = 0;
-    ssize_t extra = 0;
-    do {
-        extra = ::read(fd, &more, 1);
-    } while (extra < 0 && errno == EINTR);
+    // The kind, from the first bytes. A BMP is about as large as its
+    // picture: its rows are decoded straight from the file, not from a copy
+    // of it in memory. The compressed kinds are read into memory whole.
+    QByteArray head(qsizetype(std::min<qint64>(before->size, 4096)), Qt::Uninitialized);
+    const qint64 headBytes = ReadAt(fd, head.data(), head.size(), 0);
+    if (headBytes <= 0) return QImage();
+    head.truncate(headBytes);
+    QBuffer headBuffer(&head);
+    if (!headBuffer.open(QIODevice::ReadOnly)) return QImage();
+    if (FormatOf(headBuffer) != "bmp") return DecodeBytes(ReadWhole(fd, *before));
+
+    if (!BmpRowsFit(head, before->size)) return QImage();
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !file.seek(0)) return QImage();
+    const QImage picture = ReadWith(&file, "bmp");
+    // Rows read from a file cut short or written to meanwhile are not the picture.
     const std::optional<FileStamp> after = Stamp(fd);
-    if (extra != 0 || !after || !(*after == *before)) return {};
-    return bytes;
-}
-
-void SetBeforeReadHook(std::function<void(const QString&)> hook) { BeforeReadHook() = std::move(hook); }
-
-QImage Decode(const QString& path) {
-    const QByteArray bytes = ReadFileBytes(path);
-    return bytes.isEmpty() ? QImage() : DecodeBytes(bytes);
+    if (!after || !(*after == *before)) return QImage();
+    return picture;
 }
 
 QImage Read(const QString& path) { return Opaque(Decode(path)); }

@@ -3,8 +3,11 @@
 // recognised by their content whatever their name. Picture files come from
 // outside: a file that is damaged, cut short, of another kind, too large, that
 // changes while it is read or that claims more pixels than the program will
-// allocate gives a null image. A file is read into memory before it is
-// decoded, so that one cut short meanwhile cannot pull the bytes away.
+// allocate gives a null image. Files are read with plain reads, never mapped
+// (a mapped file cut short takes the bytes away under the decoder): a BMP,
+// about as large as its picture, is decoded straight from the file, the
+// compressed kinds from a copy in memory; either way a file that changes
+// size or is written to meanwhile gives a null image.
 
 #include <QByteArrayView>
 #include <QImage>
@@ -37,11 +40,6 @@ QImage ReadBytes(QByteArrayView bytes);
 // transparent pixels on white; where the picture has no transparency its
 // pixels replace the image's.
 void PaintOnWhite(QImage& target, const QImage& picture);
-
-// A file's bytes, read into memory whole; empty when it is no regular file,
-// is empty or larger than MaxFileBytes, cannot be read, or changed size or
-// was written to while it was read.
-QByteArray ReadFileBytes(const QString& path);
 
 // For tests: a routine run with the path after the file's size was checked
 // and before its bytes are read (an empty one: none).

@@ -581,11 +581,30 @@ TEST_F(PicEdgeFrmTest, APictureAtTheDecodeLimitIsHeldNoMoreThanThreeTimes) {
     // A JPEG of 417 bytes claiming 8191 x 8191 pixels (just under the 256 MB
     // limit) and a GIF whose 1 x 1 frame lies on a see-through 8000 x 8000
     // screen (make_huge_claims.py).
+    // And a 32-bit BMP of 8000 x 8000 black pixels, as large as its picture
+    // (a sparse file: nothing is written).
+    const QString bmp = dir.filePath(QStringLiteral("black.bmp"));
+    {
+        QByteArray header("BM", 2);
+        const auto le = [&](quint32 v, int bytes) {
+            for (int i = 0; i < bytes; ++i) header += char((v >> (8 * i)) & 255);
+        };
+        const quint32 pixels = 8000u * 8000u * 4u;
+        le(54 + pixels, 4), le(0, 4), le(54, 4);                      // file header
+        le(40, 4), le(8000, 4), le(8000, 4), le(1, 2), le(32, 2);      // info header
+        le(0, 4), le(pixels, 4), le(2835, 4), le(2835, 4), le(0, 4), le(0, 4);
+        QFile f(bmp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(header), 54);
+        ASSERT_TRUE(f.resize(54 + qint64(pixels)));
+    }
     struct Case {
-        const char* file;
+        QString file;
         QSize size;
         bool seeThrough;
-    } files[] = {{"claim8191.jpg", {8191, 8191}, false}, {"screen8000.gif", {8000, 8000}, true}};
+    } files[] = {{TestDataPath(QStringLiteral("pictures/claim8191.jpg")), {8191, 8191}, false},
+                 {TestDataPath(QStringLiteral("pictures/screen8000.gif")), {8000, 8000}, true},
+                 {bmp, {8000, 8000}, false}};
     struct Steps {
         const char* what;
         std::function<void(PicEdgeFrm&)> run;
@@ -603,11 +622,11 @@ TEST_F(PicEdgeFrmTest, APictureAtTheDecodeLimitIsHeldNoMoreThanThreeTimes) {
         const double copyMB = double(c.size.width()) * c.size.height() * 4 / (1024 * 1024);
         const double slackMB = 40;  // the window, its fonts and the small P2
         for (const Steps& step : steps) {
-            SCOPED_TRACE(testing::Message() << c.file << ": " << step.what);
+            SCOPED_TRACE(testing::Message() << c.file.toStdString() << ": " << step.what);
             BackgroundImage = BackgroundImageData{};
             ASSERT_TRUE(ResetPeakMemory());
             const double before = StatusKb("VmRSS") / 1024.0;
-            const bool handed = Run(TestDataPath(QStringLiteral("pictures/") + QLatin1String(c.file)), [&](PicEdgeFrm& f) {
+            const bool handed = Run(c.file, [&](PicEdgeFrm& f) {
                 ASSERT_EQ(f.Source->Image().size(), c.size);
                 if (c.seeThrough) {
                     // The see-through screen comes out white, the frame green.

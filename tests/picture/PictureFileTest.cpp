@@ -142,61 +142,72 @@ TEST(PictureFile, JpegAndBmpCompleteness) {
 }
 
 TEST(PictureFile, AFileThatChangesWhileItIsReadGivesNoPicture) {
-    // A picture large enough that its decoder reads far past the first pages.
+    // Pictures large enough that their decoders read far past the first
+    // pages: a BMP (decoded straight from the file) and a JPEG (read into
+    // memory first).
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QImage big(1500, 1000, QImage::Format_RGB32);
-    big.fill(qRgb(20, 40, 60));
-    const QString path = dir.filePath(QStringLiteral("big.bmp"));
-    const QByteArray sound = [&] {
-        EXPECT_TRUE(big.save(path, "BMP"));
-        return FileBytes(path);
-    }();
-    ASSERT_GT(sound.size(), 4 * 1024 * 1024);
+    quint32 seed = 7;
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x) big.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    struct Kind {
+        const char* format;
+        QString path;
+    } kinds[] = {{"BMP", dir.filePath(QStringLiteral("big.bmp"))}, {"JPEG", dir.filePath(QStringLiteral("big.jpg"))}};
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.format);
+        ASSERT_TRUE(big.save(kind.path, kind.format, 95));
+        const QByteArray sound = FileBytes(kind.path);
+        ASSERT_GT(sound.size(), 1024 * 1024);
+        const QImage expected = PictureFile::Read(kind.path);
+        ASSERT_EQ(expected.size(), big.size());
 
-    struct Case {
-        const char* what;
-        std::function<void(const QString&)> change;
-    } cases[] = {
-        {"cut to its header", [](const QString& p) { QFile::resize(p, 100); }},
-        {"cut to half", [&](const QString& p) { QFile::resize(p, sound.size() / 2); }},
-        {"emptied", [](const QString& p) { QFile::resize(p, 0); }},
-        {"grown", [](const QString& p) {
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::Append));
-             f.write("more bytes");
-         }},
-        {"written over with other pixels", [&](const QString& p) {
-             QByteArray other = sound;
-             other[other.size() - 1] = char(0xFF);
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             f.write(other);
-             f.setFileTime(QFileInfo(p).lastModified().addSecs(-10), QFileDevice::FileModificationTime);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        struct Case {
+            const char* what;
+            std::function<void(const QString&)> change;
+        } cases[] = {
+            {"cut to its header", [](const QString& p) { QFile::resize(p, 100); }},
+            {"cut to half", [&](const QString& p) { QFile::resize(p, sound.size() / 2); }},
+            {"emptied", [](const QString& p) { QFile::resize(p, 0); }},
+            {"grown", [](const QString& p) {
+                 QFile f(p);
+                 ASSERT_TRUE(f.open(QIODevice::Append));
+                 f.write("more bytes");
+             }},
+            {"written over with other bytes", [&](const QString& p) {
+                 QByteArray other = sound;
+                 other[other.size() / 2] = char(other[other.size() / 2] ^ 1);
+                 QFile f(p);
+                 ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                 f.write(other);
+                 f.setFileTime(QFileInfo(p).lastModified().addSecs(-10), QFileDevice::FileModificationTime);
+             }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            {
+                QFile f(kind.path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                ASSERT_EQ(f.write(sound), sound.size());
+            }
+            int calls = 0;
+            BeforeRead hook([&](const QString& p) {
+                ++calls;
+                c.change(p);
+            });
+            EXPECT_TRUE(PictureFile::Read(kind.path).isNull());
+            EXPECT_EQ(calls, 1);
+        }
+        // Left alone, the same file reads.
         {
-            QFile f(path);
+            QFile f(kind.path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(f.write(sound), sound.size());
         }
-        int calls = 0;
-        BeforeRead hook([&](const QString& p) {
-            ++calls;
-            c.change(p);
-        });
-        EXPECT_TRUE(PictureFile::Read(path).isNull());
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(PictureFile::Read(kind.path), expected);
     }
-    // Left alone, the same file reads.
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(sound), sound.size());
-    }
-    EXPECT_EQ(PictureFile::Read(path), big);
+    EXPECT_EQ(PictureFile::Read(kinds[0].path), big);
 }
 
 TEST(PictureFile, FilesLargerThanTheLimitAreNotRead) {
