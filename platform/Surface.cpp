@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -15,7 +16,52 @@ Surface::~Surface() = default;
 void Surface::SetBorderWidth(int px) {
     m_border = std::max(0, px);
     ResizeImage(InnerSize());
+    ClipChildren();
     update();
+}
+
+namespace {
+// Marks a mask as the surface's own clip, so that it never replaces or
+// removes a mask the child was given elsewhere.
+const char* const kClipMark = "SurfaceClip";
+}  // namespace
+
+void Surface::ClipChild(QWidget* child) const {
+    if (child->isWindow()) return;
+    const bool ours = child->property(kClipMark).toBool();
+    if (!ours && !child->mask().isEmpty()) return;
+    const QRect inner = rect().adjusted(m_border, m_border, -m_border, -m_border);
+    const QRect visible = child->rect() & inner.translated(-child->pos());
+    if (m_border == 0 || visible == child->rect()) {
+        if (ours) {
+            child->clearMask();
+            child->setProperty(kClipMark, QVariant());
+        }
+        return;
+    }
+    // A child wholly on the border shows nothing: a mask beside its
+    // rectangle, since an empty mask would mean no mask at all.
+    child->setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(visible));
+    child->setProperty(kClipMark, true);
+}
+
+void Surface::ClipChildren() const {
+    for (QObject* o : children())
+        if (o->isWidgetType()) ClipChild(static_cast<QWidget*>(o));
+}
+
+void Surface::childEvent(QChildEvent* e) {
+    if (e->added() && e->child()->isWidgetType()) e->child()->installEventFilter(this);
+    if (e->removed()) e->child()->removeEventFilter(this);
+    QWidget::childEvent(e);
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) && watched->isWidgetType() &&
+        watched->parent() == this)
+        ClipChild(static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, e);
 }
 
 QSize Surface::InnerSize() const {
@@ -206,6 +252,7 @@ void Surface::paintEvent(QPaintEvent*) {
 
 void Surface::resizeEvent(QResizeEvent* e) {
     ResizeImage(InnerSize());
+    ClipChildren();
     QWidget::resizeEvent(e);
     Q_EMIT Resized();
 }

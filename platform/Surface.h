@@ -4,7 +4,9 @@
 // into the image, and the widget shows the image whenever it repaints.
 //
 // Coordinates are pixels of the inner area (inside the optional border),
-// origin at its top-left corner, Y growing downwards. Colours read from and
+// origin at its top-left corner, Y growing downwards. Child widgets show only
+// inside the inner area, as child windows show only in a window's client
+// area: where one reaches over the border it is cut off there. Colours read from and
 // written to single pixels are packed colours: red in bits 0..7, green in
 // 8..15, blue in 16..23 (see PackedColor below).
 
@@ -102,8 +104,13 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void childEvent(QChildEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Keeps a child's mask to the part of it that lies in the inner area.
+    void ClipChild(QWidget* child) const;
+    void ClipChildren() const;
     void ResizeImage(QSize inner) const;
     void SyncImageSize() const;
     void ApplyState(QPainter& p) const;

@@ -318,6 +318,51 @@ TEST_F(BackgroundPictureTest, LockWithThePicturePartlyOutsideStampsTheInsidePart
     }
 }
 
+TEST_F(BackgroundPictureTest, TheUnlockedPictureStaysInsideTheGridsBorder) {
+    // P2 reaching past the grid surface's edges, as a drag or a hand-over can
+    // leave it: the 2-pixel sunken border stays, as the stamp keeps off it.
+    struct Case {
+        const char* name;
+        QPoint at;  // P2's top-left in P1's client pixels
+    } cases[] = {{"over the top-left corner", QPoint(-50, -30)},
+                 {"over the bottom-right corner", QPoint(420, 360)},
+                 {"over the left edge only", QPoint(-1, 100)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage calm = w->P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        PictureOnGrid(QRect(c.at, QSize(200, 150)));
+        const QImage shown = w->P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage inWindow = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint p1At = w->P1->mapTo(w.get(), QPoint(0, 0));
+        const QRect inner = w->P1->rect().adjusted(b, b, -b, -b);
+        const QRect place = w->P2->geometry();
+        int borderChanged = 0, pictureShown = 0, pictureMissing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint pt(x, y);
+                if (!place.contains(pt)) continue;
+                if (!inner.contains(pt)) {
+                    borderChanged += shown.pixel(pt) != calm.pixel(pt);
+                    borderChanged += inWindow.pixel(pt + p1At) != calm.pixel(pt);
+                } else {
+                    const bool same = shown.pixel(pt) == (w->P2->Image().pixel(pt - place.topLeft()) | 0xFF000000);
+                    (same ? pictureShown : pictureMissing)++;
+                }
+            }
+        EXPECT_EQ(borderChanged, 0);
+        EXPECT_GT(pictureShown, 0);
+        EXPECT_EQ(pictureMissing, 0);
+        // Clicks on the part that still shows select it as before.
+        const QPoint seen = w->P2->mapFromParent((place & inner).center());
+        Press(w->P2, seen);
+        Release(w->P1, w->P2->mapToParent(seen));
+        EXPECT_EQ(HandlesShown(), 8);
+        EXPECT_EQ(w->P2->geometry(), place);
+        Press(w->P1, QPoint(480, 200));
+        Release(w->P1, QPoint(480, 200));
+    }
+}
+
 TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsTheStamp) {
     PictureOnGrid(QRect(60, 40, 200, 150));
     QTest::mouseClick(w->Command4, Qt::LeftButton);
