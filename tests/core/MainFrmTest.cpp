@@ -98,16 +98,8 @@ protected:
     }
     // The grid surface shows the empty grid of the range the texts give, and nothing else.
     ::testing::AssertionResult ShowsOnlyGridOf(const QStringList& texts) const {
-        float v[4] = {};
-        for (int i = 0; i < 4; ++i)
-            if (!ParseNumber(texts[i], v[i])) return ::testing::AssertionFailure() << "no number: " << texts[i].toStdString();
-        Surface grid;
-        grid.SetBorderWidth(w->P1->BorderWidth());
-        grid.SetBackColor(w->P1->BackColor());
-        grid.resize(w->P1->size());
-        DrawingMod::DrawAxisGrid(grid, grid.OuterSize(), v[0], v[2], v[1], v[3], false);
-        if (grid.Image() == w->P1->Image()) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "P1 differs from the grid of " << texts.join(u' ').toStdString();
+        if (::ShowsOnlyGridOf(*w, texts)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "P1 is not the grid of " << texts.join(u' ').toStdString();
     }
     QStringList Texts() const { return AxisBoxTexts(*w); }
     QStringList Points() const { return PointItems(*w); }

@@ -1,5 +1,6 @@
 #include "support/MainFrmProbe.h"
 
+#include "core/DrawingMod.h"
 #include "core/MainFrm.h"
 #include "core/NumberText.h"
 #include "picture/BackgroundImage.h"
@@ -48,6 +49,18 @@ QStringList AxisBoxTexts(const MainFrm& w) {
     QStringList t;
     for (QLineEdit* box : w.Text1) t << box->text();
     return t;
+}
+
+bool ShowsOnlyGridOf(const MainFrm& w, const QStringList& axisTexts) {
+    float v[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (i >= axisTexts.size() || !ParseNumber(axisTexts[i], v[i])) return false;
+    Surface grid;
+    grid.SetBorderWidth(w.P1->BorderWidth());
+    grid.SetBackColor(w.P1->BackColor());
+    grid.resize(w.P1->size());
+    DrawingMod::DrawAxisGrid(grid, grid.OuterSize(), v[0], v[2], v[1], v[3], false);
+    return grid.Image() == w.P1->Image();
 }
 
 int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from, int to) {

@@ -23,6 +23,9 @@ QStringList PointValueTexts(const MainFrm& w);
 LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines);
 // The four axis box texts, boxes 0..3.
 QStringList AxisBoxTexts(const MainFrm& w);
+// True when the grid surface shows the empty grid of the range the four axis
+// texts give (boxes 0..3) and nothing else; false too when a text is no number.
+bool ShowsOnlyGridOf(const MainFrm& w, const QStringList& axisTexts);
 // Number of separate runs of pixels other than background along a row (at = y)
 // or a column (at = x) of a surface, from `from` to `to` inclusive.
 int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from, int to);
