@@ -3,27 +3,44 @@
 #include "core/CoordinateMapping.h"
 #include "core/NumberText.h"
 #include "platform/Surface.h"
+#include "platform/ThinLine.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <latch>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace DrawingMod {
 
-int RoundPixel(double v) {
-    if (!std::isfinite(v)) return 0;
-    v = std::clamp(v, -1.0e9, 1.0e9);
+namespace {
+double RoundHalfEven(double v) {
     const double f = std::floor(v);
     const double diff = v - f;
-    double r = f;
-    if (diff > 0.5)
-        r = f + 1;
-    else if (diff == 0.5)
-        r = (std::fmod(f, 2.0) == 0) ? f : f + 1;
-    return int(r);
+    if (diff > 0.5) return f + 1;
+    if (diff == 0.5) return std::floor(f / 2) * 2 == f ? f : f + 1;
+    return f;
+}
+}  // namespace
+
+int RoundPixel(double v) {
+    if (std::isnan(v)) return 0;
+    // Far-off positions (an overflowed conversion among them) stay far off
+    // on their own side.
+    return int(RoundHalfEven(std::clamp(v, -1.0e9, 1.0e9)));
+}
+
+double DrawingPixel(float v) {
+    if (std::isinf(v)) return std::copysign(double(std::numeric_limits<float>::max()), double(v));
+    return RoundHalfEven(double(v));  // NaN stays NaN
 }
 
 QFont LabelFont(int weight, bool italic, bool underline, int height, int width, int escapement) {
@@ -68,8 +85,58 @@ int DrawGridLabel(Surface* dc, int x, int y, const QString& text, bool normal, c
     return dc->DrawText(x, y, text, font, QColor(128, 128, 128)) ? 1 : 0;
 }
 
+namespace {
+
+// The grid as last drawn on a plain surface, with what it was drawn for: a
+// redraw of the same grid on a plain surface copies it instead of drawing
+// its lines and labels again.
+struct DrawnGrid {
+    QSize outerSize;
+    float Xmin = 0, Xmax = 0, Ymin = 0, Ymax = 0;
+    QRgb back = 0;
+    QImage image;
+    bool Fits(const QImage& img, QSize outer, float x0, float x1, float y0, float y1, QRgb backColor) const {
+        return !image.isNull() && image.size() == img.size() && image.format() == img.format() &&
+               image.bytesPerLine() == img.bytesPerLine() && outerSize == outer && Xmin == x0 && Xmax == x1 &&
+               Ymin == y0 && Ymax == y1 && back == backColor;
+    }
+};
+DrawnGrid& LastGrid() {
+    static DrawnGrid grid;
+    return grid;
+}
+
+void DrawGridLines(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax);
+
+}  // namespace
+
 void DrawAxisGrid(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax, bool keepContents) {
     if (!keepContents) dc.Cls();
+    if (!dc.IsPlain()) {
+        DrawGridLines(dc, outerSize, Xmin, Xmax, Ymin, Ymax);
+        return;
+    }
+    const QRgb back = dc.BackColor().rgb();
+    DrawnGrid& last = LastGrid();
+    QImage& img = dc.Image();
+    if (last.Fits(img, outerSize, Xmin, Xmax, Ymin, Ymax, back)) {
+        std::memcpy(img.bits(), last.image.constBits(), std::size_t(img.sizeInBytes()));
+        return;
+    }
+    DrawGridLines(dc, outerSize, Xmin, Xmax, Ymin, Ymax);
+    last.image = QImage();  // frees the old grid before the copy of the new one
+    last.image = dc.Image().copy();
+    last.outerSize = outerSize;
+    last.Xmin = Xmin;
+    last.Xmax = Xmax;
+    last.Ymin = Ymin;
+    last.Ymax = Ymax;
+    last.back = back;
+}
+
+namespace {
+
+void DrawGridLines(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
     AxisRange range;
     range.Xmin = Xmin;
     range.Xmax = Xmax;
@@ -105,6 +172,8 @@ void DrawAxisGrid(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ym
         DrawGridLabel(&dc, label.x, label.y, label.text, true, LabelColor, 0, false, false, 16, 8, 0);
 }
 
+}  // namespace
+
 std::vector<GridLabel> AxisLabels(QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
     std::vector<GridLabel> labels;
     AxisRange range;
@@ -137,6 +206,7 @@ struct PointSprite {
     QRgb outline = 0;
     std::vector<std::array<int, 2>> at;  // offsets from the box's top-left corner
     std::vector<QRgb> colour;
+    int left = 0, right = 0, top = 0, bottom = 0;  // extent of the offsets, right and bottom excluded
 };
 
 const PointSprite& SpriteFor(const QColor& outline) {
@@ -166,6 +236,12 @@ const PointSprite& SpriteFor(const QColor& outline) {
                 s.at.push_back({x - Left, y - Left});
                 s.colour.push_back(drawn[0].pixel(x, y));
             }
+    for (const auto& at : s.at) {
+        s.left = std::min(s.left, at[0]);
+        s.right = std::max(s.right, at[0] + 1);
+        s.top = std::min(s.top, at[1]);
+        s.bottom = std::max(s.bottom, at[1] + 1);
+    }
     sprites.push_back(std::move(s));
     return sprites.back();
 }
@@ -175,79 +251,147 @@ struct Box {
 };
 Box PointBox(float x, float y) { return Box{RoundPixel(double(x) - 3), RoundPixel(double(y) - 3)}; }
 
-void Stamp(uchar* bits, qsizetype bpl, int w, int h, const PointSprite& s, Box box) {
+// The circle's pixels in rows top..bottom - 1 (within the image).
+void Stamp(uchar* bits, qsizetype bpl, int w, int top, int bottom, const PointSprite& s, Box box) {
     const std::size_t n = s.at.size();
-    if (box.left >= 0 && box.top >= 0 && box.left + 8 <= w && box.top + 8 <= h) {
+    if (box.left + s.left >= 0 && box.top + s.top >= top && box.left + s.right <= w && box.top + s.bottom <= bottom) {
         for (std::size_t i = 0; i < n; ++i)
             reinterpret_cast<QRgb*>(bits + (box.top + s.at[i][1]) * bpl)[box.left + s.at[i][0]] = s.colour[i];
         return;
     }
     for (std::size_t i = 0; i < n; ++i) {
         const int x = box.left + s.at[i][0], y = box.top + s.at[i][1];
-        if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * bpl)[x] = s.colour[i];
+        if (x >= 0 && y >= top && x < w && y < bottom) reinterpret_cast<QRgb*>(bits + y * bpl)[x] = s.colour[i];
     }
 }
 
-int FixedDiv(int a, int b) {
-    if (std::abs(a) > 0x7fff) return int(qint64(a) * (1 << 16) / b);
-    return a * (1 << 16) / b;
+// One step of a full redraw: a point's circle or the segment to it.
+struct DrawStep {
+    bool segment = false;
+    Box box{0, 0};
+    ThinLine line;
+};
+
+// The circles and segments of a run of points in drawing order, with the
+// rows each one touches, ready to be written into the image band by band.
+// Each band takes every step that reaches it in order, so every pixel ends
+// as the last step that covers it left it, whichever band and thread draws it.
+struct DrawPlan {
+    std::vector<DrawStep> steps;
+    std::vector<std::array<int, 2>> rows;  // rows touched, bottom excluded
+};
+
+// A run of points: `count` points from point `point` of line `line` on,
+// going on into the following lines.
+struct PointRun {
+    std::size_t line = 1;
+    int point = 1;
+    int count = 0;
+};
+
+// Runs of about `size` points each, covering the picture in order.
+std::vector<PointRun> RunsOf(const LineList& lines, int size) {
+    std::vector<PointRun> runs;
+    int inRun = size;
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        for (int j = 1; j <= lines[k].Count();) {
+            if (inRun == size) {
+                runs.push_back(PointRun{k, j, 0});
+                inRun = 0;
+            }
+            const int take = std::min(size - inRun, lines[k].Count() - j + 1);
+            runs.back().count += take;
+            inRun += take;
+            j += take;
+        }
+    return runs;
 }
 
-// A one-pixel line between two pixels inside the image, both ends drawn,
-// stepping exactly as the painter's cosmetic pen does (26.6 fixed-point
-// ends with square caps, a 16.16 slope, the major axis one pixel a step).
-void StraightLine(uchar* bits, qsizetype bpl, int X1, int Y1, int X2, int Y2, QRgb c) {
-    auto put = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * bpl)[x] = c; };
-    if (X1 == X2 && Y1 == Y2) {
-        put(X1, Y1);
+DrawPlan PlanOf(const LineList& lines, const PointRun& run, QSize size, const PointSprite& sprite) {
+    DrawPlan plan;
+    const int w = size.width(), h = size.height();
+    plan.steps.reserve(2 * std::size_t(run.count));
+    plan.rows.reserve(2 * std::size_t(run.count));
+    std::size_t k = run.line;
+    int j = run.point;
+    for (int i = 0; i < run.count; ++i, ++j) {
+        while (j > lines[k].Count()) {
+            ++k;
+            j = 1;
+        }
+        const Line& ln = lines[k];
+        const float x = ln.PixelX[j], y = ln.PixelY[j];
+        const double ix = DrawingPixel(x), iy = DrawingPixel(y);
+        const Box box = PointBox(x, y);
+        if (!std::isnan(ix) && !std::isnan(iy) && box.left + sprite.left < w && box.top + sprite.top < h &&
+            box.left + sprite.right > 0 && box.top + sprite.bottom > 0) {
+            DrawStep step;
+            step.box = box;
+            plan.steps.push_back(step);
+            plan.rows.push_back({std::max(box.top + sprite.top, 0), std::min(box.top + sprite.bottom, h)});
+        }
+        if (j > 1) {
+            DrawStep step;
+            step.segment = true;
+            if (PrepareThinLine(DrawingPixel(ln.PixelX[j - 1]), DrawingPixel(ln.PixelY[j - 1]), ix, iy, size,
+                                step.line)) {
+                plan.steps.push_back(step);
+                plan.rows.push_back({step.line.top, step.line.bottom});
+            }
+        }
+    }
+    return plan;
+}
+
+void DrawBand(const DrawPlan& plan, uchar* bits, qsizetype bpl, int w, int top, int bottom,
+              const PointSprite& sprite, QRgb segment) {
+    const std::size_t n = plan.steps.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (plan.rows[i][1] <= top || plan.rows[i][0] >= bottom) continue;
+        const DrawStep& step = plan.steps[i];
+        if (step.segment)
+            StepThinLine(step.line, bits, bpl, w, top, bottom, segment);
+        else
+            Stamp(bits, bpl, w, top, bottom, sprite, step.box);
+    }
+}
+
+// Runs work(i) for i = 0..n - 1 on the calling thread and the thread pool's
+// threads, and returns when every one has finished.
+void Spread(int n, const std::function<void(int)>& work) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = std::min(n, std::max(1, pool->maxThreadCount())) - 1;
+    if (helpers <= 0) {
+        for (int i = 0; i < n; ++i) work(i);
         return;
     }
-    int x1 = X1 * 64, y1 = Y1 * 64, x2 = X2 * 64, y2 = Y2 * 64;
-    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-        if (y1 > y2) {
-            std::swap(y1, y2);
-            std::swap(x1, x2);
+    struct Shared {
+        std::atomic<int> next{0};
+        std::latch done;
+        explicit Shared(int count) : done(count) {}
+    };
+    auto shared = std::make_shared<Shared>(n);
+    auto take = [shared, n, &work] {
+        // A helper that starts after the last item was taken does nothing,
+        // so `work` is only used while the caller waits below.
+        for (int i = shared->next.fetch_add(1); i < n; i = shared->next.fetch_add(1)) {
+            work(i);
+            shared->done.count_down();
         }
-        const int xinc = FixedDiv(x2 - x1, y2 - y1);
-        int x = x1 * (1 << 10);
-        y1 -= 32;
-        x -= xinc >> 1;
-        y2 += 32;
-        int y = (y1 + 32) >> 6;
-        const int ys = (y2 + 32) >> 6;
-        const int round = xinc > 0 ? 32 : 0;
-        if (y == ys) return;
-        x += ((y * 64) + round - y1) * xinc >> 6;
-        do {
-            put(x >> 16, y);
-            x += xinc;
-        } while (++y < ys);
-    } else {
-        if (x1 > x2) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int yinc = FixedDiv(y2 - y1, x2 - x1);
-        int y = y1 * (1 << 10);
-        x1 -= 32;
-        y -= yinc >> 1;
-        x2 += 32;
-        int x = (x1 + 32) >> 6;
-        const int xs = (x2 + 32) >> 6;
-        const int round = yinc > 0 ? 32 : 0;
-        if (x == xs) return;
-        y += ((x * 64) + round - x1) * yinc >> 6;
-        do {
-            put(x, y >> 16);
-            y += yinc;
-        } while (++x < xs);
-    }
+    };
+    for (int i = 0; i < helpers; ++i) pool->start(take);
+    take();
+    shared->done.wait();
 }
 
 }  // namespace
 
 void DrawPicturePoint(Surface& dc, float x, float y, const QColor& outline) {
     const Box b = PointBox(x, y);
+    const QSize size = dc.Image().size();
+    if (std::isnan(x) || std::isnan(y) || b.left >= size.width() || b.top >= size.height() || b.left + 8 <= 0 ||
+        b.top + 8 <= 0)
+        return;  // off the surface
     dc.SetPen(outline, 1);
     dc.SetFill(PointFillColor, Surface::FillStyle::Solid);
     dc.DrawEllipse(b.left, b.top, RoundPixel(double(x) + 3), RoundPixel(double(y) + 3));
@@ -255,15 +399,14 @@ void DrawPicturePoint(Surface& dc, float x, float y, const QColor& outline) {
 
 void DrawSegment(Surface& dc, float x1, float y1, float x2, float y2, const QColor& colour) {
     dc.SetPen(colour, 1);
-    dc.DrawLine(RoundPixel(x1), RoundPixel(y1), RoundPixel(x2), RoundPixel(y2));
+    dc.DrawClippedLine(DrawingPixel(x1), DrawingPixel(y1), DrawingPixel(x2), DrawingPixel(y2));
 }
 
 int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
     int count = 0;
     if (LineCount(lines) == 0) return 0;
-    const PointSprite& sprite = SpriteFor(outline);
     QImage& img = dc.Image();
-    if (img.isNull() || img.format() != QImage::Format_RGB32) {
+    if (img.isNull() || img.depth() != 32) {
         // Not the surface's usual image: draw through the surface.
         for (std::size_t k = 1; k < lines.size(); ++k) {
             const Line& ln = lines[k];
@@ -275,41 +418,28 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
         }
         return count;
     }
-    // Circles and segments inside the image go straight into its scan lines;
-    // a segment that leaves the image is clipped by the surface's painter,
-    // which works on these same (already detached) bits.
+    // Circles and segments go straight into the image's scan lines, clipped
+    // to it, in bands of rows small enough to stay in the processor's cache.
+    // Large pictures are planned in runs of points and drawn band by band on
+    // several threads; small ones at once on this thread.
+    count = std::min(TotalPoints(lines), MaxPoints);
+    const PointSprite& sprite = SpriteFor(outline);
     uchar* bits = img.bits();
     const qsizetype bpl = img.bytesPerLine();
     const int w = img.width(), h = img.height();
     const QRgb segment = outline.rgb();
-    QPainter* painter = nullptr;
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        const Line& ln = lines[k];
-        const int n = ln.Count();
-        int px = 0, py = 0;
-        for (int j = 1; j <= n; ++j) {
-            const float x = ln.PixelX[j], y = ln.PixelY[j];
-            Stamp(bits, bpl, w, h, sprite, PointBox(x, y));
-            const int ix = RoundPixel(x), iy = RoundPixel(y);
-            if (j > 1) {
-                const bool inside = px >= 0 && ix >= 0 && py >= 0 && iy >= 0 && px < w && ix < w && py < h && iy < h;
-                if (inside) {
-                    StraightLine(bits, bpl, px, py, ix, iy, segment);
-                } else {
-                    if (!painter) {
-                        painter = &dc.Painter();
-                        QPen pen(outline);
-                        pen.setWidth(0);
-                        painter->setPen(pen);
-                    }
-                    painter->drawLine(px, py, ix, iy);
-                }
-            }
-            px = ix;
-            py = iy;
-            if (count < MaxPoints) ++count;
-        }
-    }
+    constexpr int RunPoints = 2048;
+    const std::vector<PointRun> runs = RunsOf(lines, RunPoints);
+    std::vector<DrawPlan> plans(runs.size());
+    Spread(int(runs.size()), [&](int i) { plans[std::size_t(i)] = PlanOf(lines, runs[std::size_t(i)], img.size(), sprite); });
+    constexpr qsizetype BandBytes = 256 * 1024;
+    const int bandRows = int(std::clamp<qsizetype>(BandBytes / std::max<qsizetype>(bpl, 1), 8, std::max(h, 8)));
+    const int bands = runs.size() < 2 ? 1 : (h + bandRows - 1) / bandRows;
+    const int rowsPerBand = bands == 1 ? h : bandRows;
+    Spread(bands, [&](int b) {
+        for (const DrawPlan& plan : plans)
+            DrawBand(plan, bits, bpl, w, b * rowsPerBand, std::min(h, (b + 1) * rowsPerBand), sprite, segment);
+    });
     return count;
 }
 
@@ -328,12 +458,26 @@ void PlacePointsOnValues(LineList& lines, const AxisRange& range, QSize outerSiz
         ParseNumber(NumberText(v), r);
         return r;
     };
+    // A position too far off for a float is moved in along the line from the
+    // grid's centre until it fits, so that segments from the grid to it keep
+    // their direction; an offset within a surface's reach stays as it is, so
+    // a segment between two such points that crosses the grid keeps its row
+    // (or column).
+    const double cx = GridMargin + g.W / 2.0, cy = GridMargin + g.H / 2.0;
+    constexpr double FloatMax = std::numeric_limits<float>::max();
+    constexpr double Reach = 1 << 24;
     for (std::size_t k = 1; k < lines.size(); ++k) {
         Line& ln = lines[k];
         for (int j = 1; j <= ln.Count(); ++j) {
-            const double px = (double(ln.ValueX[j]) - double(range.Xmin)) * double(g.sx) + GridMargin;
-            const double py = (double(range.Ymax) - double(ln.ValueY[j])) * double(g.sy) + GridMargin;
+            double px = (double(ln.ValueX[j]) - double(range.Xmin)) * double(g.sx) + GridMargin;
+            double py = (double(range.Ymax) - double(ln.ValueY[j])) * double(g.sy) + GridMargin;
             if (!std::isfinite(px) || !std::isfinite(py)) continue;
+            if (std::fabs(px) > FloatMax || std::fabs(py) > FloatMax) {
+                const double dx = px - cx, dy = py - cy;
+                const double t = FloatMax / 2 / std::max(std::fabs(dx), std::fabs(dy));
+                if (std::fabs(dx) > Reach) px = cx + dx * t;
+                if (std::fabs(dy) > Reach) py = cy + dy * t;
+            }
             ln.PixelX[j] = toFloat(px);
             ln.PixelY[j] = toFloat(py);
         }

@@ -25,7 +25,15 @@ inline const QColor PlotColor{255, 0, 0};    // points plotted, undone, loaded
 inline const QColor RedrawColor{0, 0, 255};  // points after Redraw Coordinates
 
 // Whole pixels from fractional ones: to nearest, halves to the even neighbour.
+// Positions beyond a billion pixels (infinity among them) are taken as a
+// billion on their side, which is off any surface.
 int RoundPixel(double v);
+
+// A point's position as the drawing takes it: the whole pixel, of any size,
+// with a position beyond the float range (a conversion that overflowed) kept
+// at the largest float on its side, so that it and its segments stay far off
+// in the right direction. NaN stays NaN (no position: nothing is drawn).
+double DrawingPixel(float v);
 
 // The label font: face "Ariel" (the font mapper picks the installed face),
 // a character cell of `height` pixels and an average character width of
@@ -55,9 +63,11 @@ std::vector<GridLabel> AxisLabels(QSize outerSize, float Xmin, float Xmax, float
 void DrawAxisGrid(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax, bool keepContents);
 
 // One point: the ellipse in the box from (x - 3, y - 3) to (x + 3, y + 3),
-// each corner rounded, outlined in `outline` and filled in the point green.
+// each corner rounded, outlined in `outline` and filled in the point green;
+// nothing when the box lies off the surface.
 void DrawPicturePoint(Surface& dc, float x, float y, const QColor& outline);
-// The segment between two pixel positions (rounded), pen width 1.
+// The segment between two pixel positions (rounded), pen width 1, clipped to
+// the surface however far off its ends lie.
 void DrawSegment(Surface& dc, float x1, float y1, float x2, float y2, const QColor& colour);
 
 // Every point and segment of the picture in order (each segment after the
@@ -67,7 +77,8 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline);
 
 // Moves every point's pixel position onto its value for the range and outer
 // size. Does nothing when the range gives no scale, so the points keep their
-// positions instead of collapsing onto the corner.
+// positions instead of collapsing onto the corner. A position too far off
+// for a float is moved in towards the grid along its direction.
 void PlacePointsOnValues(LineList& lines, const AxisRange& range, QSize outerSize);
 
 }  // namespace DrawingMod

@@ -1,10 +1,15 @@
 #include "platform/Surface.h"
 
+#include "platform/ThinLine.h"
+
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -80,6 +85,7 @@ void Surface::SyncImageSize() const {
 QImage& Surface::Image() {
     EndPainting();
     SyncImageSize();
+    m_plain = false;  // the caller may draw into it
     return m_image;
 }
 
@@ -93,6 +99,7 @@ QPainter& Surface::Painter() {
     if (m_painter && m_image.size() != InnerSize()) EndPainting();
     if (!m_painter) {
         SyncImageSize();
+        m_plain = false;
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -129,7 +136,30 @@ void Surface::ApplyState(QPainter& p) const {
 
 void Surface::Cls() {
     Image().fill(m_back);
+    m_plain = true;
+    m_plainColor = m_back.rgb();
     update();
+}
+
+bool Surface::IsPlain() const { return m_plain && m_plainColor == m_back.rgb() && m_image.size() == InnerSize(); }
+
+void Surface::DrawClippedLine(double x1, double y1, double x2, double y2) {
+    QImage& img = Image();
+    if (img.depth() == 32) {
+        ThinLine line;
+        if (PrepareThinLine(x1, y1, x2, y2, img.size(), line))
+            StepThinLine(line, img.bits(), img.bytesPerLine(), img.width(), 0, img.height(), m_penColor.rgb());
+        return;
+    }
+    // Not a 32-bit image: clip in floating point to a pixel around the image
+    // and let the painter draw what is left.
+    const double xmin = -1, ymin = -1, xmax = img.width() + 1, ymax = img.height() + 1;
+    if (!ClipLineToBox(x1, y1, x2, y2, xmin, xmax, ymin, ymax)) return;
+    QPainter& p = Painter();
+    QPen pen(m_penColor);
+    pen.setWidth(0);
+    p.setPen(pen);
+    p.drawLine(QLineF(x1, y1, x2, y2));
 }
 
 void Surface::DrawLine(int x1, int y1, int x2, int y2) {
@@ -199,6 +229,7 @@ void Surface::StretchCopy(int dx, int dy, int dw, int dh, const QImage& src, int
 
 void Surface::SetPicture(const QImage& picture) {
     EndPainting();
+    m_plain = false;
     if (m_autoSize && !picture.isNull())
         resize(picture.width() + 2 * m_border, picture.height() + 2 * m_border);
     ResizeImage(InnerSize());
@@ -219,6 +250,9 @@ void Surface::Refresh() {
 void Surface::ResizeImage(QSize inner) const {
     const_cast<Surface*>(this)->EndPainting();
     if (m_image.size() == inner && !m_image.isNull()) return;
+    // The new area is the background colour, so a plain image stays plain
+    // only when it was cleared to that colour.
+    m_plain = m_plain && m_plainColor == m_back.rgb();
     QImage next(inner.isEmpty() ? QSize(1, 1) : inner, QImage::Format_RGB32);
     next.fill(m_back);
     if (!m_image.isNull() && !inner.isEmpty()) {

@@ -56,7 +56,14 @@ public:
 
     // Clears the image to the background colour and schedules a repaint.
     void Cls();
+    // True while the image holds nothing but the background colour it was
+    // last cleared to: set by Cls(), ended by any drawing or direct access.
+    bool IsPlain() const;
     void DrawLine(int x1, int y1, int x2, int y2);
+    // A one-pixel line in the pen's colour between two whole-pixel positions
+    // of any size, far outside the image too: the pixels of DrawLine for the
+    // same ends, clipped to the image.
+    void DrawClippedLine(double x1, double y1, double x2, double y2);
     // Ellipse in the box (left, top) to (right, bottom), right and bottom edge
     // excluded, outlined with the pen and filled with the fill.
     void DrawEllipse(int left, int top, int right, int bottom);
@@ -126,6 +133,8 @@ private:
     FillStyle m_fillStyle = FillStyle::Transparent;
     int m_border = 0;
     bool m_autoSize = false;
+    mutable bool m_plain = false;
+    QRgb m_plainColor = 0;
 };
 
 // Mouse button and modifier codes as the program's handlers take them.

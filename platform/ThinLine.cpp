@@ -1,0 +1,163 @@
+#include "platform/ThinLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// 16.16 quotient as the painter's stroker takes it.
+int FixedDiv16(int a, int b) {
+    if (std::abs(a) > 0x7fff) return int(qint64(a) * (1 << 16) / b);
+    return a * (1 << 16) / b;
+}
+
+// 26.6 fixed point, truncated towards zero.
+int Fixed6(double v) { return int(v * 64.0); }
+
+}  // namespace
+
+bool ClipLineToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double xmax, double ymin,
+                   double ymax) {
+    // The painter's order: the start on X, the end on X, then both on Y.
+    if (x1 < xmin) {
+        if (x2 <= xmin) return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax) return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin) return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax) return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return true;
+}
+
+bool PrepareThinLine(double x1, double y1, double x2, double y2, QSize image, ThinLine& out) {
+    const int w = image.width(), h = image.height();
+    if (w <= 0 || h <= 0) return false;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+    if (x1 == x2 && y1 == y2) {
+        // No length: the one pixel at its ends.
+        if (x1 < 0 || y1 < 0 || x1 >= w || y1 >= h) return false;
+        out = ThinLine{true, int(y1), int(y1) + 1, int(x1) * (1 << 16), 0, int(y1), int(y1) + 1};
+        return true;
+    }
+    // Clipped in floating point first, so that far-off ends never overflow
+    // the fixed-point stepping.
+    if (!ClipLineToBox(x1, y1, x2, y2, -1, w + 1, -1, h + 1)) return false;
+    int X1 = Fixed6(x1), Y1 = Fixed6(y1), X2 = Fixed6(x2), Y2 = Fixed6(y2);
+    if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) {
+        // One pixel per row, square caps half a pixel beyond both ends.
+        if (Y1 > Y2) {
+            std::swap(Y1, Y2);
+            std::swap(X1, X2);
+        }
+        const int xinc = FixedDiv16(X2 - X1, Y2 - Y1);
+        int x = X1 * (1 << 10);
+        Y1 -= 32;
+        x -= xinc >> 1;
+        Y2 += 32;
+        const int y = (Y1 + 32) >> 6;
+        const int ys = (Y2 + 32) >> 6;
+        const int round = xinc > 0 ? 32 : 0;
+        if (y == ys) return false;
+        x += ((y * 64) + round - Y1) * xinc >> 6;
+        const int first = std::max(y, 0), end = std::min(ys, h);
+        if (first >= end) return false;
+        x = int(quint32(x) + quint32(first - y) * quint32(xinc));
+        out = ThinLine{true, first, end, x, xinc, first, end};
+        return true;
+    }
+    // One pixel per column; nothing when clipping left no length.
+    if (X1 == X2) return false;
+    if (X1 > X2) {
+        std::swap(X1, X2);
+        std::swap(Y1, Y2);
+    }
+    const int yinc = FixedDiv16(Y2 - Y1, X2 - X1);
+    int y = Y1 * (1 << 10);
+    X1 -= 32;
+    y -= yinc >> 1;
+    X2 += 32;
+    const int x = (X1 + 32) >> 6;
+    const int xs = (X2 + 32) >> 6;
+    const int round = yinc > 0 ? 32 : 0;
+    if (x == xs) return false;
+    y += ((x * 64) + round - X1) * yinc >> 6;
+    const int first = std::max(x, 0), end = std::min(xs, w);
+    if (first >= end) return false;
+    y = int(quint32(y) + quint32(first - x) * quint32(yinc));
+    const int ya = y >> 16, yb = int(quint32(y) + quint32(end - 1 - first) * quint32(yinc)) >> 16;
+    const int top = std::max(std::min(ya, yb), 0), bottom = std::min(std::max(ya, yb) + 1, h);
+    if (top >= bottom) return false;
+    out = ThinLine{false, first, end, y, yinc, top, bottom};
+    return true;
+}
+
+void StepThinLine(const ThinLine& line, uchar* bits, qsizetype bytesPerLine, int width, int top, int bottom,
+                  QRgb colour) {
+    top = std::max(top, line.top);
+    bottom = std::min(bottom, line.bottom);
+    if (top >= bottom) return;
+    if (line.yMajor) {
+        quint32 x = quint32(line.at) + quint32(top - line.first) * quint32(line.step);
+        for (int y = top; y < bottom; ++y, x += quint32(line.step)) {
+            const int px = int(x) >> 16;
+            if (px >= 0 && px < width) reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[px] = colour;
+        }
+        return;
+    }
+    // The columns whose row lies in top..bottom - 1: the row of column k is
+    // (at + k * step) >> 16, which moves one way only.
+    const int n = line.end - line.first;
+    const qint64 at = line.at, step = line.step;
+    const qint64 T = qint64(top) << 16, B = qint64(bottom) << 16;
+    // The first k from which v(k) = at + k * step lies at or past the limit
+    // in the line's direction (0 or n when none); estimated in floating
+    // point, then made exact.
+    auto reach = [&](qint64 limit) -> int {
+        const auto past = [&](qint64 k) { return step > 0 ? at + k * step >= limit : at + k * step < limit; };
+        qint64 k = qint64(std::clamp(std::floor(double(limit - at) / double(step)), 0.0, double(n)));
+        while (k > 0 && past(k - 1)) --k;
+        while (k < n && !past(k)) ++k;
+        return int(k);
+    };
+    int k0 = 0, k1 = n;
+    if (step > 0) {
+        k0 = reach(T);
+        k1 = reach(B);
+    } else if (step < 0) {
+        k0 = reach(B);
+        k1 = reach(T);
+    } else if (at < T || at >= B) {
+        return;
+    }
+    QRgb* const column = reinterpret_cast<QRgb*>(bits) + line.first;
+    quint32 v = quint32(line.at) + quint32(k0) * quint32(line.step);
+    for (int k = k0; k < k1; ++k, v += quint32(line.step))
+        reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(column) + (int(v) >> 16) * bytesPerLine)[k] = colour;
+}
