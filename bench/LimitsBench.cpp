@@ -3,6 +3,7 @@
 // 10 MB line read at start-up. The files are written in pieces, so the peak
 // memory of a run with only one of these (/usr/bin/time -v ... --benchmark_filter=NAME)
 // is what reading them costs.
+#include "BenchSettings.h"
 #include "app/CoordinatesMod.h"
 #include "app/IniFile.h"
 #include "core/PictureModel.h"
@@ -73,6 +74,9 @@ const QString& HugeSettingsFolder() {
 
 void BM_StartUpWith50MBSettingsFile(benchmark::State& state) {
     const QString& dir = HugeSettingsFolder();
+    // Start-up sets the tolerance, the default axis and the settings folder:
+    // they go back as they were when this case ends.
+    const BenchSettings restore;
     for (auto _ : state) {
         state.PauseTiming();
         IniFile::ClearCache();

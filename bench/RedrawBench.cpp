@@ -1,5 +1,6 @@
 // The grid surface's full redraw and one plotting click, as the main window
 // runs them.
+#include "BenchSettings.h"
 #include "app/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
@@ -7,19 +8,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
-// A shown main window whose grid surface is w x h outer pixels.
+// A shown main window whose grid surface is w x h outer pixels, on the axis
+// -50 to 50 whatever the settings say.
 std::unique_ptr<MainFrm> WindowWithGrid(int w, int h) {
     auto win = std::make_unique<MainFrm>();
     win->resize(w + 189 + 40, h + 56 + 40);
     win->show();
     win->P1->resize(w, h);
+    const AxisTexts axis;
+    const QString texts[4] = {axis.Xmin, axis.Ymin, axis.Xmax, axis.Ymax};
+    for (int i = 0; i < 4; ++i) win->Text1[i]->setText(texts[i]);
     return win;
 }
 
@@ -52,7 +60,7 @@ LineList Picture(int lines, int total, QSize outer, bool scattered = false) {
 }
 
 void BM_RedrawCoordinates(benchmark::State& state) {
-    CoordinatesMod::PointTolerance = int16_t(state.range(1));
+    const BenchSettings settings(int16_t(state.range(1)));
     auto win = WindowWithGrid(1600, 1000);
     win->Lines = Picture(int(state.range(0)), 32767, win->P1->OuterSize(), state.range(2) != 0);
     for (auto _ : state) {
@@ -72,7 +80,7 @@ BENCHMARK(BM_RedrawCoordinates)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PlottingClick(benchmark::State& state) {
-    CoordinatesMod::PointTolerance = 2;
+    const BenchSettings settings(2);
     auto win = WindowWithGrid(1600, 1000);
     // 30000 points already; the current (last) line holds state.range(0) of them.
     const int current = int(state.range(0));
@@ -96,29 +104,48 @@ BENCHMARK(BM_PlottingClick)->Arg(1)->Arg(30000)->Iterations(2000)->Unit(benchmar
 
 namespace {
 
-// The parts of a full redraw on their own.
+// The parts of a full redraw on their own. The grid is drawn afresh when the
+// surface holds something else (here one pixel), and copied from the last
+// drawing when a cleared surface of the same size gets the same grid again.
 void BM_DrawAxisGrid(benchmark::State& state) {
+    const bool plain = state.range(0) != 0;
     Surface s;
     s.resize(1600, 1000);
     s.SetBackColor(Qt::white);
     for (auto _ : state) {
-        DrawingMod::DrawAxisGrid(s, s.OuterSize(), -50, 50, -50, 50, false);
+        s.Cls();
+        if (!plain) s.PSet(0, 0, PackRGB(255, 255, 255));
+        DrawingMod::DrawAxisGrid(s, s.OuterSize(), -50, 50, -50, 50, true);
         benchmark::DoNotOptimize(s.Image().constBits());
     }
 }
-BENCHMARK(BM_DrawAxisGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAxisGrid)->ArgName("cleared")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLines(benchmark::State& state) {
     Surface s;
     s.resize(1600, 1000);
     s.SetBackColor(Qt::white);
     s.Cls();
-    const LineList pic = Picture(1, 32767, s.OuterSize());
+    const LineList pic = Picture(1, 32767, s.OuterSize(), state.range(0) != 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(DrawingMod::DrawLines(s, pic, DrawingMod::RedrawColor));
         benchmark::DoNotOptimize(s.Image().constBits());
     }
 }
-BENCHMARK(BM_DrawLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLines)->ArgName("scattered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor for the redraw: one plain copy of the grid surface's bytes
+// (1600 x 1000 pixels of 4 bytes) into another buffer of that size.
+void BM_SurfaceCopyFloor(benchmark::State& state) {
+    const std::size_t bytes = std::size_t(1600) * 1000 * 4;
+    std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * qint64(bytes));
+}
+BENCHMARK(BM_SurfaceCopyFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
