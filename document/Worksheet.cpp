@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "document/CoordinateListing.h"
+#include "platform/ThinLine.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -186,16 +187,40 @@ void DrawPicture(QPainter& p, const GridGeometry& g, const LineList& lines) {
     dots.setFillRule(Qt::WindingFill);  // overlapping marks stay filled
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    // Points far off the grid are beyond what a PDF can hold as a number:
+    // each segment is cut where it leaves a box a little larger than the
+    // clip, on its own line, so it runs off the side its point lies beyond.
+    // A line that stays inside the box is one polyline, as it always was.
+    const QRectF box = Dev(g.rect.adjusted(-12, -12, 12, 12));
+    QPolygonF poly;
+    auto flush = [&] {
+        if (poly.size() > 1) p.drawPolyline(poly);
+        poly.clear();
+    };
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& line = lines[k];
         const int n = line.Count();
-        if (n == 0) continue;
-        QPolygonF poly;
-        poly.reserve(n);
-        for (int j = 1; j <= n; ++j)
-            poly << Dev(g.X(line.ValueX[std::size_t(j)]), g.Y(line.ValueY[std::size_t(j)]));
-        if (n > 1) p.drawPolyline(poly);
-        for (const QPointF& pt : poly) dots.addEllipse(pt, radius, radius);
+        QPointF prev;
+        for (int j = 1; j <= n; ++j) {
+            const QPointF pt = Dev(g.X(line.ValueX[std::size_t(j)]), g.Y(line.ValueY[std::size_t(j)]));
+            if (box.contains(pt)) dots.addEllipse(pt, radius, radius);
+            if (j > 1) {
+                double x1 = prev.x(), y1 = prev.y(), x2 = pt.x(), y2 = pt.y();
+                if (ClipSegmentToBox(x1, y1, x2, y2, box.left(), box.right(), box.top(), box.bottom())) {
+                    const QPointF from(x1, y1), to(x2, y2);
+                    if (poly.isEmpty() || poly.last() != from) {
+                        flush();
+                        poly << from;
+                    }
+                    poly << to;
+                    if (to != pt) flush();  // it left the box
+                } else {
+                    flush();
+                }
+            }
+            prev = pt;
+        }
+        flush();
     }
     // Every point's mark in one fill, over the segments.
     p.setPen(Qt::NoPen);

@@ -56,6 +56,49 @@ bool ClipLineToBox(double& x1, double& y1, double& x2, double& y2, double xmin, 
     return true;
 }
 
+bool ClipSegmentToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double xmax, double ymin,
+                      double ymax) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+    if (x1 == x2 && y1 == y2) return x1 >= xmin && x1 <= xmax && y1 >= ymin && y1 <= ymax;
+    // The line a x + b y = c through both ends. The cross product c is taken
+    // with fused multiply-adds, so it keeps its precision when the ends are
+    // huge and their products nearly cancel; a point of the line is then
+    // found from its other coordinate without any large difference.
+    const double a = y2 - y1, b = x1 - x2;
+    const double p = x2 * y1;
+    const double c = std::fma(x1, y2, -p) - std::fma(x2, y1, -p);
+    // Along the axis the segment moves more on: the part of its range that
+    // lies in the box on that axis and whose other coordinate does too.
+    const bool alongX = std::fabs(b) >= std::fabs(a);
+    double& u1 = alongX ? x1 : y1;
+    double& v1 = alongX ? y1 : x1;
+    double& u2 = alongX ? x2 : y2;
+    double& v2 = alongX ? y2 : x2;
+    const double du = alongX ? a : b, dv = alongX ? b : a;  // coefficients of u and v; dv is never 0
+    const double umin = alongX ? xmin : ymin, umax = alongX ? xmax : ymax;
+    const double vmin = alongX ? ymin : xmin, vmax = alongX ? ymax : xmax;
+    auto vAt = [&](double u) { return (c - du * u) / dv; };
+    auto uAt = [&](double v) { return (c - dv * v) / du; };
+    double lo = std::max(std::min(u1, u2), umin), hi = std::min(std::max(u1, u2), umax);
+    if (du != 0) {
+        const double ua = uAt(vmin), ub = uAt(vmax);
+        lo = std::max(lo, std::min(ua, ub));
+        hi = std::min(hi, std::max(ua, ub));
+    } else if (v1 < vmin || v1 > vmax) {
+        return false;
+    }
+    if (!(lo <= hi)) return false;
+    // An end inside the box stays exactly as it is.
+    auto pull = [&](double& u, double& v) {
+        if (u >= lo && u <= hi && v >= vmin && v <= vmax) return;
+        u = std::clamp(u, lo, hi);
+        if (du != 0) v = std::clamp(vAt(u), vmin, vmax);  // else the line keeps its v
+    };
+    pull(u1, v1);
+    pull(u2, v2);
+    return true;
+}
+
 bool PrepareThinLine(double x1, double y1, double x2, double y2, QSize image, ThinLine& out) {
     const int w = image.width(), h = image.height();
     if (w <= 0 || h <= 0) return false;
@@ -67,7 +110,13 @@ bool PrepareThinLine(double x1, double y1, double x2, double y2, QSize image, Th
         return true;
     }
     // Clipped in floating point first, so that far-off ends never overflow
-    // the fixed-point stepping.
+    // the fixed-point stepping. Ends beyond a billion pixels, whose
+    // differences the painter's clip would lose, are first brought in along
+    // their own line.
+    constexpr double PainterReach = 1.0e9, Near = 1 << 24;
+    if (std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)}) > PainterReach &&
+        !ClipSegmentToBox(x1, y1, x2, y2, -Near, Near, -Near, Near))
+        return false;
     if (!ClipLineToBox(x1, y1, x2, y2, -1, w + 1, -1, h + 1)) return false;
     int X1 = Fixed6(x1), Y1 = Fixed6(y1), X2 = Fixed6(x2), Y2 = Fixed6(y2);
     if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) {

@@ -8,9 +8,11 @@
 
 // A line of the painter's one-pixel cosmetic pen (square caps, both ends
 // drawn), prepared once and then written into a 32-bit image band by band.
-// The ends are whole pixels of any size; the line is clipped as the painter
-// clips it (in floating point to one pixel around the image, then per pixel),
-// so the pixels are the painter's for the same line.
+// The ends are whole pixels of any size. Ends up to a billion pixels off are
+// clipped as the painter clips them (in floating point to one pixel around
+// the image, then per pixel), so the pixels are the painter's for the same
+// line; ends further off, where the painter's clip loses its precision, are
+// first brought in along the line.
 struct ThinLine {
     bool yMajor = false;  // one pixel per row (else one per column)
     int first = 0;        // first row (column) drawn
@@ -25,6 +27,11 @@ struct ThinLine {
 // as it is.
 bool ClipLineToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double xmax, double ymin,
                    double ymax);
+// Clips the segment to the box, staying on its line however large its ends
+// are (up to the double range); false when no part of it lies in the box.
+// An end inside the box is left exactly as it is.
+bool ClipSegmentToBox(double& x1, double& y1, double& x2, double& y2, double xmin, double xmax, double ymin,
+                      double ymax);
 // False when no pixel of the image lies on the line.
 bool PrepareThinLine(double x1, double y1, double x2, double y2, QSize image, ThinLine& out);
 // Writes the line's pixels in rows top..bottom - 1 (within the image) of a

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -66,6 +69,141 @@ TEST(DrawingModLines, FullRedrawPutsDownThePixelsOfDrawingOneByOne) {
             DrawOneByOne(reference, pic, outline);
             ASSERT_EQ(fast.Image(), reference.Image()) << "seed " << seed;
         }
+    }
+}
+
+// Each circle through the surface's ellipse and each segment through the
+// painter's own line, from the rounded pixel positions.
+void DrawOneByOneWithPainter(Surface& s, const LineList& lines, const QColor& outline) {
+    using DrawingMod::RoundPixel;
+    const QSize size = s.Image().size();
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const Line& ln = lines[k];
+        for (int j = 1; j <= ln.Count(); ++j) {
+            const int x = RoundPixel(ln.PixelX[j]), y = RoundPixel(ln.PixelY[j]);
+            if (std::abs(x) < 4 * size.width() && std::abs(y) < 4 * size.height()) {
+                s.SetPen(outline, 1);
+                s.SetFill(DrawingMod::PointFillColor, Surface::FillStyle::Solid);
+                s.DrawEllipse(x - 3, y - 3, x + 3, y + 3);
+            }
+            if (j > 1) {
+                QPainter& p = s.Painter();
+                QPen pen(outline);
+                pen.setWidth(0);
+                p.setPen(pen);
+                p.drawLine(RoundPixel(ln.PixelX[j - 1]), RoundPixel(ln.PixelY[j - 1]), x, y);
+            }
+        }
+    }
+}
+
+// A picture large enough to be drawn in bands of rows on several threads,
+// with lines crossing the edges and ends far off on every side (up to a
+// billion pixels, as far as the painter's own clipping holds).
+TEST(DrawingModLines, LargeRedrawWithFarOffEndsPutsDownThePaintersPixels) {
+    const QSize size(700, 520);
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<float> onX(-30, float(size.width()) + 30), onY(-30, float(size.height()) + 30);
+    std::uniform_int_distribution<int> kind(0, 9), exponent(3, 9), sign(0, 1);
+    auto far = [&](float onSurface) -> float {
+        if (kind(rng) != 0) return onSurface;
+        return (sign(rng) ? -1.0f : 1.0f) * float(std::pow(10.0, exponent(rng)) * 0.93);
+    };
+    LineList pic = EmptyLines();
+    for (int k = 0; k < 40; ++k) {
+        Line ln;
+        for (int j = 0; j < 250; ++j) ln.AddPoint(far(onX(rng)), far(onY(rng)), 0, 0);
+        pic.push_back(ln);
+    }
+    Surface fast, reference;
+    for (Surface* s : {&fast, &reference}) {
+        s->resize(size);
+        s->SetBackColor(Qt::white);
+        s->Cls();
+    }
+    EXPECT_EQ(DrawingMod::DrawLines(fast, pic, DrawingMod::RedrawColor), 40 * 250);
+    DrawOneByOneWithPainter(reference, pic, DrawingMod::RedrawColor);
+    EXPECT_EQ(fast.Image(), reference.Image());
+}
+
+// The redraw of points whose values lie far off the axis range (as a
+// document can hold them): each is re-placed from its value and its segment
+// from the origin runs towards it, off the side it lies beyond, with no
+// circle drawn at an edge.
+TEST(DrawingModLines, FarOffValuesAreDrawnTowardsWhereTheyLie) {
+    struct Case {
+        const char* name;
+        float vx, vy;
+        QPoint through;  // a pixel of the segment from the origin (270, 220)
+        QPoint notThrough;
+    };
+    const float big = 3.4e38f;
+    const Case cases[] = {
+        {"right", big, 0, {530, 220}, {10, 220}},
+        {"left", -big, 0, {10, 220}, {530, 220}},
+        {"up", 0, big, {270, 5}, {270, 435}},
+        {"down", 0, -big, {270, 435}, {270, 5}},
+        // sx = 5, sy = 4: the segment rises 4 pixels for every 5 to the right.
+        {"up and right", big, big, {520, 20}, {470, 20}},
+        {"down and left", -big / 2, -big, {145, 420}, {70, 420}},
+    };
+    const AxisRange range;  // -50 to 50
+    for (const Case& c : cases) {
+        LineList pic = EmptyLines();
+        Line ln;
+        ln.AddPoint(0, 0, 0, 0);
+        ln.AddPoint(0, 0, c.vx, c.vy);
+        pic.push_back(ln);
+        Surface s;
+        s.resize(540, 440);
+        s.SetBackColor(Qt::white);
+        s.Cls();
+        DrawingMod::PlacePointsOnValues(pic, range, s.OuterSize());
+        EXPECT_TRUE(std::isfinite(pic[1].PixelX[2]) && std::isfinite(pic[1].PixelY[2])) << c.name;
+        DrawingMod::DrawLines(s, pic, DrawingMod::RedrawColor);
+        auto inkNear = [&](QPoint at) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (s.Point(at.x() + dx, at.y() + dy) == PackRGB(0, 0, 255)) return true;
+            return false;
+        };
+        EXPECT_TRUE(inkNear(c.through)) << c.name;
+        EXPECT_FALSE(inkNear(c.notThrough)) << c.name;
+        // Only the origin's circle is green.
+        int green = 0;
+        for (int y = 0; y < 440; ++y)
+            for (int x = 0; x < 540; ++x)
+                if (s.Point(x, y) == PackRGB(0, 255, 0)) {
+                    EXPECT_LE(std::abs(x - 270) + std::abs(y - 220), 4) << c.name << " at " << x << "," << y;
+                    ++green;
+                }
+        EXPECT_GT(green, 0) << c.name;
+    }
+}
+
+// The plain segment of plotting and of the highlight: ends far off or at
+// infinity are clipped on their way, in their own direction.
+TEST(DrawingModLines, SegmentToAFarOffEndKeepsItsDirection) {
+    struct Case {
+        const char* name;
+        float x2, y2;
+        QPoint through, notThrough;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"infinity right", inf, 100, {190, 100}, {10, 100}},
+        {"infinity down", 100, inf, {100, 140}, {100, 10}},
+        {"beyond a billion, half as steep", 3e9f, 1.5e9f + 50, {180, 140}, {140, 140}},
+        {"beyond a billion to the left", -3e9f, 100, {5, 100}, {190, 100}},
+    };
+    for (const Case& c : cases) {
+        Surface s;
+        s.resize(200, 150);
+        s.SetBackColor(Qt::white);
+        s.Cls();
+        DrawingMod::DrawSegment(s, 100, 100, c.x2, c.y2, DrawingMod::PlotColor);
+        EXPECT_EQ(s.Point(c.through.x(), c.through.y()), PackRGB(255, 0, 0)) << c.name;
+        EXPECT_EQ(s.Point(c.notThrough.x(), c.notThrough.y()), PackRGB(255, 255, 255)) << c.name;
     }
 }
 

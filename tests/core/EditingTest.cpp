@@ -209,6 +209,33 @@ TEST_F(EditingTest, ClickingAPointHighlightsItAndItsLine) {
     EXPECT_EQ(At(120, 100), Red);
 }
 
+// A line whose points lie far off the axis range (as a document can hold
+// them): highlighting it draws its segments from the grid out towards those
+// points, off the side they lie beyond, and no disc at an edge.
+TEST_F(EditingTest, HighlightingALineWithFarOffPointsDrawsTowardsThem) {
+    w->Lines = MakeLines({{{0, 0}, {3.4e38f, 0}, {0, 0}, {3.4e38f, 3.4e38f}}});
+    w->FillLineList();
+    w->Cbo->setEnabled(true);  // as opening a document leaves them
+    w->cl1->setEnabled(true);
+    SelectLineEntry(0);
+    ClickPoint(1);  // the point at (3.4e38, 0)
+    const QSize size = w->P1->Image().size();  // 536 x 436 inside the border
+    auto redNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (At(x + dx, y + dy) == Red) return true;
+        return false;
+    };
+    // Out to the right along the X axis, and up and right at 4 pixels up for
+    // every 5 across (sx = 5, sy = 4), both from the origin at (270, 220).
+    EXPECT_TRUE(redNear(size.width() - 2, 220));
+    EXPECT_TRUE(redNear(520, 20));
+    EXPECT_FALSE(redNear(470, 20));
+    for (int x = 0; x < 260; ++x) EXPECT_NE(At(x, 220), Red) << x;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) ASSERT_NE(At(x, y), Cyan) << x << "," << y;
+}
+
 TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
     struct Case {
         int16_t tolerance;

@@ -378,3 +378,38 @@ TEST_F(WorksheetTest, ALongTitleIsShortenedToStayOnThePage) {
         for (int x = page.width() - 40; x < page.width(); ++x)
             ASSERT_GT(qGray(page.pixel(x, y)), 240) << x << "," << y;
 }
+
+// Points whose values lie far off the axis range (as a document can hold
+// them) are drawn on the answer key towards where they lie: their segments
+// run out of the grid on that side, and nothing lands at another edge.
+TEST_F(WorksheetTest, AnswerKeyDrawsFarOffPointsTowardsWhereTheyLie) {
+    Worksheet::Sheet s;
+    s.title = QStringLiteral("far.crd");
+    s.lines.push_back(MakeLine({{-20.5f, 10.5f}, {3.4e38f, 10.5f}}));
+    s.lines.push_back(MakeLine({{-20.5f, -20.5f}, {3.4e38f, 3.4e38f}}));
+    s.lines.push_back(MakeLine({{-3.4e38f, -40.5f}, {3.4e38f, -40.5f}}));
+    const QString pdf = Write(s, QStringLiteral("far.pdf"));
+    const int pages = Info(pdf, "Pages").toInt();
+    const QImage key = Page(pdf, pages);
+    ASSERT_FALSE(key.isNull());
+    const FoundGrid g = FindGrid(Page(pdf, 1));
+    const double unit = (g.right - g.left) / 100.0;
+    auto at = [&](double vx, double vy) {
+        return QPoint(int(std::lround(g.left + (vx + 50) * unit)), int(std::lround(g.top + (50 - vy) * unit)));
+    };
+    auto dark = [&](double vx, double vy) { return qGray(key.pixel(at(vx, vy))) < 100; };
+    // Line 1 runs right along its row to the grid's edge, not left.
+    EXPECT_TRUE(dark(30.5, 10.5));
+    EXPECT_TRUE(dark(49.5, 10.5));
+    EXPECT_FALSE(dark(-40.5, 10.5));
+    // Line 2 runs up and right at 45 degrees through the cells' centres.
+    EXPECT_TRUE(dark(0.5, 0.5));
+    EXPECT_TRUE(dark(40.5, 40.5));
+    EXPECT_FALSE(dark(-30.5, -30.5));
+    // Line 3 crosses the whole grid along its row.
+    EXPECT_TRUE(dark(-49.5, -40.5));
+    EXPECT_TRUE(dark(0.5, -40.5));
+    EXPECT_TRUE(dark(49.5, -40.5));
+    // Nothing at the grid's top-left corner.
+    EXPECT_FALSE(dark(-49.5, 49.5));
+}

@@ -58,7 +58,7 @@ TEST(Surface, EllipseStaysInsideItsBoxWithoutRightAndBottomEdge) {
 
 // One-pixel lines written straight into the image must be the painter's
 // pixels for the same ends: inside, crossing an edge, and with ends far off
-// the image (up to the float range), where the painter clips in floating point.
+// the image (up to a billion pixels, where the painter clips in floating point).
 TEST(SurfaceClippedLine, PutsDownThePaintersPixelsForAnyEnds) {
     std::mt19937 rng(29);
     const QSize sizes[] = {QSize(64, 48), QSize(37, 90), QSize(1, 1), QSize(5, 200)};
@@ -68,14 +68,14 @@ TEST(SurfaceClippedLine, PutsDownThePaintersPixelsForAnyEnds) {
         QImage blank(size, QImage::Format_RGB32);
         blank.fill(Qt::white);
         std::uniform_int_distribution<int> inX(0, w - 1), inY(0, h - 1), nearX(-40, w + 40), nearY(-40, h + 40);
-        std::uniform_int_distribution<int> kind(0, 5), exponent(4, 38), sign(0, 1);
+        std::uniform_int_distribution<int> kind(0, 5), exponent(2, 9), sign(0, 1);
         auto end = [&](bool isX) -> double {
             switch (kind(rng)) {
                 case 0:
                 case 1: return isX ? inX(rng) : inY(rng);
                 case 2:
                 case 3: return isX ? nearX(rng) : nearY(rng);
-                case 4: return (sign(rng) ? -1.0 : 1.0) * std::floor(std::pow(10.0, exponent(rng)) * 1.37);
+                case 4: return (sign(rng) ? -1.0 : 1.0) * std::floor(std::pow(10.0, exponent(rng)) * 0.937);
                 default: return (sign(rng) ? -1.0 : 1.0) * double(std::uniform_int_distribution<int>(0, 1000000000)(rng));
             }
         };
@@ -90,11 +90,7 @@ TEST(SurfaceClippedLine, PutsDownThePaintersPixelsForAnyEnds) {
             fast.Cls();
             painter.Cls();
             fast.DrawClippedLine(x1, y1, x2, y2);
-            QPainter& p = painter.Painter();
-            QPen pen(QColor(0, 0, 255));
-            pen.setWidth(0);
-            p.setPen(pen);
-            p.drawLine(QLineF(x1, y1, x2, y2));
+            painter.DrawLine(int(x1), int(y1), int(x2), int(y2));
             ASSERT_EQ(fast.Image(), painter.Image())
                 << "size " << w << "x" << h << " line " << x1 << "," << y1 << " - " << x2 << "," << y2;
             ++compared;
@@ -104,6 +100,67 @@ TEST(SurfaceClippedLine, PutsDownThePaintersPixelsForAnyEnds) {
     EXPECT_EQ(compared, 24000);
     // Most lines touch the image, so the comparison is about drawn pixels.
     EXPECT_GT(drawnOnSome, compared / 3);
+}
+
+// Within one pixel: every inked pixel of one image has an inked pixel of
+// the other in its 3 x 3 neighbourhood.
+bool InkWithinOnePixel(const QImage& a, const QImage& b) {
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == white) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = b.valid(x + dx, y + dy) && b.pixel(x + dx, y + dy) != white;
+            if (!near) return false;
+        }
+    return true;
+}
+
+// Ends further off than the painter's clipping holds (to the float range and
+// beyond): the line keeps its course. A line through a point near the image
+// with a small whole-number direction, its ends pushed out along it by up
+// to 1e37 times, against the same line drawn by the painter from ends just
+// outside the image: the same pixels, but for a crossing exactly halfway
+// between two pixels, which either may round its own way.
+TEST(SurfaceClippedLine, EndsBeyondABillionPixelsKeepTheLinesCourse) {
+    std::mt19937 rng(37);
+    const QSize size(80, 60);
+    std::uniform_int_distribution<int> atX(-20, 100), atY(-20, 80), dir(-7, 7), exponent(10, 37), both(0, 2);
+    Surface fast, painter;
+    for (Surface* s : {&fast, &painter}) {
+        s->resize(size);
+        s->SetBackColor(Qt::white);
+        s->SetPen(QColor(0, 0, 255), 1);
+    }
+    QImage blank(size, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    int drawn = 0, same = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const double px = atX(rng), py = atY(rng);
+        const int p = dir(rng), q = dir(rng);
+        if (p == 0 && q == 0) continue;
+        // Both ends far off, on opposite sides, pushed out by a power of two
+        // small enough that the ends keep the point's offset exactly.
+        const bool twoFar = both(rng) == 0;
+        const double far = twoFar ? std::ldexp(1.0, 31 + exponent(rng) % 18) : std::pow(10.0, exponent(rng));
+        const int reach = 4 * 100 / std::max(std::abs(p), std::abs(q)) + 1;  // just past the image
+        fast.Cls();
+        painter.Cls();
+        fast.DrawClippedLine(twoFar ? px - p * far : px, twoFar ? py - q * far : py, px + p * far, py + q * far);
+        painter.DrawLine(int(px) - (twoFar ? p * reach : 0), int(py) - (twoFar ? q * reach : 0), int(px) + p * reach,
+                         int(py) + q * reach);
+        const QImage& a = fast.Image();
+        const QImage& b = painter.Image();
+        ASSERT_TRUE(InkWithinOnePixel(a, b) && InkWithinOnePixel(b, a))
+            << "through " << px << "," << py << " direction " << p << "," << q << " far " << far
+            << (twoFar ? " both ways" : "");
+        if (b != blank) ++drawn;
+        if (a == b) ++same;
+    }
+    EXPECT_GT(drawn, 1000);
+    EXPECT_GT(same, 3000 * 9 / 10);
 }
 
 // A prepared line written band by band (as a redraw spreads its rows over
