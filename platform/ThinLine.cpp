@@ -118,52 +118,38 @@ bool PrepareThinLine(double x1, double y1, double x2, double y2, QSize image, Th
         !ClipSegmentToBox(x1, y1, x2, y2, -Near, Near, -Near, Near))
         return false;
     if (!ClipLineToBox(x1, y1, x2, y2, -1, w + 1, -1, h + 1)) return false;
-    int X1 = Fixed6(x1), Y1 = Fixed6(y1), X2 = Fixed6(x2), Y2 = Fixed6(y2);
-    if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) {
-        // One pixel per row, square caps half a pixel beyond both ends.
-        if (Y1 > Y2) {
-            std::swap(Y1, Y2);
-            std::swap(X1, X2);
-        }
-        const int xinc = FixedDiv16(X2 - X1, Y2 - Y1);
-        int x = X1 * (1 << 10);
-        Y1 -= 32;
-        x -= xinc >> 1;
-        Y2 += 32;
-        const int y = (Y1 + 32) >> 6;
-        const int ys = (Y2 + 32) >> 6;
-        const int round = xinc > 0 ? 32 : 0;
-        if (y == ys) return false;
-        x += ((y * 64) + round - Y1) * xinc >> 6;
-        const int first = std::max(y, 0), end = std::min(ys, h);
-        if (first >= end) return false;
-        x = int(quint32(x) + quint32(first - y) * quint32(xinc));
-        out = ThinLine{true, first, end, x, xinc, first, end};
+    const int X1 = Fixed6(x1), Y1 = Fixed6(y1), X2 = Fixed6(x2), Y2 = Fixed6(y2);
+    const bool yMajor = std::abs(X2 - X1) < std::abs(Y2 - Y1);
+    // One pixel per row (yMajor) or per column, along the major axis M with
+    // the minor axis m following it; nothing when clipping left no length.
+    int M1 = yMajor ? Y1 : X1, m1 = yMajor ? X1 : Y1, M2 = yMajor ? Y2 : X2, m2 = yMajor ? X2 : Y2;
+    if (M1 == M2) return false;
+    if (M1 > M2) {
+        std::swap(M1, M2);
+        std::swap(m1, m2);
+    }
+    const int inc = FixedDiv16(m2 - m1, M2 - M1);
+    int m = m1 * (1 << 10);
+    // Square caps: half a pixel beyond both ends.
+    M1 -= 32;
+    m -= inc >> 1;
+    M2 += 32;
+    const int from = (M1 + 32) >> 6;
+    const int to = (M2 + 32) >> 6;
+    const int round = inc > 0 ? 32 : 0;
+    if (from == to) return false;
+    m += ((from * 64) + round - M1) * inc >> 6;
+    const int first = std::max(from, 0), end = std::min(to, yMajor ? h : w);
+    if (first >= end) return false;
+    m = int(quint32(m) + quint32(first - from) * quint32(inc));
+    if (yMajor) {
+        out = ThinLine{true, first, end, m, inc, first, end};
         return true;
     }
-    // One pixel per column; nothing when clipping left no length.
-    if (X1 == X2) return false;
-    if (X1 > X2) {
-        std::swap(X1, X2);
-        std::swap(Y1, Y2);
-    }
-    const int yinc = FixedDiv16(Y2 - Y1, X2 - X1);
-    int y = Y1 * (1 << 10);
-    X1 -= 32;
-    y -= yinc >> 1;
-    X2 += 32;
-    const int x = (X1 + 32) >> 6;
-    const int xs = (X2 + 32) >> 6;
-    const int round = yinc > 0 ? 32 : 0;
-    if (x == xs) return false;
-    y += ((x * 64) + round - X1) * yinc >> 6;
-    const int first = std::max(x, 0), end = std::min(xs, w);
-    if (first >= end) return false;
-    y = int(quint32(y) + quint32(first - x) * quint32(yinc));
-    const int ya = y >> 16, yb = int(quint32(y) + quint32(end - 1 - first) * quint32(yinc)) >> 16;
+    const int ya = m >> 16, yb = int(quint32(m) + quint32(end - 1 - first) * quint32(inc)) >> 16;
     const int top = std::max(std::min(ya, yb), 0), bottom = std::min(std::max(ya, yb) + 1, h);
     if (top >= bottom) return false;
-    out = ThinLine{false, first, end, y, yinc, top, bottom};
+    out = ThinLine{false, first, end, m, inc, top, bottom};
     return true;
 }
 

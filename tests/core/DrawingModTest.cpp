@@ -207,6 +207,51 @@ TEST(DrawingModLines, SegmentToAFarOffEndKeepsItsDirection) {
     }
 }
 
+// The grid is copied from its last drawing onto a cleared surface of the
+// same size, range and background: it must be the grid drawn afresh, and a
+// change of any of them, or a surface holding a picture, draws it again.
+TEST(DrawingModGrid, ACopiedGridIsTheGridDrawnAfresh) {
+    struct Case {
+        const char* name;
+        QSize size;
+        float xmin, xmax, ymin, ymax;
+        QColor back;
+    };
+    const Case cases[] = {
+        {"default", {540, 440}, -50, 50, -50, 50, Qt::white},
+        {"same again", {540, 440}, -50, 50, -50, 50, Qt::white},
+        {"other range", {540, 440}, -10, 10, -100, 0, Qt::white},
+        {"other size", {613, 457}, -10, 10, -100, 0, Qt::white},
+        {"other background", {613, 457}, -10, 10, -100, 0, QColor(250, 240, 200)},
+        {"back to the default", {540, 440}, -50, 50, -50, 50, Qt::white},
+    };
+    for (const Case& c : cases) {
+        Surface copied, fresh;
+        for (Surface* s : {&copied, &fresh}) {
+            s->resize(c.size);
+            s->SetBackColor(c.back);
+            s->Cls();
+        }
+        // Cleared twice over: the second drawing may come from the first.
+        DrawingMod::DrawAxisGrid(copied, copied.OuterSize(), c.xmin, c.xmax, c.ymin, c.ymax, false);
+        DrawingMod::DrawAxisGrid(copied, copied.OuterSize(), c.xmin, c.xmax, c.ymin, c.ymax, false);
+        // A pixel set to the background colour: the same image, but no longer
+        // known to be plain, so the grid is drawn line by line.
+        fresh.PSet(0, 0, PackQRgb(c.back.rgb()));
+        DrawingMod::DrawAxisGrid(fresh, fresh.OuterSize(), c.xmin, c.xmax, c.ymin, c.ymax, true);
+        EXPECT_EQ(copied.Image(), fresh.Image()) << c.name;
+    }
+    // A surface holding a picture gets the grid over the picture.
+    Surface picture;
+    picture.resize(540, 440);
+    picture.SetBackColor(Qt::white);
+    picture.Cls();
+    picture.FillRect(100, 100, 200, 200, QColor(200, 0, 0));
+    DrawingMod::DrawAxisGrid(picture, picture.OuterSize(), -50, 50, -50, 50, true);
+    EXPECT_EQ(picture.Point(103, 103), PackRGB(200, 0, 0));
+    EXPECT_EQ(picture.Point(100, 102), PackRGB(192, 192, 255));  // a grid line across it
+}
+
 TEST(DrawingModLines, EmptyPictureDrawsNothingAndCountsZero) {
     Surface s;
     s.resize(50, 50);
