@@ -1,10 +1,11 @@
 #include "app/IniFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QHashFunctions>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -396,16 +397,7 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
         data = in.read(info.size() + 1);
         if (in.error() != QFileDevice::NoError || data.size() > MaxWriteBytes || !in.atEnd()) return false;
     }
-    const QByteArray updated = WithValue(data, section, key, value);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    // flush() before commit(): commit() does not see an error of the last
-    // buffered write (a full disk), and would replace the file with a short one.
-    if (out.write(updated) != updated.size() || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    const bool ok = out.commit();
+    const bool ok = AtomicFile::Write(path, WithValue(data, section, key, value), nullptr);
     ClearCache();
     return ok;
 }

@@ -65,7 +65,7 @@ std::optional<QByteArray> Read(const QString& path, QByteArrayView section, QByt
 // The same lookup as Latin-1 text of at most maxChars characters.
 std::optional<QString> ReadText(const QString& path, QByteArrayView section, QByteArrayView key, qsizetype maxChars);
 
-// Stores the value in the file at path, replacing the file atomically;
+// Stores the value in the file at path, replacing the file through AtomicFile;
 // false when the file cannot be read, is too long or cannot be written.
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 

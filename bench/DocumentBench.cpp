@@ -9,10 +9,11 @@
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
 #include "document/FileIObas.h"
+#include "platform/AtomicFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QSaveFile>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,17 +65,49 @@ BENCHMARK(BM_DocumentOpen)
     ->Args({32767, 0})
     ->Unit(benchmark::kMillisecond);
 
+// Flushes nothing: a save timed without its two flushes to the disk.
+class NoSyncs final : public AtomicFile::Syncs {
+public:
+    bool SyncFile(int) override { return true; }
+    bool SyncFolder(int) override { return true; }
+};
+
+// state.range(2): 1 = with the flushes of the new file and its folder, as
+// the program saves; 0 = without them (the rest of the save on its own).
 void BM_DocumentSave(benchmark::State& state) {
     const int points = int(state.range(0));
     const LineList lines = BenchLines(points, state.range(1) != 0);
     const QString path = BenchFolder().filePath(QStringLiteral("save.crd"));
+    NoSyncs none;
+    if (state.range(2) == 0) AtomicFile::Syncs::Install(&none);
     for (auto _ : state) {
         const QByteArray bytes = CoordinateDocument::Write(AxisTexts{}, lines, "21/12/2023");
         if (!FileIObas::WriteFileAtomically(path, bytes, nullptr)) state.SkipWithError("write failed");
     }
+    AtomicFile::Syncs::Install(nullptr);
     state.SetItemsProcessed(state.iterations() * points);
 }
 BENCHMARK(BM_DocumentSave)
+    ->ArgNames({"points", "onePerLine", "syncs"})
+    ->Args({32767, 1, 1})
+    ->Args({32767, 1, 0})
+    ->Args({32767, 0, 1})
+    ->Args({32767, 0, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor for the saves: the same bytes written over a file in place,
+// without a new file, a rename or a flush.
+void BM_DocumentSaveFloor(benchmark::State& state) {
+    const QByteArray bytes =
+        CoordinateDocument::Write(AxisTexts{}, BenchLines(int(state.range(0)), state.range(1) != 0), "21/12/2023");
+    const QString path = BenchFolder().filePath(QStringLiteral("floor.crd"));
+    for (auto _ : state) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_DocumentSaveFloor)
     ->ArgNames({"points", "onePerLine"})
     ->Args({32767, 1})
     ->Args({32767, 0})

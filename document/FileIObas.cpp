@@ -2,9 +2,9 @@
 
 #include "app/CoordinatesMod.h"
 #include "app/IniFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
@@ -56,22 +56,7 @@ QString WithExtension(const QString& path, const QString& extension) {
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows in write()'s
-    // count: a buffered write would be cut short at commit without an error.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
-        if (error) *error = file.error() == QFileDevice::NoError ? QStringLiteral("The disk is full.") : file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
+    if (!AtomicFile::Write(path, bytes, error)) return false;
     // A document read straight afterwards must see the new file, not the
     // INI layer's parse of the old one.
     IniFile::ClearCache();

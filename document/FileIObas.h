@@ -45,9 +45,9 @@ bool FileExists(const QString& path);
 // extension (case-sensitive): "pic" -> "pic.crd", "PIC.CRD" -> "PIC.CRD.crd".
 QString WithExtension(const QString& path, const QString& extension);
 
-// Writes bytes to path through a temporary file that replaces the old one
-// only when everything was written. On failure the old file is untouched and
-// error says why.
+// Writes bytes to path through a new file that replaces the old one only
+// when everything was written and flushed to the disk (AtomicFile::Write).
+// On failure the old file is untouched and error says why.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
 // The document scrambler: XORs each byte with a key stream byte from 128 to

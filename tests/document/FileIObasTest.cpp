@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace FileIObas;
 
@@ -26,6 +28,13 @@ QByteArray ReadAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
     return f.readAll();
+}
+
+// The permission bits of a file (0 when there is none).
+unsigned ModeOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+    return st.st_mode & 07777;
 }
 
 }  // namespace
@@ -155,6 +164,32 @@ TEST(WriteFileAtomically, ReplacesTheWholeFile) {
     ASSERT_TRUE(WriteFileAtomically(file, QByteArray("short"), &error));
     EXPECT_EQ(ReadAll(file), QByteArray("short"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.crd")});
+}
+
+TEST(WriteFileAtomically, ALinkStaysALinkAndAReplacedFileKeepsItsPermissions) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString target = dir.filePath(QStringLiteral("sub/target.crd"));
+    const QString link = dir.filePath(QStringLiteral("link.crd"));
+    ASSERT_TRUE(WriteFileAtomically(target, "old", nullptr));
+    // A link relative to its own folder, as a user makes one.
+    ASSERT_EQ(::symlink("sub/target.crd", QFile::encodeName(link).constData()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0604), 0);
+
+    QString error;
+    ASSERT_TRUE(WriteFileAtomically(link, "new through the link", &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(target), QByteArray("new through the link"));
+    EXPECT_EQ(ModeOf(target), 0604u);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("target.crd")});
+
+    // A new file gets what the user's creation mask leaves of read and write for all.
+    const mode_t saved = ::umask(027);
+    const bool written = WriteFileAtomically(dir.filePath(QStringLiteral("new.crd")), "x", nullptr);
+    ::umask(saved);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(dir.filePath(QStringLiteral("new.crd"))), 0640u);
 }
 
 TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFileAndSaysWhy) {

@@ -1,0 +1,184 @@
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace AtomicFile {
+
+namespace {
+
+Syncs g_realSyncs;
+Syncs* g_syncs = nullptr;
+
+// A sync that the file system does not offer (EINVAL: a special file
+// system) cannot be had by asking again; the write goes on without it.
+bool Synced(bool ok) { return ok || errno == EINVAL; }
+
+bool Fail(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+bool FailErrno(QString* error, int err) { return Fail(error, QString::fromLocal8Bit(std::strerror(err))); }
+
+// The folder part of a file name ("." for a bare name).
+QByteArray FolderOf(const QByteArray& name) {
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    if (slash == 0) return QByteArrayLiteral("/");
+    return name.left(slash);
+}
+
+// The file a write to name replaces: name itself, or the end of the chain of
+// symbolic links that starts there (which need not exist yet).
+bool FollowLinks(QByteArray& name, int& err) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(name.constData(), target, sizeof target);
+        if (n < 0 || n == ssize_t(sizeof target)) {
+            err = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        const QByteArray to(target, n);
+        name = to.startsWith('/') ? to : FolderOf(name) + '/' + to;
+    }
+    err = ELOOP;
+    return false;
+}
+
+// A name beside final that nothing has yet: final, "." and six letters.
+QByteArray UniqueName(const QByteArray& final) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = final + '.';
+    for (int i = 0; i < 6; ++i) name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+// The new file while it is written: without a name as long as the file
+// system allows it (nothing is left behind if the program stops half way),
+// else under a name of its own beside the target. Closed, and its name
+// removed, unless the write got through.
+struct NewFile {
+    int fd = -1;
+    QByteArray name;  // empty while the file has no name
+
+    ~NewFile() {
+        if (fd >= 0) ::close(fd);
+        if (!name.isEmpty()) ::unlink(name.constData());
+    }
+
+    bool Create(const QByteArray& folder, const QByteArray& final, mode_t mode, int& err) {
+        // The unnamed file can get its name only through /proc.
+        static const bool procThere = ::access("/proc/self/fd", X_OK) == 0;
+        if (procThere) {
+            fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            if (fd >= 0) return true;
+            if (errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL) {
+                err = errno;
+                return false;
+            }
+        }
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray candidate = UniqueName(final);
+            fd = ::open(candidate.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+            if (fd >= 0) {
+                name = candidate;
+                return true;
+            }
+            if (errno != EEXIST) break;
+        }
+        err = errno;
+        return false;
+    }
+
+    // Gives an unnamed file a name beside final, for the rename.
+    bool Name(const QByteArray& final, int& err) {
+        if (!name.isEmpty()) return true;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray candidate = UniqueName(final);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                name = candidate;
+                return true;
+            }
+            if (errno != EEXIST) break;
+        }
+        err = errno;
+        return false;
+    }
+};
+
+bool WriteAll(int fd, const QByteArray& bytes, int& err) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, std::size_t(std::min<qsizetype>(left, 1 << 30)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Syncs::SyncFile(int fd) { return ::fsync(fd) == 0; }
+bool Syncs::SyncFolder(int fd) { return ::fsync(fd) == 0; }
+
+Syncs& Syncs::Current() { return g_syncs ? *g_syncs : g_realSyncs; }
+void Syncs::Install(Syncs* syncs) { g_syncs = syncs; }
+
+bool Write(const QString& path, const QByteArray& bytes, QString* error) {
+    if (path.isEmpty()) return FailErrno(error, ENOENT);
+    QByteArray final = QFile::encodeName(path);
+    int err = 0;
+    if (!FollowLinks(final, err)) return FailErrno(error, err);
+
+    struct stat old {};
+    const bool exists = ::stat(final.constData(), &old) == 0;
+    if (!exists && errno != ENOENT) return FailErrno(error, errno);
+    if (exists && S_ISDIR(old.st_mode)) return FailErrno(error, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return Fail(error, QStringLiteral("It is not a regular file."));
+    if (exists && ::access(final.constData(), W_OK) != 0) return FailErrno(error, errno);
+
+    const QByteArray folder = FolderOf(final);
+    NewFile file;
+    // Until it has the old file's bits, a replacement is private to the user.
+    if (!file.Create(folder, final, exists ? 0600 : 0666, err)) return FailErrno(error, err);
+    if (exists) ::fchmod(file.fd, old.st_mode & 07777);
+    if (!WriteAll(file.fd, bytes, err)) return FailErrno(error, err);
+    if (!Synced(Syncs::Current().SyncFile(file.fd))) return FailErrno(error, errno);
+    if (!file.Name(final, err)) return FailErrno(error, err);
+    // A file system may report a failed write only when the file is closed.
+    const int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0) return FailErrno(error, errno);
+    if (::rename(file.name.constData(), final.constData()) != 0) return FailErrno(error, errno);
+    file.name.clear();
+
+    // The new file has the name now; flushing the folder makes the rename
+    // last. Should that fail, the saved file is still there and readable:
+    // the write has succeeded.
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        Syncs::Current().SyncFolder(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace AtomicFile
