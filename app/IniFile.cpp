@@ -111,6 +111,9 @@ struct Parsed {
     QByteArray data;
     std::vector<Entry> entries;
     std::vector<quint32> slots;  // 0 empty, else entry index + 1; size a power of two
+    // The text or the index stops short of the file: it is longer than
+    // MaxReadBytes, or holds more than MaxEntries sections and keys.
+    bool inPart = false;
     mutable qint32 lastSection = -1;  // entry of the section the last lookup found
     mutable qint32 lastFound = -1;    // entry the last lookup found (a section or a key)
 
@@ -172,13 +175,26 @@ struct Parsed {
     }
 };
 
-std::shared_ptr<Parsed> Parse(QByteArray data) {
+// Parses the first bytes of a file; cutShort when the file goes on after
+// them. The last line of a file cut short is left out: it may end in the
+// middle of a value, and a value cut short could read as another one.
+std::shared_ptr<Parsed> Parse(QByteArray data, bool cutShort) {
     auto p = std::make_shared<Parsed>();
+    if (cutShort) {
+        const qsizetype lastBreak = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
+        data.truncate(lastBreak + 1);
+        p->inPart = true;
+    }
     p->data = std::move(data);
     const char* d = p->data.constData();
     qint32 current = -1;  // no section yet
     ForEachLine(d, p->data.size(), [&](const LineInfo& line) {
-        if (int(p->entries.size()) >= MaxEntries) return false;
+        const bool indexed = line.kind == LineInfo::Section ||
+                             (line.kind == LineInfo::Key && current >= 0 && line.name.size() <= MaxNameBytes);
+        if (indexed && int(p->entries.size()) >= MaxEntries) {
+            p->inPart = true;
+            return false;
+        }
         if (line.kind == LineInfo::Section) {
             current = line.name.size() > MaxNameBytes ? -1 : p->Add(-1, line.name, {});
         } else if (line.kind == LineInfo::Key && current >= 0 && line.name.size() <= MaxNameBytes) {
@@ -284,7 +300,8 @@ std::shared_ptr<Parsed> ParsedFile(const QString& path) {
     // Ask for no more than the file holds: read() reserves what it is asked for.
     QByteArray data = file.read(std::min<qint64>(stamp->size, MaxReadBytes));
     file.close();
-    CacheEntry entry{path, *stamp, Parse(std::move(data)), now, ++g_useCounter};
+    const bool cutShort = stamp->size > MaxReadBytes;
+    CacheEntry entry{path, *stamp, Parse(std::move(data), cutShort), now, ++g_useCounter};
     if (int(cache.size()) >= MaxCachedFiles) {
         auto oldest = std::min_element(cache.begin(), cache.end(),
                                        [](const CacheEntry& a, const CacheEntry& b) { return a.lastUse < b.lastUse; });
@@ -307,7 +324,7 @@ std::optional<QByteArray> ToBytes(const QString& text) {
 }
 
 std::optional<QByteArray> Find(const QByteArray& data, QByteArrayView section, QByteArrayView key) {
-    const auto v = Lookup(*Parse(data.left(MaxReadBytes)), section, key);
+    const auto v = Lookup(*Parse(data.left(MaxReadBytes), data.size() > MaxReadBytes), section, key);
     if (!v) return std::nullopt;
     return v->toByteArray();
 }
@@ -400,6 +417,12 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
     const bool ok = AtomicFile::Write(path, WithValue(data, section, key, value), nullptr);
     ClearCache();
     return ok;
+}
+
+bool ReadInPart(const QString& path) {
+    if (path.isEmpty()) return false;
+    const std::shared_ptr<Parsed> parsed = ParsedFile(path);
+    return parsed && parsed->inPart;
 }
 
 void ClearCache() { Cache().clear(); }

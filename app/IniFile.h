@@ -69,6 +69,12 @@ std::optional<QString> ReadText(const QString& path, QByteArrayView section, QBy
 // false when the file cannot be read, is too long or cannot be written.
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
+// True when lookups in the file at path see only its first part: the file
+// is longer than MaxReadBytes (the last line within them is not read
+// either), or it holds more than MaxEntries sections and keys. A reader that
+// misses a key in such a file cannot tell whether the key is there.
+bool ReadInPart(const QString& path);
+
 // Forgets every parsed file. Code that writes an INI-form file without this
 // layer (the coordinate document writer) calls it after the write, so that
 // a read straight afterwards sees the new file.

@@ -1,6 +1,7 @@
 // Open, Save as and the exports of the main window.
 #include "core/MainFrm.h"
 
+#include "app/IniFile.h"
 #include "core/NumberText.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
@@ -115,8 +116,14 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle) {
                    QStringLiteral(" of this coordinate file could not be read ") +
                    (k == 1 ? QStringLiteral("and was") : QStringLiteral("and were")) +
                    QStringLiteral(" left out:\n") + path +
-                   QStringLiteral("\n\nThe file is damaged, or holds more than the 32767 lines and points a "
-                                  "picture can have. The rest of the picture has been opened."),
+                   (document.readInPart
+                        ? QStringLiteral("\n\nOnly the first ") +
+                              CountText(int(IniFile::MaxReadBytes / (1024 * 1024))) +
+                              QStringLiteral(" MiB and the first ") + CountText(IniFile::MaxEntries) +
+                              QStringLiteral(" entries of a coordinate file are read, and this file goes on past "
+                                             "them. The rest of the picture has been opened.")
+                        : QStringLiteral("\n\nThe file is damaged, or holds more than the 32767 lines and points a "
+                                         "picture can have. The rest of the picture has been opened.")),
                QStringLiteral("Damaged coordinate file"), MsgIconExclamation);
     }
 }

@@ -171,6 +171,15 @@ Contents Read(const QString& path) {
     const int n = ReadCount(linesText, MaxLines, damaged);
     if (damaged) ++c.unreadEntries;
 
+    // Of a file the INI layer reads only in part, a missing axis text or
+    // count may lie in the part not read: it is not taken as missing but
+    // counted as left out (the points of the lines are counted below anyway).
+    c.readInPart = IniFile::ReadInPart(path);
+    if (c.readInPart) {
+        for (const char* key : {"Xmin", "Ymin", "Xmax", "Ymax", "Lines"})
+            if (!IniFile::Read(path, "Axis", key)) ++c.unreadEntries;
+    }
+
     c.lines.reserve(std::size_t(n) + 1);
     int pointsLeft = MaxPoints;
     const QString pointsKey = QStringLiteral("Points");

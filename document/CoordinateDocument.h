@@ -43,13 +43,17 @@ struct Contents {
     // Entries that were missing, damaged or beyond the program's limits and
     // were left out (0 for a sound document).
     int unreadEntries = 0;
+    // The file is longer than the INI layer reads (IniFile::ReadInPart):
+    // whatever lies past that was not seen.
+    bool readInPart = false;
 };
 
 // Reads the document at path through the INI routines. Never fails: missing
 // keys give their defaults (a file that is no document gives an empty picture
 // with the axis -50 to 50), counts are bounded to 32767 lines and 32767
 // points in all, and a point entry that is missing or not two numbers after
-// unscrambling is left out of its line.
+// unscrambling is left out of its line. Of a file read only in part, every
+// entry that is not found counts as left out.
 Contents Read(const QString& path);
 
 // Gives every point its pixel position on a grid surface of outerSize for the

@@ -89,6 +89,17 @@ TEST(IniLimits, A50MBSettingsFileWithA10MBLineIsReadFromItsFirst16MiB) {
              return d;
          },
          2, "-50 -50 50 50"},
+        {"a value cut by the limit",
+         [] {
+             // Only "Xmax=4" of "Xmax=45" lies within the first 16 MiB: the
+             // setting takes its default rather than 4.
+             QByteArray d = "[Settings]\r\nPointTolerance=1\r\nNote=" + QByteArray(10 * MB, 'n') + "\r\n";
+             PadTo(d, IniFile::MaxReadBytes - 6 - 2);
+             d += "\r\nXmax=45\r\n";
+             PadTo(d, 50 * MB);
+             return d;
+         },
+         1, "-50 -50 50 50"},
     };
 
     QTemporaryDir dir;
@@ -157,4 +168,38 @@ TEST(IniLimits, PathsThatAreNoRegularFileReadAsMissing) {
     }
     QFile::remove(ini);
     QDir().rmdir(ini);
+}
+
+// A reader learns when the INI layer saw only the first part of a file, so
+// that it can tell a missing key from one that may lie in the part not read.
+TEST(IniLimits, AFileReadOnlyInPartSaysSo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("limits.ini"));
+    QByteArray keys = "[S]\r\n";  // one section and MaxEntries - 1 keys: the index is full
+    for (int i = 1; i < IniFile::MaxEntries; ++i) keys += 'k' + QByteArray::number(i) + "=v\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool inPart;
+    } cases[] = {
+        {"a small file", "[S]\r\nk=v\r\n", false},
+        {"exactly 16 MiB", [] { QByteArray d = "[S]\r\nk=v\r\n"; PadTo(d, IniFile::MaxReadBytes); return d; }(), false},
+        {"one byte more", [] { QByteArray d = "[S]\r\nk=v\r\n"; PadTo(d, IniFile::MaxReadBytes + 1); return d; }(), true},
+        {"a full index and then only comments", keys + "; the end\r\n\r\n", false},
+        {"a full index and then a key", keys + "more=1\r\n", true},
+        {"a full index and then a section", keys + "[T]\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(c.bytes), c.bytes.size());
+        f.close();
+        IniFile::ClearCache();
+        EXPECT_EQ(IniFile::ReadInPart(ini), c.inPart);
+        EXPECT_EQ(IniFile::Read(ini, "S", "k1").value_or(IniFile::Read(ini, "S", "k").value_or("")), QByteArray("v"));
+    }
+    EXPECT_FALSE(IniFile::ReadInPart(dir.filePath(QStringLiteral("missing.ini"))));
+    IniFile::ClearCache();
 }

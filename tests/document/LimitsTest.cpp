@@ -17,9 +17,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace CoordinateDocument;
@@ -122,4 +124,124 @@ TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     EXPECT_EQ(w->Lines[MaxLines].Count(), 1);
     EXPECT_EQ(TotalPoints(w->Lines), 3);
     EXPECT_TRUE(prompt.Messages().isEmpty());
+}
+
+namespace {
+
+// Comment lines (never read) from the end of d up to size bytes in all, the
+// last one ending exactly there with its line break.
+void PadWithComments(QByteArray& d, qsizetype size) {
+    const QByteArray line = "; " + QByteArray(76, '-') + "\r\n";
+    while (size - d.size() > 2 * line.size()) d += line;
+    const qsizetype rest = size - d.size();
+    if (rest >= 3) d += ';' + QByteArray(rest - 3, '-') + "\r\n";
+}
+
+const QByteArray SoundDocument = "\r\n[Axis]\r\nXmax=20\r\nXmin=-20\r\nYmax=10\r\nYmin=-10\r\nLines=1\r\n\r\n[line1]\r\n"
+                                 "Points=2\r\n1=" + Point(3, 4) + "\r\n2=" + Point(-2, 7) + "\r\n\r\nFile Created - 21/12/2023";
+
+// A section of count keys, which the INI layer indexes like a document's.
+QByteArray Notes(int count) {
+    QByteArray d = "\r\n[Notes]\r\n";
+    d.reserve(count * 12);
+    for (int i = 1; i <= count; ++i) d += 'n' + QByteArray::number(i) + "=x\r\n";
+    return d;
+}
+
+}  // namespace
+
+// A document the INI layer reads only in part (its first 16 MiB, its first
+// 262144 sections and keys) does not open as a silent empty or short
+// picture: what lies past the limits is counted as left out, with the
+// damaged-document message. A whole document with more bytes or entries
+// after it opens without one.
+TEST(DocumentLimits, ADocumentCutByTheReadLimitsOpensWithTheDamagedMessage) {
+    static_assert(IniFile::MaxReadBytes == 16 * 1024 * 1024 && IniFile::MaxEntries == 262144);
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> make;
+        const char* axis;  // Xmin Ymin Xmax Ymax
+        const char* points;
+        int unread;  // -1: no message
+    };
+    const Case cases[] = {
+        {"the document after the first 16 MiB",
+         [] {
+             QByteArray d;
+             PadWithComments(d, IniFile::MaxReadBytes + 1000);
+             return d + SoundDocument;
+         },
+         "-50 -50 50 50", "", 5},
+        {"the document after 262144 entries",
+         [] { return Notes(IniFile::MaxEntries) + SoundDocument; }, "-50 -50 50 50", "", 5},
+        {"a line after the first 16 MiB",
+         [] {
+             QByteArray d = SoundDocument;
+             d.replace("Lines=1", "Lines=2");
+             PadWithComments(d, IniFile::MaxReadBytes + 1000);
+             return d + "\r\n[line2]\r\nPoints=1\r\n1=" + Point(5, 5);
+         },
+         "-20 -10 20 10", "3,4 -2,7", 1},
+        {"a point cut by the 16 MiB",
+         [] {
+             // Only "12.5,3" of point 2's "12.5,37" lies within the 16 MiB:
+             // it must not be read as the point (12.5, 3).
+             QByteArray d = "\r\n[Axis]\r\nLines=1\r\nXmax=50\r\nXmin=-50\r\nYmax=50\r\nYmin=-50\r\n\r\n[line1]\r\n"
+                            "Points=2\r\n1=" + Point(3, 4) + "\r\n";
+             PadWithComments(d, IniFile::MaxReadBytes - 6 - 2);
+             d += "2=" + FileIObas::ScrambleText(QByteArray("12.5,37")) + "\r\n";
+             PadWithComments(d, IniFile::MaxReadBytes + 1000);
+             return d + "\r\nFile Created - 21/12/2023";
+         },
+         "-50 -50 50 50", "3,4", 1},
+        {"a whole document, then more than 16 MiB",
+         [] {
+             QByteArray d = SoundDocument + "\r\n";
+             PadWithComments(d, IniFile::MaxReadBytes + 1000);
+             return d;
+         },
+         "-20 -10 20 10", "3,4 -2,7", -1},
+        {"a whole document, then more than 262144 entries",
+         [] { return SoundDocument + Notes(IniFile::MaxEntries + 10); }, "-20 -10 20 10", "3,4 -2,7", -1},
+    };
+    CoordinatesMod::PointTolerance = 2;
+    CoordinatesMod::DefaultAxis = AxisTexts{};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedPrompt prompt;
+    auto w = std::make_unique<MainFrm>();
+    w->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("cut.crd"));
+        ASSERT_TRUE(FileIObas::WriteFileAtomically(path, c.make(), nullptr));
+        prompt.Clear();
+        prompt.QueueFile(path, QStringLiteral("cut.crd"));
+        w->mnuFileOpen->trigger();
+
+        QStringList axis;
+        for (QLineEdit* box : w->Text1) axis << box->text();
+        EXPECT_EQ(axis.join(QLatin1Char(' ')).toStdString(), c.axis);
+        QStringList points;
+        for (int i = 1; i <= LineCount(w->Lines); ++i)
+            for (int j = 1; j <= w->Lines[std::size_t(i)].Count(); ++j)
+                points << NumberText(w->Lines[std::size_t(i)].ValueX[std::size_t(j)]) + QLatin1Char(',') +
+                              NumberText(w->Lines[std::size_t(i)].ValueY[std::size_t(j)]);
+        EXPECT_EQ(points.join(QLatin1Char(' ')).toStdString(), c.points);
+        if (c.unread < 0) {
+            EXPECT_TRUE(prompt.Messages().isEmpty());
+            continue;
+        }
+        if (prompt.Messages().size() != 1) {
+            ADD_FAILURE() << prompt.Messages().size() << " messages instead of one";
+            continue;
+        }
+        const auto& m = prompt.Messages()[0];
+        EXPECT_EQ(m.title, QStringLiteral("Damaged coordinate file"));
+        EXPECT_EQ(m.icon, MsgIconExclamation);
+        const QString count = NumberText(double(c.unread)) + (c.unread == 1 ? QStringLiteral(" entry ") : QStringLiteral(" entries "));
+        EXPECT_TRUE(m.text.startsWith(count)) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("Only the first 16 MiB and the first 262144 entries")))
+            << m.text.toStdString();
+    }
 }
