@@ -6,6 +6,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
-    Main();
+    // The toolkit has taken its own options (-platform and the like) out of
+    // argv. What is left is kept as bytes: QCoreApplication::arguments()
+    // reads them as UTF-8 and loses a file name that is not.
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
+    Main(arguments);
     return app.exec();
 }

@@ -103,7 +103,9 @@ public:
     void SetDocumentCaption(const QString& fileTitle);  // "Dotwise - " + file title
     // Open... after its dialog: replaces the picture with the document at path
     // (the extension already settled) and captions the window with fileTitle.
-    void OpenDocument(const QString& path, const QString& fileTitle);
+    // Messages name the file as shownPath when one is given (a file read
+    // through another path than its own name).
+    void OpenDocument(const QString& path, const QString& fileTitle, const QString& shownPath = QString());
 
     // ---- Background picture and the move-and-resize engine -------------
     void Allow_DragDropResize(int16_t iVal);

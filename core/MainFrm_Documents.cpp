@@ -83,7 +83,7 @@ void MainFrm::mnuFileOpen_Click() {
     OpenDocument(FileIObas::WithExtension(chosen.path, QStringLiteral(".crd")), chosen.fileTitle);
 }
 
-void MainFrm::OpenDocument(const QString& path, const QString& fileTitle) {
+void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const QString& shownPath) {
     ResetALL();
     CoordinateDocument::Contents document = CoordinateDocument::Read(path);
     Text1[0]->setText(document.axis.Xmin);
@@ -115,7 +115,7 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle) {
                CountText(k) + (k == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries")) +
                    QStringLiteral(" of this coordinate file could not be read ") +
                    (k == 1 ? QStringLiteral("and was") : QStringLiteral("and were")) +
-                   QStringLiteral(" left out:\n") + path +
+                   QStringLiteral(" left out:\n") + (shownPath.isEmpty() ? path : shownPath) +
                    (document.readInPart
                         ? QStringLiteral("\n\nOnly the first ") +
                               CountText(int(IniFile::MaxReadBytes / (1024 * 1024))) +

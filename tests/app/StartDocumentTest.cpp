@@ -23,11 +23,22 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+QByteArrayList Encoded(const QStringList& arguments) {
+    QByteArrayList bytes;
+    for (const QString& a : arguments) bytes << QFile::encodeName(a);
+    return bytes;
+}
 
 // The window ShowMainWindow made, closed at the end like the user closes it.
 struct Started {
-    explicit Started(const QStringList& arguments) : w(ShowMainWindow(arguments)) {}
+    explicit Started(const QStringList& arguments) : Started(Encoded(arguments)) {}
+    explicit Started(const QByteArrayList& arguments) : w(ShowMainWindow(arguments)) {}
     ~Started() {
         if (w) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -162,5 +173,73 @@ TEST_F(StartDocumentTest, AFileThatIsNotThereOrNotAFileIsReportedAndTheWindowSta
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
         EXPECT_EQ(LineCount(s->Lines), 0);
         EXPECT_FALSE(s->Cbo->isEnabled());
+    }
+}
+
+// A file name need not be UTF-8: one made on an older system or copied from
+// one is often Latin-1 ("caf\xe9.crd"). The desktop passes the name's bytes,
+// and the file opens from them as any other; the caption and the messages
+// show the name as far as it reads as text.
+TEST_F(StartDocumentTest, ANameInBytesThatAreNoUtf8OpensTheFileItNames) {
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const auto Make = [&](const char* fixture, const QByteArray& name) {
+        QFile from(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(fixture)));
+        EXPECT_TRUE(from.open(QIODevice::ReadOnly));
+        const QByteArray bytes = from.readAll();
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        EXPECT_GE(fd, 0) << name.toStdString();
+        EXPECT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    const QString shownFolder = dir.path() + QLatin1Char('/');
+    const QString replacement(QChar::ReplacementCharacter);
+
+    // Latin-1 e acute: the sound document opens, without a message.
+    Make("sound.crd", "caf\xe9.crd");
+    {
+        prompt.Clear();
+        const QByteArrayList arguments{"dotwise", folder + "caf\xe9.crd"};
+        Started s(arguments);
+        ASSERT_TRUE(s.w);
+        EXPECT_EQ(s->windowTitle().toStdString(), "Dotwise - caf\xef\xbf\xbd.crd");  // U+FFFD in UTF-8
+        EXPECT_EQ(Values(s.w), QStringList{"3,4 -2,7.5"});
+        EXPECT_EQ(AxisBoxTexts(*s.w), (QStringList{"-50", "-50", "50", "50"}));
+        EXPECT_TRUE(prompt.Records().isEmpty());
+    }
+    // The same from the file's own folder, by the bare name.
+    {
+        prompt.Clear();
+        const QString before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        const QByteArrayList arguments{"dotwise", "caf\xe9.crd"};
+        Started s(arguments);
+        QDir::setCurrent(before);
+        EXPECT_EQ(Values(s.w), QStringList{"3,4 -2,7.5"});
+        EXPECT_TRUE(prompt.Records().isEmpty());
+    }
+    // A damaged one: its message names the file as it reads.
+    Make("truncated.crd", "d\xe9g\xe2t.crd");
+    {
+        prompt.Clear();
+        const QByteArrayList arguments{"dotwise", folder + "d\xe9g\xe2t.crd"};
+        Started s(arguments);
+        EXPECT_EQ(LineCount(s->Lines), 3);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        const QString shown = shownFolder + QStringLiteral("d") + replacement + QStringLiteral("g") + replacement +
+                              QStringLiteral("t.crd");
+        EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral(":\n") + shown + QStringLiteral("\n")))
+            << prompt.Messages()[0].text.toStdString();
+    }
+    // Not there, and a folder of such a name: reported, the window stays untitled.
+    ASSERT_EQ(::mkdir((folder + "dossier-\xe9t\xe9").constData(), 0755), 0);
+    for (const QByteArray& name : {QByteArray("gone-\xe9.crd"), QByteArray("dossier-\xe9t\xe9")}) {
+        SCOPED_TRACE(name.toStdString());
+        prompt.Clear();
+        const QByteArrayList arguments{"dotwise", folder + name};
+        Started s(arguments);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_TRUE(prompt.Messages()[0].text.contains(shownFolder + QFile::decodeName(name)));
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+        EXPECT_EQ(LineCount(s->Lines), 0);
     }
 }
