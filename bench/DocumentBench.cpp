@@ -1,7 +1,9 @@
 // Saving and opening the largest coordinate documents: 32767 points as 32767
 // lines of one point, or as one line of 32767 points; and a tenth of that,
-// to see that the cost grows linearly.
+// to see that the cost grows linearly. Saves are timed with and without the
+// flushes to the disk that make them last (the settings file's too).
 #include "app/IniFile.h"
+#include "app/REGbas.h"
 #include "core/MainFrm.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
@@ -112,6 +114,24 @@ BENCHMARK(BM_DocumentSaveFloor)
     ->Args({32767, 1})
     ->Args({32767, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The settings window's store: the five keys of the settings file, each
+// written through WriteIniValue (a whole file replaced per key), with and
+// without the flushes (state.range(0)).
+void BM_SettingsSave(benchmark::State& state) {
+    const QString path = BenchFolder().filePath(QStringLiteral("Dotwise.ini"));
+    NoSyncs none;
+    if (state.range(0) == 0) AtomicFile::Syncs::Install(&none);
+    const QString section = QStringLiteral("Settings");
+    for (auto _ : state) {
+        for (const char* key : {"PointTolerance", "Xmax", "Xmin", "Ymax", "Ymin"})
+            if (REGbas::WriteIniValue(section, QString::fromLatin1(key), QStringLiteral("-50"), path) !=
+                QStringLiteral("1"))
+                state.SkipWithError("write failed");
+    }
+    AtomicFile::Syncs::Install(nullptr);
+}
+BENCHMARK(BM_SettingsSave)->ArgName("syncs")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_CoordinatesString(benchmark::State& state) {
     const LineList lines = BenchLines(int(state.range(0)), state.range(1) != 0);
