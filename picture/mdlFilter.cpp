@@ -1,7 +1,6 @@
 #include "picture/mdlFilter.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -237,13 +236,10 @@ void FilterRun(QRgb* p, int n, int step) {
         i = blocks * 4;
     }
 #endif
-    if (i >= n) return;
-    std::array<QRgb, 256> channel{};
-    for (int v = 0; v < 256; ++v) channel[v] = QRgb(std::min(255, std::abs(v + step)));
+    const auto channel = [step](QRgb v) { return QRgb(std::min(255, std::abs(int(v & 0xFF) + step))); };
     for (; i < n; ++i) {
         const QRgb c = p[i];
-        p[i] = (c & 0xFF000000u) | (channel[(c >> 16) & 0xFF] << 16) | (channel[(c >> 8) & 0xFF] << 8) |
-               channel[c & 0xFF];
+        p[i] = (c & 0xFF000000u) | (channel(c >> 16) << 16) | (channel(c >> 8) << 8) | channel(c);
     }
 }
 
