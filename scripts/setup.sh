@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
+  # the picture tracer: OpenCV's image processing, its contrib modules (the
+  # skeleton of thin strokes) and libopencv-dev for CMake's find_package(OpenCV)
+  libopencv-imgproc-dev libopencv-contrib-dev libopencv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue
   poppler-utils desktop-file-utils shared-mime-info

@@ -1,0 +1,87 @@
+// Dots from the picture: tracing and simplifying a 4000 x 3000 line-art
+// picture as Line Draw leaves it (the final lines of "Create Lines"), with a
+// plain copy of the same picture's pixels as the floor of the run.
+#include "picture/mdlFilter.h"
+#include "picture/mdlTrace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Strokes, rings, filled shapes and specks in the mark grey on white, the
+// way Line Draw leaves a drawing or a photo.
+QImage LineArt(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QColor mark = QColor::fromRgb(mdlFilter::MarkColour);
+    QRandomGenerator rng(18);
+    const double s = w / 4000.0;
+    auto at = [&] { return QPointF(rng.bounded(w), rng.bounded(h)); };
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 120; ++i) {
+        p.setPen(QPen(mark, (3 + rng.bounded(4)) * s));
+        const double r = (30 + rng.bounded(470)) * s;
+        p.drawEllipse(at(), r, r * (0.5 + rng.bounded(1.0)));
+    }
+    for (int i = 0; i < 60; ++i) {
+        p.setPen(QPen(mark, (3 + rng.bounded(6)) * s));
+        QPolygonF line;
+        for (int k = 0; k < 6; ++k) line << at();
+        p.drawPolyline(line);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
+    for (int i = 0; i < 30; ++i) {
+        const double r = (20 + rng.bounded(200)) * s;
+        p.drawEllipse(at(), r, r * (0.3 + rng.bounded(1.0)));
+    }
+    for (int i = 0; i < 5000; ++i) p.drawRect(QRectF(at(), QSizeF(1 + rng.bounded(2), 1 + rng.bounded(2))));
+    return img;
+}
+
+const QImage& Art4000() {
+    static const QImage art = LineArt(4000, 3000);
+    return art;
+}
+
+// The full picture handed over at 80 % of an 800 x 600 grid surface: 640 x 480.
+mdlTrace::TraceOptions FinalOptions(mdlTrace::Shape shape) {
+    mdlTrace::TraceOptions o;
+    o.shape = shape;
+    o.points = 150;
+    o.unit = 4000.0 / 640;
+    return o;
+}
+
+void BM_Dots_TraceLineArt(benchmark::State& state) {
+    const QImage& art = Art4000();
+    const auto o = FinalOptions(state.range(0) == 0 ? mdlTrace::Shape::Outline : mdlTrace::Shape::Centre);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const std::vector<mdlTrace::Polyline> traced = mdlTrace::TracePicture(art, o);
+        lines = traced.size();
+        benchmark::DoNotOptimize(traced.data());
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_Dots_TraceLineArt)->ArgName("centre")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The floor: copying the picture's 48 MB of pixels once.
+void BM_Dots_FloorCopy4000x3000(benchmark::State& state) {
+    const QImage& art = Art4000();
+    std::vector<uchar> copy(std::size_t(art.sizeInBytes()));
+    for (auto _ : state) {
+        std::memcpy(copy.data(), art.constBits(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Dots_FloorCopy4000x3000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
