@@ -143,7 +143,7 @@ void Orient(Polyline& l, double level) {
 
 // ---- Outlines ----------------------------------------------------------------
 
-std::vector<Polyline> Outlines(const cv::Mat& mask, const TraceOptions& o, double unit, int budget) {
+std::vector<Candidate> Outlines(const cv::Mat& mask, const TraceOptions& o, double unit) {
     cv::Mat work = mask;
     if (o.source == Source::Edges) {
         // Edges running off the picture close their areas at its border.
@@ -193,7 +193,7 @@ std::vector<Polyline> Outlines(const cv::Mat& mask, const TraceOptions& o, doubl
         if (c.size() < 3 || area <= 0 || area < minArea || area >= frameArea) continue;
         take(c, cv::arcLength(c, true));
     }
-    return KeepLongest(candidates, budget);
+    return candidates;
 }
 
 // ---- Centre lines --------------------------------------------------------------
@@ -348,7 +348,7 @@ std::vector<SkeletonPath> FollowSkeleton(const cv::Mat& skeleton) {
     return paths;
 }
 
-std::vector<Polyline> CentreLines(const cv::Mat& mask, const TraceOptions& o, double unit, int budget) {
+std::vector<Candidate> CentreLines(const cv::Mat& mask, const TraceOptions& o, double unit) {
     // Strokes are followed at about one pixel per grid pixel: finer detail
     // is lost to the snapping anyway, and the skeleton of a full photo-sized
     // picture would take seconds.
@@ -363,37 +363,80 @@ std::vector<Polyline> CentreLines(const cv::Mat& mask, const TraceOptions& o, do
     }
     const double sx = double(mask.cols) / work.cols, sy = double(mask.rows) / work.rows;
 
-    // Specks go before the skeleton is made.
+    // Specks go before the skeleton is made. Thinning takes a pass over the
+    // image for every pixel of thickness: the thin strokes are thinned
+    // together, each thick part on its own in its own box, reduced until it
+    // is a few pixels thick (its centre line is no finer than that anyway).
     const double minArea = Square(std::max(0.0, o.smallest) * unit) / (sx * sy);
     cv::Mat labels, stats, centroids;
     const int count = cv::connectedComponentsWithStats(work, labels, stats, centroids, 8, CV_32S);
-    std::vector<uchar> keep(std::size_t(count), 0);
+    cv::Mat distance;
+    cv::distanceTransform(work, distance, cv::DIST_L2, 3);
+    std::vector<float> thickness(std::size_t(count), 0.0f);
+    for (int y = 0; y < work.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const float* d = distance.ptr<float>(y);
+        for (int x = 0; x < work.cols; ++x) {
+            float& t = thickness[std::size_t(label[x])];
+            t = std::max(t, d[x]);
+        }
+    }
+    constexpr float ThinStroke = 4;  // half a stroke's width, in pixels
+    enum : uchar { Dropped, Thin, Thick };
+    std::vector<uchar> kind(std::size_t(count), Dropped);
     // A part filling (nearly) the whole picture is an all-dark drawing, no stroke.
     const double whole = 0.98 * double(work.total());
     for (int l = 1; l < count; ++l) {
         const double area = stats.at<int>(l, cv::CC_STAT_AREA);
-        keep[std::size_t(l)] = area >= minArea && area < whole ? 255 : 0;
+        if (area < minArea || area >= whole) continue;
+        kind[std::size_t(l)] = thickness[std::size_t(l)] <= ThinStroke ? Thin : Thick;
     }
-    for (int y = 0; y < work.rows; ++y) {
-        const int* label = labels.ptr<int>(y);
-        uchar* px = work.ptr<uchar>(y);
-        for (int x = 0; x < work.cols; ++x) px[x] = keep[std::size_t(label[x])];
-    }
-    cv::Mat skeleton;
-    cv::ximgproc::thinning(work, skeleton, cv::ximgproc::THINNING_ZHANGSUEN);
 
     const double minLength = std::max(1.0, std::max(0.0, o.smallest) * unit);
     std::vector<Candidate> candidates;
-    for (SkeletonPath& path : FollowSkeleton(skeleton)) {
-        Candidate c;
-        c.line.closed = path.closed;
-        for (const cv::Point& q : path.pixels) c.line.points.emplace_back((q.x + 0.5) * sx, (q.y + 0.5) * sy);
-        if (int(c.line.points.size()) < MinimumPoints(c.line)) continue;
-        c.length = LengthOf(c.line.points, c.line.closed);
-        if (c.length < minLength) continue;
-        candidates.push_back(std::move(c));
+    // Paths of a skeleton whose pixel (x, y) covers left + kx * x .. left + kx * (x + 1) in `work`.
+    auto take = [&](const cv::Mat& skeleton, double left, double top, double kx, double ky) {
+        for (SkeletonPath& path : FollowSkeleton(skeleton)) {
+            Candidate c;
+            c.line.closed = path.closed;
+            for (const cv::Point& q : path.pixels)
+                c.line.points.emplace_back((left + (q.x + 0.5) * kx) * sx, (top + (q.y + 0.5) * ky) * sy);
+            if (int(c.line.points.size()) < MinimumPoints(c.line)) continue;
+            c.length = LengthOf(c.line.points, c.line.closed);
+            if (c.length < minLength) continue;
+            candidates.push_back(std::move(c));
+        }
+    };
+
+    cv::Mat thin(work.size(), CV_8U);
+    for (int y = 0; y < work.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        uchar* px = thin.ptr<uchar>(y);
+        for (int x = 0; x < work.cols; ++x) px[x] = kind[std::size_t(label[x])] == Thin ? 255 : 0;
     }
-    return KeepLongest(candidates, budget);
+    cv::Mat skeleton;
+    cv::ximgproc::thinning(thin, skeleton, cv::ximgproc::THINNING_ZHANGSUEN);
+    take(skeleton, 0, 0, 1, 1);
+
+    for (int l = 1; l < count; ++l) {
+        if (kind[std::size_t(l)] != Thick) continue;
+        const cv::Rect box(stats.at<int>(l, cv::CC_STAT_LEFT), stats.at<int>(l, cv::CC_STAT_TOP),
+                           stats.at<int>(l, cv::CC_STAT_WIDTH), stats.at<int>(l, cv::CC_STAT_HEIGHT));
+        cv::Mat part = labels(box) == l;
+        const int k = std::max(1, int(thickness[std::size_t(l)] / ThinStroke));
+        if (k > 1) {
+            cv::resize(part, part, cv::Size(std::max(1, (box.width + k - 1) / k), std::max(1, (box.height + k - 1) / k)), 0,
+                       0, cv::INTER_AREA);
+            cv::threshold(part, part, 0, 255, cv::THRESH_BINARY);
+        }
+        const double kx = double(box.width) / part.cols, ky = double(box.height) / part.rows;
+        // A blank frame round the part: thinning leaves the outermost pixels alone.
+        cv::copyMakeBorder(part, part, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+        cv::Mat partSkeleton;
+        cv::ximgproc::thinning(part, partSkeleton, cv::ximgproc::THINNING_ZHANGSUEN);
+        take(partSkeleton, box.x - kx, box.y - ky, kx, ky);
+    }
+    return candidates;
 }
 
 // ---- Smoothing and simplifying ---------------------------------------------------
@@ -583,22 +626,37 @@ QImage ReduceMask(const QImage& mask, QSize size) {
     return ToImage(reduced);
 }
 
-std::vector<Polyline> TraceMask(const QImage& mask, const TraceOptions& options) {
+std::vector<Polyline> FollowMask(const QImage& mask, const TraceOptions& options) {
     if (mask.isNull() || mask.width() < 1 || mask.height() < 1) return {};
     const QImage grey = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
     const cv::Mat m = View(grey);
     const double unit = SafeUnit(options.unit);
-    const int budget = std::clamp(options.points, MinDraftPoints, MaxDraftPoints);
-    std::vector<Polyline> lines =
-        options.shape == Shape::Outline ? Outlines(m, options, unit, budget) : CentreLines(m, options, unit, budget);
+    std::vector<Candidate> candidates =
+        options.shape == Shape::Outline ? Outlines(m, options, unit) : CentreLines(m, options, unit);
+    // No more lines than the largest number of points can keep.
+    std::vector<Polyline> lines = KeepLongest(candidates, MaxDraftPoints);
     for (Polyline& l : lines) {
         if (options.smooth) Smooth(l, std::max(1.0, unit));
         Orient(l, 0.5 * std::max(1.0, unit));
     }
+    return lines;
+}
+
+std::vector<Polyline> SimplifyLines(const std::vector<Polyline>& lines, const TraceOptions& options) {
+    const double unit = SafeUnit(options.unit);
+    const int budget = std::clamp(options.points, MinDraftPoints, MaxDraftPoints);
+    std::vector<Candidate> candidates;
+    candidates.reserve(lines.size());
+    for (const Polyline& l : lines) candidates.push_back(Candidate{l, LengthOf(l.points, l.closed)});
+    const std::vector<Polyline> kept = KeepLongest(candidates, budget);
     // Wiggles under a grid pixel are not corners; nor are the steps of the pixels.
     const double noise = std::max(0.75, unit);
     const double shortest = std::isfinite(options.shortest) ? std::max(0.0, options.shortest) * unit : 0.0;
-    return Simplify(lines, budget, noise, shortest);
+    return Simplify(kept, budget, noise, shortest);
+}
+
+std::vector<Polyline> TraceMask(const QImage& mask, const TraceOptions& options) {
+    return SimplifyLines(FollowMask(mask, options), options);
 }
 
 std::vector<Polyline> TracePicture(const QImage& picture, const TraceOptions& options) {

@@ -81,6 +81,13 @@ QImage ReduceMask(const QImage& mask, QSize size);
 // there are more lines than points allow, the shortest are left out.
 std::vector<Polyline> TraceMask(const QImage& mask, const TraceOptions& options);
 
+// TraceMask in two halves, so a change of the number of points or of the
+// shortest segment need not trace again. FollowMask: the lines of the mask,
+// smoothed and oriented, the longest first (no more than the largest number
+// of points could keep). SimplifyLines: the points spent over them.
+std::vector<Polyline> FollowMask(const QImage& mask, const TraceOptions& options);
+std::vector<Polyline> SimplifyLines(const std::vector<Polyline>& lines, const TraceOptions& options);
+
 // MarkedPixels, then TraceMask.
 std::vector<Polyline> TracePicture(const QImage& picture, const TraceOptions& options);
 

@@ -1,0 +1,335 @@
+#include "picture/DotsFrm.h"
+
+#include "core/DrawingMod.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+const QString DotsFrm::Caption = QStringLiteral("Make Dots from Picture");
+const QString DotsFrm::NoOutlinesText = QStringLiteral("No outlines were found in the picture.");
+const QString DotsFrm::PictureFullText =
+    QStringLiteral("This picture already holds 32767 points, as many as a picture can hold.\nNo lines were added.");
+
+QString DotsFrm::LimitText(int room, int leftOut) {
+    return QStringLiteral("A picture can hold 32767 points, and this one has room for %1 more.\n"
+                          "The last %2 points of the new lines were left out.")
+        .arg(room)
+        .arg(leftOut);
+}
+
+namespace {
+
+// The largest preview, in pixels; a smaller grid surface is shown at 1 : 1.
+constexpr int PreviewWidth = 720;
+constexpr int PreviewHeight = 540;
+// The reduced copy the preview traces: at most one pixel to a grid pixel,
+// and no more pixels than this.
+constexpr double PreviewPixels = 480000;
+
+QSlider* Slider(QWidget* parent, const char* name, int min, int max, int value) {
+    auto* s = new QSlider(Qt::Horizontal, parent);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(min, max);
+    s->setValue(value);
+    return s;
+}
+
+QLabel* Label(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+template <class T>
+T* Named(T* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+}  // namespace
+
+DotsFrm::DotsFrm(DotsInput input, QWidget* parent) : QDialog(parent), m_in(std::move(input)) {
+    setObjectName(QStringLiteral("DotsFrm"));
+    setWindowTitle(Caption);
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    const QSize picture = m_in.picture.size();
+    if (!picture.isEmpty() && m_in.box.width() > 0 && m_in.box.height() > 0)
+        m_fullUnit = std::sqrt(picture.width() / m_in.box.width() * (picture.height() / m_in.box.height()));
+    BuildControls();
+    PrepareCopies();
+    UpdatePreview();
+}
+
+DotsFrm::~DotsFrm() = default;
+
+void DotsFrm::BuildControls() {
+    const QSize outer = m_in.surfaceOuter.expandedTo(QSize(1, 1));
+    m_previewScale = std::min({1.0, double(PreviewWidth) / outer.width(), double(PreviewHeight) / outer.height()});
+    picPreview = Named(new Surface(this), "picPreview");
+    picPreview->setFixedSize(std::max(1, int(std::lround(outer.width() * m_previewScale))),
+                             std::max(1, int(std::lround(outer.height() * m_previewScale))));
+
+    auto* source = Named(new QGroupBox(QStringLiteral("Trace"), this), "fraSource");
+    optSourceMarked = Named(new QRadioButton(QStringLiteral("The marked pixels (Line Draw, Edge Draw)"), source),
+                            "optSourceMarked");
+    optSourceEdges = Named(new QRadioButton(QStringLiteral("The edges of a photo (Exact Copy)"), source), "optSourceEdges");
+    optSourceMarked->setChecked(true);
+    lblThreshold = Label(source, "lblThreshold");
+    sldThreshold = Slider(source, "sldThreshold", 1, 255, 40);
+    chkAutoThreshold = Named(new QCheckBox(QStringLiteral("Automatic"), source), "chkAutoThreshold");
+    chkAutoThreshold->setChecked(true);
+    auto* sourceLayout = new QVBoxLayout(source);
+    sourceLayout->addWidget(optSourceMarked);
+    sourceLayout->addWidget(optSourceEdges);
+    auto* thresholdRow = new QHBoxLayout;
+    thresholdRow->setContentsMargins(20, 0, 0, 0);
+    thresholdRow->addWidget(lblThreshold);
+    thresholdRow->addWidget(chkAutoThreshold);
+    sourceLayout->addLayout(thresholdRow);
+    auto* sliderRow = new QHBoxLayout;
+    sliderRow->setContentsMargins(20, 0, 0, 0);
+    sliderRow->addWidget(sldThreshold);
+    sourceLayout->addLayout(sliderRow);
+
+    auto* shape = Named(new QGroupBox(QStringLiteral("Make"), this), "fraShape");
+    optTraceOutline = Named(new QRadioButton(QStringLiteral("The outlines of the shapes"), shape), "optTraceOutline");
+    optTraceCentre = Named(new QRadioButton(QStringLiteral("The centre lines of thin strokes"), shape), "optTraceCentre");
+    optTraceOutline->setChecked(true);
+    auto* shapeLayout = new QVBoxLayout(shape);
+    shapeLayout->addWidget(optTraceOutline);
+    shapeLayout->addWidget(optTraceCentre);
+
+    lblPoints = Label(this, "lblPoints");
+    sldPoints = Slider(this, "sldPoints", mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints, mdlTrace::DefaultDraftPoints);
+    sldPoints->setPageStep(50);
+    lblSmallest = Label(this, "lblSmallest");
+    sldSmallest = Slider(this, "sldSmallest", 0, 50, 4);
+    lblShortest = Label(this, "lblShortest");
+    sldShortest = Slider(this, "sldShortest", 0, 50, 2);
+    chkSmooth = Named(new QCheckBox(QStringLiteral("Smooth the lines before simplifying"), this), "chkSmooth");
+    chkSmooth->setChecked(true);
+    lblDraft = Label(this, "lblDraft");
+    lblDraft->setWordWrap(true);
+    QFont bold = lblDraft->font();
+    bold.setBold(true);
+    lblDraft->setFont(bold);
+
+    cmdCreateLines = Named(new QPushButton(QStringLiteral("Create Lines"), this), "cmdCreateLines");
+    cmdCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    cmdCreateLines->setDefault(true);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(source);
+    side->addWidget(shape);
+    side->addSpacing(6);
+    for (auto [label, slider] : {std::pair{lblPoints, sldPoints}, std::pair{lblSmallest, sldSmallest},
+                                 std::pair{lblShortest, sldShortest}}) {
+        side->addWidget(label);
+        side->addWidget(slider);
+    }
+    side->addWidget(chkSmooth);
+    side->addSpacing(6);
+    side->addWidget(lblDraft);
+    side->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdCreateLines);
+    buttons->addWidget(cmdCancel);
+    side->addLayout(buttons);
+
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(picPreview, 0, Qt::AlignTop);
+    top->addLayout(side);
+    auto* sideWidth = new QWidget(this);  // keeps the side column from squeezing its texts
+    sideWidth->setFixedSize(270, 0);
+    side->addWidget(sideWidth);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QRadioButton* b : {optSourceMarked, optSourceEdges, optTraceOutline, optTraceCentre})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) UpdatePreview();
+        });
+    for (QSlider* s : {sldThreshold, sldPoints, sldSmallest, sldShortest})
+        connect(s, &QSlider::valueChanged, this, [this] { UpdatePreview(); });
+    for (QCheckBox* c : {chkAutoThreshold, chkSmooth}) connect(c, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
+    connect(cmdCreateLines, &QPushButton::clicked, this, [this] { cmdCreateLines_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void DotsFrm::PrepareCopies() {
+    const QImage& picture = m_in.picture;
+    const QSize outer = m_in.surfaceOuter.expandedTo(QSize(1, 1));
+
+    // The grid surface as the user sees it with the picture locked under the
+    // grid, scaled to the preview once; the lines are drawn over a copy.
+    {
+        Surface grid(this);
+        grid.hide();
+        grid.resize(outer);
+        QImage& image = grid.Image();
+        image.fill(Qt::white);
+        if (!picture.isNull() && m_in.box.width() > 0 && m_in.box.height() > 0) {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(m_in.box, picture);
+        }
+        const AxisRange& r = m_in.range;
+        DrawingMod::DrawAxisGrid(grid, outer, r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+        m_base = grid.Image().scaled(picPreview->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    if (picture.isNull() || m_in.box.width() <= 0 || m_in.box.height() <= 0) return;
+    // The copy the preview traces: about the size the picture has on the grid.
+    double f = std::min(1.0, std::max(m_in.box.width() / picture.width(), m_in.box.height() / picture.height()));
+    f = std::min(f, std::sqrt(PreviewPixels / (double(picture.width()) * picture.height())));
+    const QSize reduced(std::max(1, int(std::lround(picture.width() * f))), std::max(1, int(std::lround(picture.height() * f))));
+    m_previewUnit = m_fullUnit * reduced.width() / picture.width();
+    m_reducedMarked = mdlTrace::ReduceMask(mdlTrace::MarkedPixels(picture, Options(m_fullUnit)), reduced);
+    m_reducedPicture = reduced == picture.size()
+                           ? picture
+                           : picture.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+mdlTrace::TraceOptions DotsFrm::Options(double unit) const {
+    mdlTrace::TraceOptions o;
+    o.source = optSourceEdges->isChecked() ? mdlTrace::Source::Edges : mdlTrace::Source::Marked;
+    o.threshold = chkAutoThreshold->isChecked() ? mdlTrace::AutomaticThreshold : sldThreshold->value();
+    o.shape = optTraceCentre->isChecked() ? mdlTrace::Shape::Centre : mdlTrace::Shape::Outline;
+    o.points = sldPoints->value();
+    o.smallest = sldSmallest->value();
+    o.shortest = sldShortest->value();
+    o.smooth = chkSmooth->isChecked();
+    o.unit = unit;
+    return o;
+}
+
+mdlTrace::GridPlacement DotsFrm::Placement(QSizeF traced) const {
+    mdlTrace::GridPlacement g;
+    g.box = m_in.box;
+    g.traced = traced;
+    g.surfaceOuter = m_in.surfaceOuter;
+    g.range = m_in.range;
+    g.tolerance = m_in.tolerance;
+    g.pointsRoom = std::max(0, MaxPoints - m_in.pointsInPicture);
+    g.linesRoom = std::max(0, MaxLines - m_in.linesInPicture);
+    return g;
+}
+
+void DotsFrm::UpdateLabels() {
+    const bool edges = optSourceEdges->isChecked();
+    chkAutoThreshold->setEnabled(edges);
+    sldThreshold->setEnabled(edges && !chkAutoThreshold->isChecked());
+    lblThreshold->setEnabled(edges);
+    lblThreshold->setText(QStringLiteral("Edge threshold: ") +
+                          (chkAutoThreshold->isChecked() ? QStringLiteral("automatic") : QString::number(sldThreshold->value())));
+    lblPoints->setText(QStringLiteral("Number of points: %1").arg(sldPoints->value()));
+    lblSmallest->setText(QStringLiteral("Smallest part kept: %1 pixels").arg(sldSmallest->value()));
+    lblShortest->setText(QStringLiteral("Shortest segment: %1 pixels").arg(sldShortest->value()));
+}
+
+void DotsFrm::UpdatePreview() {
+    UpdateLabels();
+    m_draft = mdlTrace::GridLines();
+    if (!m_reducedMarked.isNull()) {
+        const mdlTrace::TraceOptions o = Options(m_previewUnit);
+        const QImage* mask = &m_reducedMarked;
+        if (o.source == mdlTrace::Source::Edges) {
+            if (!m_edgeMaskMade || m_edgeThreshold != o.threshold) {
+                m_edgeMask = mdlTrace::MarkedPixels(m_reducedPicture, o);
+                m_edgeThreshold = o.threshold;
+                m_edgeMaskMade = true;
+            }
+            mask = &m_edgeMask;
+        }
+        // The number of points and the shortest segment only simplify again.
+        const QString choices = QStringLiteral("%1 %2 %3 %4 %5")
+                                    .arg(int(o.source))
+                                    .arg(o.threshold)
+                                    .arg(int(o.shape))
+                                    .arg(o.smallest)
+                                    .arg(o.smooth);
+        if (choices != m_followedFor) {
+            m_followed = mdlTrace::FollowMask(*mask, o);
+            m_followedFor = choices;
+        }
+        m_draft = mdlTrace::PlaceOnGrid(mdlTrace::SimplifyLines(m_followed, o), Placement(QSizeF(mask->size())));
+    }
+    if (m_draft.lines.empty())
+        lblDraft->setText(m_draft.pointsLeftOut > 0 ? PictureFullText.section(QLatin1Char('\n'), 0, 0) : NoOutlinesText);
+    else
+        lblDraft->setText(QStringLiteral("%1 points in %2 lines").arg(m_draft.points).arg(m_draft.lines.size()));
+    DrawPreview();
+}
+
+void DotsFrm::DrawPreview() {
+    QImage image = m_base;
+    if (image.isNull()) return;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(m_previewScale, m_previewScale);
+    QPen segment(DrawingMod::PlotColor, 1.5);
+    segment.setCosmetic(true);
+    QPen outline(DrawingMod::PlotColor, 1);
+    outline.setCosmetic(true);
+    const double r = 2.5 / m_previewScale;  // the points' circles keep their size on the screen
+    for (const Line& l : m_draft.lines) {
+        QPolygonF path;
+        for (int i = 1; i <= l.Count(); ++i) path << QPointF(l.PixelX[std::size_t(i)], l.PixelY[std::size_t(i)]);
+        p.setPen(segment);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(path);
+        p.setPen(outline);
+        p.setBrush(DrawingMod::PointFillColor);
+        for (const QPointF& q : path) p.drawEllipse(q, r, r);
+    }
+    p.end();
+    QImage& shown = picPreview->Image();
+    if (shown.size() == image.size())
+        shown = std::move(image);
+    else
+        picPreview->SetPicture(image);
+    picPreview->Refresh();
+}
+
+void DotsFrm::cmdCreateLines_Click() {
+    mdlTrace::GridLines lines;
+    if (!m_in.picture.isNull()) {
+        // The final lines come from the full picture.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        lines = mdlTrace::PlaceOnGrid(mdlTrace::TracePicture(m_in.picture, Options(m_fullUnit)),
+                                      Placement(QSizeF(m_in.picture.size())));
+        QApplication::restoreOverrideCursor();
+    }
+    if (lines.lines.empty()) {
+        MsgBox(this, lines.pointsLeftOut > 0 ? PictureFullText : NoOutlinesText, Caption, MsgIcon::Information);
+        return;
+    }
+    if (lines.pointsLeftOut > 0)
+        MsgBox(this, LimitText(std::max(0, MaxPoints - m_in.pointsInPicture), lines.pointsLeftOut), Caption,
+               MsgIcon::Information);
+    m_result = std::move(lines.lines);
+    accept();
+}
+
+void DotsFrm::cmdCancel_Click() { reject(); }
+
+bool DotsFrm::MakeDots(std::vector<Line>& lines) {
+    m_result.clear();
+    if (ShowModalDialog(*this) != QDialog::Accepted) return false;
+    lines = std::move(m_result);
+    m_result.clear();
+    return true;
+}

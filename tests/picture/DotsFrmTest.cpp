@@ -1,0 +1,320 @@
+// The "Make Dots from Picture" window, driven through its controls while the
+// scripted prompt shows it: the preview follows the controls, Create Lines
+// hands back the lines of the full picture, Cancel hands back nothing.
+#include "picture/DotsFrm.h"
+#include "picture/mdlFilter.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QColor MarkGrey = QColor::fromRgb(mdlFilter::MarkColour);
+
+// A house as Line Draw leaves it, with a few specks, 400 x 300.
+QImage House() {
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(MarkGrey, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(110, 130, 180, 140));
+    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
+    p.drawRect(QRectF(180, 200, 40, 70));
+    p.setPen(Qt::NoPen);
+    p.setBrush(MarkGrey);
+    for (int i = 0; i < 12; ++i) p.drawRect(20 + 30 * i, 285, 3, 3);
+    return img;
+}
+
+// The picture at 1 : 1 at (70, 70) on a 540 x 440 grid surface, axis -50..50.
+DotsInput Input(const QImage& picture, int16_t tolerance = 2) {
+    DotsInput in;
+    in.picture = picture;
+    in.box = QRectF(QPointF(70, 70), QSizeF(picture.size()));
+    in.surfaceOuter = QSize(540, 440);
+    in.tolerance = tolerance;
+    return in;
+}
+
+void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// Shows the window through the scripted prompt and works it with `act`.
+bool WorkWindow(DotsFrm& frm, ScriptedPrompt& prompt, std::vector<Line>& lines, const std::function<void(DotsFrm&)>& act) {
+    prompt.QueueWindow([&](QDialog& d) { act(static_cast<DotsFrm&>(d)); });
+    return frm.MakeDots(lines);
+}
+
+int Points(const std::vector<Line>& lines) {
+    int n = 0;
+    for (const Line& l : lines) n += l.Count();
+    return n;
+}
+
+}  // namespace
+
+TEST(DotsFrm, OpensModallyWithItsControlsAtTheirDefaults) {
+    ScriptedPrompt prompt;
+    DotsFrm frm(Input(House()));
+    std::vector<Line> lines;
+    bool modal = false;
+    WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+        modal = QApplication::activeModalWidget() == &f;
+        SaveShot(&f, QStringLiteral("DotsFrm"));
+    });
+    EXPECT_TRUE(modal);
+    ASSERT_EQ(prompt.Windows().size(), 1);
+    EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("DotsFrm"));
+    EXPECT_EQ(prompt.Windows()[0].title, QStringLiteral("Make Dots from Picture"));
+    EXPECT_TRUE(frm.optSourceMarked->isChecked());
+    EXPECT_TRUE(frm.optTraceOutline->isChecked());
+    EXPECT_EQ(frm.sldPoints->minimum(), 10);
+    EXPECT_EQ(frm.sldPoints->maximum(), 2000);
+    EXPECT_EQ(frm.sldPoints->value(), 150);
+    EXPECT_TRUE(frm.chkSmooth->isChecked());
+    EXPECT_TRUE(frm.chkAutoThreshold->isChecked());
+    EXPECT_FALSE(frm.sldThreshold->isEnabled());
+    EXPECT_FALSE(frm.chkAutoThreshold->isEnabled());
+    EXPECT_EQ(frm.cmdCreateLines->text(), QStringLiteral("Create Lines"));
+    EXPECT_EQ(frm.cmdCancel->text(), QStringLiteral("Cancel"));
+    // The draft of the house: its outline, the rooms, the door; the specks are too small.
+    EXPECT_EQ(frm.lblDraft->text(),
+              QStringLiteral("%1 points in %2 lines").arg(frm.Draft().points).arg(frm.Draft().lines.size()));
+    EXPECT_GE(frm.Draft().lines.size(), 3u);
+    EXPECT_LE(frm.Draft().lines.size(), 5u);
+    for (const char* name : {"picPreview", "optSourceMarked", "optSourceEdges", "sldThreshold", "optTraceOutline",
+                             "optTraceCentre", "sldPoints", "sldSmallest", "sldShortest", "chkSmooth", "cmdCreateLines",
+                             "cmdCancel"})
+        EXPECT_NE(frm.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(DotsFrm, CreateLinesHandsBackTheLinesOfTheFullPictureAndWritesIntoNothing) {
+    ScriptedPrompt prompt;
+    const QImage house = House();
+    DotsFrm frm(Input(house));
+    std::vector<Line> lines;
+    std::size_t drafted = 0;
+    const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+        drafted = f.Draft().lines.size();
+        Click(f.cmdCreateLines);
+    });
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_EQ(lines.size(), drafted);
+    EXPECT_LE(std::abs(Points(lines) - 150), 15 + int(lines.size()));  // each closed line ends on its first point
+    for (const Line& l : lines) {
+        EXPECT_EQ(l.ValueX[1], l.ValueX.back());
+        for (int i = 1; i <= l.Count(); ++i) {
+            // Whole numbers with tolerance 2, where the picture lies (70..470, 70..370).
+            EXPECT_EQ(l.ValueX[std::size_t(i)], std::round(l.ValueX[std::size_t(i)]));
+            EXPECT_EQ(l.ValueY[std::size_t(i)], std::round(l.ValueY[std::size_t(i)]));
+            EXPECT_GE(l.PixelX[std::size_t(i)], 70);
+            EXPECT_LE(l.PixelX[std::size_t(i)], 470);
+            EXPECT_GE(l.PixelY[std::size_t(i)], 70);
+            EXPECT_LE(l.PixelY[std::size_t(i)], 370);
+        }
+    }
+    // The house's outline first: it starts at the top of the roof, 40 pixels into the picture.
+    EXPECT_NEAR(lines[0].PixelY[1], 70 + 40, 3);
+    EXPECT_EQ(house, House());
+}
+
+TEST(DotsFrm, CancelAndTheCloseBoxHandBackNothing) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+        ScriptedPrompt prompt;
+        DotsFrm frm(Input(House()));
+        std::vector<Line> lines(1);
+        lines[0].AddPoint(1, 2, 3, 4);
+        const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+            if (closeBox)
+                f.close();
+            else
+                Click(f.cmdCancel);
+        });
+        EXPECT_FALSE(made);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].Count(), 1);
+        EXPECT_EQ(lines[0].ValueX[1], 3);
+        EXPECT_TRUE(prompt.Messages().isEmpty());
+    }
+}
+
+TEST(DotsFrm, AnEmptyPictureSaysNoOutlinesWereFound) {
+    QImage white(300, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    for (const QImage& picture : {white, QImage()}) {
+        ScriptedPrompt prompt;
+        DotsFrm frm(Input(picture));
+        std::vector<Line> lines;
+        bool stillOpen = false;
+        QString shown;
+        const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+            shown = f.lblDraft->text();
+            Click(f.cmdCreateLines);
+            stillOpen = f.isVisible();
+            Click(f.cmdCancel);
+        });
+        EXPECT_FALSE(made);
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(shown, QStringLiteral("No outlines were found in the picture."));
+        EXPECT_TRUE(stillOpen);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_EQ(prompt.Messages()[0].text, QStringLiteral("No outlines were found in the picture."));
+        EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Make Dots from Picture"));
+        EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);
+    }
+}
+
+TEST(DotsFrm, ThePreviewFollowsEveryChangeAtOnce) {
+    ScriptedPrompt prompt;
+    // To one decimal place, so that the specks keep more than one value.
+    DotsFrm frm(Input(House(), 0));
+    std::vector<Line> lines;
+    WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+        struct Step {
+            const char* name;
+            std::function<void()> change;
+            std::function<bool()> draftIsRight;
+        };
+        const Step steps[] = {
+            {"40 points", [&] { f.sldPoints->setValue(40); }, [&] { return std::abs(f.Draft().points - 40) <= 4 + 5; }},
+            {"300 points", [&] { f.sldPoints->setValue(300); },
+             [&] { return std::abs(f.Draft().points - 300) <= 30 + 5; }},
+            {"2000 points", [&] { f.sldPoints->setValue(2000); }, [&] { return f.Draft().points > 400; }},
+            {"no smallest part", [&] { f.sldSmallest->setValue(0); },
+             [&] { return f.Draft().lines.size() >= 12; }},  // the specks come in
+            {"not smoothed", [&] { f.chkSmooth->setChecked(false); }, [&] { return !f.Draft().lines.empty(); }},
+            {"centre lines", [&] { Click(f.optTraceCentre); },
+             [&] { return !f.Draft().lines.empty() && f.Draft().lines[0].ValueX[1] != f.Draft().lines[0].ValueX.back(); }},
+            {"long shortest segment", [&] { f.sldShortest->setValue(40); }, [&] { return f.Draft().points < 200; }},
+        };
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.name);
+            const QImage before = f.picPreview->Image().copy();
+            const QString label = f.lblDraft->text();
+            s.change();
+            EXPECT_TRUE(s.draftIsRight()) << f.Draft().points << " points in " << f.Draft().lines.size() << " lines";
+            EXPECT_NE(f.picPreview->Image(), before);
+            EXPECT_NE(f.lblDraft->text(), label);
+        }
+        EXPECT_EQ(f.lblPoints->text(), QStringLiteral("Number of points: 2000"));
+        EXPECT_EQ(f.lblShortest->text(), QStringLiteral("Shortest segment: 40 pixels"));
+        EXPECT_EQ(f.lblSmallest->text(), QStringLiteral("Smallest part kept: 0 pixels"));
+    });
+}
+
+TEST(DotsFrm, TheEdgeThresholdServesThePhotosEdges) {
+    // A photo handed over as it is: a dark disc on a light ground.
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(210, 200, 190));
+    {
+        QPainter p(&photo);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(80, 90, 100));
+        p.drawEllipse(QPointF(200, 150), 100, 100);
+    }
+    ScriptedPrompt prompt;
+    DotsFrm frm(Input(photo));
+    std::vector<Line> lines;
+    WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+        // As marked pixels the whole photo is dark: nothing to trace. Its edges give the disc.
+        EXPECT_TRUE(f.Draft().lines.empty());
+        Click(f.optSourceEdges);
+        EXPECT_TRUE(f.chkAutoThreshold->isEnabled());
+        EXPECT_FALSE(f.sldThreshold->isEnabled());
+        EXPECT_EQ(f.lblThreshold->text(), QStringLiteral("Edge threshold: automatic"));
+        EXPECT_EQ(f.Draft().lines.size(), 1u);
+        Click(f.chkAutoThreshold);
+        EXPECT_TRUE(f.sldThreshold->isEnabled());
+        f.sldThreshold->setValue(255);  // stronger than any edge of the photo
+        EXPECT_EQ(f.lblThreshold->text(), QStringLiteral("Edge threshold: 255"));
+        EXPECT_TRUE(f.Draft().lines.empty());
+        EXPECT_EQ(f.lblDraft->text(), QStringLiteral("No outlines were found in the picture."));
+        f.sldThreshold->setValue(30);
+        EXPECT_EQ(f.Draft().lines.size(), 1u);
+        Click(f.optSourceMarked);
+        EXPECT_FALSE(f.sldThreshold->isEnabled());
+        Click(f.cmdCancel);
+    });
+}
+
+TEST(DotsFrm, ThePicturesLimitCutsTheNewLinesShortWithAMessage) {
+    struct Case {
+        int room;
+        bool made;
+    };
+    for (const Case c : {Case{30, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.room);
+        ScriptedPrompt prompt;
+        DotsInput in = Input(House());
+        in.pointsInPicture = MaxPoints - c.room;
+        in.linesInPicture = 12;
+        DotsFrm frm(in);
+        std::vector<Line> lines;
+        int full = 0;
+        const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+            full = f.Draft().points + f.Draft().pointsLeftOut;
+            Click(f.cmdCreateLines);
+            if (f.isVisible()) Click(f.cmdCancel);
+        });
+        EXPECT_EQ(made, c.made);
+        EXPECT_EQ(Points(lines), c.room);
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        if (c.room > 0) {
+            EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::LimitText(c.room, full - c.room));
+            EXPECT_TRUE(prompt.Messages()[0].text.startsWith(
+                QStringLiteral("A picture can hold 32767 points, and this one has room for 30 more.")));
+        } else {
+            EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::PictureFullText);
+        }
+    }
+}
+
+TEST(DotsFrm, APhotoOfTwelveMegapixelsGivesABoundedDraft) {
+    // 4000 x 3000 of grain and soft shapes, handed over at 80 % of the surface.
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < photo.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int v = ((x / 300 + y / 300) & 1 ? 160 : 90) + int(seed >> 27);
+            row[x] = qRgb(v, v, v);
+        }
+    }
+    DotsInput in = Input(photo);
+    in.box = QRectF(48, 79, 432, 324);
+    for (const bool edges : {false, true}) {
+        SCOPED_TRACE(edges ? "edges" : "marked");
+        ScriptedPrompt prompt;
+        DotsFrm frm(in);
+        std::vector<Line> lines;
+        const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+            if (edges) Click(f.optSourceEdges);
+            f.sldPoints->setValue(2000);
+            Click(f.cmdCreateLines);
+            if (f.isVisible()) Click(f.cmdCancel);
+        });
+        if (made) {
+            EXPECT_LE(Points(lines), 2000 + int(lines.size()));
+            EXPECT_LE(lines.size(), 1000u);
+        } else {
+            ASSERT_EQ(prompt.Messages().size(), 1);
+            EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::NoOutlinesText);
+        }
+    }
+}
