@@ -34,20 +34,28 @@ QImage ToImage(const cv::Mat& m) {
     return out;
 }
 
-// The brightness of every pixel, with the weights of qGray.
-cv::Mat Brightness(const QImage& picture) {
+// Every pixel of a picture through `level` (its brightness, with the weights
+// of qGray), into a Grayscale8 image, on all cores.
+template <class Level>
+QImage PerPixel(const QImage& picture, Level level) {
     const bool direct = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
     const QImage rgb = direct ? picture : picture.convertToFormat(QImage::Format_RGB32);
-    cv::Mat grey(rgb.height(), rgb.width(), CV_8U);
+    QImage out(rgb.width(), rgb.height(), QImage::Format_Grayscale8);
     const int w = rgb.width();
+    // The rows are found before the threads start: QImage's own row access
+    // counts detaches, which is not for several threads at once.
+    uchar* const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    const uchar* const inBits = rgb.constBits();
+    const qsizetype inStride = rgb.bytesPerLine();
     cv::parallel_for_(cv::Range(0, rgb.height()), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            uchar* out = grey.ptr<uchar>(y);
-            for (int x = 0; x < w; ++x) out[x] = uchar(qGray(in[x]));
+            const QRgb* in = reinterpret_cast<const QRgb*>(inBits + y * inStride);
+            uchar* px = outBits + y * outStride;
+            for (int x = 0; x < w; ++x) px[x] = level(qGray(in[x]));
         }
     });
-    return grey;
+    return out;
 }
 
 // The weakest edge kept when the threshold is automatic: a third of the
@@ -161,11 +169,15 @@ std::vector<Candidate> Outlines(const cv::Mat& mask, const TraceOptions& o, doub
                                                             : std::numeric_limits<double>::infinity();
     std::vector<char> dropped(contours.size(), 0);
     std::vector<Candidate> candidates;
+    // A boundary runs through every pixel on it; one point in about half a
+    // grid pixel is all the lines need.
+    const std::size_t step = std::size_t(std::max(1.0, std::floor(unit / 2)));
     auto take = [&](const std::vector<cv::Point>& c, double length) {
         Candidate k;
         k.line.closed = true;
-        k.line.points.reserve(c.size());
-        for (const cv::Point& q : c) k.line.points.emplace_back(q.x + 0.5, q.y + 0.5);
+        k.line.points.reserve(c.size() / step + 1);
+        for (std::size_t i = 0; i < c.size(); i += step) k.line.points.emplace_back(c[i].x + 0.5, c[i].y + 0.5);
+        if (k.line.points.size() < 3) return;
         k.length = length;
         candidates.push_back(std::move(k));
     };
@@ -441,11 +453,15 @@ std::vector<Candidate> CentreLines(const cv::Mat& mask, const TraceOptions& o, d
 
 // ---- Smoothing and simplifying ---------------------------------------------------
 
-// A Gaussian over the points along the line; an open line keeps its ends.
-void Smooth(Polyline& l, double sigma) {
+// A Gaussian of `radius` pixels along the line; an open line keeps its ends.
+void Smooth(Polyline& l, double radius) {
     std::vector<QPointF>& p = l.points;
     const int n = int(p.size());
     if (n < 3) return;
+    const double spacing = LengthOf(p, l.closed) / (l.closed ? n : n - 1);
+    if (!(spacing > 0)) return;
+    const double sigma = radius / spacing;  // in points
+    if (sigma < 0.3) return;
     int r = int(std::ceil(2.5 * sigma));
     if (l.closed) r = std::min(r, (n - 1) / 2);
     if (r < 1) return;
@@ -609,11 +625,11 @@ std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int budget, d
 
 QImage MarkedPixels(const QImage& picture, const TraceOptions& options) {
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1) return QImage();
-    const cv::Mat grey = Brightness(picture);
-    if (options.source == Source::Edges) return ToImage(EdgeMask(grey, options.threshold, SafeUnit(options.unit)));
-    cv::Mat marked;
-    cv::threshold(grey, marked, MarkedLevel, 255, cv::THRESH_BINARY_INV);
-    return ToImage(marked);
+    if (options.source == Source::Edges) {
+        const QImage grey = PerPixel(picture, [](int v) { return uchar(v); });
+        return ToImage(EdgeMask(View(grey), options.threshold, SafeUnit(options.unit)));
+    }
+    return PerPixel(picture, [](int v) { return uchar(v <= MarkedLevel ? 255 : 0); });
 }
 
 QImage ReduceMask(const QImage& mask, QSize size) {
