@@ -8,6 +8,8 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -71,6 +73,36 @@ void BM_Dots_TraceLineArt(benchmark::State& state) {
     state.counters["lines"] = double(lines);
 }
 BENCHMARK(BM_Dots_TraceLineArt)->ArgName("centre")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A 4000 x 3000 photo handed over as it is (Exact Copy), traced from its
+// edges with the threshold found automatically: outlines, centre lines.
+void BM_Dots_TracePhotoEdges(benchmark::State& state) {
+    static const QImage photo = [] {
+        QImage img(4000, 3000, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < img.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const int grain = int(seed >> 28) - 8;
+                const int shade = std::hypot(x - 2000.0, y - 1500.0) < 1100 ? 70 : 190;
+                row[x] = qRgb(std::clamp(shade + x / 80 + grain, 0, 255), std::clamp(shade + grain, 0, 255),
+                              std::clamp(shade + y / 60 + grain, 0, 255));
+            }
+        }
+        return img;
+    }();
+    mdlTrace::TraceOptions o = FinalOptions(state.range(0) == 0 ? mdlTrace::Shape::Outline : mdlTrace::Shape::Centre);
+    o.source = mdlTrace::Source::Edges;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const std::vector<mdlTrace::Polyline> traced = mdlTrace::TracePicture(photo, o);
+        lines = traced.size();
+        benchmark::DoNotOptimize(traced.data());
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_Dots_TracePhotoEdges)->ArgName("centre")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The floor: copying the picture's 48 MB of pixels once.
 void BM_Dots_FloorCopy4000x3000(benchmark::State& state) {

@@ -70,11 +70,11 @@ int AutoThreshold(const cv::Mat& grey) {
     return std::clamp(int(std::lround(contrast / 3)), 8, 255);
 }
 
-// Edge pixels of a photo: Canny's edges of the picture smoothed over about a
-// grid pixel, thickened by one pixel so that they join.
-cv::Mat EdgeMask(const cv::Mat& grey, int threshold, double unit) {
+// Edge pixels of a photo: Canny's edges of the picture slightly smoothed,
+// thickened by one pixel so that they join.
+cv::Mat EdgeMask(const cv::Mat& grey, int threshold) {
     cv::Mat smooth;
-    cv::GaussianBlur(grey, smooth, cv::Size(0, 0), std::max(1.0, 0.7 * unit));
+    cv::GaussianBlur(grey, smooth, cv::Size(0, 0), 1.0);
     const int t = threshold == AutomaticThreshold ? AutoThreshold(smooth) : std::clamp(threshold, 1, 255);
     cv::Mat edges;
     cv::Canny(smooth, edges, 1.5 * t, 3.0 * t, 3, true);
@@ -626,8 +626,15 @@ std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int budget, d
 QImage MarkedPixels(const QImage& picture, const TraceOptions& options) {
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1) return QImage();
     if (options.source == Source::Edges) {
+        // Edges are found at about one pixel to a grid pixel: finer ones are
+        // the grain of the photo, and the threshold means the same at every size.
         const QImage grey = PerPixel(picture, [](int v) { return uchar(v); });
-        return ToImage(EdgeMask(View(grey), options.threshold, SafeUnit(options.unit)));
+        const double f = std::max(1.0, SafeUnit(options.unit));
+        cv::Mat work = View(grey);
+        if (f > 1)
+            cv::resize(work, work, cv::Size(std::max(1, int(std::ceil(grey.width() / f))), std::max(1, int(std::ceil(grey.height() / f)))),
+                       0, 0, cv::INTER_AREA);
+        return ToImage(EdgeMask(work, options.threshold));
     }
     return PerPixel(picture, [](int v) { return uchar(v <= MarkedLevel ? 255 : 0); });
 }
@@ -676,7 +683,17 @@ std::vector<Polyline> TraceMask(const QImage& mask, const TraceOptions& options)
 }
 
 std::vector<Polyline> TracePicture(const QImage& picture, const TraceOptions& options) {
-    return TraceMask(MarkedPixels(picture, options), options);
+    const QImage mask = MarkedPixels(picture, options);
+    if (mask.isNull() || mask.size() == picture.size()) return TraceMask(mask, options);
+    // A mask made smaller than the picture: traced at its own size, the
+    // lines then put back onto the picture's pixels.
+    const double kx = double(picture.width()) / mask.width(), ky = double(picture.height()) / mask.height();
+    TraceOptions o = options;
+    o.unit = SafeUnit(options.unit) / std::sqrt(kx * ky);
+    std::vector<Polyline> lines = TraceMask(mask, o);
+    for (Polyline& l : lines)
+        for (QPointF& q : l.points) q = QPointF(q.x() * kx, q.y() * ky);
+    return lines;
 }
 
 }  // namespace mdlTrace

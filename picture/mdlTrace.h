@@ -67,8 +67,10 @@ struct Polyline {
     bool closed = false;  // an outline or a loop: the last point joins the first
 };
 
-// The pixels to trace: a Format_Grayscale8 image of the picture's size, 255
-// where a pixel is marked (Marked) or lies on an edge (Edges), 0 elsewhere.
+// The pixels to trace: a Format_Grayscale8 image, 255 where a pixel is
+// marked (Marked) or lies on an edge (Edges), 0 elsewhere. Marked pixels come
+// at the picture's size; edges at about one pixel to a grid pixel (the size
+// of the picture divided by options.unit, when that is above 1).
 QImage MarkedPixels(const QImage& picture, const TraceOptions& options);
 
 // A mask reduced to `size` for the preview: a pixel of the copy is marked

@@ -248,26 +248,32 @@ TEST(mdlTrace, CentreLinesFollowTheMiddleOfThinStrokes) {
 }
 
 TEST(mdlTrace, EdgesOfAPhotoGiveTheOutlineOfItsShape) {
-    // A photo handed over as it is: a mid-grey disc on a lighter ground.
-    const QPointF centre(160, 120);
-    const QImage photo = Picture(
-        320, 240, [&](QPainter& p) { FillCircle(p, centre, 80, QColor(90, 100, 110)); }, QColor(200, 190, 180));
+    // A photo handed over as it is: a mid-grey disc on a lighter ground; and
+    // the same photo four times the size, shown on the grid at a quarter.
     struct Case {
         const char* name;
         int threshold;
         Shape shape;
+        int scale;
         bool found;
     };
-    const Case cases[] = {{"automatic outline", AutomaticThreshold, Shape::Outline, true},
-                          {"threshold 20 outline", 20, Shape::Outline, true},
-                          {"automatic centre", AutomaticThreshold, Shape::Centre, true},
-                          {"threshold above the contrast", 255, Shape::Outline, false}};
+    const Case cases[] = {{"automatic outline", AutomaticThreshold, Shape::Outline, 1, true},
+                          {"threshold 20 outline", 20, Shape::Outline, 1, true},
+                          {"automatic centre", AutomaticThreshold, Shape::Centre, 1, true},
+                          {"threshold above the contrast", 255, Shape::Outline, 1, false},
+                          {"large photo, automatic outline", AutomaticThreshold, Shape::Outline, 4, true},
+                          {"large photo, threshold 20 centre", 20, Shape::Centre, 4, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QPointF centre(160.0 * c.scale, 120.0 * c.scale);
+        const QImage photo = Picture(
+            320 * c.scale, 240 * c.scale, [&](QPainter& p) { FillCircle(p, centre, 80.0 * c.scale, QColor(90, 100, 110)); },
+            QColor(200, 190, 180));
         TraceOptions o = Options(60);
         o.source = Source::Edges;
         o.threshold = c.threshold;
         o.shape = c.shape;
+        o.unit = c.scale;
         const std::vector<Polyline> lines = TracePicture(photo, o);
         if (!c.found) {
             EXPECT_TRUE(lines.empty());
@@ -275,7 +281,8 @@ TEST(mdlTrace, EdgesOfAPhotoGiveTheOutlineOfItsShape) {
         }
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_TRUE(lines[0].closed);
-        for (const QPointF& q : lines[0].points) EXPECT_NEAR(Radius(q, centre), 80, 3.0);
+        EXPECT_LE(std::abs(int(lines[0].points.size()) - 60), 6);
+        for (const QPointF& q : lines[0].points) EXPECT_NEAR(Radius(q, centre), 80.0 * c.scale, 3.0 * c.scale);
     }
 }
 
