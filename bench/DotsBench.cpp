@@ -120,7 +120,7 @@ BENCHMARK(BM_Dots_FloorCopy4000x3000)->Unit(benchmark::kMillisecond);
 
 // ---- The window's preview ------------------------------------------------------
 
-#include "picture/DotsFrm.h"
+#include "core/DotsFrm.h"
 #include "picture/PicEdgeFrm.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "picture/DotsFrm.h"
+#include "core/DotsFrm.h"
 
 #include "core/DrawingMod.h"
 #include "platform/Prompt.h"

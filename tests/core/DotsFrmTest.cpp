@@ -1,7 +1,7 @@
 // The "Make Dots from Picture" window, driven through its controls while the
 // scripted prompt shows it: the preview follows the controls, Create Lines
 // hands back the lines of the full picture, Cancel hands back nothing.
-#include "picture/DotsFrm.h"
+#include "core/DotsFrm.h"
 #include "picture/mdlFilter.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
