@@ -136,7 +136,7 @@ BENCHMARK(BM_DrawLines)->ArgName("scattered")->Arg(0)->Arg(1)->Unit(benchmark::k
 
 // The floor for the redraw: one plain copy of the grid surface's bytes
 // (1600 x 1000 pixels of 4 bytes) into another buffer of that size.
-void BM_SurfaceCopyFloor(benchmark::State& state) {
+void BM_Floor_MemcpySurface(benchmark::State& state) {
     const std::size_t bytes = std::size_t(1600) * 1000 * 4;
     std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
     for (auto _ : state) {
@@ -146,6 +146,6 @@ void BM_SurfaceCopyFloor(benchmark::State& state) {
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(bytes));
 }
-BENCHMARK(BM_SurfaceCopyFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_MemcpySurface)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -307,11 +307,9 @@ std::vector<PointRun> RunsOf(const LineList& lines, int size) {
     return runs;
 }
 
-DrawPlan PlanOf(const LineList& lines, const PointRun& run, QSize size, const PointSprite& sprite) {
-    DrawPlan plan;
-    const int w = size.width(), h = size.height();
-    plan.steps.reserve(2 * std::size_t(run.count));
-    plan.rows.reserve(2 * std::size_t(run.count));
+// Calls visit(line, point) for each point of the run, in order.
+template <typename Lines, typename Visit>
+void ForEachPoint(Lines& lines, const PointRun& run, Visit visit) {
     std::size_t k = run.line;
     int j = run.point;
     for (int i = 0; i < run.count; ++i, ++j) {
@@ -319,6 +317,16 @@ DrawPlan PlanOf(const LineList& lines, const PointRun& run, QSize size, const Po
             ++k;
             j = 1;
         }
+        visit(k, j);
+    }
+}
+
+DrawPlan PlanOf(const LineList& lines, const PointRun& run, QSize size, const PointSprite& sprite) {
+    DrawPlan plan;
+    const int w = size.width(), h = size.height();
+    plan.steps.reserve(2 * std::size_t(run.count));
+    plan.rows.reserve(2 * std::size_t(run.count));
+    ForEachPoint(lines, run, [&](std::size_t k, int j) {
         const Line& ln = lines[k];
         const float x = ln.PixelX[j], y = ln.PixelY[j];
         const double ix = DrawingPixel(x), iy = DrawingPixel(y);
@@ -339,7 +347,7 @@ DrawPlan PlanOf(const LineList& lines, const PointRun& run, QSize size, const Po
                 plan.rows.push_back({step.line.top, step.line.bottom});
             }
         }
-    }
+    });
     return plan;
 }
 
@@ -419,7 +427,7 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
         return count;
     }
     // Circles and segments go straight into the image's scan lines, clipped
-    // to it, in bands of rows small enough to stay in the processor's cache.
+    // to it, in bands of rows.
     // Large pictures are planned in runs of points and drawn band by band on
     // several threads; small ones at once on this thread.
     count = std::min(TotalPoints(lines), MaxPoints);
@@ -432,10 +440,11 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
     const std::vector<PointRun> runs = RunsOf(lines, RunPoints);
     std::vector<DrawPlan> plans(runs.size());
     Spread(int(runs.size()), [&](int i) { plans[std::size_t(i)] = PlanOf(lines, runs[std::size_t(i)], img.size(), sprite); });
-    constexpr qsizetype BandBytes = 256 * 1024;
-    const int bandRows = int(std::clamp<qsizetype>(BandBytes / std::max<qsizetype>(bpl, 1), 8, std::max(h, 8)));
-    const int bands = runs.size() < 2 ? 1 : (h + bandRows - 1) / bandRows;
-    const int rowsPerBand = bands == 1 ? h : bandRows;
+    // One band of rows per thread: every band looks at every step, so more
+    // bands than threads would only add work.
+    const int threads = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    const int bands = runs.size() < 2 ? 1 : std::clamp(h / 16, 1, threads);
+    const int rowsPerBand = (h + bands - 1) / bands;
     Spread(bands, [&](int b) {
         for (const DrawPlan& plan : plans)
             DrawBand(plan, bits, bpl, w, b * rowsPerBand, std::min(h, (b + 1) * rowsPerBand), sprite, segment);
@@ -466,22 +475,24 @@ void PlacePointsOnValues(LineList& lines, const AxisRange& range, QSize outerSiz
     const double cx = GridMargin + g.W / 2.0, cy = GridMargin + g.H / 2.0;
     constexpr double FloatMax = std::numeric_limits<float>::max();
     constexpr double Reach = 1 << 24;
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        Line& ln = lines[k];
-        for (int j = 1; j <= ln.Count(); ++j) {
-            double px = (double(ln.ValueX[j]) - double(range.Xmin)) * double(g.sx) + GridMargin;
-            double py = (double(range.Ymax) - double(ln.ValueY[j])) * double(g.sy) + GridMargin;
-            if (!std::isfinite(px) || !std::isfinite(py)) continue;
-            if (std::fabs(px) > FloatMax || std::fabs(py) > FloatMax) {
-                const double dx = px - cx, dy = py - cy;
-                const double t = FloatMax / 2 / std::max(std::fabs(dx), std::fabs(dy));
-                if (std::fabs(dx) > Reach) px = cx + dx * t;
-                if (std::fabs(dy) > Reach) py = cy + dy * t;
-            }
-            ln.PixelX[j] = toFloat(px);
-            ln.PixelY[j] = toFloat(py);
+    auto place = [&](Line& ln, int j) {
+        double px = (double(ln.ValueX[j]) - double(range.Xmin)) * double(g.sx) + GridMargin;
+        double py = (double(range.Ymax) - double(ln.ValueY[j])) * double(g.sy) + GridMargin;
+        if (!std::isfinite(px) || !std::isfinite(py)) return;
+        if (std::fabs(px) > FloatMax || std::fabs(py) > FloatMax) {
+            const double dx = px - cx, dy = py - cy;
+            const double t = FloatMax / 2 / std::max(std::fabs(dx), std::fabs(dy));
+            if (std::fabs(dx) > Reach) px = cx + dx * t;
+            if (std::fabs(dy) > Reach) py = cy + dy * t;
         }
-    }
+        ln.PixelX[j] = toFloat(px);
+        ln.PixelY[j] = toFloat(py);
+    };
+    // Each point on its own, so runs of points are placed side by side.
+    const std::vector<PointRun> runs = RunsOf(lines, 4096);
+    Spread(int(runs.size()), [&](int i) {
+        ForEachPoint(lines, runs[std::size_t(i)], [&](std::size_t k, int j) { place(lines[k], j); });
+    });
 }
 
 }  // namespace DrawingMod

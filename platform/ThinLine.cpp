@@ -149,7 +149,7 @@ bool PrepareThinLine(double x1, double y1, double x2, double y2, QSize image, Th
     const int ya = m >> 16, yb = int(quint32(m) + quint32(end - 1 - first) * quint32(inc)) >> 16;
     const int top = std::max(std::min(ya, yb), 0), bottom = std::min(std::max(ya, yb) + 1, h);
     if (top >= bottom) return false;
-    out = ThinLine{false, first, end, m, inc, top, bottom};
+    out = ThinLine{false, first, end, m, inc, top, bottom, inc != 0 ? 1.0 / inc : 0.0};
     return true;
 }
 
@@ -176,7 +176,7 @@ void StepThinLine(const ThinLine& line, uchar* bits, qsizetype bytesPerLine, int
     // point, then made exact.
     auto reach = [&](qint64 limit) -> int {
         const auto past = [&](qint64 k) { return step > 0 ? at + k * step >= limit : at + k * step < limit; };
-        qint64 k = qint64(std::clamp(std::floor(double(limit - at) / double(step)), 0.0, double(n)));
+        qint64 k = qint64(std::clamp(std::floor(double(limit - at) * line.perStep), 0.0, double(n)));
         while (k > 0 && past(k - 1)) --k;
         while (k < n && !past(k)) ++k;
         return int(k);

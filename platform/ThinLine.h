@@ -20,6 +20,7 @@ struct ThinLine {
     int at = 0;           // the other coordinate at `first`, 16.16 fixed point
     int step = 0;         // its change per row (column)
     int top = 0, bottom = 0;  // the rows touched, bottom excluded
+    double perStep = 0;       // 1 / step (0 for a step of 0), to find where a band begins
 };
 // Clips the line from (x1, y1) to (x2, y2) to the box in floating point, as
 // the painter's stroker does (the start on X, the end on X, then both on Y);
