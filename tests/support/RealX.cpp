@@ -240,6 +240,12 @@ bool MoveTo(QPoint screen) {
     return Xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
 }
 
+bool Park() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    return MoveTo(screen->geometry().bottomRight()) && Sync();
+}
+
 bool MoveTo(const QWidget* w, QPoint local) { return MoveTo(w->mapToGlobal(local)); }
 
 bool MoveWhileRunning(QPoint screen) {
@@ -276,6 +282,9 @@ bool Sync(int timeoutMs) {
 
 bool WaitExposed(QWidget* window) {
     if (!QTest::qWaitForWindowExposed(window, 10000)) return false;
+    // Active, so that keys go to it and its focus frame is drawn from now on.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 10000)) return false;
     return Sync();
 }
 

@@ -21,6 +21,10 @@
 //     RealX::Sync();        // the program has handled both
 //     EXPECT_...;
 //
+// Two presses at one spot within the double-click interval make a double
+// click, also across tests: vary the spots. Each test starts with the pointer
+// parked in the screen's bottom-right corner.
+//
 // Pointer calls wait for xdotool, not for the program: the events then wait
 // in the program's queue until its event loop runs (Sync, QTest::qWaitFor).
 // The *WhileRunning calls keep the event loop running while xdotool works, so
@@ -54,6 +58,9 @@ QString DisplayName();
 // Each returns false (and adds a test failure naming the command) when
 // xdotool cannot be run or fails.
 bool MoveTo(QPoint screen);
+// Moves the pointer to the screen's bottom-right corner and waits until the
+// program has seen it there (done before every test by the xcb main).
+bool Park();
 bool MoveTo(const QWidget* w, QPoint local);
 bool Press(Qt::MouseButton button = Qt::LeftButton);
 bool Release(Qt::MouseButton button = Qt::LeftButton);
@@ -70,7 +77,8 @@ bool Xdotool(const QStringList& args, bool whileRunning = false);
 // before this call (a round trip through the server that the program's own
 // event queue has to pass). False if that took longer than timeoutMs.
 bool Sync(int timeoutMs = 5000);
-// Shows nothing itself: waits until the window is mapped, exposed and painted.
+// Shows nothing itself: waits until the window is mapped, exposed, active
+// (it has the keyboard) and painted.
 bool WaitExposed(QWidget* window);
 // The whole X screen as it shows now (every window's pixels as displayed).
 QImage ScreenShot();

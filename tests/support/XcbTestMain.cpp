@@ -20,6 +20,15 @@ private:
     std::string reason_;
 };
 
+// Every test starts with the pointer in the screen's bottom-right corner,
+// away from where windows open, so that its first move is a real one.
+class ParkThePointer : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (RealX::Available()) RealX::Park();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,6 +40,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         ::testing::AddGlobalTestEnvironment(new NoXServer(RealX::SkipReason().toStdString()));
     }
+    if (server) ::testing::UnitTest::GetInstance()->listeners().Append(new ParkThePointer);
     const int result = RunGuiTests(argc, argv, [] { RealX::CloseWindows(); });
     RealX::StopServer();
     return result;
