@@ -235,7 +235,7 @@ void RemoveContainerProc(QWidget* container) { container->removeEventFilter(TheC
 
 void HookChildren(QWidget* container) {
     ForEachDescendant(container, [](QWidget* w) {
-        if (GetClassName(w) == "GrabBox20" || qobject_cast<InvertingOutline*>(w)) return;
+        if (GetClassName(w) == "GrabBox20" || InvertingOutline::IsOutlinePart(w)) return;
         if (!HasProp(w, "PrevWndProc")) {
             SetProp(w, "PrevWndProc", reinterpret_cast<qintptr>(TheChildProc()));
             w->installEventFilter(TheChildProc());
@@ -261,7 +261,7 @@ QWidget* ChildWindowFromPoint(QWidget* container, QPoint p) {
     for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
         if (!(*it)->isWidgetType()) continue;
         QWidget* w = static_cast<QWidget*>(*it);
-        if (w->isWindow() || qobject_cast<InvertingOutline*>(w)) continue;
+        if (w->isWindow() || InvertingOutline::IsOutlinePart(w)) continue;
         if (!w->geometry().contains(p)) continue;
         if (!w->isVisibleTo(container) && GetClassName(w) != "GrabBox20") continue;
         return w;

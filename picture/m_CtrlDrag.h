@@ -43,7 +43,7 @@ struct DragStateData {
     WinRect FrameRect;  // the outline on the screen
     bool FrameShown = false;
     QPoint LastCursor;
-    QPointer<InvertingOutline> ScreenDC;  // the outline's overlay, held during a drag
+    QPointer<InvertingOutline> ScreenDC;  // the outline on the screen, held during a drag
 };
 extern DragStateData DragState;
 

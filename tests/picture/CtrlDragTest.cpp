@@ -234,6 +234,9 @@ TEST(CtrlDrag, DuringADragOnlyTheInvertingOutlineFollowsTheMouse) {
     const QPoint start = h8->mapTo(rig.P1, QPoint(3, 3));
     Press(h8, QPoint(3, 3));
     ASSERT_TRUE(DragState.Dragging);
+    // The offscreen platform has no screen to read: the outline is drawn
+    // over the window (tests/xcb checks it across the screen).
+    EXPECT_EQ(DragState.ScreenDC->ReachOf(), InvertingOutline::Reach::Window);
     EXPECT_EQ(QWidget::mouseGrabber(), rig.P1);
     EXPECT_EQ(rig.HandlesShown(), 0);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);

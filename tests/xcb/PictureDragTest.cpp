@@ -5,6 +5,7 @@
 #include "picture/BackgroundImage.h"
 #include "picture/m_API.h"
 #include "picture/m_CtrlDrag.h"
+#include "platform/InvertingOutline.h"
 #include "platform/Surface.h"
 #include "support/MainFrmProbe.h"
 #include "support/RealX.h"
@@ -119,6 +120,72 @@ TEST_F(PictureDragTest, AQuickClickOnThePictureShowsTheHandlesAndLeavesNoOutline
         ExpectScreenShowsTheGrid(c.name);
     }
     RealX::SaveScreenShot(QStringLiteral("xcb_quick_click"));
+}
+
+TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
+    ASSERT_EQ(GrabHandlesShown(*w), 0);
+    const QRect place = w->P2->geometry();
+    const QImage calm = RealX::ScreenShot();
+    const QRect screen = calm.rect();
+    const QRect window = w->frameGeometry();
+
+    // Pick the picture up and carry it right and down until its outline
+    // lies half beyond the main window's right edge.
+    // (Away from where the last test clicked, which would make a double click.)
+    const QPoint grab = OnPicture() + QPoint(30, 20);
+    ASSERT_TRUE(RealX::MoveTo(grab));
+    ASSERT_TRUE(RealX::Press());
+    ASSERT_TRUE(QTest::qWaitFor([] { return DragState.Dragging; }, 3000));
+    ASSERT_FALSE(DragState.ScreenDC.isNull());
+    EXPECT_EQ(DragState.ScreenDC->ReachOf(), InvertingOutline::Reach::Screen);
+    const QPoint far = grab + QPoint(window.right() - place.width() / 2 - w->P2->mapToGlobal(QPoint(0, 0)).x(), 60);
+    ASSERT_TRUE(RealX::MoveWhileRunning(grab + (far - grab) / 2));
+    ASSERT_TRUE(RealX::MoveWhileRunning(far));
+    ASSERT_TRUE(RealX::Sync());
+    ASSERT_TRUE(DragState.Dragging);
+    const m_API::WinRect f = DragState.FrameRect;
+    ASSERT_EQ(QPoint(f.left, f.top), w->P2->mapToGlobal(QPoint(0, 0)) + (far - grab));
+    // Let the outline's windows paint.
+    ASSERT_TRUE(RealX::Sync());
+    const QImage dragging = RealX::ScreenShot();
+    RealX::SaveScreenShot(QStringLiteral("xcb_outline_beyond_the_window"));
+
+    const QRegion band = InvertingOutline::Band(f.left, f.top, f.right, f.bottom, 3) & screen;
+    int inverted = 0, wrong = 0, outside = 0;
+    for (const QRect& r : band)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const bool ok = (dragging.pixel(x, y) & 0xFFFFFF) == (~calm.pixel(x, y) & 0xFFFFFF);
+                (ok ? inverted : wrong)++;
+                outside += ok && !window.contains(x, y);
+            }
+    EXPECT_EQ(wrong, 0);
+    // About half of the outline lies beyond the window, half on it.
+    EXPECT_GT(outside, inverted / 3);
+    EXPECT_LT(outside, inverted * 2 / 3);
+    // Nothing else on the screen changed.
+    int elsewhere = 0;
+    for (int y = 0; y < calm.height(); ++y)
+        for (int x = 0; x < calm.width(); ++x)
+            elsewhere += !band.contains(QPoint(x, y)) && dragging.pixel(x, y) != calm.pixel(x, y);
+    EXPECT_EQ(elsewhere, 0);
+
+    // Released outside the grid: the move is abandoned, the outline goes and
+    // the screen shows what it showed before, with the handles now.
+    ASSERT_TRUE(RealX::Release());
+    EXPECT_TRUE(HandlesBackWithoutMoving());
+    EXPECT_EQ(w->P2->geometry(), place);
+    ASSERT_TRUE(RealX::Sync());
+    const QImage after = RealX::ScreenShot();
+    int restored = 0, changed = 0;
+    for (int y = 0; y < calm.height(); ++y)
+        for (int x = 0; x < calm.width(); ++x) {
+            if (w->P1->geometry().translated(w->P1->parentWidget()->mapToGlobal(QPoint(0, 0))).contains(x, y))
+                continue;  // the handles show there now
+            (after.pixel(x, y) == calm.pixel(x, y) ? restored : changed)++;
+        }
+    EXPECT_EQ(changed, 0);
+    ExpectScreenShowsTheGrid("after the drag");
 }
 
 }  // namespace
