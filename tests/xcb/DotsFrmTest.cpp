@@ -1,0 +1,90 @@
+// The "Make Dots from Picture" window with the real pointer on a real X
+// server: the points slider dragged by its handle, the preview on the screen
+// following each step of the drag, and Create Lines clicked.
+#include "core/DotsFrm.h"
+#include "picture/mdlFilter.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "support/RealX.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace {
+
+// A house as Line Draw leaves it.
+QImage House() {
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(QColor::fromRgb(mdlFilter::MarkColour), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(110, 130, 180, 140));
+    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
+    p.drawRect(QRectF(180, 200, 40, 70));
+    return img;
+}
+
+QPoint HandleCentre(const QSlider* s) {
+    QStyleOptionSlider option;
+    option.initFrom(s);
+    option.orientation = s->orientation();
+    option.minimum = s->minimum();
+    option.maximum = s->maximum();
+    option.sliderPosition = s->sliderPosition();
+    option.sliderValue = s->value();
+    return s->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, s).center();
+}
+
+}  // namespace
+
+TEST(DotsFrmOnX, ThePreviewFollowsEachStepOfARealDragAndCreateLinesHandsBackTheLines) {
+    if (!RealX::Available()) GTEST_SKIP() << RealX::SkipReason().toStdString();
+    DotsInput in;
+    in.picture = House();
+    in.box = QRectF(70, 70, 400, 300);
+    in.surfaceOuter = QSize(540, 440);
+    in.tolerance = 0;  // one decimal place: each step of the slider shows
+    DotsFrm frm(in);
+    ScriptedPrompt prompt;
+    std::vector<Line> lines;
+    int points = 0;
+    prompt.QueueWindow([&](QDialog&) {
+        ASSERT_TRUE(RealX::WaitExposed(&frm));
+        QSlider* s = frm.sldPoints;
+        const QPoint start = HandleCentre(s);
+        ASSERT_TRUE(RealX::MoveTo(s, start));
+        ASSERT_TRUE(RealX::Press());
+        ASSERT_TRUE(RealX::Sync());
+        QImage shown = RealX::ScreenShotOf(frm.picPreview);
+        int value = s->value();
+        for (int step = 1; step <= 4; ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_TRUE(RealX::MoveTo(s, start + QPoint(12 * step, 0)));
+            ASSERT_TRUE(RealX::Sync());
+            // The value went up while the button is held, and the screen shows its draft.
+            EXPECT_GT(s->value(), value);
+            value = s->value();
+            EXPECT_EQ(frm.lblPoints->text(), QStringLiteral("Number of points: %1").arg(value));
+            const QImage now = RealX::ScreenShotOf(frm.picPreview);
+            EXPECT_NE(now, shown);
+            shown = now;
+        }
+        ASSERT_TRUE(RealX::Release());
+        ASSERT_TRUE(RealX::Sync());
+        points = frm.Draft().points;
+        ASSERT_TRUE(RealX::MoveTo(frm.cmdCreateLines, frm.cmdCreateLines->rect().center()));
+        ASSERT_TRUE(RealX::Click());
+        ASSERT_TRUE(RealX::Sync());
+    });
+    ASSERT_TRUE(frm.MakeDots(lines));
+    int made = 0;
+    for (const Line& l : lines) made += l.Count();
+    EXPECT_GT(points, 150);
+    EXPECT_NEAR(made, points, 0.1 * points);
+}
