@@ -235,7 +235,7 @@ std::vector<SkeletonPath> FollowSkeleton(const cv::Mat& skeleton) {
     // join among themselves, and it would make a stray piece beside the path.
     // Pixels whose neighbours form one connected group are taken out, ends
     // of strokes (one neighbour) kept.
-    static const std::array<uchar, 256> groups = [&] {
+    static const std::array<uchar, 256> groups = [&dx, &dy] {
         std::array<uchar, 256> g{};
         for (int set = 0; set < 256; ++set) {
             int parent[8];

@@ -158,7 +158,7 @@ TEST(mdlTrace, ASquareGivesItsFourCornersWithFewPoints) {
             EXPECT_GT(found, last);
             last = found;
         }
-        EXPECT_EQ(Radius(p[0], corners[0]) <= 2.0, true);
+        EXPECT_LE(Radius(p[0], corners[0]), 2.0);  // it starts at the top-left corner
         // The other points lie on the sides.
         for (const QPointF& q : p) EXPECT_LT(ToPath(q, {corners, corners + 4}, true), 1.0);
     }
