@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -62,8 +63,8 @@ public:
     }
 
     // Paints the inverse of what the screen showed at `onScreen` onto `p`,
-    // whose origin lies at the rectangle's top-left corner.
-    void PaintInverse(QPainter& p, const QRect& onScreen) const {
+    // whose origin lies at `origin` on the screen.
+    void PaintInverse(QPainter& p, const QRect& onScreen, QPoint origin) const {
         for (const Part& part : m_parts) {
             const QRect piece = onScreen & part.geometry;
             if (piece.isEmpty()) continue;
@@ -71,7 +72,7 @@ public:
             QImage pixels = part.image.copy(QRectF(from, QSizeF(piece.size()) * part.dpr).toAlignedRect());
             pixels.invertPixels();
             pixels.setDevicePixelRatio(part.dpr);
-            p.drawImage(piece.topLeft() - onScreen.topLeft(), pixels);
+            p.drawImage(piece.topLeft() - origin, pixels);
         }
     }
 
@@ -147,16 +148,19 @@ private:
     const InvertingOutline* m_outline;
 };
 
-// One rectangle of the band on the screen: a frameless window that takes no
-// input and shows the inverse of what the screen showed there.
-class OutlineStrip final : public QWidget {
+// The band on the screen: a frameless window that takes no input, cut by a
+// mask to the band, showing the inverse of what the screen showed there. A
+// new outline only changes the mask and repaints the band; the window itself
+// is moved and sized only when the band leaves it (it then takes room to
+// spare, so that happens a few times in a drag, not at every step).
+class OutlineWindow final : public QWidget {
 public:
-    OutlineStrip(QWidget* owner, const InvertingOutline::ScreenCopy* copy)
+    OutlineWindow(QWidget* owner, const InvertingOutline::ScreenCopy* copy)
         : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
                              Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
                              Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
           m_copy(copy) {
-        setObjectName(QStringLiteral("InvertingOutlineStrip"));
+        setObjectName(QStringLiteral("InvertingOutlineWindow"));
         setProperty(kPartMark, true);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -164,14 +168,45 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
+    void ShowBand(const QRegion& band) {
+        m_band = band;
+        if (band.isEmpty()) {
+            hide();
+            return;
+        }
+        const QRect need = band.boundingRect();
+        if (!isVisible() || !geometry().contains(need)) {
+            QRect room = isVisible() ? (geometry() | need) : need;
+            const int dx = room.width() / 4 + 16, dy = room.height() / 4 + 16;
+            room = room.adjusted(-dx, -dy, dx, dy) & Desktop();
+            setGeometry(room | need);
+        }
+        const QRegion local = band.translated(-pos());
+        setMask(local);
+        update(local);
+        if (!isVisible()) {
+            show();
+            raise();
+        }
+    }
+
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        m_copy->PaintInverse(p, geometry());
+        const QPoint origin = pos();
+        for (const QRect& r : e->region() & m_band.translated(-origin))
+            m_copy->PaintInverse(p, r.translated(origin), origin);
     }
 
 private:
+    static QRect Desktop() {
+        QRect all;
+        for (const QScreen* screen : QGuiApplication::screens()) all |= screen->geometry();
+        return all;
+    }
+
     const InvertingOutline::ScreenCopy* m_copy;
+    QRegion m_band;  // screen pixels
 };
 
 }  // namespace
@@ -192,7 +227,7 @@ InvertingOutline::InvertingOutline(QWidget* window, int penWidth, Reach reach)
 
 InvertingOutline::~InvertingOutline() {
     delete m_overlay.data();
-    for (const QPointer<QWidget>& strip : m_strips) delete strip.data();
+    delete m_onScreen.data();
 }
 
 InvertingOutline::Reach InvertingOutline::PlatformReach() {
@@ -235,7 +270,7 @@ void InvertingOutline::SetOutline(bool shown, int left, int top, int right, int 
     if (before == after) return;
     ++m_requests;
     if (m_reach == Reach::Screen)
-        ShowOnStrips(after);
+        ShowOnScreen(after);
     else
         ShowOnOverlay(before, after);
 }
@@ -244,27 +279,16 @@ void InvertingOutline::ShowOnOverlay(const QRegion& before, const QRegion& after
     if (m_overlay) m_overlay->update((before ^ after).translated(-m_overlay->mapToGlobal(QPoint(0, 0))));
 }
 
-void InvertingOutline::ShowOnStrips(const QRegion& after) {
-    // Read what lies under the new band before any strip moves there.
+void InvertingOutline::ShowOnScreen(const QRegion& after) {
+    // Read what lies under the new band before the window covers it there.
     if (!m_screen->Ensure(after)) {
         // The screen could not be read after all: the outline stays on the window.
-        for (const QPointer<QWidget>& strip : m_strips) delete strip.data();
-        m_strips.clear();
+        delete m_onScreen.data();
         m_reach = Reach::Window;
         if (m_window) m_overlay = new OutlineOverlay(m_window, this);
         ShowOnOverlay(QRegion(), after);
         return;
     }
-    std::size_t used = 0;
-    for (const QRect& r : after) {
-        if (used == m_strips.size()) m_strips.emplace_back(new OutlineStrip(m_window, m_screen.get()));
-        QWidget* strip = m_strips[used++];
-        if (!strip) continue;
-        strip->setGeometry(r);
-        strip->update();
-        if (!strip->isVisible()) strip->show();
-        strip->raise();
-    }
-    for (std::size_t i = used; i < m_strips.size(); ++i)
-        if (m_strips[i]) m_strips[i]->hide();
+    if (!m_onScreen) m_onScreen = new OutlineWindow(m_window, m_screen.get());
+    static_cast<OutlineWindow*>(m_onScreen.data())->ShowBand(after);
 }

@@ -4,11 +4,12 @@
 // whatever the screen shows there, following the pointer anywhere.
 //
 // Where the platform lets a program place windows anywhere on the screen and
-// read back what the screen shows (X11), the outline is made of up to four
-// thin frameless windows, one for each side of the band, that take no input
-// and show the inverse of what lay under them before they came. The screen
-// is read in tiles the first time the outline reaches them, so a drag reads
-// each part of the screen once and never reads the outline itself.
+// read back what the screen shows (X11), the outline is a frameless window
+// that takes no input, cut by a mask to the band, showing the inverse of what
+// lay under the band before it came (no translucency: an X server without a
+// compositor has none). The screen is read in tiles the first time the band
+// reaches them, so a drag reads each part of the screen once and never reads
+// the outline itself.
 //
 // Elsewhere (Wayland, the offscreen platform) it is drawn on an overlay that
 // covers the top-level window, so it stops at the window's edge. Either way
@@ -21,7 +22,6 @@
 #include <QRegion>
 
 #include <memory>
-#include <vector>
 
 class QWidget;
 
@@ -62,7 +62,7 @@ public:
 
 private:
     void ShowOnOverlay(const QRegion& before, const QRegion& after);
-    void ShowOnStrips(const QRegion& after);
+    void ShowOnScreen(const QRegion& after);
 
     Reach m_reach;
     int m_pen;
@@ -70,7 +70,7 @@ private:
     int m_l = 0, m_t = 0, m_r = 0, m_b = 0;
     int m_requests = 0;
     QPointer<QWidget> m_window;
-    QPointer<QWidget> m_overlay;                 // Reach::Window
-    std::vector<QPointer<QWidget>> m_strips;     // Reach::Screen, one per band rectangle
-    std::unique_ptr<ScreenCopy> m_screen;        // what the screen showed under the band
+    QPointer<QWidget> m_overlay;           // Reach::Window
+    QPointer<QWidget> m_onScreen;          // Reach::Screen
+    std::unique_ptr<ScreenCopy> m_screen;  // what the screen showed under the band
 };

@@ -123,69 +123,108 @@ TEST_F(PictureDragTest, AQuickClickOnThePictureShowsTheHandlesAndLeavesNoOutline
 }
 
 TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
-    ASSERT_EQ(GrabHandlesShown(*w), 0);
-    const QRect place = w->P2->geometry();
-    const QImage calm = RealX::ScreenShot();
-    const QRect screen = calm.rect();
-    const QRect window = w->frameGeometry();
-
-    // Pick the picture up and carry it right and down until its outline
-    // lies half beyond the main window's right edge.
-    // (Away from where the last test clicked, which would make a double click.)
-    const QPoint grab = OnPicture() + QPoint(30, 20);
-    ASSERT_TRUE(RealX::MoveTo(grab));
-    ASSERT_TRUE(RealX::Press());
-    ASSERT_TRUE(QTest::qWaitFor([] { return DragState.Dragging; }, 3000));
-    ASSERT_FALSE(DragState.ScreenDC.isNull());
-    EXPECT_EQ(DragState.ScreenDC->ReachOf(), InvertingOutline::Reach::Screen);
-    const QPoint far = grab + QPoint(window.right() - place.width() / 2 - w->P2->mapToGlobal(QPoint(0, 0)).x(), 60);
-    ASSERT_TRUE(RealX::MoveWhileRunning(grab + (far - grab) / 2));
-    ASSERT_TRUE(RealX::MoveWhileRunning(far));
-    ASSERT_TRUE(RealX::Sync());
-    ASSERT_TRUE(DragState.Dragging);
-    const m_API::WinRect f = DragState.FrameRect;
-    ASSERT_EQ(QPoint(f.left, f.top), w->P2->mapToGlobal(QPoint(0, 0)) + (far - grab));
-    // Let the outline's windows paint.
-    ASSERT_TRUE(RealX::Sync());
-    const QImage dragging = RealX::ScreenShot();
-    RealX::SaveScreenShot(QStringLiteral("xcb_outline_beyond_the_window"));
-
-    const QRegion band = InvertingOutline::Band(f.left, f.top, f.right, f.bottom, 3) & screen;
-    int inverted = 0, wrong = 0, outside = 0;
-    for (const QRect& r : band)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const bool ok = (dragging.pixel(x, y) & 0xFFFFFF) == (~calm.pixel(x, y) & 0xFFFFFF);
-                (ok ? inverted : wrong)++;
-                outside += ok && !window.contains(x, y);
+    struct Case {
+        const char* name;
+        int handle;      // 0: carry the picture itself
+        QPoint by;       // how far the pointer goes, from the window's right edge
+        bool applied;    // whether the picture takes the outline's place
+    } cases[] = {
+        // The outline half beyond the window's right edge; let go there,
+        // outside the grid, the move is dropped.
+        {"a move carried beyond the window", 0, QPoint(70, 60), false},
+        // The right-bottom handle taken beyond the window's right and bottom
+        // edges; a resize is kept wherever it is let go.
+        {"a resize beyond the window", 8, QPoint(120, 90), true},
+        // The left handle carried past the right edge: the outline turns
+        // inside out on its way and ends beyond the window.
+        {"a resize inside out", 4, QPoint(60, 0), true},
+    };
+    const QRect start = w->P2->geometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each from the picture's first place, nothing selected.
+        w->P2->setGeometry(start);
+        ASSERT_TRUE(RealX::MoveWhileRunning(OnEmptyGrid()));
+        ASSERT_TRUE(RealX::ClickWhileRunning());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return GrabHandlesShown(*w) == 0; }, 3000));
+        const QRect window = w->frameGeometry();
+        const QRect place = w->P2->geometry();
+        QWidget* handle = nullptr;
+        QRegion handles;  // shown before the drag and after it, hidden during it
+        if (c.handle != 0) {
+            ASSERT_TRUE(RealX::MoveWhileRunning(OnPicture() + QPoint(-40, -30)));
+            ASSERT_TRUE(RealX::ClickWhileRunning());
+            ASSERT_TRUE(HandlesBackWithoutMoving());
+            handle = m_API::WindowFromHandle(m_API::GetProp(w->P1, ("HwndGrab" + std::to_string(c.handle)).c_str()));
+            for (int i = 1; i <= 8; ++i) {
+                const QWidget* h =
+                    m_API::WindowFromHandle(m_API::GetProp(w->P1, ("HwndGrab" + std::to_string(i)).c_str()));
+                handles += QRect(h->mapToGlobal(QPoint(0, 0)), h->size());
             }
-    EXPECT_EQ(wrong, 0);
-    // About half of the outline lies beyond the window, half on it.
-    EXPECT_GT(outside, inverted / 3);
-    EXPECT_LT(outside, inverted * 2 / 3);
-    // Nothing else on the screen changed.
-    int elsewhere = 0;
-    for (int y = 0; y < calm.height(); ++y)
-        for (int x = 0; x < calm.width(); ++x)
-            elsewhere += !band.contains(QPoint(x, y)) && dragging.pixel(x, y) != calm.pixel(x, y);
-    EXPECT_EQ(elsewhere, 0);
-
-    // Released outside the grid: the move is abandoned, the outline goes and
-    // the screen shows what it showed before, with the handles now.
-    ASSERT_TRUE(RealX::Release());
-    EXPECT_TRUE(HandlesBackWithoutMoving());
-    EXPECT_EQ(w->P2->geometry(), place);
-    ASSERT_TRUE(RealX::Sync());
-    const QImage after = RealX::ScreenShot();
-    int restored = 0, changed = 0;
-    for (int y = 0; y < calm.height(); ++y)
-        for (int x = 0; x < calm.width(); ++x) {
-            if (w->P1->geometry().translated(w->P1->parentWidget()->mapToGlobal(QPoint(0, 0))).contains(x, y))
-                continue;  // the handles show there now
-            (after.pixel(x, y) == calm.pixel(x, y) ? restored : changed)++;
         }
-    EXPECT_EQ(changed, 0);
-    ExpectScreenShowsTheGrid("after the drag");
+        ASSERT_TRUE(RealX::Sync());
+        const QImage calm = RealX::ScreenShot();
+        const QRect screen = calm.rect();
+
+        // (Away from where the last test clicked, which would make a double click.)
+        const QPoint grab = handle ? handle->mapToGlobal(QPoint(3, 3)) : OnPicture() + QPoint(30, 20);
+        const QPoint end(window.right() + c.by.x(), grab.y() + c.by.y());
+        ASSERT_TRUE(RealX::MoveTo(grab));
+        ASSERT_TRUE(RealX::Press());
+        ASSERT_TRUE(QTest::qWaitFor([] { return DragState.Dragging; }, 3000));
+        ASSERT_FALSE(DragState.ScreenDC.isNull());
+        EXPECT_EQ(DragState.ScreenDC->ReachOf(), InvertingOutline::Reach::Screen);
+        ASSERT_TRUE(RealX::MoveWhileRunning(grab + (end - grab) / 2));
+        ASSERT_TRUE(RealX::MoveWhileRunning(end));
+        ASSERT_TRUE(RealX::Sync());
+        ASSERT_TRUE(DragState.Dragging);
+        const m_API::WinRect f = DragState.FrameRect;
+        // Let the outline paint.
+        ASSERT_TRUE(RealX::Sync());
+        const QImage dragging = RealX::ScreenShot();
+        RealX::SaveScreenShot(QStringLiteral("xcb_outline_%1").arg(c.handle));
+
+        const QRegion band = InvertingOutline::Band(f.left, f.top, f.right, f.bottom, 3) & screen;
+        int inverted = 0, wrong = 0, outside = 0, elsewhere = 0;
+        for (int y = 0; y < calm.height(); ++y)
+            for (int x = 0; x < calm.width(); ++x) {
+                const QPoint at(x, y);
+                if (handles.contains(at)) continue;
+                if (band.contains(at)) {
+                    const bool ok = (dragging.pixel(at) & 0xFFFFFF) == (~calm.pixel(at) & 0xFFFFFF);
+                    (ok ? inverted : wrong)++;
+                    outside += ok && !window.contains(at);
+                } else {
+                    // Nothing else on the screen changes.
+                    elsewhere += dragging.pixel(at) != calm.pixel(at);
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(elsewhere, 0);
+        // A good part of the outline lies beyond the window, and some on it.
+        EXPECT_GT(outside, inverted / 5);
+        EXPECT_LT(outside, inverted);
+
+        ASSERT_TRUE(RealX::Release());
+        EXPECT_TRUE(HandlesBackWithoutMoving());
+        if (c.applied) {
+            const QPoint tl = w->P2->parentWidget()->mapFromGlobal(QPoint(std::min(f.left, f.right), std::min(f.top, f.bottom)));
+            EXPECT_EQ(w->P2->geometry(), QRect(tl, QSize(std::abs(f.right - f.left), std::abs(f.bottom - f.top))));
+        } else {
+            EXPECT_EQ(w->P2->geometry(), place);
+        }
+        // The outline is gone: the screen shows what it showed before, but
+        // for the grid surface, which shows itself as it paints now.
+        ASSERT_TRUE(RealX::Sync());
+        const QImage after = RealX::ScreenShot();
+        const QRect grid(w->P1->mapToGlobal(QPoint(0, 0)), w->P1->size());
+        int changed = 0;
+        for (int y = 0; y < calm.height(); ++y)
+            for (int x = 0; x < calm.width(); ++x)
+                changed += !grid.contains(x, y) && after.pixel(x, y) != calm.pixel(x, y);
+        EXPECT_EQ(changed, 0);
+        ExpectScreenShowsTheGrid("after the drag");
+    }
 }
 
 }  // namespace
