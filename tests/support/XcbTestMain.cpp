@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,12 +36,12 @@ int main(int argc, char** argv) {
     const bool server = RealX::StartServer();
     if (server) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        ::testing::UnitTest::GetInstance()->listeners().Append(new ParkThePointer);
     } else {
         // The tests are skipped; the application still needs a platform.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         ::testing::AddGlobalTestEnvironment(new NoXServer(RealX::SkipReason().toStdString()));
     }
-    if (server) ::testing::UnitTest::GetInstance()->listeners().Append(new ParkThePointer);
     const int result = RunGuiTests(argc, argv, [] { RealX::CloseWindows(); });
     RealX::StopServer();
     return result;
