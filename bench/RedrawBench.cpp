@@ -18,6 +18,14 @@
 
 namespace {
 
+// Wall-clock time (a redraw spreads its work over threads) in milliseconds,
+// with the minimum of the repetitions beside their median.
+void WallMs(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
+}
+
 // A shown main window whose grid surface is w x h outer pixels, on the axis
 // -50 to 50 whatever the settings say.
 std::unique_ptr<MainFrm> WindowWithGrid(int w, int h) {
@@ -77,7 +85,7 @@ BENCHMARK(BM_RedrawCoordinates)
     ->Args({300, 2, 0})
     ->Args({1, 2, 0})
     ->Args({1, 2, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(WallMs);
 
 void BM_PlottingClick(benchmark::State& state) {
     const BenchSettings settings(2);
@@ -119,7 +127,7 @@ void BM_DrawAxisGrid(benchmark::State& state) {
         benchmark::DoNotOptimize(s.Image().constBits());
     }
 }
-BENCHMARK(BM_DrawAxisGrid)->ArgName("cleared")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAxisGrid)->ArgName("cleared")->Arg(0)->Arg(1)->Apply(WallMs);
 
 void BM_DrawLines(benchmark::State& state) {
     Surface s;
@@ -132,7 +140,7 @@ void BM_DrawLines(benchmark::State& state) {
         benchmark::DoNotOptimize(s.Image().constBits());
     }
 }
-BENCHMARK(BM_DrawLines)->ArgName("scattered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLines)->ArgName("scattered")->Arg(0)->Arg(1)->Apply(WallMs);
 
 // The floor for the redraw: one plain copy of the grid surface's bytes
 // (1600 x 1000 pixels of 4 bytes) into another buffer of that size.
@@ -146,6 +154,6 @@ void BM_Floor_MemcpySurface(benchmark::State& state) {
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(bytes));
 }
-BENCHMARK(BM_Floor_MemcpySurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_MemcpySurface)->Apply(WallMs);
 
 }  // namespace

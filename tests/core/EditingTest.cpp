@@ -232,6 +232,7 @@ TEST_F(EditingTest, HighlightingALineWithFarOffPointsDrawsTowardsThem) {
     EXPECT_TRUE(redNear(520, 20));
     EXPECT_FALSE(redNear(470, 20));
     for (int x = 0; x < 260; ++x) EXPECT_NE(At(x, 220), Red) << x;
+    SaveShot(w.get(), QStringLiteral("highlight-far-off"));
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) ASSERT_NE(At(x, y), Cyan) << x << "," << y;
 }
