@@ -265,22 +265,6 @@ void Stamp(uchar* bits, qsizetype bpl, int w, int top, int bottom, const PointSp
     }
 }
 
-// One step of a full redraw: a point's circle or the segment to it.
-struct DrawStep {
-    bool segment = false;
-    Box box{0, 0};
-    ThinLine line;
-};
-
-// The circles and segments of a run of points in drawing order, with the
-// rows each one touches, ready to be written into the image band by band.
-// Each band takes every step that reaches it in order, so every pixel ends
-// as the last step that covers it left it, whichever band and thread draws it.
-struct DrawPlan {
-    std::vector<DrawStep> steps;
-    std::vector<std::array<int, 2>> rows;  // rows touched, bottom excluded
-};
-
 // A run of points: `count` points from point `point` of line `line` on,
 // going on into the following lines.
 struct PointRun {
@@ -321,46 +305,33 @@ void ForEachPoint(Lines& lines, const PointRun& run, Visit visit) {
     }
 }
 
-DrawPlan PlanOf(const LineList& lines, const PointRun& run, QSize size, const PointSprite& sprite) {
-    DrawPlan plan;
-    const int w = size.width(), h = size.height();
-    plan.steps.reserve(2 * std::size_t(run.count));
-    plan.rows.reserve(2 * std::size_t(run.count));
-    ForEachPoint(lines, run, [&](std::size_t k, int j) {
-        const Line& ln = lines[k];
-        const float x = ln.PixelX[j], y = ln.PixelY[j];
-        const double ix = DrawingPixel(x), iy = DrawingPixel(y);
-        const Box box = PointBox(x, y);
-        if (!std::isnan(ix) && !std::isnan(iy) && box.left + sprite.left < w && box.top + sprite.top < h &&
-            box.left + sprite.right > 0 && box.top + sprite.bottom > 0) {
-            DrawStep step;
-            step.box = box;
-            plan.steps.push_back(step);
-            plan.rows.push_back({std::max(box.top + sprite.top, 0), std::min(box.top + sprite.bottom, h)});
-        }
-        if (j > 1) {
-            DrawStep step;
-            step.segment = true;
-            if (PrepareThinLine(DrawingPixel(ln.PixelX[j - 1]), DrawingPixel(ln.PixelY[j - 1]), ix, iy, size,
-                                step.line)) {
-                plan.steps.push_back(step);
-                plan.rows.push_back({step.line.top, step.line.bottom});
-            }
-        }
-    });
-    return plan;
-}
+// A point as the full redraw draws it: its whole-pixel position, the corner
+// of its circle's box, and whether it begins its line (no segment to it).
+struct DrawPoint {
+    float x = 0, y = 0;  // DrawingPixel of the position (whole, or NaN)
+    Box box{0, 0};
+    bool first = false;
+};
 
-void DrawBand(const DrawPlan& plan, uchar* bits, qsizetype bpl, int w, int top, int bottom,
+// The circles and segments of the picture in drawing order, written into
+// rows top..bottom - 1 only. Each band of rows takes every circle and segment
+// that reaches it in order, so every pixel ends as the last one that covers
+// it left it, whichever band and thread draws it.
+void DrawBand(const std::vector<DrawPoint>& points, QSize size, uchar* bits, qsizetype bpl, int top, int bottom,
               const PointSprite& sprite, QRgb segment) {
-    const std::size_t n = plan.steps.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (plan.rows[i][1] <= top || plan.rows[i][0] >= bottom) continue;
-        const DrawStep& step = plan.steps[i];
-        if (step.segment)
-            StepThinLine(step.line, bits, bpl, w, top, bottom, segment);
-        else
-            Stamp(bits, bpl, w, top, bottom, sprite, step.box);
+    const int w = size.width();
+    const float ftop = float(top), fbottom = float(bottom);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const DrawPoint& p = points[i];
+        if (!std::isnan(p.x) && !std::isnan(p.y) && p.box.top + sprite.bottom > top && p.box.top + sprite.top < bottom &&
+            p.box.left + sprite.right > 0 && p.box.left + sprite.left < w)
+            Stamp(bits, bpl, w, top, bottom, sprite, p.box);
+        if (p.first) continue;
+        const DrawPoint& q = points[i - 1];
+        // A segment's rows lie within a pixel of its ends' rows.
+        if (std::max(p.y, q.y) + 2 < ftop || std::min(p.y, q.y) - 2 >= fbottom) continue;
+        ThinLine line;
+        if (PrepareThinLine(q.x, q.y, p.x, p.y, size, line)) StepThinLine(line, bits, bpl, w, top, bottom, segment);
     }
 }
 
@@ -427,27 +398,30 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
         return count;
     }
     // Circles and segments go straight into the image's scan lines, clipped
-    // to it, in bands of rows.
-    // Large pictures are planned in runs of points and drawn band by band on
-    // several threads; small ones at once on this thread.
+    // to it, in bands of rows drawn side by side.
     count = std::min(TotalPoints(lines), MaxPoints);
     const PointSprite& sprite = SpriteFor(outline);
     uchar* bits = img.bits();
     const qsizetype bpl = img.bytesPerLine();
-    const int w = img.width(), h = img.height();
+    const int h = img.height();
     const QRgb segment = outline.rgb();
-    constexpr int RunPoints = 2048;
+    // Every point's drawing position, worked out side by side in runs.
+    constexpr int RunPoints = 4096;
     const std::vector<PointRun> runs = RunsOf(lines, RunPoints);
-    std::vector<DrawPlan> plans(runs.size());
-    Spread(int(runs.size()), [&](int i) { plans[std::size_t(i)] = PlanOf(lines, runs[std::size_t(i)], img.size(), sprite); });
-    // One band of rows per thread: every band looks at every step, so more
-    // bands than threads would only add work.
+    std::vector<DrawPoint> points(std::size_t(TotalPoints(lines)));
+    Spread(int(runs.size()), [&](int i) {
+        std::size_t at = std::size_t(i) * RunPoints;
+        ForEachPoint(lines, runs[std::size_t(i)], [&](std::size_t k, int j) {
+            const float x = lines[k].PixelX[j], y = lines[k].PixelY[j];
+            points[at++] = DrawPoint{float(DrawingPixel(x)), float(DrawingPixel(y)), PointBox(x, y), j == 1};
+        });
+    });
+    // One band of rows per thread; a small picture at once on this thread.
     const int threads = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
     const int bands = runs.size() < 2 ? 1 : std::clamp(h / 16, 1, threads);
     const int rowsPerBand = (h + bands - 1) / bands;
     Spread(bands, [&](int b) {
-        for (const DrawPlan& plan : plans)
-            DrawBand(plan, bits, bpl, w, b * rowsPerBand, std::min(h, (b + 1) * rowsPerBand), sprite, segment);
+        DrawBand(points, img.size(), bits, bpl, b * rowsPerBand, std::min(h, (b + 1) * rowsPerBand), sprite, segment);
     });
     return count;
 }
