@@ -158,11 +158,15 @@ void StepThinLine(const ThinLine& line, uchar* bits, qsizetype bytesPerLine, int
     top = std::max(top, line.top);
     bottom = std::min(bottom, line.bottom);
     if (top >= bottom) return;
+    // The step is held in a local: the image's pixels could alias the line,
+    // and reading it again after every store would hold up the loop.
+    const quint32 inc = quint32(line.step);
     if (line.yMajor) {
-        quint32 x = quint32(line.at) + quint32(top - line.first) * quint32(line.step);
-        for (int y = top; y < bottom; ++y, x += quint32(line.step)) {
+        quint32 x = quint32(line.at) + quint32(top - line.first) * inc;
+        uchar* row = bits + top * bytesPerLine;
+        for (int y = top; y < bottom; ++y, x += inc, row += bytesPerLine) {
             const int px = int(x) >> 16;
-            if (px >= 0 && px < width) reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[px] = colour;
+            if (px >= 0 && px < width) reinterpret_cast<QRgb*>(row)[px] = colour;
         }
         return;
     }
@@ -192,7 +196,7 @@ void StepThinLine(const ThinLine& line, uchar* bits, qsizetype bytesPerLine, int
         return;
     }
     QRgb* const column = reinterpret_cast<QRgb*>(bits) + line.first;
-    quint32 v = quint32(line.at) + quint32(k0) * quint32(line.step);
-    for (int k = k0; k < k1; ++k, v += quint32(line.step))
+    quint32 v = quint32(line.at) + quint32(k0) * inc;
+    for (int k = k0; k < k1; ++k, v += inc)
         reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(column) + (int(v) >> 16) * bytesPerLine)[k] = colour;
 }
