@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
 #include "core/MainFrm.h"
 #include "platform/Prompt.h"
 

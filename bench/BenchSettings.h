@@ -4,8 +4,8 @@
 // does) holds a BenchSettings for its run, which puts back what was there
 // before when the case ends. So no case measures what an earlier one left
 // behind, in whatever order the cases run.
-#include "app/CoordinatesMod.h"
-#include "core/PictureModel.h"
+#include "model/CoordinatesMod.h"
+#include "model/PictureModel.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,12 +2,12 @@
 // lines of one point, or as one line of 32767 points; and a tenth of that,
 // to see that the cost grows linearly. Saves are timed with and without the
 // flushes to the disk that make them last (the settings file's too).
-#include "app/IniFile.h"
-#include "app/REGbas.h"
+#include "store/IniFile.h"
+#include "store/REGbas.h"
 #include "core/MainFrm.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
 #include "document/FileIObas.h"

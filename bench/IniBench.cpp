@@ -1,5 +1,5 @@
-#include "app/IniFile.h"
-#include "app/REGbas.h"
+#include "store/IniFile.h"
+#include "store/REGbas.h"
 
 #include <benchmark/benchmark.h>
 

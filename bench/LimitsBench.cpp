@@ -4,9 +4,9 @@
 // memory of a run with only one of these (/usr/bin/time -v ... --benchmark_filter=NAME)
 // is what reading them costs.
 #include "BenchSettings.h"
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
-#include "core/PictureModel.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
+#include "model/PictureModel.h"
 #include "document/CoordinateDocument.h"
 #include "document/FileIObas.h"
 

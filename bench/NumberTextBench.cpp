@@ -1,4 +1,4 @@
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -87,7 +87,9 @@ bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = fals
         else
             frm.close();
     });
-    return frm.Load_Picture(PhotoPath(width, height));
+    const bool handed = frm.Load_Picture(PhotoPath(width, height));
+    if (handed) TakeHandedOverPicture(*main.P1, *main.P2, frm.HandedOverDrawing());
+    return handed;
 }
 
 double PeakMegabytes() {

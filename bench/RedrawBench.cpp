@@ -1,7 +1,7 @@
 // The grid surface's full redraw and one plotting click, as the main window
 // runs them.
 #include "BenchSettings.h"
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
 #include "platform/Surface.h"

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
             if (frm.isVisible()) frm.close();
         });
         handed = frm.Load_Picture(args[1]);
+        if (handed) TakeHandedOverPicture(*main.P1, *main.P2, frm.HandedOverDrawing());
         if (!known) std::fprintf(stderr, "unknown step ignored\n");
         for (const ScriptedPrompt::Record& m : prompt.Messages())
             std::fprintf(stderr, "message: %s\n", qPrintable(m.text));

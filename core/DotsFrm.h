@@ -6,7 +6,7 @@
 // at once. "Create Lines" traces the full picture and hands the lines back;
 // the window writes into nothing.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 #include "picture/mdlTrace.h"
 
 #include <QDialog>

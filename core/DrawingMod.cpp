@@ -1,7 +1,7 @@
 #include "core/DrawingMod.h"
 
-#include "core/CoordinateMapping.h"
-#include "core/NumberText.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
 #include "platform/Surface.h"
 #include "platform/ThinLine.h"
 

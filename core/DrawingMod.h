@@ -4,7 +4,7 @@
 // the surface, its outer size and the axis range as arguments; the main
 // window's methods of the same names read those from its live controls.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "core/EditCoordfrm.h"
 
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "platform/Prompt.h"
 
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Layout, load, resize, the axis boxes, reset, New, Exit and About of the main window.
 #include "core/MainFrm.h"
 
-#include "app/CoordinatesMod.h"
-#include "app/GraphicsBas.h"
-#include "core/CoordinateMapping.h"
+#include "model/CoordinatesMod.h"
+#include "platform/GraphicsBas.h"
+#include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "picture/m_CtrlDrag.h"
 #include "platform/CollapsibleFrame.h"
 #include "platform/GradientButton.h"

@@ -9,7 +9,7 @@
 //   MainFrm_Picture.cpp    Load Picture, Lock, Hide and the move-and-resize engine
 //   MainFrm_Windows.cpp    the settings and help windows
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 #include "platform/TextBox.h"  // the axis boxes, complete for the forms and tests that read them
 
 #include <QMainWindow>

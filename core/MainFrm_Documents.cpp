@@ -1,8 +1,8 @@
 // Open, Save as and the exports of the main window.
 #include "core/MainFrm.h"
 
-#include "app/IniFile.h"
-#include "core/NumberText.h"
+#include "store/IniFile.h"
+#include "model/NumberText.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
 #include "document/FileIObas.h"

@@ -2,6 +2,7 @@
 // move-and-resize engine.
 #include "core/MainFrm.h"
 #include "document/FileIObas.h"
+#include "picture/BackgroundImage.h"
 #include "picture/ClsEvents.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/m_API.h"
@@ -32,8 +33,10 @@ void MainFrm::LoadPictureCommand() {
 
     QPointer<PicEdgeFrm> manipulator = new PicEdgeFrm(this);
     const bool handedOver = manipulator->Load_Picture(chosen.path);
+    const QImage drawing = handedOver && manipulator ? manipulator->HandedOverDrawing() : QImage();
     delete manipulator.data();
     if (!handedOver) return;
+    TakeHandedOverPicture(*P1, *P2, drawing);
 
     PictureLocked = false;
     PictureHidden = false;

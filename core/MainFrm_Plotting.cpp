@@ -1,10 +1,10 @@
 // Plotting, undo, the line and point lists, review and editing of the main window.
-#include "app/CoordinatesMod.h"
-#include "core/CoordinateMapping.h"
+#include "model/CoordinatesMod.h"
+#include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
 #include "core/EditCoordfrm.h"
 #include "core/MainFrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"

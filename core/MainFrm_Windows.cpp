@@ -1,7 +1,7 @@
 // The settings and help windows, opened from the main window. Each is made
 // for one use and discarded when it closes.
-#include "app/InstructFrm.h"
-#include "app/SettingsFrm.h"
+#include "core/InstructFrm.h"
+#include "core/SettingsFrm.h"
 #include "core/MainFrm.h"
 
 // Runs on the press of any mouse button on "Settings", not on its release.

@@ -1,6 +1,6 @@
 // Export, "Send Coordinates to a PDF Worksheet...": the blank grid with the
 // plotting rows for the pupils and the answer key for the teacher.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "document/FileIObas.h"
 #include "document/Worksheet.h"

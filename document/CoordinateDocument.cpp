@@ -1,9 +1,9 @@
 #include "document/CoordinateDocument.h"
 
-#include "app/IniFile.h"
-#include "app/REGbas.h"
-#include "core/CoordinateMapping.h"
-#include "core/NumberText.h"
+#include "store/IniFile.h"
+#include "store/REGbas.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
 #include "document/FileIObas.h"
 
 #include <QLocale>

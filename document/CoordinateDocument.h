@@ -18,7 +18,7 @@
 //
 //     File Created - 21/12/2023
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QByteArray>
 #include <QDate>

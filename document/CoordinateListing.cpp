@@ -1,6 +1,6 @@
 #include "document/CoordinateListing.h"
 
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "document/FileIObas.h"
 
 #include <QTemporaryDir>

@@ -18,7 +18,7 @@
 //
 // A line without points has its "[line" block and no point line.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QByteArray>
 #include <QString>

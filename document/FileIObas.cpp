@@ -1,7 +1,7 @@
 #include "document/FileIObas.h"
 
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
 #include "platform/AtomicFile.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "document/Worksheet.h"
 
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "document/CoordinateListing.h"
 #include "platform/ThinLine.h"
 

@@ -6,7 +6,7 @@
 // Every text of the worksheet comes from the coordinate listing, so the
 // listing on the clipboard, in a text file and in the worksheet never differ.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QByteArray>
 #include <QLocale>

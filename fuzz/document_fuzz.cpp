@@ -2,8 +2,8 @@
 // file bytes: no crash, no hang, and what it loads stays within the
 // picture's limits with finite values.
 #include "FuzzSupport.h"
-#include "app/IniFile.h"
-#include "core/PictureModel.h"
+#include "store/IniFile.h"
+#include "model/PictureModel.h"
 #include "document/CoordinateDocument.h"
 
 #include <QDir>

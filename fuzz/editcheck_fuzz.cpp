@@ -3,7 +3,7 @@
 // splits back into exactly those two texts.
 #include "FuzzSupport.h"
 #include "core/EditCoordfrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 
 #include <QLineEdit>
 #include <cmath>

@@ -2,8 +2,8 @@
 // no hang, results no longer than the width allows; and a value stored with
 // the writer is read back.
 #include "FuzzSupport.h"
-#include "app/IniFile.h"
-#include "app/REGbas.h"
+#include "store/IniFile.h"
+#include "store/REGbas.h"
 
 #include <QDir>
 #include <QFile>

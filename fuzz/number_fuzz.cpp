@@ -1,7 +1,7 @@
 // The number and pair-text parser: any text is either refused or read as a
 // finite value whose NumberText reads back.
 #include "FuzzSupport.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,3 +1,27 @@
 #include "picture/BackgroundImage.h"
 
+#include "picture/PicEdgeFrm.h"
+#include "platform/Surface.h"
+
 BackgroundImageData BackgroundImage;
+
+void TakeHandedOverPicture(Surface& grid, Surface& box, const QImage& drawing) {
+    BackgroundImage.BackgroundDC = drawing;
+    BackgroundImage.BackgroundWidth = drawing.width();
+    BackgroundImage.BackgroundHeight = drawing.height();
+
+    const QSize outer = grid.OuterSize();
+    const PicEdgeFrm::HandOverPlace place =
+        PicEdgeFrm::HandOverGeometry(drawing.width(), drawing.height(), outer.width(), outer.height());
+    box.resize(place.width, place.height);
+    if (!place.scaled)
+        box.BlockCopy(0, 0, drawing.width(), drawing.height(), drawing, 0, 0);
+    else
+        box.StretchCopy(0, 0, place.width, place.height, drawing, 0, 0, drawing.width(), drawing.height(),
+                        SetHalftoneMode());
+    // The box's place is counted in the grid's client pixels, inside its border.
+    const int border = grid.BorderWidth();
+    box.move(border + place.left, border + place.top);
+    box.Image();  // ends the drawing batch
+    box.update();
+}

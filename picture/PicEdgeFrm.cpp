@@ -1,8 +1,6 @@
 #include "picture/PicEdgeFrm.h"
 
-#include "core/MainFrm.h"
-#include "core/NumberText.h"
-#include "picture/BackgroundImage.h"
+#include "model/NumberText.h"
 #include "picture/PictureFile.h"
 #include "picture/mdlFilter.h"
 #include "platform/PercentProgressBar.h"
@@ -205,7 +203,7 @@ protected:
 
 bool SetHalftoneMode() { return true; }
 
-PicEdgeFrm::PicEdgeFrm(MainFrm* main) : QDialog(main), m_main(main) {
+PicEdgeFrm::PicEdgeFrm(QWidget* owner) : QDialog(owner), m_owner(owner) {
     setObjectName(QStringLiteral("PicEdgeFrm"));
     BuildControls();
     Form_Load();
@@ -356,10 +354,10 @@ void PicEdgeFrm::BuildControls() {
 // ---- Opening, closing ------------------------------------------------------
 
 void PicEdgeFrm::Form_Load() {
-    if (m_main) {
+    if (m_owner) {
         // Centred over the main window's outer rectangle, measured with this
         // window's inner size.
-        const QRect outer = m_main->frameGeometry();
+        const QRect outer = m_owner->frameGeometry();
         const double tx = ScreenMetrics::TwipsPerPixelX(), ty = ScreenMetrics::TwipsPerPixelY();
         const double innerW = width() * tx, innerH = height() * ty;
         const double top = (ty * outer.height() - innerH) / 2 + ty * outer.top();
@@ -390,7 +388,7 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
     QImage picture = PictureFile::Decode(path);
     bool result = false;
     if (picture.isNull()) {
-        MsgBox(m_main ? static_cast<QWidget*>(m_main) : this, Texts::Unreadable, Texts::UnreadableTitle,
+        MsgBox(m_owner ? m_owner : this, Texts::Unreadable, Texts::UnreadableTitle,
                MsgIconExclamation);
     } else {
         // Both views get their own full-size pictures; the decoded one goes
@@ -686,24 +684,6 @@ void PicEdgeFrm::cmdUse_Click() {
 }
 
 void PicEdgeFrm::HandOver() {
-    const QImage drawing = Dest->Image();
-    BackgroundImage.BackgroundDC = drawing;
-    BackgroundImage.BackgroundWidth = drawing.width();
-    BackgroundImage.BackgroundHeight = drawing.height();
-    if (!m_main || !m_main->P1 || !m_main->P2) return;
-
-    Surface* P2 = m_main->P2;
-    const QSize outer = m_main->P1->OuterSize();
-    const HandOverPlace place = HandOverGeometry(drawing.width(), drawing.height(), outer.width(), outer.height());
-    P2->resize(place.width, place.height);
-    if (!place.scaled)
-        P2->BlockCopy(0, 0, drawing.width(), drawing.height(), drawing, 0, 0);
-    else
-        P2->StretchCopy(0, 0, place.width, place.height, drawing, 0, 0, drawing.width(), drawing.height(),
-                        SetHalftoneMode());
-    // P2's place is counted in P1's client pixels, inside P1's border.
-    const int border = m_main->P1->BorderWidth();
-    P2->move(border + place.left, border + place.top);
-    P2->Image();  // ends the drawing batch
-    P2->update();
+    // The drawing is kept at full size; the owner places it on its grid.
+    m_drawing = Dest->Image();
 }

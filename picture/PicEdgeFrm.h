@@ -1,19 +1,20 @@
 #pragma once
 // The picture manipulator: prepares a picture file for tracing and hands the
-// drawing over to the main window as the background picture.
+// drawing back to its owner, which makes it the background picture.
 //
 // Usage: create it on the main window (a local object or one the caller
-// deletes), call Load_Picture once, then discard it. Load_Picture closes the
-// window and lets go of its pictures before it returns.
+// deletes), call Load_Picture once, take HandedOverDrawing when it returned
+// true, then discard it. Load_Picture closes the window and lets go of its
+// pictures before it returns.
 
 #include <QDialog>
+#include <QImage>
 #include <functional>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class MainFrm;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -33,14 +34,18 @@ bool SetHalftoneMode();
 class PicEdgeFrm : public QDialog {
     Q_OBJECT
 public:
-    explicit PicEdgeFrm(MainFrm* main);
+    // owner: the main window, which the manipulator is centred over and
+    // which its messages belong to.
+    explicit PicEdgeFrm(QWidget* owner);
     ~PicEdgeFrm() override;
 
     // Loads the file, runs the window modally and returns true if and only if
-    // a drawing was handed over (BackgroundImage set, MainFrm::P2 sized, filled
-    // and centred). A file that cannot be read as a picture is reported to the
-    // user and the window does not open. The window is closed before it returns.
+    // a drawing was handed over (HandedOverDrawing holds it). A file that
+    // cannot be read as a picture is reported to the user and the window does
+    // not open. The window is closed before it returns.
     bool Load_Picture(const QString& path);
+    // The finished drawing at full resolution, once Load_Picture handed it over.
+    const QImage& HandedOverDrawing() const { return m_drawing; }
 
     // ---- Window state ------------------------------------------------------
     QString PicturePath;
@@ -151,7 +156,8 @@ private:
     // Runs the brightness buttons pressed during the scan that just ended.
     void RunPendingFilters();
 
-    MainFrm* m_main = nullptr;
+    QWidget* m_owner = nullptr;
+    QImage m_drawing;  // what the hand-over gives back
     bool m_programClose = false;
     bool m_dismissed = false;  // closed by the user
     int m_scanDepth = 0;

@@ -14,7 +14,7 @@
 //    (PixelToValueText with the tolerance), put in a natural order, and held
 //    to the picture's 32767 points.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QImage>
 #include <QPointF>

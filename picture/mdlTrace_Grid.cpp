@@ -1,8 +1,8 @@
 // Placing the traced polylines on the grid: the picture's place and size on
 // the grid surface, the program's pixel-to-value mapping with the tolerance,
 // the order of the new lines and the picture's limits.
-#include "core/CoordinateMapping.h"
-#include "core/NumberText.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
 #include "picture/mdlTrace.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Start-up with a document named on the command line, as the desktop entry
 // passes a .crd file: the document opens as File, Open... opens it.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "app/Main.h"
 #include "core/MainFrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "platform/Prompt.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"

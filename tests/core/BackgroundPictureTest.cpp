@@ -1,7 +1,7 @@
 // The background picture on the grid through the real main window: Lock and
 // Unlock, Hide and Show, the stamp under the grid, Load Picture's dialog, and
 // the engine on the grid surface, with real mouse clicks.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"

@@ -1,6 +1,6 @@
 // The main window on a desktop of two screens side by side (1280 x 1024 and
 // 1920 x 1080): it may span both, and no more.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"

@@ -1,8 +1,8 @@
 // The picture drawing of the grid surface: the fast full redraw must put
 // down exactly the pixels of drawing each circle and segment one by one.
-#include "core/CoordinateMapping.h"
+#include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "platform/Surface.h"
 
 #include <gtest/gtest.h>

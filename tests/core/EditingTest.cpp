@@ -1,11 +1,11 @@
 // Reviewing and editing through the main window's Plotting frame: the point
 // list, highlighting, the point edit dialog and the two Remove buttons.
-#include "app/CoordinatesMod.h"
-#include "core/CoordinateMapping.h"
+#include "model/CoordinatesMod.h"
+#include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
 #include "core/EditCoordfrm.h"
 #include "core/MainFrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "platform/GradientButton.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"

@@ -2,7 +2,7 @@
 // QT_SCALE_FACTOR=2): the layout, the grid and the pictures keep their sizes
 // in logical pixels, the twips arithmetic keeps 15 twips per pixel, and what
 // is shown is each surface's picture at twice the size, nothing cut off.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"

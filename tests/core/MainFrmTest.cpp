@@ -1,10 +1,10 @@
 // The main window driven through its real controls: layout, axis boxes,
 // grid drawing, plotting and undo.
-#include "app/CoordinatesMod.h"
-#include "core/CoordinateMapping.h"
+#include "model/CoordinatesMod.h"
+#include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "platform/CollapsibleFrame.h"
 #include "platform/GradientButton.h"
 #include "platform/Prompt.h"

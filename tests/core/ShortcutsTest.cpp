@@ -1,9 +1,9 @@
 // The main window's keyboard shortcuts, pressed on the real window: each runs
 // its menu command, the captions stay as written, the Settings button takes
 // no keys, and nothing runs while a finished scan is being handed over.
-#include "app/CoordinatesMod.h"
-#include "app/InstructFrm.h"
-#include "app/SettingsFrm.h"
+#include "model/CoordinatesMod.h"
+#include "core/InstructFrm.h"
+#include "core/SettingsFrm.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"

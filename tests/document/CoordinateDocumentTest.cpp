@@ -1,7 +1,7 @@
 #include "document/CoordinateDocument.h"
 
-#include "core/CoordinateMapping.h"
-#include "core/NumberText.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
 #include "document/FileIObas.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"

@@ -1,8 +1,8 @@
 // Open, Save as and the three exports, driven through the real main window
 // with scripted prompts and desktop services.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
 #include "document/FileIObas.h"

@@ -3,8 +3,8 @@
 // flushed to the disk before it takes the name, and its folder flushed once
 // the name points at it. A power loss cannot be made here; what each flush
 // finds on the disk at the moment it is asked for can be seen.
-#include "app/CoordinatesMod.h"
-#include "app/REGbas.h"
+#include "model/CoordinatesMod.h"
+#include "store/REGbas.h"
 #include "core/MainFrm.h"
 #include "document/FileIObas.h"
 #include "platform/AtomicFile.h"

@@ -1,8 +1,8 @@
 // Save as, the text export and the worksheet export aimed at a place that
 // cannot be written: the user is told, the old file stays byte for byte as it
 // was, and the same command works again at once on a writable place.
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
 #include "core/MainFrm.h"
 #include "document/CoordinateDocument.h"
 #include "document/FileIObas.h"

@@ -1,6 +1,6 @@
 #include "document/FileIObas.h"
 
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "platform/Prompt.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // the counts say. (How long such an open takes is measured in bench/.)
 #include "document/CoordinateDocument.h"
 
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
 #include "core/MainFrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "document/FileIObas.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"

@@ -3,7 +3,7 @@
 // nothing is started, and the other exports go on working. The program's
 // temporary folder is made at its first export, so this test has an
 // executable of its own.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"

@@ -1,7 +1,7 @@
 // Export, "Send Coordinates to a PDF Worksheet...": the messages, the save
 // dialog, the ".pdf" rule, the overwrite question, the atomic write and the
 // hand-over to the desktop.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"

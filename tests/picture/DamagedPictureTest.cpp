@@ -2,7 +2,7 @@
 // is told, no manipulator opens, and whatever picture was on the grid
 // (none, one still movable, one locked under the grid) stays as it was.
 // The files are the damaged-picture corpus in tests/data/pictures.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"

@@ -107,6 +107,8 @@ protected:
         });
         const bool result = frm.Load_Picture(path);
         EXPECT_TRUE(ran);
+        // The main window takes what was handed back.
+        if (result) TakeHandedOverPicture(*main->P1, *main->P2, frm.HandedOverDrawing());
         return result;
     }
 

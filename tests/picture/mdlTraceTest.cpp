@@ -1,7 +1,7 @@
 // Dots from the picture, without windows: pictures drawn here are traced and
 // placed on the grid, and the lines are checked against the shapes drawn.
-#include "core/CoordinateMapping.h"
-#include "core/NumberText.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/mdlFilter.h"
 #include "picture/mdlTrace.h"

@@ -2,7 +2,7 @@
 
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 #include "picture/BackgroundImage.h"
 #include "picture/m_API.h"
 #include "platform/GradientButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a main window's state the way the tests compare it.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 #include "platform/Surface.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 // The axis boxes with the real pointer and keyboard on a real X server: a
 // click into a box, the middle button's paste of the X selection, Ctrl+V.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "platform/TextBox.h"
 #include "support/MainFrmProbe.h"

@@ -1,6 +1,6 @@
 // The picture on the grid, moved and resized with the real pointer on a real
 // X server: quick clicks, the outline on the screen, the picture's clipping.
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/m_API.h"

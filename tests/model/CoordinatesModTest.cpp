@@ -1,5 +1,5 @@
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
 #include "platform/Prompt.h"
 
 #include <gtest/gtest.h>

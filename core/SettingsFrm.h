@@ -3,7 +3,7 @@
 // main window's current axis range as the default for later runs. Both go
 // into the settings file and the settings state at the same moment.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QDialog>
 #include <functional>

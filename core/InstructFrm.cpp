@@ -1,6 +1,6 @@
-#include "app/InstructFrm.h"
+#include "core/InstructFrm.h"
 
-#include "app/GraphicsBas.h"
+#include "platform/GraphicsBas.h"
 #include "platform/Surface.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "app/CoordinatesMod.h"
+#include "model/CoordinatesMod.h"
 
-#include "app/REGbas.h"
-#include "core/NumberText.h"
+#include "store/REGbas.h"
+#include "model/NumberText.h"
 
 #include <QDir>
 #include <QFileInfo>

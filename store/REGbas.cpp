@@ -1,6 +1,6 @@
-#include "app/REGbas.h"
+#include "store/REGbas.h"
 
-#include "app/IniFile.h"
+#include "store/IniFile.h"
 #include "platform/Prompt.h"
 
 #include <QVarLengthArray>

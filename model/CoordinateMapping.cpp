@@ -1,6 +1,6 @@
-#include "core/CoordinateMapping.h"
+#include "model/CoordinateMapping.h"
 
-#include "core/NumberText.h"
+#include "model/NumberText.h"
 
 #include <cmath>
 

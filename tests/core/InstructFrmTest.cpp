@@ -1,7 +1,7 @@
 // The help window: its texts and fonts, the scroll range that ends at the
 // last line, 20-pixel steps, OK on a mouse press, and each opening at the top.
-#include "app/GraphicsBas.h"
-#include "app/InstructFrm.h"
+#include "platform/GraphicsBas.h"
+#include "core/InstructFrm.h"
 #include "core/MainFrm.h"
 #include "platform/Surface.h"
 #include "support/TestSupport.h"

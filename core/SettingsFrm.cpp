@@ -1,9 +1,9 @@
-#include "app/SettingsFrm.h"
+#include "core/SettingsFrm.h"
 
-#include "app/CoordinatesMod.h"
-#include "app/GraphicsBas.h"
-#include "app/REGbas.h"
-#include "core/NumberText.h"
+#include "model/CoordinatesMod.h"
+#include "platform/GraphicsBas.h"
+#include "store/REGbas.h"
+#include "model/NumberText.h"
 #include "platform/Surface.h"
 
 #include <QEvent>

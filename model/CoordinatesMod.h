@@ -2,7 +2,7 @@
 // The process-wide settings state, filled once at start-up and changed
 // afterwards only by the settings window.
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The settings window: the tolerance options, Apply on a mouse press, the
 // close box, storing the current axis as the default, and its background.
-#include "app/CoordinatesMod.h"
-#include "app/GraphicsBas.h"
-#include "app/IniFile.h"
-#include "app/SettingsFrm.h"
+#include "model/CoordinatesMod.h"
+#include "platform/GraphicsBas.h"
+#include "store/IniFile.h"
+#include "core/SettingsFrm.h"
 #include "core/MainFrm.h"
 #include "platform/GradientButton.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,5 @@
-#include "core/CoordinateMapping.h"
-#include "core/NumberText.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
 
 #include <gtest/gtest.h>
 

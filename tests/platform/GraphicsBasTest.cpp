@@ -1,4 +1,4 @@
-#include "app/GraphicsBas.h"
+#include "platform/GraphicsBas.h"
 #include "platform/Surface.h"
 
 #include <gtest/gtest.h>

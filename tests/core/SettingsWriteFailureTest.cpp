@@ -1,9 +1,9 @@
 // The settings file cannot be written: WriteIniValue answers "0" without a
 // message, the file stays as it was, and the settings window goes on.
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
-#include "app/REGbas.h"
-#include "app/SettingsFrm.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
+#include "store/REGbas.h"
+#include "core/SettingsFrm.h"
 #include "platform/Prompt.h"
 #include "support/FailingTarget.h"
 

@@ -2,9 +2,9 @@
 // 16 MiB of a file, so a 50 MB file with a 10 MB line is read like a small
 // one. Settings within those bytes are found, settings beyond them take
 // their defaults, and start-up neither shows nor writes anything.
-#include "app/CoordinatesMod.h"
-#include "app/IniFile.h"
-#include "app/REGbas.h"
+#include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
+#include "store/REGbas.h"
 #include "document/CoordinateDocument.h"
 #include "platform/Prompt.h"
 

@@ -6,7 +6,7 @@
 // and height minus 40; the grid's left edge is at x = 20, its top at y = 20;
 // sx = W / (Xmax - Xmin) and sy = H / (Ymax - Ymin) pixels per unit (floats).
 
-#include "core/PictureModel.h"
+#include "model/PictureModel.h"
 
 #include <QSize>
 #include <QString>
