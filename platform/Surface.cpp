@@ -151,10 +151,10 @@ void Surface::DrawClippedLine(double x1, double y1, double x2, double y2) {
             StepThinLine(line, img.bits(), img.bytesPerLine(), img.width(), 0, img.height(), m_penColor.rgb());
         return;
     }
-    // Not a 32-bit image: clip in floating point to a pixel around the image
+    // Not a 32-bit image: clip along the line to a pixel around the image
     // and let the painter draw what is left.
     const double xmin = -1, ymin = -1, xmax = img.width() + 1, ymax = img.height() + 1;
-    if (!ClipLineToBox(x1, y1, x2, y2, xmin, xmax, ymin, ymax)) return;
+    if (!ClipSegmentToBox(x1, y1, x2, y2, xmin, xmax, ymin, ymax)) return;
     QPainter& p = Painter();
     QPen pen(m_penColor);
     pen.setWidth(0);
