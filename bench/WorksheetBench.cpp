@@ -5,8 +5,8 @@
 namespace {
 
 // A picture of n points in lines of perLine points, values as plotting snaps them.
-Worksheet::Sheet Picture(int n, int perLine) {
-    Worksheet::Sheet s;
+Worksheet::Picture Picture(int n, int perLine) {
+    Worksheet::Picture s;
     Line line;
     for (int j = 1; j <= n; ++j) {
         line.AddPoint(0, 0, float((j * 7) % 101 - 50) / 2, float((j * 13) % 101 - 50) / 2);
@@ -20,8 +20,8 @@ Worksheet::Sheet Picture(int n, int perLine) {
 
 // The whole worksheet PDF: listing, wrapping, pages, grids and answer key.
 void BM_WorksheetPdf(benchmark::State& state) {
-    const Worksheet::Sheet sheet = Picture(int(state.range(0)), int(state.range(1)));
-    for (auto _ : state) benchmark::DoNotOptimize(Worksheet::PdfBytes(sheet));
+    const Worksheet::Picture sheet = Picture(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(Worksheet::PdfBytes(sheet, Worksheet::Choices{}));
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// Export, "Send Coordinates to a PDF Worksheet...": the blank grid with the
-// plotting rows for the pupils and the answer key for the teacher.
+// Export, "Send Coordinates to a PDF Worksheet...": the worksheet dialog's
+// choices, then the pupils' pages, the answer keys and the dot-to-dot puzzle.
 #include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "document/FileIObas.h"
 #include "document/Worksheet.h"
+#include "document/WorksheetFrm.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 
-#include <QLocale>
+#include <QApplication>
 
 void MainFrm::mnuSend2Pdf_Click() {
     if (LineCount(Lines) == 0) {
@@ -15,6 +16,18 @@ void MainFrm::mnuSend2Pdf_Click() {
                MsgIcon::Information);
         return;
     }
+    Worksheet::Picture picture;
+    picture.name = Worksheet::TitleFromCaption(windowTitle());
+    picture.axis = AxisBoxTexts();
+    picture.lines = Lines;
+    Worksheet::Choices choices;
+    {
+        WorksheetFrm form(picture, WorksheetFrm::ReadChoices(CoordinatesMod::SettingsPath), this);
+        if (ShowModalDialog(form) != QDialog::Accepted) return;
+        choices = form.Chosen();
+    }
+    if (!CoordinatesMod::SettingsPath.isEmpty()) WorksheetFrm::WriteChoices(CoordinatesMod::SettingsPath, choices);
+
     const FileDialogResult chosen = FileIObas::ShowFileDialog(
         this, CoordinatesMod::AppDir, QStringLiteral(" Export worksheet to :"),
         {FileFilter{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("*.pdf")}}, FileIObas::CallerOptions,
@@ -27,13 +40,10 @@ void MainFrm::mnuSend2Pdf_Click() {
         return;
 
     // The old file is replaced only once the whole worksheet is written.
-    Worksheet::Sheet sheet;
-    sheet.title = Worksheet::TitleFromCaption(windowTitle());
-    sheet.axis = AxisBoxTexts();
-    sheet.lines = Lines;
-    sheet.pageSize = Worksheet::PageSizeFor(QLocale::system());
     QString error;
-    const QByteArray pdf = Worksheet::PdfBytes(sheet, &error);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QByteArray pdf = Worksheet::PdfBytes(picture, choices, &error);
+    QApplication::restoreOverrideCursor();
     if (pdf.isEmpty() || !FileIObas::WriteFileAtomically(path, pdf, &error)) {
         MsgBox(this,
                QStringLiteral("The worksheet could not be written to\n") + path + QStringLiteral("\n\n") + error +

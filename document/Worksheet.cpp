@@ -1,208 +1,423 @@
 #include "document/Worksheet.h"
 
+#include "document/WorksheetLayout.h"
+#include "document/WorksheetPuzzle.h"
 #include "model/NumberText.h"
-#include "document/CoordinateListing.h"
 #include "platform/ThinLine.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
+#include <QGlyphRun>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+// The sheet's words, for translation.
+class WorksheetText {
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+};
+
 namespace Worksheet {
+
+using WorksheetLayout::GridPlan;
+using WorksheetLayout::GridRange;
+using WorksheetLayout::Mm;
 
 namespace {
 
-// Layout in points (1/72 inch); the PDF is drawn at 720 dots per inch.
-constexpr int kResolution = 720;
-constexpr double kUnit = kResolution / 72.0;  // device units per point
-constexpr double kMargin = 42;                // about 15 mm on every side
-constexpr double kFooterHeight = 16;
+// Layout in points (1/72 inch); pages are painted in tenths of a point, so a
+// PDF at 720 dots per inch needs no transform and fonts get whole pixel sizes.
+constexpr double kUnit = 10;
+constexpr double kMargin = 36;        // about 13 mm on every side
+constexpr double kFooterBase = 20;    // the footer's baseline above the page's bottom edge
+constexpr double kGutterLeft = 24;    // room for the y numbers beside a grid's left edge
+constexpr double kGutterRight = 16;   // the x axis's arrowhead and name
+constexpr double kGutterTop = 18;     // the y axis's arrowhead and name
+constexpr double kGutterBottom = 14;  // the x numbers under a grid's bottom edge
+constexpr double kArrow = 7;          // an axis's arrowhead beyond the grid
+constexpr double kRowHeight = 17;     // a plotting row: 6 mm
+constexpr double kBlockGap = 6;       // between two lines' blocks
+constexpr double kTileLabel = 16;     // "Grid part 1 of 4: ..." above a tile
+constexpr double kTickBox = 8.5;      // a tick box's side
+constexpr double kTickGap = 3;        // before the tick box
+constexpr double kStopGap = 10;       // before "STOP — lift your pencil"
 
-const QColor kMinorLine(205, 205, 205);
-const QColor kStepLine(150, 150, 150);
-const QColor kFooterText(110, 110, 110);
+const QColor kMinorLine(172, 172, 172);
+const QColor kMajorLine(110, 110, 110);
+const QColor kOverlap(232, 232, 232);
+const QColor kGrey(105, 105, 105);
+const QColor kKeyNumber(130, 130, 130);
 
-QFont Face(double points, bool bold = false) {
+QFont Face(double points, bool bold = false, bool italic = false) {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPixelSize(int(std::lround(points * kUnit)));
     f.setBold(bold);
+    f.setItalic(italic);
     f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
-// Font measures in points, taken at the PDF's resolution.
-class PointMetrics {
-public:
-    PointMetrics(const QFont& font, const QPaintDevice* device) : m_fm(font, device) {}
-    double horizontalAdvance(const QString& s) const { return m_fm.horizontalAdvance(s) / kUnit; }
-    double height() const { return m_fm.height() / kUnit; }
-    double lineSpacing() const { return m_fm.lineSpacing() / kUnit; }
-    double ascent() const { return m_fm.ascent() / kUnit; }
+QPointF Dv(double x, double y) { return QPointF(x * kUnit, y * kUnit); }
+QPointF Dv(QPointF p) { return p * kUnit; }
+QRectF Dv(const QRectF& r) { return QRectF(r.topLeft() * kUnit, r.size() * kUnit); }
 
-private:
-    QFontMetricsF m_fm;
-};
-
-// The grid range as numbers: the axis texts, or -50..50 on an axis whose
-// texts are not numbers or give no range.
-struct GridRange {
-    double xmin = -50, xmax = 50, ymin = -50, ymax = 50;
-};
-
-GridRange RangeOf(const AxisTexts& axis) {
-    GridRange r;
-    float a = 0, b = 0;
-    if (ParseNumber(axis.Xmin, a) && ParseNumber(axis.Xmax, b) && b > a) {
-        r.xmin = a;
-        r.xmax = b;
-    }
-    if (ParseNumber(axis.Ymin, a) && ParseNumber(axis.Ymax, b) && b > a) {
-        r.ymin = a;
-        r.ymax = b;
-    }
-    return r;
-}
-
-// A label every 10 units below 5 screen pixels per unit, every 5 below 20,
-// otherwise every 2: the steps of the grid on the screen, from the page scale.
-int LabelStep(double pointsPerUnit) {
-    const double pixelsPerUnit = pointsPerUnit * 96.0 / 72.0;
-    if (pixelsPerUnit < 5) return 10;
-    if (pixelsPerUnit < 20) return 5;
-    return 2;
-}
-
-struct GridGeometry {
-    GridRange range;
-    QRectF rect;       // the grid itself, in points
-    double scale = 1;  // points per axis unit
-    double X(double v) const { return rect.left() + (v - range.xmin) * scale; }
-    double Y(double v) const { return rect.top() + (range.ymax - v) * scale; }
-};
-
-// The largest grid with square cells that fits in the area, leaving room for
-// the labels of an axis on the grid's edge.
-GridGeometry FitGrid(const GridRange& range, const QRectF& area, const QPaintDevice* device) {
-    const PointMetrics fm(Face(7), device);
-    const double left = fm.horizontalAdvance(QStringLiteral("-100")) + 6;
-    const double bottom = fm.height() + 4;
-    const double top = fm.height() / 2 + 1;
-    const double right = fm.horizontalAdvance(QStringLiteral("-100")) / 2 + 2;
-    const double w = std::max(1.0, area.width() - left - right);
-    const double h = std::max(1.0, area.height() - top - bottom);
-    const double xr = range.xmax - range.xmin;
-    const double yr = range.ymax - range.ymin;
-    GridGeometry g;
-    g.range = range;
-    g.scale = std::min(w / xr, h / yr);
-    const double gw = g.scale * xr, gh = g.scale * yr;
-    g.rect = QRectF(area.left() + left + (w - gw) / 2, area.top() + top, gw, gh);
-    return g;
-}
-
-QPointF Dev(double x, double y) { return QPointF(x * kUnit, y * kUnit); }
-QRectF Dev(const QRectF& r) { return QRectF(r.x() * kUnit, r.y() * kUnit, r.width() * kUnit, r.height() * kUnit); }
-
-QPen Pen(const QColor& c, double points) {
+QPen Pen(const QColor& c, double points, Qt::PenCapStyle cap = Qt::FlatCap) {
     QPen pen(c, points * kUnit);
-    pen.setCapStyle(Qt::FlatCap);
+    pen.setCapStyle(cap);
+    pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 
-void DrawLabel(QPainter& p, const QRectF& box, int align, const QString& text) {
-    const QFontMetricsF fm(p.font(), p.device());
-    QRectF back = fm.boundingRect(Dev(box), align, text);
-    p.fillRect(back.adjusted(-0.6 * kUnit, 0, 0.6 * kUnit, 0), Qt::white);
-    p.drawText(Dev(box), align, text);
-}
-
-void DrawGrid(QPainter& p, const GridGeometry& g) {
-    const GridRange& r = g.range;
-    const int xCount = int(std::nearbyint(r.xmax - r.xmin));
-    const int yCount = int(std::nearbyint(r.ymax - r.ymin));
-    const int step = LabelStep(g.scale);
-    const QRectF& gr = g.rect;
-
-    // One line per unit, the labelled ones darker.
-    for (int pass = 0; pass < 2; ++pass) {
-        p.setPen(pass == 0 ? Pen(kMinorLine, 0.35) : Pen(kStepLine, 0.6));
-        for (int i = 0; i <= xCount; ++i) {
-            if ((i % step == 0) != (pass == 1)) continue;
-            const double x = gr.left() + g.scale * i;
-            p.drawLine(Dev(x, gr.top()), Dev(x, gr.bottom()));
-        }
-        for (int i = 0; i <= yCount; ++i) {
-            if ((i % step == 0) != (pass == 1)) continue;
-            const double y = gr.top() + g.scale * i;
-            p.drawLine(Dev(gr.left(), y), Dev(gr.right(), y));
-        }
+// A font with its measures in points.
+class Text {
+public:
+    Text() = default;
+    explicit Text(const QFont& font) : m_font(font), m_fm(std::make_shared<QFontMetricsF>(font)) {}
+    const QFont& font() const { return m_font; }
+    double Width(const QString& s) const { return m_fm->horizontalAdvance(s) / kUnit; }
+    double Ascent() const { return m_fm->ascent() / kUnit; }
+    double Height() const { return m_fm->height() / kUnit; }
+    QString Elided(const QString& s, double width) const {
+        return m_fm->elidedText(s, Qt::ElideMiddle, width * kUnit);
     }
 
-    // The axes, where zero lies in the range.
-    const bool hasYAxis = r.xmin <= 0 && r.xmax >= 0;
-    const bool hasXAxis = r.ymin <= 0 && r.ymax >= 0;
-    const double x0 = hasYAxis ? g.X(0) : gr.left();
-    const double y0 = hasXAxis ? g.Y(0) : gr.bottom();
+private:
+    QFont m_font;
+    std::shared_ptr<QFontMetricsF> m_fm;
+};
+
+// A font's glyphs for Latin-1, the arrow and the dash, with their advances:
+// the rows and the puzzle's numbers are written as glyph runs placed by these
+// advances, so each text is measured once and nothing is shaped per row.
+class Glyphs {
+public:
+    Glyphs() = default;
+    explicit Glyphs(const QFont& font) : m_raw(QRawFont::fromFont(font)) {
+        QString chars;
+        for (int c = 0; c < 256; ++c) chars += QChar(c);
+        chars += QChar(0x2192);
+        chars += QChar(0x2014);
+        const QList<quint32> g = m_raw.glyphIndexesForString(chars);
+        if (g.size() != kCount) return;
+        const QList<QPointF> adv = m_raw.advancesForGlyphIndexes(g, QRawFont::UseDesignMetrics);
+        for (int i = 0; i < kCount; ++i) {
+            m_glyph[std::size_t(i)] = g[i];
+            m_advance[std::size_t(i)] = adv.value(i).x() / kUnit;
+        }
+        m_ok = true;
+    }
+    // True when every character of the text has a glyph of its own here.
+    bool Covers(QStringView s) const {
+        if (!m_ok) return false;
+        for (QChar c : s) {
+            const int i = Slot(c);
+            if (i < 0 || (m_glyph[std::size_t(i)] == 0 && c != QChar(0))) return false;
+        }
+        return true;
+    }
+    double Width(QStringView s) const {
+        double w = 0;
+        for (QChar c : s) w += m_advance[std::size_t(std::max(0, Slot(c)))];
+        return w;
+    }
+    double Advance(char c) const { return m_advance[std::size_t(uchar(c))]; }
+    // Appends the text's glyphs from (x, baseline) in points; returns the x after it.
+    double Append(QStringView s, double x, double baseline, QList<quint32>& glyphs, QList<QPointF>& at) const {
+        for (QChar c : s) {
+            const int i = std::max(0, Slot(c));
+            glyphs.append(m_glyph[std::size_t(i)]);
+            at.append(Dv(x, baseline));
+            x += m_advance[std::size_t(i)];
+        }
+        return x;
+    }
+    const QRawFont& Raw() const { return m_raw; }
+
+private:
+    static constexpr int kCount = 258;
+    static int Slot(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 256) return u;
+        if (u == 0x2192) return 256;
+        if (u == 0x2014) return 257;
+        return -1;
+    }
+    QRawFont m_raw;
+    std::array<quint32, kCount> m_glyph{};
+    std::array<double, kCount> m_advance{};
+    bool m_ok = false;
+};
+
+// Collects glyphs of one font and draws them as one run.
+class GlyphRun {
+public:
+    explicit GlyphRun(const Glyphs& g) : m_g(g) {}
+    double Add(QStringView s, double x, double baseline) { return m_g.Append(s, x, baseline, m_glyphs, m_at); }
+    void Draw(QPainter& p) {
+        if (m_glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(m_g.Raw());
+        run.setGlyphIndexes(m_glyphs);
+        run.setPositions(m_at);
+        p.drawGlyphRun(QPointF(0, 0), run);
+        m_glyphs.clear();
+        m_at.clear();
+    }
+
+private:
+    const Glyphs& m_g;
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_at;
+};
+
+// Draws a text at its baseline: as glyphs where the table has them all,
+// otherwise through the painter's own text layout.
+void DrawWith(QPainter& p, const Glyphs& g, const Text& t, const QString& s, double x, double baseline) {
+    if (g.Covers(s)) {
+        GlyphRun run(g);
+        run.Add(s, x, baseline);
+        run.Draw(p);
+        return;
+    }
+    p.setFont(t.font());
+    p.drawText(Dv(x, baseline), s);
+}
+double WidthWith(const Glyphs& g, const Text& t, const QString& s) { return g.Covers(s) ? g.Width(s) : t.Width(s); }
+
+// Words broken into lines no wider than width.
+QStringList WrapWords(const QString& text, const Text& t, double width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && t.Width(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+enum class Kind { Grid, Rows, Puzzle };
+
+struct PageInfo {
+    Part part = Part::Worksheet;
+    Kind kind = Kind::Grid;
+    bool landscape = false;
+    int tile = 0;                // grid pages: the tile shown
+    int rowFrom = 0, rowTo = 0;  // the plotting rows on the page
+    double rowsTop = 0;          // where they start, in points from the page's top
+    int number = 1, of = 1;      // the page's place within its part
+};
+
+QString NumberWord(double v) {
+    char buf[400];
+    return QString::fromLatin1(buf, NumberTextTo(buf, v));
+}
+
+}  // namespace
+
+class Layout {
+public:
+    Picture picture;
+    Choices choices;
+    QPageSize pageSize;
+    QString title;   // the sheet's heading
+    QString name;    // the picture's name, for the keys
+    LineList sheetLines;
+
+    Text titleText, headText, bodyText, smallText, labelText, rowText, rowBold, stopText, axisName;
+    Glyphs rowGlyphs, boldGlyphs, stopGlyphs, numberGlyphs;
+
+    // The grid pages.
+    GridPlan grid;
+    int labelStep = 1;
+    Text numberText;       // the grid's numbers
+    QStringList instruction;
+    double headerBottom = 0;  // the grid pages' header ends here
+    QPointF gridTopLeft[2];   // where the grid's lines start, portrait and landscape
+    double gridFirstRoom = 0; // room for rows under an untiled portrait grid
+
+    // The plotting rows.
+    std::vector<int> shownLine;  // per shown line its index in sheetLines
+    std::vector<std::vector<QString>> texts;
+    std::vector<std::vector<float>> widths;
+    std::vector<WorksheetLayout::Row> rows;
+    std::vector<WorksheetLayout::PlacedRow> placed;
+    double headColumn = 0, arrow = 0, tick = 0;
+    QString arrowText, stopWords;
+
+    // The puzzle.
+    WorksheetPuzzle::Plan puzzle;
+    WorksheetPuzzle::NumberMetrics numberMetrics;
+    bool puzzleLandscape = false;
+    double puzzleHeaderBottom = 0;
+    bool anyLoop = false;
+
+    std::vector<PageInfo> pages;
+
+    QSizeF PageSize(bool landscape) const {
+        const QSizeF s = pageSize.size(QPageSize::Point);
+        return landscape ? QSizeF(s.height(), s.width()) : s;
+    }
+};
+
+namespace {
+
+// ---------------------------------------------------------------- the grid
+
+struct Axes {
+    double ax = 0, ay = 0;      // where the y axis and the x axis are drawn
+    bool yInside = false, xInside = false;
+};
+
+void DrawArrow(QPainter& p, QPointF tip, QPointF dir) {
+    const QPointF n(-dir.y(), dir.x());
+    QPolygonF head;
+    head << Dv(tip) << Dv(tip - dir * 6.5 + n * 2.6) << Dv(tip - dir * 6.5 - n * 2.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(head);
+    p.setBrush(Qt::NoBrush);
+}
+
+void DrawNumber(QPainter& p, const Text& t, const QString& s, QPointF anchor, Qt::Alignment align, bool backed) {
+    const double w = t.Width(s), a = t.Ascent();
+    const double h = a * 0.78;  // the digits' height
+    double x = anchor.x(), top = anchor.y();
+    if (align & Qt::AlignHCenter) x -= w / 2;
+    else if (align & Qt::AlignRight) x -= w;
+    if (align & Qt::AlignVCenter) top -= h / 2;
+    else if (align & Qt::AlignBottom) top -= h;
+    if (backed) p.fillRect(Dv(QRectF(x - 0.7, top - 0.6, w + 1.4, h + 1.2)), Qt::white);
+    p.drawText(Dv(x, top + h), s);
+}
+
+void DrawGrid(QPainter& p, const Layout& L, const GridRange& t, QPointF topLeft) {
+    const GridRange& whole = L.grid.range;
+    const double cell = L.grid.cell;
+    auto X = [&](double v) { return topLeft.x() + (v - t.xmin) * cell; };
+    auto Y = [&](double v) { return topLeft.y() + (t.ymax - v) * cell; };
+    const double left = X(t.xmin), right = X(t.xmax), top = Y(t.ymax), bottom = Y(t.ymin);
+
+    // The strips this tile shares with its neighbours, lightly shaded.
+    if (L.grid.Tiled()) {
+        if (t.xmin > whole.xmin) p.fillRect(Dv(QRectF(left, top, cell, bottom - top)), kOverlap);
+        if (t.xmax < whole.xmax) p.fillRect(Dv(QRectF(right - cell, top, cell, bottom - top)), kOverlap);
+        if (t.ymax < whole.ymax) p.fillRect(Dv(QRectF(left, top, right - left, cell)), kOverlap);
+        if (t.ymin > whole.ymin) p.fillRect(Dv(QRectF(left, bottom - cell, right - left, cell)), kOverlap);
+    }
+
+    // One line per unit; every fifth darker, for counting.
+    QList<QLineF> minor, major;
+    for (int v = t.xmin; v <= t.xmax; ++v)
+        (v % 5 == 0 ? major : minor).append(QLineF(Dv(X(v), top), Dv(X(v), bottom)));
+    for (int v = t.ymin; v <= t.ymax; ++v)
+        (v % 5 == 0 ? major : minor).append(QLineF(Dv(left, Y(v)), Dv(right, Y(v))));
+    p.setPen(Pen(kMinorLine, 0.35));
+    p.drawLines(minor);
+    p.setPen(Pen(kMajorLine, 0.6));
+    p.drawLines(major);
+
+    // The axes, or the grid's left and bottom edges where the range holds no zero.
+    Axes a;
+    a.yInside = t.xmin <= 0 && 0 <= t.xmax;
+    a.xInside = t.ymin <= 0 && 0 <= t.ymax;
+    a.ax = a.yInside ? X(0) : left;
+    a.ay = a.xInside ? Y(0) : bottom;
+    // Arrowheads and names where an axis ends: at the whole grid's edges, on
+    // the axes themselves, or on the edge lines that stand for them on an
+    // untiled grid; a tile's edge line is only a line of numbers.
+    const bool tiled = L.grid.Tiled();
+    const bool xArrows = a.xInside || !tiled, yArrows = a.yInside || !tiled;
+    const bool endLeft = xArrows && t.xmin == whole.xmin, endRight = xArrows && t.xmax == whole.xmax;
+    const bool endTop = yArrows && t.ymax == whole.ymax, endBottom = yArrows && t.ymin == whole.ymin;
     p.setPen(Pen(Qt::black, 1.1));
-    if (hasYAxis) p.drawLine(Dev(x0, gr.top() - 0.55), Dev(x0, gr.bottom() + 0.55));
-    if (hasXAxis) p.drawLine(Dev(gr.left() - 0.55, y0), Dev(gr.right() + 0.55, y0));
-
-    // Labels as the screen steps them: X from the left, Y from the top. The
-    // origin is named once, below and left of it.
-    p.setFont(Face(7));
+    p.drawLine(Dv(left - (endLeft ? kArrow - 1 : 0), a.ay), Dv(right + (endRight ? kArrow - 1 : 0), a.ay));
+    p.drawLine(Dv(a.ax, top - (endTop ? kArrow - 1 : 0)), Dv(a.ax, bottom + (endBottom ? kArrow - 1 : 0)));
+    if (endRight) DrawArrow(p, QPointF(right + kArrow, a.ay), QPointF(1, 0));
+    if (endLeft) DrawArrow(p, QPointF(left - kArrow, a.ay), QPointF(-1, 0));
+    if (endTop) DrawArrow(p, QPointF(a.ax, top - kArrow), QPointF(0, -1));
+    if (endBottom) DrawArrow(p, QPointF(a.ax, bottom + kArrow), QPointF(0, 1));
     p.setPen(Qt::black);
-    const double lh = PointMetrics(Face(7), p.device()).height();
-    for (int u = 0; u <= xCount; u += step) {
-        const float value = float(r.xmin + u);
-        const double x = gr.left() + g.scale * u;
-        if (value == 0 && hasYAxis && hasXAxis) {
-            DrawLabel(p, QRectF(x - 40 - 1.5, y0 + 1.5, 40, lh), Qt::AlignRight | Qt::AlignTop, QStringLiteral("0"));
-            continue;
+    p.setFont(L.axisName.font());
+    if (endRight) {
+        const double h = L.axisName.Ascent() * 0.55;
+        p.drawText(Dv(right + kArrow + 2, a.ay + h / 2), QStringLiteral("x"));
+    }
+    if (endTop) {
+        const double w = L.axisName.Width(QStringLiteral("y"));
+        p.drawText(Dv(a.ax - w / 2, top - kArrow - 2.5), QStringLiteral("y"));
+    }
+
+    // The numbers: every line, or every second one on small cells; the
+    // origin's 0 once, below and left of it.
+    p.setFont(L.numberText.font());
+    const bool origin = a.yInside && a.xInside;
+    const int step = L.labelStep;
+    for (int v = t.xmin; v <= t.xmax; ++v) {
+        if (v % step != 0 || (v == 0 && origin)) continue;
+        Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
+        double x = X(v);
+        if (!a.yInside && v == t.xmin) {  // beside the corner, clear of the y numbers
+            align = Qt::AlignLeft | Qt::AlignTop;
+            x += 1.5;
         }
-        DrawLabel(p, QRectF(x - 20, y0 + 1.5, 40, lh), Qt::AlignHCenter | Qt::AlignTop, NumberText(value));
+        DrawNumber(p, L.numberText, NumberWord(v), QPointF(x, a.ay + 2), align, a.xInside);
     }
-    for (int t = 0; t <= yCount; t += step) {
-        const float value = float(r.ymax - t);
-        if (value == 0 && hasYAxis && hasXAxis) continue;
-        const double y = gr.top() + g.scale * t;
-        DrawLabel(p, QRectF(x0 - 40 - 2.5, y - lh / 2, 40, lh), Qt::AlignRight | Qt::AlignVCenter, NumberText(value));
+    for (int v = t.ymin; v <= t.ymax; ++v) {
+        if (v % step != 0 || (v == 0 && origin)) continue;
+        Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
+        double y = Y(v);
+        if (!a.xInside && v == t.ymin) {
+            align = Qt::AlignRight | Qt::AlignBottom;
+            y -= 1.5;
+        }
+        DrawNumber(p, L.numberText, NumberWord(v), QPointF(a.ax - 2.5, y), align, a.yInside);
     }
+    if (origin) DrawNumber(p, L.numberText, QStringLiteral("0"), QPointF(a.ax - 2.5, a.ay + 2),
+                           Qt::AlignRight | Qt::AlignTop, true);
 }
 
-void DrawPicture(QPainter& p, const GridGeometry& g, const LineList& lines) {
+// The finished picture on a grid (or one tile of it).
+void DrawPicture(QPainter& p, const Layout& L, const GridRange& t, QPointF topLeft) {
+    const double cell = L.grid.cell;
+    auto X = [&](double v) { return topLeft.x() + (v - t.xmin) * cell; };
+    auto Y = [&](double v) { return topLeft.y() + (t.ymax - v) * cell; };
+    const QRectF rect(X(t.xmin), Y(t.ymax), t.Width() * cell, t.Height() * cell);
     p.save();
-    p.setClipRect(Dev(g.rect.adjusted(-2, -2, 2, 2)));
-    QPen pen = Pen(Qt::black, 1.2);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+    p.setClipRect(Dv(rect.adjusted(-2, -2, 2, 2)));
+    p.setPen(Pen(Qt::black, 1.3, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
     const double radius = 1.7 * kUnit;
     QPainterPath dots;
     dots.setFillRule(Qt::WindingFill);  // overlapping marks stay filled
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
     // Points far off the grid are beyond what a PDF can hold as a number:
     // each segment is cut where it leaves a box a little larger than the
     // clip, on its own line, so it runs off the side its point lies beyond.
-    // A line that stays inside the box is one polyline, as it always was.
-    const QRectF box = Dev(g.rect.adjusted(-12, -12, 12, 12));
+    const QRectF box = Dv(rect.adjusted(-12, -12, 12, 12));
     QPolygonF poly;
     auto flush = [&] {
         if (poly.size() > 1) p.drawPolyline(poly);
         poly.clear();
     };
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        const Line& line = lines[k];
-        const int n = line.Count();
+    for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
+        const Line& line = L.sheetLines[k];
         QPointF prev;
-        for (int j = 1; j <= n; ++j) {
-            const QPointF pt = Dev(g.X(line.ValueX[std::size_t(j)]), g.Y(line.ValueY[std::size_t(j)]));
+        for (int j = 1; j <= line.Count(); ++j) {
+            const QPointF pt = Dv(X(line.ValueX[std::size_t(j)]), Y(line.ValueY[std::size_t(j)]));
             if (box.contains(pt)) dots.addEllipse(pt, radius, radius);
             if (j > 1) {
                 double x1 = prev.x(), y1 = prev.y(), x2 = pt.x(), y2 = pt.y();
@@ -222,45 +437,552 @@ void DrawPicture(QPainter& p, const GridGeometry& g, const LineList& lines) {
         }
         flush();
     }
-    // Every point's mark in one fill, over the segments.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPath(dots);
     p.restore();
 }
 
-// One text row of the plotting rows, placed on a page.
-struct Row {
-    int page = 0;      // 0-based
-    double top = 0;    // points
-    QString text;
-    bool heading = false;
-};
+// ------------------------------------------------------------ page parts
 
-// The listing split into its parts: the two axis sentences, the instruction,
-// and per line its heading and its point line (empty when it has no points).
-struct ListingParts {
-    QString axisX, axisY, instruction;
-    QList<std::pair<QString, QString>> blocks;
-};
-
-ListingParts SplitListing(const QString& listing) {
-    ListingParts parts;
-    const QStringList l = listing.split(QStringLiteral("\r\n"));
-    if (l.size() > 1) parts.axisX = l[1];
-    if (l.size() > 2) parts.axisY = l[2];
-    if (l.size() > 4) parts.instruction = l[4];
-    for (int i = 5; i < l.size(); ++i) {
-        if (!l[i].startsWith(QLatin1String("[line"))) continue;
-        const QString heading = l[i];
-        QString points;
-        if (i + 1 < l.size() && l[i + 1].startsWith(QLatin1Char('('))) points = l[++i];
-        parts.blocks.append({heading, points});
+void DrawFooter(QPainter& p, const Layout& L, const PageInfo& info, QSizeF page) {
+    QString part;
+    switch (info.part) {
+        case Part::Worksheet: part = L.title; break;
+        case Part::Key: part = WorksheetText::tr("Answer key"); break;
+        case Part::Puzzle: part = WorksheetText::tr("%1: dot-to-dot").arg(L.title); break;
+        case Part::PuzzleKey: part = WorksheetText::tr("Answer key: dot-to-dot"); break;
     }
-    return parts;
+    QString text = L.smallText.Elided(part, (page.width() - 2 * kMargin) * 0.7);
+    if (info.of > 1) text = WorksheetText::tr("%1 \u2013 page %2 of %3").arg(text).arg(info.number).arg(info.of);
+    p.setFont(L.smallText.font());
+    p.setPen(kGrey);
+    p.drawText(Dv((page.width() - L.smallText.Width(text)) / 2, page.height() - kFooterBase), text);
+}
+
+// "Name: ______   Date: ______" along the top of a pupil's page.
+void DrawNameRow(QPainter& p, const Layout& L, double width) {
+    const double base = kMargin + L.bodyText.Ascent();
+    const QString name = WorksheetText::tr("Name:"), date = WorksheetText::tr("Date:");
+    p.setFont(L.bodyText.font());
+    p.setPen(Qt::black);
+    const double dateLeft = kMargin + width * 0.64;
+    p.drawText(Dv(kMargin, base), name);
+    p.drawText(Dv(dateLeft, base), date);
+    p.setPen(Pen(Qt::black, 0.6));
+    p.drawLine(Dv(kMargin + L.bodyText.Width(name) + 5, base + 2), Dv(dateLeft - 14, base + 2));
+    p.drawLine(Dv(dateLeft + L.bodyText.Width(date) + 5, base + 2), Dv(kMargin + width, base + 2));
+}
+
+// The top of a page: the name row (or, on a key, the sheet's title in small
+// print) and the heading; returns where the text under the heading begins.
+double DrawHeading(QPainter& p, const Layout& L, bool key, const QString& heading, double width) {
+    if (key) {
+        p.setFont(L.bodyText.font());
+        p.setPen(kGrey);
+        p.drawText(Dv(kMargin, kMargin + L.bodyText.Ascent()), L.bodyText.Elided(L.title, width));
+    } else {
+        DrawNameRow(p, L, width);
+    }
+    const double top = kMargin + L.bodyText.Height() + 10;
+    p.setFont(L.titleText.font());
+    p.setPen(Qt::black);
+    p.drawText(Dv(kMargin, top + L.titleText.Ascent()), L.titleText.Elided(heading, width));
+    return top + L.titleText.Height() + 4;
+}
+
+QString KeyHeading(const Layout& L) {
+    return L.name.isEmpty() ? WorksheetText::tr("Answer key")
+                            : WorksheetText::tr("Answer key: %1").arg(L.name);
+}
+
+QString TileLabel(const Layout& L, int tile) {
+    const GridRange& t = L.grid.tiles[std::size_t(tile)];
+    return WorksheetText::tr("Grid part %1 of %2: x from %3 to %4, y from %5 to %6")
+        .arg(tile + 1)
+        .arg(int(L.grid.tiles.size()))
+        .arg(NumberWord(t.xmin), NumberWord(t.xmax), NumberWord(t.ymin), NumberWord(t.ymax));
+}
+
+// A small map of the tiles beside the label, the tile of this page filled.
+void DrawTileMap(QPainter& p, const Layout& L, int tile, double right, double top) {
+    const double s = 6;
+    const double left = right - L.grid.columns * (s + 1.5);
+    for (int r = 0; r < L.grid.rows; ++r)
+        for (int c = 0; c < L.grid.columns; ++c) {
+            const QRectF cell(left + c * (s + 1.5), top + r * (s + 1.5), s, s);
+            const bool here = r * L.grid.columns + c == tile;
+            p.setPen(Pen(kGrey, 0.5));
+            p.setBrush(here ? QBrush(kGrey) : QBrush(Qt::NoBrush));
+            p.drawRect(Dv(cell));
+        }
+    p.setBrush(Qt::NoBrush);
+}
+
+void DrawGridPage(QPainter& p, const Layout& L, const PageInfo& info, QSizeF page, bool key) {
+    const double width = page.width() - 2 * kMargin;
+    double y = DrawHeading(p, L, key, key ? KeyHeading(L) : L.title, width);
+    if (!key) {
+        p.setFont(L.bodyText.font());
+        p.setPen(Qt::black);
+        for (const QString& line : L.instruction) {
+            p.drawText(Dv(kMargin, y + L.bodyText.Ascent()), line);
+            y += L.bodyText.Height() + 1;
+        }
+    }
+    if (L.grid.Tiled()) {
+        const double top = L.headerBottom;
+        p.setFont(L.headText.font());
+        p.setPen(Qt::black);
+        p.drawText(Dv(kMargin, top + L.headText.Ascent()), TileLabel(L, info.tile));
+        DrawTileMap(p, L, info.tile, kMargin + width, top + 1);
+    }
+    const QPointF at = L.gridTopLeft[info.landscape ? 1 : 0];
+    const GridRange& tile = L.grid.tiles[std::size_t(info.tile)];
+    DrawGrid(p, L, tile, at);
+    if (key) DrawPicture(p, L, tile, at);
+}
+
+void DrawRows(QPainter& p, const Layout& L, const PageInfo& info) {
+    GlyphRun points(L.rowGlyphs);
+    const bool ticks = L.choices.ticks;
+    const double x0 = kMargin + L.headColumn;
+    const double lift = (kRowHeight - L.rowText.Height()) / 2 + L.rowText.Ascent();
+    std::vector<QRectF> boxes;
+    for (int r = info.rowFrom; r < info.rowTo; ++r) {
+        const WorksheetLayout::Row& row = L.rows[std::size_t(r)];
+        const double base = info.rowsTop + L.placed[std::size_t(r)].top + lift;
+        const int line = row.line;
+        if (row.first) {
+            p.setPen(Qt::black);
+            DrawWith(p, L.boldGlyphs, L.rowBold, WorksheetText::tr("Line %1").arg(line + 1), kMargin, base);
+        }
+        const auto& texts = L.texts[std::size_t(line)];
+        const auto& widths = L.widths[std::size_t(line)];
+        const int n = int(texts.size());
+        double x = x0;
+        for (int j = row.from; j < row.to; ++j) {
+            points.Add(texts[std::size_t(j)], x, base);
+            x += widths[std::size_t(j)];
+            if (ticks) {
+                boxes.emplace_back(x + kTickGap, base - kTickBox + 0.8, kTickBox, kTickBox);
+                x += L.tick;
+            }
+            if (j + 1 < n) x = points.Add(L.arrowText, x, base);
+        }
+        p.setPen(Qt::black);
+        points.Draw(p);
+        if (row.stop) {
+            if (row.to > row.from) x += kStopGap;
+            DrawWith(p, L.stopGlyphs, L.stopText, L.stopWords, x, base);
+        }
+    }
+    if (!boxes.empty()) {
+        p.setPen(Pen(Qt::black, 0.6));
+        p.setBrush(Qt::NoBrush);
+        for (const QRectF& b : boxes) p.drawRect(Dv(b));
+    }
+}
+
+void DrawRowsPage(QPainter& p, const Layout& L, QSizeF page, bool continued) {
+    const double width = page.width() - 2 * kMargin;
+    const QString name = WorksheetText::tr("Name:");
+    const double base = kMargin + L.headText.Ascent();
+    p.setFont(L.headText.font());
+    p.setPen(Qt::black);
+    const QString heading = continued ? WorksheetText::tr("%1 (continued)").arg(L.title)
+                                      : WorksheetText::tr("%1: the lines to plot").arg(L.title);
+    p.drawText(Dv(kMargin, base), L.headText.Elided(heading, width * 0.55));
+    const double nameLeft = kMargin + width * 0.64;
+    p.setFont(L.bodyText.font());
+    p.drawText(Dv(nameLeft, base), name);
+    p.setPen(Pen(Qt::black, 0.6));
+    p.drawLine(Dv(nameLeft + L.bodyText.Width(name) + 5, base + 2), Dv(kMargin + width, base + 2));
+}
+
+// ------------------------------------------------------------ the puzzle
+
+// A line's start: a hollow ring; with a dot in it where the line ends there too.
+void DrawStartMark(QPainter& p, QPointF at, double radius, bool loop) {
+    const double pen = std::max(0.5, radius * 0.22);
+    p.setPen(Pen(Qt::black, pen));
+    p.setBrush(Qt::white);
+    const double r = (radius - pen / 2) * kUnit;
+    p.drawEllipse(Dv(at), r, r);
+    if (loop) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(Dv(at), radius * 0.32 * kUnit, radius * 0.32 * kUnit);
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+QRectF PuzzleArea(const Layout& L, bool landscape) {
+    const QSizeF page = L.PageSize(landscape);
+    return QRectF(kMargin, L.puzzleHeaderBottom, page.width() - 2 * kMargin,
+                  page.height() - kMargin - L.puzzleHeaderBottom);
+}
+
+void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
+    const double width = page.width() - 2 * kMargin;
+    double y = DrawHeading(p, L, key, key ? KeyHeading(L) : L.title, width);
+    const auto& plan = L.puzzle;
+    if (!key) {
+        p.setFont(L.bodyText.font());
+        p.setPen(Qt::black);
+        p.drawText(Dv(kMargin, y + L.bodyText.Ascent()), WorksheetText::tr("Join the dots in number order: 1, 2, 3 \u2026"));
+        y += L.bodyText.Height() + 3;
+        // The marks explained, each drawn beside its words.
+        const double mid = y + L.bodyText.Height() / 2;
+        const double mark = 4;
+        double x = kMargin + mark;
+        DrawStartMark(p, QPointF(x, mid), mark, false);
+        x += mark + 5;
+        const QString starts = WorksheetText::tr("a new line starts here: lift your pencil and start again");
+        p.setFont(L.bodyText.font());
+        p.setPen(Qt::black);
+        p.drawText(Dv(x, y + L.bodyText.Ascent()), starts);
+        if (L.anyLoop) {
+            x += L.bodyText.Width(starts) + 18 + mark;
+            DrawStartMark(p, QPointF(x, mid), mark, true);
+            x += mark + 5;
+            p.setFont(L.bodyText.font());
+            p.setPen(Qt::black);
+            p.drawText(Dv(x, y + L.bodyText.Ascent()), WorksheetText::tr("its line ends back here"));
+        }
+    }
+    if (key) {
+        p.setPen(Pen(QColor(40, 40, 40), 1.1, Qt::RoundCap));
+        for (const auto& stroke : plan.strokes) {
+            QPolygonF poly;
+            for (int i : stroke) poly << Dv(plan.dots[std::size_t(i)].at);
+            if (poly.size() > 1) p.drawPolyline(poly);
+        }
+    }
+    // Dots, then the start marks over them, then the numbers.
+    QPainterPath dots;
+    dots.setFillRule(Qt::WindingFill);
+    const double r = plan.dotRadius * kUnit;
+    for (const auto& d : plan.dots)
+        if (!d.start) dots.addEllipse(Dv(d.at), r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(dots);
+    for (const auto& d : plan.dots)
+        if (d.start) DrawStartMark(p, d.at, plan.startRadius, d.loop);
+    p.setPen(key ? kKeyNumber : QColor(Qt::black));
+    for (const double font : WorksheetPuzzle::FontSteps) {
+        QRawFont raw = L.numberGlyphs.Raw();
+        raw.setPixelSize(font * kUnit);
+        const double scale = font / WorksheetPuzzle::FontSteps[0];
+        QList<quint32> glyphs;
+        QList<QPointF> at;
+        for (const auto& label : plan.labels) {
+            if (label.font != font) continue;
+            const double base = label.box.bottom() - L.numberMetrics.descent * font;
+            const qsizetype first = at.size();
+            // A blank after each number keeps neighbouring numbers apart as words
+            // for whoever copies the text out of the PDF.
+            L.numberGlyphs.Append(NumberWord(plan.dots[std::size_t(label.dot)].number) + QLatin1Char(' '), 0, 0, glyphs, at);
+            for (qsizetype i = first; i < at.size(); ++i) at[i] = Dv(label.box.left(), base) + at[i] * scale;
+        }
+        if (glyphs.isEmpty()) continue;
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(at);
+        p.drawGlyphRun(QPointF(0, 0), run);
+    }
+}
+
+// ------------------------------------------------------------ the layout
+
+void LayOutRows(Layout& L, double width) {
+    const bool ticks = L.choices.ticks;
+    L.arrowText = QStringLiteral(" \u2192 ");
+    L.stopWords = WorksheetText::tr("STOP \u2014 lift your pencil");
+    L.arrow = L.rowGlyphs.Width(L.arrowText);
+    L.tick = kTickGap + kTickBox;
+    // The heading column holds the widest "Line N".
+    int shown = 0;
+    for (std::size_t k = 1; k < L.sheetLines.size(); ++k)
+        if (L.sheetLines[k].Count() > 0) ++shown;
+    L.headColumn = WidthWith(L.boldGlyphs, L.rowBold, WorksheetText::tr("Line %1").arg(std::max(1, shown))) + 9;
+
+    // Each point's text once, its width the sum of its characters' advances.
+    char buf[160];
+    for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
+        const Line& line = L.sheetLines[k];
+        const int m = line.Count();
+        if (m == 0) continue;
+        L.shownLine.push_back(int(k));
+        std::vector<QString> texts;
+        std::vector<float> widths;
+        texts.reserve(std::size_t(m));
+        widths.reserve(std::size_t(m));
+        for (int j = 1; j <= m; ++j) {
+            int n = 0;
+            buf[n++] = '(';
+            n += NumberTextTo(buf + n, line.ValueX[std::size_t(j)]);
+            buf[n++] = ',';
+            n += NumberTextTo(buf + n, line.ValueY[std::size_t(j)]);
+            buf[n++] = ')';
+            double w = 0;
+            for (int i = 0; i < n; ++i) w += L.rowGlyphs.Advance(buf[i]);
+            texts.push_back(QString::fromLatin1(buf, n));
+            widths.push_back(float(w));
+        }
+        L.texts.push_back(std::move(texts));
+        L.widths.push_back(std::move(widths));
+    }
+    WorksheetLayout::RowMetrics m;
+    m.arrow = L.arrow;
+    m.tick = L.tick;
+    m.stop = kStopGap + WidthWith(L.stopGlyphs, L.stopText, L.stopWords);
+    m.width = width - L.headColumn;
+    L.rows = WorksheetLayout::WrapRows(L.widths, m, ticks);
+}
+
+void LayOutGrid(Layout& L) {
+    const bool level = L.choices.level > 0;
+    const GridRange limit = level ? GridRange{0, L.choices.level, 0, L.choices.level}
+                                  : WorksheetLayout::AxisGrid(L.picture.axis);
+    const GridRange range = L.choices.grid == GridChoice::Fit
+                                ? WorksheetLayout::FitGrid(WorksheetLayout::PointsExtent(L.sheetLines), limit)
+                                : limit;
+    const QSizeF portrait = L.PageSize(false);
+    const double width = portrait.width() - 2 * kMargin;
+
+    // The header: name row, heading, instruction; a tile's label under it.
+    QString words = WorksheetText::tr("Plot each point and join it to the next one as you go.") + QLatin1Char(' ') +
+                    WorksheetText::tr("When you reach STOP, lift your pencil and start the next line at its first point.");
+    if (L.choices.ticks) words += QLatin1Char(' ') + WorksheetText::tr("Tick each box when you have plotted its point.");
+    // Whether the grid is tiled is known only after the header's height: a
+    // tiled grid's pages say how the parts join, so their header is measured with it.
+    const QString join = WorksheetText::tr("Join the grid parts first: lay each shaded strip over the same strip of the next part.");
+    auto header = [&](bool tiled) {
+        L.instruction = WrapWords(tiled ? words + QLatin1Char(' ') + join : words, L.bodyText, width);
+        L.headerBottom = kMargin + L.bodyText.Height() + 10 + L.titleText.Height() + 4 +
+                         double(L.instruction.size()) * (L.bodyText.Height() + 1) + 8;
+    };
+    header(false);
+
+    auto room = [&](bool landscape) {
+        const QSizeF page = L.PageSize(landscape);
+        return QSizeF(page.width() - 2 * kMargin - kGutterLeft - kGutterRight,
+                      page.height() - kMargin - L.headerBottom - kGutterTop - kGutterBottom);
+    };
+    const double rowsNeed = WorksheetLayout::RowsHeight(L.rows, kRowHeight, kBlockGap) + 12;
+    L.grid = WorksheetLayout::PlanGrid(range, room(false), room(true), rowsNeed, kTileLabel);
+    if (L.grid.Tiled()) {
+        const double before = L.headerBottom;
+        header(true);
+        if (L.headerBottom > before)
+            L.grid = WorksheetLayout::PlanGrid(range, room(false), room(true), rowsNeed, kTileLabel);
+        if (!L.grid.Tiled()) header(false);
+    }
+    L.labelStep = L.grid.cell + 1e-9 >= WorksheetLayout::GoodCell ? 1 : 2;
+
+    // The numbers' size: the widest of them fits between two numbered lines.
+    double widest = 0;
+    const Text eight(Face(8));
+    for (const int v : {L.grid.range.xmin, L.grid.range.xmax, L.grid.range.ymin, L.grid.range.ymax})
+        widest = std::max(widest, eight.Width(NumberWord(v)));
+    const double fits = L.labelStep * L.grid.cell - 2.5;
+    const double size = std::clamp(std::floor(8 * fits / std::max(1.0, widest) * 2) / 2, 6.0, 8.0);
+    L.numberText = Text(Face(size));
+
+    // The grid's place, the same on every grid page and its key.
+    int widestTile = 0, tallestTile = 0;
+    for (const GridRange& t : L.grid.tiles) {
+        widestTile = std::max(widestTile, t.Width());
+        tallestTile = std::max(tallestTile, t.Height());
+    }
+    for (int o = 0; o < 2; ++o) {
+        const QSizeF r = room(o == 1);
+        const double w = widestTile * L.grid.cell;
+        L.gridTopLeft[o] = QPointF(kMargin + kGutterLeft + std::max(0.0, (r.width() - w) / 2),
+                                   L.headerBottom + (L.grid.Tiled() ? kTileLabel : 0) + kGutterTop);
+    }
+    const double gridBottom = L.gridTopLeft[0].y() + tallestTile * L.grid.cell;
+    L.gridFirstRoom = 0;
+    if (!L.grid.Tiled() && !L.grid.landscape) {
+        const double free = portrait.height() - kMargin - (gridBottom + kGutterBottom + 12);
+        if (free >= 2 * kRowHeight) L.gridFirstRoom = free;
+    }
+}
+
+void LayOutPuzzle(Layout& L) {
+    L.puzzleHeaderBottom = kMargin + L.bodyText.Height() + 10 + L.titleText.Height() + 4 +
+                           2 * (L.bodyText.Height() + 3) + 8;
+    // The orientation that draws the picture larger.
+    const WorksheetLayout::Extent e = WorksheetLayout::PointsExtent(L.picture.lines);
+    const double w = e.empty ? 1 : e.xmax - e.xmin, h = e.empty ? 1 : e.ymax - e.ymin;
+    auto scale = [&](bool landscape) {
+        const QRectF a = PuzzleArea(L, landscape);
+        return std::min(w > 0 ? a.width() / w : 1e300, h > 0 ? a.height() / h : 1e300);
+    };
+    L.puzzleLandscape = scale(true) > scale(false) * 1.08;
+    // The digits' measures per point of font size, from the glyphs the numbers are written with.
+    WorksheetPuzzle::NumberMetrics& m = L.numberMetrics;
+    const double size = WorksheetPuzzle::FontSteps[0];
+    m.digit = L.numberGlyphs.Advance('0') / size;
+    QRectF ink;
+    const QList<quint32> digits = L.numberGlyphs.Raw().glyphIndexesForString(QStringLiteral("0123456789"));
+    for (const quint32 g : digits) ink |= L.numberGlyphs.Raw().boundingRect(g);
+    m.height = ink.height() / kUnit / size;
+    m.descent = std::max(0.0, ink.bottom()) / kUnit / size;
+    L.puzzle = WorksheetPuzzle::MakePlan(L.picture.lines, PuzzleArea(L, L.puzzleLandscape), m);
+    for (const auto& d : L.puzzle.dots) L.anyLoop = L.anyLoop || d.loop;
+}
+
+void AddPages(Layout& L) {
+    const Choices& c = L.choices;
+    std::vector<PageInfo> sheet, key;
+    if (c.worksheet || c.key) {
+        for (int t = 0; t < int(L.grid.tiles.size()); ++t) {
+            PageInfo info;
+            info.part = Part::Worksheet;
+            info.kind = Kind::Grid;
+            info.landscape = L.grid.landscape;
+            info.tile = t;
+            sheet.push_back(info);
+            info.part = Part::Key;
+            key.push_back(info);
+        }
+    }
+    if (c.worksheet) {
+        const double rowsTop = kMargin + L.headText.Height() + 14;
+        const double pageRoom = L.PageSize(false).height() - kMargin - rowsTop;
+        const double firstRoom = L.gridFirstRoom;
+        L.placed = WorksheetLayout::PlaceRows(L.rows, firstRoom, pageRoom, kRowHeight, kBlockGap);
+        const double gridRowsTop = L.PageSize(false).height() - kMargin - firstRoom;
+        for (std::size_t r = 0; r < L.rows.size(); ++r) {
+            const int p = L.placed[r].page;
+            const int index = p == 0 ? 0 : int(L.grid.tiles.size()) + p - 1;
+            while (int(sheet.size()) <= index) {
+                PageInfo info;
+                info.part = Part::Worksheet;
+                info.kind = Kind::Rows;
+                info.rowsTop = rowsTop;
+                info.rowFrom = info.rowTo = int(r);
+                sheet.push_back(info);
+            }
+            PageInfo& page = sheet[std::size_t(index)];
+            if (page.rowFrom == page.rowTo) {
+                page.rowFrom = int(r);
+                if (p == 0) page.rowsTop = gridRowsTop;
+            }
+            page.rowTo = int(r) + 1;
+        }
+        for (std::size_t i = 0; i < sheet.size(); ++i) {
+            sheet[i].number = int(i) + 1;
+            sheet[i].of = int(sheet.size());
+        }
+        L.pages.insert(L.pages.end(), sheet.begin(), sheet.end());
+    }
+    if (c.key) {
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            key[i].number = int(i) + 1;
+            key[i].of = int(key.size());
+        }
+        L.pages.insert(L.pages.end(), key.begin(), key.end());
+    }
+    for (const Part part : {Part::Puzzle, Part::PuzzleKey}) {
+        if (!(part == Part::Puzzle ? c.puzzle : c.puzzleKey)) continue;
+        PageInfo info;
+        info.part = part;
+        info.kind = Kind::Puzzle;
+        info.landscape = L.puzzleLandscape;
+        L.pages.push_back(info);
+    }
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- public
+
+QString DefaultTitle() { return WorksheetText::tr("Mystery picture"); }
+
+QString PaperWord(Paper paper) {
+    switch (paper) {
+        case Paper::A4: return QStringLiteral("a4");
+        case Paper::Letter: return QStringLiteral("letter");
+        case Paper::Locale: break;
+    }
+    return QStringLiteral("locale");
+}
+
+bool ParsePaper(const QString& word, Paper& paper) {
+    for (const Paper p : {Paper::Locale, Paper::A4, Paper::Letter})
+        if (word.compare(PaperWord(p), Qt::CaseInsensitive) == 0) {
+            paper = p;
+            return true;
+        }
+    return false;
+}
+
+QString GridWord(GridChoice grid) { return grid == GridChoice::Axis ? QStringLiteral("axis") : QStringLiteral("fit"); }
+
+bool ParseGrid(const QString& word, GridChoice& grid) {
+    for (const GridChoice g : {GridChoice::Fit, GridChoice::Axis})
+        if (word.compare(GridWord(g), Qt::CaseInsensitive) == 0) {
+            grid = g;
+            return true;
+        }
+    return false;
+}
+
+QString LevelWord(int level) { return level == 0 ? QStringLiteral("drawn") : QString::number(level); }
+
+bool ParseLevel(const QString& word, int& level) {
+    if (word.compare(QLatin1String("drawn"), Qt::CaseInsensitive) == 0) {
+        level = 0;
+        return true;
+    }
+    for (const int n : Levels)
+        if (word == QString::number(n)) {
+            level = n;
+            return true;
+        }
+    return false;
+}
+
+namespace {
+struct PageWord {
+    const char* word;
+    bool Choices::* flag;
+};
+constexpr PageWord kPageWords[] = {{"worksheet", &Choices::worksheet},
+                                   {"key", &Choices::key},
+                                   {"puzzle", &Choices::puzzle},
+                                   {"puzzle-key", &Choices::puzzleKey}};
+}  // namespace
+
+QString PagesWords(const Choices& choices) {
+    QStringList words;
+    for (const PageWord& w : kPageWords)
+        if (choices.*(w.flag)) words << QString::fromLatin1(w.word);
+    return words.join(QLatin1Char(','));
+}
+
+bool ParsePages(const QString& words, Choices& choices) {
+    Choices out = choices;
+    for (const PageWord& w : kPageWords) out.*(w.flag) = false;
+    const QStringList list = words.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (list.isEmpty()) return false;
+    for (const QString& item : list) {
+        bool known = false;
+        for (const PageWord& w : kPageWords)
+            if (item.trimmed().compare(QLatin1String(w.word), Qt::CaseInsensitive) == 0) {
+                out.*(w.flag) = true;
+                known = true;
+            }
+        if (!known) return false;
+    }
+    choices = out;
+    return true;
+}
 
 QPageSize PageSizeFor(const QLocale& locale) {
     // The countries that print on US Letter.
@@ -281,190 +1003,184 @@ QPageSize PageSizeFor(const QLocale& locale) {
     }
 }
 
+QPageSize PaperSize(Paper paper, const QLocale& locale) {
+    switch (paper) {
+        case Paper::A4: return QPageSize(QPageSize::A4);
+        case Paper::Letter: return QPageSize(QPageSize::Letter);
+        case Paper::Locale: break;
+    }
+    return PageSizeFor(locale);
+}
+
 QString TitleFromCaption(const QString& caption) {
     const QString prefix = QStringLiteral("Dotwise - ");
     if (caption.startsWith(prefix) && caption.size() > prefix.size()) return caption.mid(prefix.size());
     return QStringLiteral("Untitled");
 }
 
-QStringList WrapPoints(const QString& pointsLine, const std::function<double(const QString&)>& width,
-                       double maxWidth) {
-    QStringList rows;
-    if (pointsLine.isEmpty()) return rows;
-    const QString sep = QStringLiteral(" - ");
-    const QString tail = QStringLiteral(" -");
-    const QStringList points = pointsLine.split(sep);
-    QString row;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        if (row.isEmpty()) {
-            row = points[i];
-            continue;
-        }
-        const QString candidate = row + sep + points[i];
-        // A row that does not end the line carries the " -" of the break.
-        const bool last = i + 1 == points.size();
-        if (width(last ? candidate : candidate + tail) <= maxWidth) {
-            row = candidate;
-        } else {
-            rows.append(row + tail);
-            row = points[i];
-        }
-    }
-    rows.append(row);
-    return rows;
+QString PictureName(const QString& fileTitle) {
+    QString name = fileTitle.trimmed();
+    if (name == QLatin1String("Untitled")) return {};
+    if (name.endsWith(QLatin1String(".crd"))) name.chop(4);
+    return name;
 }
 
-bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error) {
+std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& choices, QString* error) {
+    auto fail = [&](const QString& why) -> std::shared_ptr<const Layout> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (LineCount(picture.lines) == 0) return fail(WorksheetText::tr("the picture has no lines"));
+    if (!choices.worksheet && !choices.key && !choices.puzzle && !choices.puzzleKey)
+        return fail(WorksheetText::tr("no page is chosen"));
+    auto L = std::make_shared<Layout>();
+    L->picture = picture;
+    L->choices = choices;
+    L->pageSize = PaperSize(choices.paper);
+    L->title = choices.title.trimmed().isEmpty() ? DefaultTitle() : choices.title.trimmed();
+    L->name = PictureName(picture.name);
+    L->sheetLines = choices.level > 0 ? WorksheetLayout::FirstQuadrant(picture.lines, choices.level) : picture.lines;
+
+    L->titleText = Text(Face(20, true));
+    L->headText = Text(Face(12, true));
+    L->bodyText = Text(Face(11));
+    L->smallText = Text(Face(8));
+    L->rowText = Text(Face(11));
+    L->rowBold = Text(Face(11, true));
+    L->stopText = Text(Face(10, true));
+    L->axisName = Text(Face(13, false, true));
+    L->rowGlyphs = Glyphs(L->rowText.font());
+    L->boldGlyphs = Glyphs(L->rowBold.font());
+    L->stopGlyphs = Glyphs(L->stopText.font());
+    L->numberGlyphs = Glyphs(Face(WorksheetPuzzle::FontSteps[0]));
+
+    const double width = L->PageSize(false).width() - 2 * kMargin;
+    if (choices.worksheet) LayOutRows(*L, width);
+    if (choices.worksheet || choices.key) LayOutGrid(*L);
+    if (choices.puzzle || choices.puzzleKey) LayOutPuzzle(*L);
+    AddPages(*L);
+    return L;
+}
+
+int PageCount(const Layout& layout) { return int(layout.pages.size()); }
+
+Part PagePart(const Layout& layout, int page) { return layout.pages.at(std::size_t(page)).part; }
+
+QPageLayout PageLayoutOf(const Layout& layout, int page) {
+    const bool landscape = layout.pages.at(std::size_t(page)).landscape;
+    return QPageLayout(layout.pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+void PaintPage(QPainter& p, const Layout& L, int page, const QRectF& target) {
+    const PageInfo& info = L.pages.at(std::size_t(page));
+    const QSizeF size = L.PageSize(info.landscape);
+    p.save();
+    // The page's points, kept square, centred in the target.
+    const double s = std::min(target.width() / size.width(), target.height() / size.height()) / kUnit;
+    p.translate(target.center() - QPointF(size.width(), size.height()) * kUnit * s / 2);
+    p.scale(s, s);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    switch (info.kind) {
+        case Kind::Grid:
+            DrawGridPage(p, L, info, size, info.part == Part::Key);
+            if (info.rowTo > info.rowFrom) DrawRows(p, L, info);
+            break;
+        case Kind::Rows:
+            DrawRowsPage(p, L, size, info.rowFrom > 0);
+            DrawRows(p, L, info);
+            break;
+        case Kind::Puzzle: DrawPuzzlePage(p, L, size, info.part == Part::PuzzleKey); break;
+    }
+    DrawFooter(p, L, info, size);
+    p.restore();
+}
+
+QImage PageImage(const Layout& layout, int page, int width) {
+    const QSizeF size = layout.PageSize(layout.pages.at(std::size_t(page)).landscape);
+    const int height = std::max(1, int(std::lround(width * size.height() / size.width())));
+    QImage image(std::max(1, width), height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    PaintPage(p, layout, page, QRectF(0, 0, image.width(), image.height()));
+    p.end();
+    return image;
+}
+
+bool Paint(QPagedPaintDevice& device, const Layout& layout, QString* error) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
     };
-    if (!device) return fail(QStringLiteral("no output"));
-    const QString listing = CoordinateListing::CoordinatesString(sheet.axis, sheet.lines);
-    if (listing.isEmpty()) return fail(QStringLiteral("the picture has no lines"));
-    const ListingParts parts = SplitListing(listing);
-    const QString title = sheet.title.isEmpty() ? QStringLiteral("Untitled") : sheet.title;
-    auto fitted = [](const QString& text, const QFont& font, const QPaintDevice* device, double width) {
-        return QFontMetricsF(font, device).elidedText(text, Qt::ElideMiddle, width * kUnit);
-    };
-
-    QPdfWriter writer(device);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(sheet.pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Dotwise"));
-    const QSizeF page = sheet.pageSize.size(QPageSize::Point);
-    const double contentWidth = page.width() - 2 * kMargin;
-    const double contentBottom = page.height() - kMargin - kFooterHeight;
-
-    // Page 1: heading, name line, the instruction, then the grid.
-    const QFont titleFont = Face(18, true);
-    const QFont textFont = Face(11);
-    const PointMetrics titleFm(titleFont, &writer);
-    const PointMetrics textFm(textFont, &writer);
-    const double titleTop = kMargin;
-    const double nameTop = titleTop + titleFm.height() + 10;
-    const double axisTop = nameTop + textFm.height() + 16;
-    const double textLine = textFm.lineSpacing() * 1.3;
-    const double instructionTop = axisTop + 2 * textLine + 4;
-    const double gridTop = instructionTop + textLine + 12;
-
-    // The rows under the grid and on further pages; the grid leaves room for
-    // at least the first block when it can.
-    const QFont rowFont = Face(10.5);
-    const QFont headFont = Face(10.5, true);
-    const PointMetrics rowFm(rowFont, &writer);
-    const double rowHeight = rowFm.lineSpacing() * 1.5;
-    const double blockGap = rowHeight * 0.5;
-    const auto measure = [&rowFm](const QString& s) { return rowFm.horizontalAdvance(s); };
-    QList<QStringList> wrapped;
-    double rowsHeight = 0;
-    for (const auto& block : parts.blocks) {
-        wrapped.append(WrapPoints(block.second, measure, contentWidth));
-        rowsHeight += blockGap + rowHeight * double(1 + wrapped.back().size());
-    }
-    // The grid takes what is left when all rows fit under it on this page
-    // and it keeps most of the page; otherwise the rows go on to more pages.
-    const double available = contentBottom - gridTop;
-    const double rowsStart = rowFm.height() + 18;
-    const double rowsRoom = rowsHeight + rowsStart <= available * 0.45 ? rowsHeight + rowsStart
-                                                                         : 2 * rowHeight + blockGap + rowsStart;
-    const GridGeometry grid =
-        FitGrid(RangeOf(sheet.axis), QRectF(kMargin, gridTop, contentWidth, std::max(100.0, available - rowsRoom)), &writer);
-
-    std::vector<Row> rows;
-    int pageIndex = 0;
-    double y = grid.rect.bottom() + rowsStart - blockGap;
-    auto place = [&](const QString& text, bool heading, double needed) {
-        if (y + needed > contentBottom) {
-            ++pageIndex;
-            y = kMargin;
-        }
-        rows.push_back(Row{pageIndex, y, text, heading});
-        y += rowHeight;
-    };
-    for (qsizetype b = 0; b < parts.blocks.size(); ++b) {
-        if (y > kMargin) y += blockGap;
-        // A heading stays with the first row of its points.
-        place(parts.blocks[b].first, true, wrapped[b].isEmpty() ? rowHeight : 2 * rowHeight);
-        for (const QString& r : wrapped[b]) place(r, false, rowHeight);
-    }
-    const int keyPage = pageIndex + 1;
-    const int pageCount = keyPage + 1;
-
+    if (layout.pages.empty()) return fail(WorksheetText::tr("there are no pages"));
+    device.setPageLayout(PageLayoutOf(layout, 0));
     QPainter p;
-    if (!p.begin(&writer)) return fail(QStringLiteral("the PDF could not be started"));
-    p.setRenderHint(QPainter::Antialiasing, true);
-
-    const PointMetrics footerFm(Face(8), &writer);
-    const QString footerTitle = fitted(title, Face(8), &writer, contentWidth * 0.7);
-    auto footer = [&](int index) {
-        p.setFont(Face(8));
-        p.setPen(kFooterText);
-        const QString text = QStringLiteral("%1 \u2013 page %2 of %3").arg(footerTitle, NumberText(double(index + 1)),
-                                                                       NumberText(double(pageCount)));
-        const double width = footerFm.horizontalAdvance(text);
-        p.drawText(Dev(kMargin + (contentWidth - width) / 2, page.height() - kMargin - 10 + footerFm.ascent()), text);
-    };
-    auto heading = [&](const QString& text) {
-        p.setFont(titleFont);
-        p.setPen(Qt::black);
-        p.drawText(Dev(QRectF(kMargin, titleTop, contentWidth, titleFm.height())), Qt::AlignLeft | Qt::AlignTop, text);
-    };
-
-    heading(fitted(title, titleFont, &writer, contentWidth));
-    p.setFont(textFont);
-    p.drawText(Dev(QRectF(kMargin, nameTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Name:"));
-    const double nameLineLeft = kMargin + textFm.horizontalAdvance(QStringLiteral("Name:")) + 6;
-    p.setPen(Pen(Qt::black, 0.6));
-    p.drawLine(Dev(nameLineLeft, nameTop + textFm.ascent() + 2), Dev(kMargin + contentWidth * 0.6, nameTop + textFm.ascent() + 2));
-    p.setPen(Qt::black);
-    p.drawText(Dev(QRectF(kMargin, axisTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop, parts.axisX);
-    p.drawText(Dev(QRectF(kMargin, axisTop + textLine, contentWidth, textFm.height())),
-               Qt::AlignLeft | Qt::AlignTop, parts.axisY);
-    p.drawText(Dev(QRectF(kMargin, instructionTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop,
-               parts.instruction);
-    DrawGrid(p, grid);
-
-    int current = 0;
-    for (const Row& row : rows) {
-        while (current < row.page) {
-            footer(current);
-            if (!writer.newPage()) return fail(QStringLiteral("a page could not be added"));
-            ++current;
+    if (!p.begin(&device)) return fail(WorksheetText::tr("the pages could not be started"));
+    for (int i = 0; i < PageCount(layout); ++i) {
+        if (i > 0) {
+            device.setPageLayout(PageLayoutOf(layout, i));
+            if (!device.newPage()) return fail(WorksheetText::tr("a page could not be added"));
         }
-        p.setFont(row.heading ? headFont : rowFont);
-        p.setPen(Qt::black);
-        // At the baseline: no text layout per row, which thousands of rows would pay for.
-        p.drawText(Dev(kMargin, row.top + rowFm.ascent()), row.text);
+        PaintPage(p, layout, i, QRectF(0, 0, device.width(), device.height()));
     }
-    while (current < keyPage) {
-        footer(current);
-        if (!writer.newPage()) return fail(QStringLiteral("a page could not be added"));
-        ++current;
-    }
-
-    // The answer key: the same grid in the same place, with the picture.
-    heading(QStringLiteral("Answer key"));
-    p.setFont(textFont);
-    p.setPen(Qt::black);
-    p.drawText(Dev(QRectF(kMargin, nameTop, contentWidth, textFm.height())), Qt::AlignLeft | Qt::AlignTop,
-               fitted(title, textFont, &writer, contentWidth));
-    DrawGrid(p, grid);
-    DrawPicture(p, grid, sheet.lines);
-    footer(current);
-    if (!p.end()) return fail(QStringLiteral("the PDF could not be finished"));
+    if (!p.end()) return fail(WorksheetText::tr("the pages could not be finished"));
     return true;
 }
 
-QByteArray PdfBytes(const Sheet& sheet, QString* error) {
+bool WritePdf(QIODevice* device, const Picture& picture, const Choices& choices, QString* error) {
+    if (!device) {
+        if (error) *error = WorksheetText::tr("no output");
+        return false;
+    }
+    const std::shared_ptr<const Layout> layout = MakeLayout(picture, choices, error);
+    if (!layout) return false;
+    QPdfWriter writer(device);
+    writer.setResolution(int(72 * kUnit));
+    writer.setTitle(layout->title);
+    writer.setCreator(QStringLiteral("Dotwise"));
+    return Paint(writer, *layout, error);
+}
+
+QByteArray PdfBytes(const Picture& picture, const Choices& choices, QString* error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!WritePdf(&buffer, sheet, error)) return {};
+    if (!WritePdf(&buffer, picture, choices, error)) return {};
     buffer.close();
     return bytes;
+}
+
+std::vector<PlotRow> PlotRows(const Layout& L) {
+    std::vector<PlotRow> out;
+    for (int page = 0; page < PageCount(L); ++page) {
+        const PageInfo& info = L.pages[std::size_t(page)];
+        for (int r = info.rowFrom; r < info.rowTo; ++r) {
+            const WorksheetLayout::Row& row = L.rows[std::size_t(r)];
+            PlotRow pr;
+            pr.page = page;
+            if (row.first) pr.heading = WorksheetText::tr("Line %1").arg(row.line + 1);
+            for (int j = row.from; j < row.to; ++j) pr.points << L.texts[std::size_t(row.line)][std::size_t(j)];
+            pr.continues = row.to < int(L.texts[std::size_t(row.line)].size());
+            pr.stop = row.stop;
+            out.push_back(pr);
+        }
+    }
+    return out;
+}
+
+const LineList& SheetLines(const Layout& layout) { return layout.sheetLines; }
+
+GridInfo Grid(const Layout& L) {
+    const GridRange& r = L.grid.range;
+    return GridInfo{r.xmin, r.xmax, r.ymin, r.ymax, L.grid.cell / Mm, L.grid.landscape, int(L.grid.tiles.size())};
+}
+
+std::vector<PuzzleBox> PuzzleBoxes(const Layout& L) {
+    std::vector<PuzzleBox> out;
+    for (const auto& l : L.puzzle.labels) out.push_back(PuzzleBox{l.box, L.puzzle.dots[std::size_t(l.dot)].number});
+    for (const auto& d : L.puzzle.dots) out.push_back(PuzzleBox{WorksheetPuzzle::DotBox(L.puzzle, d), 0});
+    return out;
 }
 
 }  // namespace Worksheet

@@ -1,47 +1,127 @@
 #pragma once
-// The printable worksheet: a PDF with the blank grid and the plotting
-// instruction on the first page, the plotting rows of every line after it,
-// and an answer key with the finished picture on the last page.
+// The printable worksheet, made from one picture and the worksheet dialog's
+// choices: the pupil's sheet (a readable grid, on several pages when it must
+// be, and the plotting rows, line by line, with STOP between lines), its answer
+// key, a numbered dot-to-dot puzzle and the puzzle's answer page.
 //
-// Every text of the worksheet comes from the coordinate listing, so the
-// listing on the clipboard, in a text file and in the worksheet never differ.
+// A plain function of (picture, choices): no globals and no widgets, so it can
+// run on any thread, and the pages can be painted on any paged device (a PDF
+// writer, a printer) or into an image for a preview.
 
 #include "model/PictureModel.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <memory>
 
 class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
 
 namespace Worksheet {
 
-struct Sheet {
-    QString title;    // shown as the heading; "Untitled" when empty
-    AxisTexts axis;   // the axis box texts as they stand
-    LineList lines = EmptyLines();  // lines 1..N with their points
-    QPageSize pageSize = QPageSize(QPageSize::A4);
+enum class Paper { Locale, A4, Letter };
+enum class GridChoice { Fit, Axis };  // fit to the picture, or the whole axis range
+enum class Part { Worksheet, Key, Puzzle, PuzzleKey };
+
+// The first-quadrant levels: every point in 0..N.
+constexpr int Levels[] = {10, 15, 20, 25};
+
+struct Choices {
+    QString title;                  // the sheet's heading; empty: DefaultTitle()
+    Paper paper = Paper::Locale;
+    GridChoice grid = GridChoice::Fit;
+    int level = 0;                  // 0: as drawn; otherwise one of Levels
+    bool worksheet = true, key = true, puzzle = true, puzzleKey = true;  // the pages to include
+    bool ticks = false;             // a tick box after every point
+    bool operator==(const Choices&) const = default;
 };
+
+struct Picture {
+    QString name;                   // the picture's own name, shown on the answer keys only
+    AxisTexts axis;                 // the axis box texts as they stand
+    LineList lines = EmptyLines();  // lines 1..N with their points
+};
+
+// "Mystery picture", in the user's language.
+QString DefaultTitle();
+
+// The words the settings file and a command line use for the choices:
+// paper "locale", "a4", "letter"; grid "fit", "axis"; level "drawn", "10",
+// "15", "20", "25"; pages "worksheet,key,puzzle,puzzle-key" (any of them, in
+// any order). The parsers return false and leave the choice as it was for
+// anything else.
+QString PaperWord(Paper paper);
+bool ParsePaper(const QString& word, Paper& paper);
+QString GridWord(GridChoice grid);
+bool ParseGrid(const QString& word, GridChoice& grid);
+QString LevelWord(int level);
+bool ParseLevel(const QString& word, int& level);
+QString PagesWords(const Choices& choices);
+bool ParsePages(const QString& words, Choices& choices);
 
 // A4, or US Letter where the locale's country prints on Letter paper.
 QPageSize PageSizeFor(const QLocale& locale);
+// The paper of a choice; "from the locale" asks `locale`.
+QPageSize PaperSize(Paper paper, const QLocale& locale = QLocale());
 
 // The document's title from a main window caption "Dotwise - name", or "Untitled".
 QString TitleFromCaption(const QString& caption);
+// The picture's name as the answer key shows it: the file title without ".crd";
+// empty for a picture that was never saved ("Untitled").
+QString PictureName(const QString& fileTitle);
 
-// A listing point line "(x,y) - (x,y) - ..." broken into rows no wider than
-// maxWidth as measured by width, only between points; every row but the last
-// ends with " -". A single point wider than maxWidth gets a row of its own.
-QStringList WrapPoints(const QString& pointsLine, const std::function<double(const QString&)>& width,
-                       double maxWidth);
+// The pages of one worksheet, laid out once: what painting any page needs.
+class Layout;
+// Lays out the pages of the picture for the choices; null with a reason when
+// there is nothing to put on them (no lines, or no page chosen).
+std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& choices, QString* error = nullptr);
 
-// Writes the worksheet as a PDF; false with a reason when it cannot be made.
-bool WritePdf(QIODevice* device, const Sheet& sheet, QString* error);
+int PageCount(const Layout& layout);
+Part PagePart(const Layout& layout, int page);
+QPageLayout PageLayoutOf(const Layout& layout, int page);  // size and orientation, no margins
+// Paints page `page` (0-based) into `target`, a rectangle of the painter's
+// device with the page's proportions.
+void PaintPage(QPainter& painter, const Layout& layout, int page, const QRectF& target);
+// The page as an image `width` pixels wide, on white.
+QImage PageImage(const Layout& layout, int page, int width);
 
+// Paints every page on a paged device (a PDF writer, a printer), setting each
+// page's size and orientation; false with a reason when it fails.
+bool Paint(QPagedPaintDevice& device, const Layout& layout, QString* error = nullptr);
+// The worksheet as a PDF on the device; false with a reason when it cannot be made.
+bool WritePdf(QIODevice* device, const Picture& picture, const Choices& choices, QString* error = nullptr);
 // The worksheet as PDF bytes (empty when it cannot be made).
-QByteArray PdfBytes(const Sheet& sheet, QString* error = nullptr);
+QByteArray PdfBytes(const Picture& picture, const Choices& choices, QString* error = nullptr);
+
+// What the tests and the benchmarks look into: the sheet's plan.
+struct PlotRow {
+    int page = 0;           // 0-based page of the document
+    QString heading;        // "Line 1" on a line's first row, else empty
+    QStringList points;     // "(3,4)", ... in the listing's order and numbers
+    bool continues = false; // ends with an arrow: the line goes on in the next row
+    bool stop = false;      // ends with "STOP — lift your pencil"
+};
+std::vector<PlotRow> PlotRows(const Layout& layout);
+// The lines the worksheet and its key show: the picture's, or the level's copy.
+const LineList& SheetLines(const Layout& layout);
+struct GridInfo {
+    int xmin, xmax, ymin, ymax;  // the whole grid's range
+    double cellMm;               // the printed cell size
+    bool landscape;
+    int tiles;
+};
+GridInfo Grid(const Layout& layout);
+struct PuzzleBox {
+    QRectF box;   // in points on the puzzle page
+    int number;   // the number, or 0 for a dot's mark
+};
+// The puzzle's number boxes and dot boxes; empty when no puzzle is included.
+std::vector<PuzzleBox> PuzzleBoxes(const Layout& layout);
 
 }  // namespace Worksheet

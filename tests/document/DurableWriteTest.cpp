@@ -11,6 +11,8 @@
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -119,8 +121,10 @@ struct Writer {
     std::function<bool(MainFrm&, ScriptedPrompt&, const QString& path)> write;
 };
 
-// Through the command's save dialog, answering Yes when it asks to overwrite.
-bool ByCommand(QAction* command, ScriptedPrompt& prompt, const QString& path) {
+// Through the command's save dialog, answering Yes when it asks to overwrite
+// (and OK in the worksheet dialog before it, for the worksheet).
+bool ByCommand(QAction* command, ScriptedPrompt& prompt, const QString& path, bool window = false) {
+    if (window) prompt.QueueWindow(ClickButton(QStringLiteral("cmdOK")));
     prompt.QueueFile(path, QFileInfo(path).fileName());
     prompt.QueueAnswer(MsgAnswer::Yes);
     command->trigger();
@@ -132,7 +136,7 @@ const Writer Writers[] = {
     {"text export", "listing.txt",
      [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(w.mnuSend2Text, p, path); }},
     {"PDF worksheet", "sheet.pdf",
-     [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(w.mnuSend2Pdf, p, path); }},
+     [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(w.mnuSend2Pdf, p, path, true); }},
     {"settings file", "Dotwise.ini",
      [](MainFrm&, ScriptedPrompt&, const QString& path) {
          return REGbas::WriteIniValue(QStringLiteral("Settings"), QStringLiteral("Xmax"), QStringLiteral("40"), path) ==

@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 #include "support/FailingTarget.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,10 @@ protected:
         switch (std::get<0>(GetParam())) {
         case Command::SaveAs: w->mnuSave->trigger(); break;
         case Command::TextExport: w->mnuSend2Text->trigger(); break;
-        case Command::Worksheet: w->mnuSend2Pdf->trigger(); break;
+        case Command::Worksheet:
+            prompt.QueueWindow(ClickButton(QStringLiteral("cmdOK")));  // the worksheet dialog's choices as they are
+            w->mnuSend2Pdf->trigger();
+            break;
         }
     }
     // "x,y" of every point, line by line.

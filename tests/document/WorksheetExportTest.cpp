@@ -1,8 +1,11 @@
-// Export, "Send Coordinates to a PDF Worksheet...": the messages, the save
-// dialog, the ".pdf" rule, the overwrite question, the atomic write and the
-// hand-over to the desktop.
+// Export, "Send Coordinates to a PDF Worksheet...": the messages, the
+// worksheet dialog before the save dialog (Cancel writes nothing, its choices
+// are remembered), the ".pdf" rule, the overwrite question, the atomic write
+// and the hand-over to the desktop.
 #include "model/CoordinatesMod.h"
+#include "store/IniFile.h"
 #include "core/MainFrm.h"
+#include "document/WorksheetFrm.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 #include "support/TestSupport.h"
@@ -10,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -41,9 +47,12 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             << "pdftotext (poppler-utils) is needed; scripts/setup.sh installs it";
+        IniFile::ClearCache();
         CoordinatesMod::StartUp(dir.path());
         m.show();
     }
+    // The worksheet dialog answered with its OK, its choices as they are.
+    void Accept() { prompt.QueueWindow(ClickButton(QStringLiteral("cmdOK"))); }
     void Plot() {
         Line a;
         a.AddPoint(0, 0, 3, 4);
@@ -82,6 +91,7 @@ TEST_F(WorksheetExportTest, WithoutLinesSaysThereIsNothingToSave) {
     EXPECT_EQ(r.title, "Nothing to save");
     EXPECT_EQ(r.icon, MsgIcon::Information);
     EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(prompt.Windows().isEmpty());
 }
 
 TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
@@ -89,9 +99,14 @@ TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
     const char* texts[4] = {"0", "0", "100", "100"};
     for (int i = 0; i < 4; ++i) m.Text1[i]->setText(QString::fromLatin1(texts[i]));
     m.SetDocumentCaption(QStringLiteral("owl.crd"));
+    Accept();
     prompt.QueueFile(Path("sheet"), "sheet");
     m.mnuSend2Pdf->trigger();
 
+    // The worksheet dialog first, then the save dialog.
+    ASSERT_EQ(prompt.Records().size(), 2);
+    EXPECT_TRUE(prompt.Records()[0].isWindow);
+    EXPECT_EQ(prompt.Records()[0].windowName, "WorksheetFrm");
     ASSERT_EQ(prompt.FileDialogs().size(), 1);
     const FileDialogRequest& d = prompt.FileDialogs().first().dialog;
     EXPECT_TRUE(d.save);
@@ -106,9 +121,58 @@ TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
     EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
     EXPECT_EQ(desktop.opened, QStringList{pdf});
     const QString text = PdfText(pdf);
-    EXPECT_TRUE(text.startsWith("owl.crd")) << text.left(40).toStdString();
-    EXPECT_TRUE(text.contains("Draw x-axis from 0 to 100\nand y-axis from 0 to 100"));
-    EXPECT_TRUE(text.contains("[line1]\n(3,4) - (-2,7.5)\n[line2]\n"));
+    // The pupil's sheet under the default title, the picture's name on the key only.
+    EXPECT_TRUE(text.contains("Mystery picture")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Line 1 (3,4) \u2192 (-2,7.5) STOP \u2014 lift your pencil"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Answer key: owl"));
+    EXPECT_EQ(text.count("owl"), 2);  // the keys of the grid and of the puzzle
+}
+
+TEST_F(WorksheetExportTest, CancelInTheWorksheetDialogWritesNothing) {
+    Plot();
+    prompt.QueueWindow(ClickButton(QStringLiteral("cmdCancel")));
+    m.mnuSend2Pdf->trigger();
+    ASSERT_EQ(prompt.Windows().size(), 1);
+    EXPECT_TRUE(prompt.FileDialogs().isEmpty());
+    EXPECT_TRUE(prompt.Messages().isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    EXPECT_FALSE(FileBytes(CoordinatesMod::SettingsPath).contains("[Worksheet]"));
+}
+
+TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNextTime) {
+    Plot();
+    m.SetDocumentCaption(QStringLiteral("owl.crd"));
+    prompt.QueueWindow([](QDialog& d) {
+        auto& f = static_cast<WorksheetFrm&>(d);
+        f.txtTitle->setText(QStringLiteral("Owls at night"));
+        f.cboLevel->setCurrentIndex(f.cboLevel->findData(10));
+        f.chkPuzzle->setChecked(false);
+        f.chkPuzzleKey->setChecked(false);
+        f.chkTicks->setChecked(true);
+        f.cmdOK->click();
+    });
+    prompt.QueueFile(Path("night"), "night");
+    m.mnuSend2Pdf->trigger();
+    const QString text = PdfText(Path("night.pdf"));
+    EXPECT_TRUE(text.contains("Owls at night"));
+    EXPECT_FALSE(text.contains("Mystery picture"));
+    EXPECT_FALSE(text.contains("Join the dots"));
+    EXPECT_TRUE(text.contains("Tick each box"));
+    // The first-quadrant copy: (3,4) and (-2,7.5) become (10,0) and (0,7).
+    EXPECT_TRUE(text.contains(QStringLiteral("(10,0) \u2192 (0,7)"))) << text.toStdString();
+    EXPECT_TRUE(FileBytes(CoordinatesMod::SettingsPath).contains("[Worksheet]"));
+
+    // The next time the dialog opens with them.
+    Worksheet::Choices shown;
+    prompt.QueueWindow([&shown](QDialog& d) {
+        shown = static_cast<WorksheetFrm&>(d).Chosen();
+        static_cast<WorksheetFrm&>(d).cmdCancel->click();
+    });
+    m.mnuSend2Pdf->trigger();
+    EXPECT_EQ(shown.title, "Owls at night");
+    EXPECT_EQ(shown.level, 10);
+    EXPECT_TRUE(shown.worksheet && shown.key && !shown.puzzle && !shown.puzzleKey && shown.ticks);
 }
 
 TEST_F(WorksheetExportTest, AddsTheExtensionUnlessThePathEndsInIt) {
@@ -120,6 +184,7 @@ TEST_F(WorksheetExportTest, AddsTheExtensionUnlessThePathEndsInIt) {
     const Case cases[] = {{"out", "out.pdf"}, {"b.pdf", "b.pdf"}, {"OUT.PDF", "OUT.PDF.pdf"}, {"c.txt", "c.txt.pdf"}};
     for (const Case& c : cases) {
         desktop.opened.clear();
+        Accept();
         prompt.QueueFile(Path(c.typed));
         m.mnuSend2Pdf->trigger();
         EXPECT_TRUE(QFile::exists(Path(c.written))) << c.typed;
@@ -136,6 +201,7 @@ TEST_F(WorksheetExportTest, AsksBeforeReplacingAFileAndKeepsItOnNo) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
+    Accept();
     prompt.QueueFile(pdf);
     prompt.QueueAnswer(MsgAnswer::No);
     m.mnuSend2Pdf->trigger();
@@ -149,6 +215,7 @@ TEST_F(WorksheetExportTest, AsksBeforeReplacingAFileAndKeepsItOnNo) {
     EXPECT_TRUE(desktop.opened.isEmpty());
 
     prompt.Clear();
+    Accept();
     prompt.QueueFile(pdf);
     prompt.QueueAnswer(MsgAnswer::Yes);
     m.mnuSend2Pdf->trigger();
@@ -167,6 +234,7 @@ TEST_F(WorksheetExportTest, AFailedWriteIsReportedAndNothingIsOpened) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
     for (const QString& target : {Path("afile/sheet.pdf"), Path("taken.pdf")}) {
         prompt.Clear();
+        Accept();
         prompt.QueueFile(target);
         prompt.QueueAnswer(MsgAnswer::Yes);
         m.mnuSend2Pdf->trigger();
@@ -183,6 +251,7 @@ TEST_F(WorksheetExportTest, AFailedWriteIsReportedAndNothingIsOpened) {
 TEST_F(WorksheetExportTest, SaysSoWhenNoProgramCanShowTheWrittenFile) {
     Plot();
     desktop.openSucceeds = false;
+    Accept();
     prompt.QueueFile(Path("shown"));
     m.mnuSend2Pdf->trigger();
     EXPECT_TRUE(FileBytes(Path("shown.pdf")).startsWith("%PDF-"));

@@ -1,8 +1,12 @@
-// The PDF worksheet, checked with poppler's tools: page count and size, the
-// listing's text in order, the axes where the range puts them, the answer
-// key's drawn picture, and long lines wrapped between points across pages.
+// The PDF worksheet, checked with poppler's tools as a teacher would check the
+// printout: the cell size measured on the rendered pages, the page count and
+// orientation, the tiles' labels, the plotting rows in order with STOP after
+// each line, the easier level's whole numbers, the puzzle's numbers, the
+// answer keys, and the same pages made on other threads and as a preview.
+#include "model/NumberText.h"
 #include "document/CoordinateListing.h"
 #include "document/Worksheet.h"
+#include "support/Pictures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +15,12 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <future>
 #include <optional>
 
 namespace {
@@ -26,21 +34,46 @@ AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char*
     return a;
 }
 
-Line MakeLine(std::initializer_list<std::pair<float, float>> points) {
-    Line line;
-    for (auto [x, y] : points) line.AddPoint(0, 0, x, y);
-    return line;
-}
-
 // Runs a poppler tool with an argument list; its standard output, or nullopt.
 std::optional<QByteArray> Tool(const QString& program, const QStringList& args) {
     const QString exe = QStandardPaths::findExecutable(program);
     if (exe.isEmpty()) return std::nullopt;
     QProcess proc;
     proc.start(exe, args);
-    if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+    if (!proc.waitForFinished(120000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
         return std::nullopt;
     return proc.readAllStandardOutput();
+}
+
+struct Word {
+    QRectF box;  // in points, y downwards
+    QString text;
+};
+
+// The house of the user guide, on the default axis -50..50.
+Worksheet::Picture House() {
+    Worksheet::Picture p;
+    p.name = QStringLiteral("owl.crd");
+    p.lines.push_back(MakeLine({{-17, -25}, {-17, 2}, {-21, 2}, {0, 20}, {21, 2}, {17, 2}, {17, -25}, {-17, -25}}));
+    p.lines.push_back(Line{});  // a line without points
+    p.lines.push_back(MakeLine({{-4, -25}, {-4, -9}, {4, -9}, {4, -25}}));
+    p.lines.push_back(MakeLine({{8.5f, -5}, {13, -5}, {13, 0.5f}, {8.5f, 0.5f}, {8.5f, -5}}));
+    return p;
+}
+
+// A small picture near the origin of the default axis.
+Worksheet::Picture Small() {
+    Worksheet::Picture p;
+    p.name = QStringLiteral("kite.crd");
+    p.lines.push_back(MakeLine({{3, 4}, {-2, 7.5f}, {1, 1}, {3, 4}}));
+    p.lines.push_back(MakeLine({{3.5f, 7.5f}, {6, -5}}));
+    return p;
+}
+
+Worksheet::Choices A4() {
+    Worksheet::Choices c;
+    c.paper = Worksheet::Paper::A4;
+    return c;
 }
 
 class WorksheetTest : public ::testing::Test {
@@ -52,9 +85,10 @@ protected:
                 << tool << " (poppler-utils) is needed; scripts/setup.sh installs it";
     }
 
-    QString Write(const Worksheet::Sheet& sheet, const QString& name = QStringLiteral("sheet.pdf")) {
+    QString Write(const Worksheet::Picture& picture, const Worksheet::Choices& choices,
+                  const QString& name = QStringLiteral("sheet.pdf")) {
         QString error;
-        const QByteArray pdf = Worksheet::PdfBytes(sheet, &error);
+        const QByteArray pdf = Worksheet::PdfBytes(picture, choices, &error);
         EXPECT_FALSE(pdf.isEmpty()) << error.toStdString();
         const QString path = dir.filePath(name);
         QFile f(path);
@@ -77,20 +111,47 @@ protected:
             if (line.startsWith(field.toLatin1() + ':')) return QString::fromUtf8(line.mid(field.size() + 1)).trimmed();
         return QStringLiteral("<none>");
     }
+    int Pages(const QString& pdf) { return Info(pdf, QStringLiteral("Pages")).toInt(); }
 
-    // The text in drawing order, one drawn text per line, without the page footers.
-    QStringList Text(const QString& pdf, int first = 0, int last = 0) {
+    // Each page's size in points, in order.
+    QList<QSizeF> PageSizes(const QString& pdf) {
+        QList<QSizeF> sizes;
+        const auto out = Tool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                          QString::number(Pages(pdf)), pdf});
+        if (!out) return sizes;
+        static const QRegularExpression re(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+        for (const QByteArray& line : out->split('\n')) {
+            const auto m = re.match(QString::fromUtf8(line));
+            if (m.hasMatch()) sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        }
+        return sizes;
+    }
+
+    // The text of pages first..last (all when 0) in drawing order.
+    QString Text(const QString& pdf, int first = 0, int last = 0) {
         QStringList args{QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
         if (first) args << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
         args << pdf << QStringLiteral("-");
         const auto out = Tool(QStringLiteral("pdftotext"), args);
-        if (!out) return {QStringLiteral("<pdftotext failed>")};
-        QStringList lines;
-        for (const QString& l : QString::fromUtf8(*out).split(QLatin1Char('\n'))) {
-            const QString t = l.trimmed().remove(QChar(0x0c));
-            if (!t.isEmpty() && !t.contains(QStringLiteral(" \u2013 page "))) lines << t;
+        return out ? QString::fromUtf8(*out) : QStringLiteral("<pdftotext failed>");
+    }
+
+    // The words of one page with their boxes.
+    QList<Word> Words(const QString& pdf, int page) {
+        QList<Word> words;
+        const auto out = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                                            QStringLiteral("-l"), QString::number(page), pdf,
+                                                            QStringLiteral("-")});
+        if (!out) return words;
+        static const QRegularExpression re(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        for (auto it = re.globalMatch(QString::fromUtf8(*out)); it.hasNext();) {
+            const auto m = it.next();
+            const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+            words << Word{QRectF(x0, y0, m.captured(3).toDouble() - x0, m.captured(4).toDouble() - y0),
+                          m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))};
         }
-        return lines;
+        return words;
     }
 
     QImage Page(const QString& pdf, int page, int dpi = 100) {
@@ -106,66 +167,86 @@ protected:
     QTemporaryDir dir;
 };
 
-// The grid as found on a rendered page from its two axes: the longest black
-// vertical and horizontal runs. Each axis spans the grid from edge to edge,
-// so its run gives the grid's extent across it; no text has a run that long.
-struct FoundGrid {
-    double left = -1, right = -1, top = -1, bottom = -1;
-    double axisX = -1, axisY = -1;  // centre of the vertical / horizontal axis
-};
-
 bool Dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 80; }
 
-FoundGrid FindGrid(const QImage& img) {
-    FoundGrid g;
-    int bestV = 0, bestH = 0;
-    double sumX = 0, nX = 0, sumY = 0, nY = 0;
-    for (int x = 0; x < img.width(); ++x) {
-        for (int y = 0; y < img.height();) {
-            if (!Dark(img, x, y)) { ++y; continue; }
-            int end = y;
-            while (end < img.height() && Dark(img, x, end)) ++end;
-            const int len = end - y;
-            if (len > bestV + 2) { bestV = len; sumX = nX = 0; }
-            if (len >= bestV - 2) { sumX += x; nX += 1; g.top = y; g.bottom = end - 1; }
-            y = end;
-        }
-    }
-    for (int y = 0; y < img.height(); ++y) {
+// The grid's bottom number line on a rendered page: the lowest long black
+// horizontal run (the x axis, or the grid's bottom edge where no axis crosses),
+// as its row and its ends.
+struct AxisLine {
+    int y = -1, left = 0, right = 0;
+};
+AxisLine XAxisRun(const QImage& img) {
+    AxisLine best;
+    int bestLen = 0;
+    for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width();) {
-            if (!Dark(img, x, y)) { ++x; continue; }
+            if (!Dark(img, x, y)) {
+                ++x;
+                continue;
+            }
             int end = x;
             while (end < img.width() && Dark(img, end, y)) ++end;
-            const int len = end - x;
-            if (len > bestH + 2) { bestH = len; sumY = nY = 0; }
-            if (len >= bestH - 2) { sumY += y; nY += 1; g.left = x; g.right = end - 1; }
+            if (end - x > bestLen + 2) {
+                bestLen = end - x;
+                best = AxisLine{y, x, end - 1};
+            }
             x = end;
         }
-    }
-    if (nX > 0) g.axisX = sumX / nX;
-    if (nY > 0) g.axisY = sumY / nY;
-    return g;
+    return best;
 }
 
-// The separate non-white runs along a row between two columns: the grid lines it crosses.
-int LinesAlongRow(const QImage& img, int y, int left, int right) {
-    int lines = 0;
+// The cell size in millimetres as printed: the median distance between the
+// vertical grid lines crossed by a row of pixels just above the x axis.
+double MeasuredCellMm(const QImage& img, int dpi) {
+    const AxisLine axis = XAxisRun(img);
+    if (axis.y < 0) return -1;
+    // The thick axis line spans a few rows: go above its top, beside the y axis.
+    int y = axis.y;
+    const int x = axis.left + (axis.right - axis.left) * 3 / 10;
+    while (y > 0 && Dark(img, x, y - 1)) --y;
+    y -= 3;
+    std::vector<double> centres;
     bool in = false;
-    for (int x = left; x <= right; ++x) {
-        const bool ink = qGray(img.pixel(x, y)) < 245;
-        if (ink && !in) ++lines;
+    int start = 0;
+    for (int x = axis.left; x <= axis.right; ++x) {
+        const bool ink = qGray(img.pixel(x, y)) < 235;
+        if (ink && !in) start = x;
+        if (!ink && in) centres.push_back((start + x - 1) / 2.0);
         in = ink;
     }
-    return lines;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < centres.size(); ++i) gaps.push_back(centres[i] - centres[i - 1]);
+    if (gaps.size() < 4) return -1;
+    std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
+    return gaps[gaps.size() / 2] / dpi * 25.4;
 }
 
-Worksheet::Sheet SmallSheet() {
-    Worksheet::Sheet s;
-    s.title = QStringLiteral("owl.crd");
-    s.lines.push_back(MakeLine({{3, 4}, {-2, 7.5f}, {1, 1}}));
-    s.lines.push_back(Line{});  // a line without points
-    s.lines.push_back(MakeLine({{3.5f, 7.5f}, {13.5f, 17.5f}}));
-    return s;
+// The worksheet's rows as tokens: "Line N", "(x,y)" and "STOP".
+QStringList RowTokens(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral("Line \\d+|\\(-?\\d+(?:\\.\\d+)?,-?\\d+(?:\\.\\d+)?\\)|STOP \u2014 lift your pencil"));
+    QStringList tokens;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const QString t = it.next().captured(0);
+        tokens << (t.startsWith(QLatin1String("STOP")) ? QStringLiteral("STOP") : t);
+    }
+    return tokens;
+}
+
+// What the rows must say for these lines: each line with points as "Line N",
+// its points as the listing writes them, then "STOP".
+QStringList ExpectedTokens(const LineList& lines) {
+    QStringList tokens;
+    int shown = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const Line& l = lines[k];
+        if (l.Count() == 0) continue;
+        tokens << QStringLiteral("Line %1").arg(++shown);
+        for (int j = 1; j <= l.Count(); ++j)
+            tokens << QStringLiteral("(%1)").arg(PairText(l.ValueX[std::size_t(j)], l.ValueY[std::size_t(j)]));
+        tokens << QStringLiteral("STOP");
+    }
+    return tokens;
 }
 
 }  // namespace
@@ -184,232 +265,497 @@ TEST(WorksheetPaper, FollowsTheLocalesCountry) {
         {QLocale(QLocale::English, QLocale::Australia), QPageSize::A4},
         {QLocale::c(), QPageSize::A4},
     };
-    for (const Case& c : cases) EXPECT_EQ(Worksheet::PageSizeFor(c.locale).id(), c.expected) << c.locale.name().toStdString();
+    for (const Case& c : cases) {
+        EXPECT_EQ(Worksheet::PageSizeFor(c.locale).id(), c.expected) << c.locale.name().toStdString();
+        EXPECT_EQ(Worksheet::PaperSize(Worksheet::Paper::Locale, c.locale).id(), c.expected);
+        EXPECT_EQ(Worksheet::PaperSize(Worksheet::Paper::A4, c.locale).id(), QPageSize::A4);
+        EXPECT_EQ(Worksheet::PaperSize(Worksheet::Paper::Letter, c.locale).id(), QPageSize::Letter);
+    }
 }
 
-TEST(WorksheetTitle, IsTheCaptionsFileTitle) {
+TEST(WorksheetTitle, IsTheCaptionsFileTitleAndTheKeysNameDropsTheExtension) {
     EXPECT_EQ(Worksheet::TitleFromCaption("Dotwise - owl.crd"), "owl.crd");
     EXPECT_EQ(Worksheet::TitleFromCaption("Dotwise - Untitled"), "Untitled");
     EXPECT_EQ(Worksheet::TitleFromCaption("Dotwise - "), "Untitled");
     EXPECT_EQ(Worksheet::TitleFromCaption(""), "Untitled");
+    EXPECT_EQ(Worksheet::PictureName("owl.crd"), "owl");
+    EXPECT_EQ(Worksheet::PictureName("pic"), "pic");
+    EXPECT_EQ(Worksheet::PictureName("OWL.CRD"), "OWL.CRD");
+    EXPECT_EQ(Worksheet::PictureName("Untitled"), "");
 }
 
-TEST(WorksheetWrap, BreaksOnlyBetweenPointsAndRejoinsToTheListingLine) {
-    const auto chars = [](const QString& s) { return double(s.size()); };
-    struct Case {
-        QString line;
-        double max;
-        QStringList expected;
-    };
-    const Case cases[] = {
-        {"(1,2)", 3, {"(1,2)"}},  // a point wider than a row gets a row of its own
-        {"(1,2) - (3,4)", 13, {"(1,2) - (3,4)"}},
-        {"(1,2) - (3,4)", 12, {"(1,2) -", "(3,4)"}},
-        {"(1,2) - (3,4) - (-5.5,6)", 15, {"(1,2) - (3,4) -", "(-5.5,6)"}},
-        {"(1,2) - (3,4) - (-5.5,6)", 14, {"(1,2) -", "(3,4) -", "(-5.5,6)"}},
-        {"", 10, {}},
-    };
-    for (const Case& c : cases) {
-        const QStringList rows = Worksheet::WrapPoints(c.line, chars, c.max);
-        EXPECT_EQ(rows, c.expected) << c.line.toStdString() << " / " << c.max;
-        EXPECT_EQ(rows.join(QLatin1Char(' ')), c.line);
+TEST(WorksheetChoices, WordsOfTheSettingsFileAndTheCommandLineReadBack) {
+    for (const auto p : {Worksheet::Paper::Locale, Worksheet::Paper::A4, Worksheet::Paper::Letter}) {
+        Worksheet::Paper back = Worksheet::Paper::A4;
+        ASSERT_TRUE(Worksheet::ParsePaper(Worksheet::PaperWord(p), back));
+        EXPECT_EQ(back, p);
+    }
+    for (const auto g : {Worksheet::GridChoice::Fit, Worksheet::GridChoice::Axis}) {
+        Worksheet::GridChoice back = Worksheet::GridChoice::Fit;
+        ASSERT_TRUE(Worksheet::ParseGrid(Worksheet::GridWord(g), back));
+        EXPECT_EQ(back, g);
+    }
+    for (const int level : {0, 10, 15, 20, 25}) {
+        int back = -1;
+        ASSERT_TRUE(Worksheet::ParseLevel(Worksheet::LevelWord(level), back));
+        EXPECT_EQ(back, level);
+    }
+    int level = 15;
+    EXPECT_FALSE(Worksheet::ParseLevel("12", level));
+    EXPECT_FALSE(Worksheet::ParseLevel("", level));
+    EXPECT_EQ(level, 15);
+    Worksheet::Paper paper = Worksheet::Paper::Letter;
+    EXPECT_FALSE(Worksheet::ParsePaper("a5", paper));
+    EXPECT_EQ(paper, Worksheet::Paper::Letter);
+
+    Worksheet::Choices c;
+    EXPECT_EQ(Worksheet::PagesWords(c), "worksheet,key,puzzle,puzzle-key");
+    ASSERT_TRUE(Worksheet::ParsePages("puzzle-key, worksheet", c));
+    EXPECT_TRUE(c.worksheet && c.puzzleKey && !c.key && !c.puzzle);
+    EXPECT_EQ(Worksheet::PagesWords(c), "worksheet,puzzle-key");
+    EXPECT_FALSE(Worksheet::ParsePages("worksheet,keys", c));
+    EXPECT_FALSE(Worksheet::ParsePages("", c));
+    EXPECT_TRUE(c.worksheet && c.puzzleKey && !c.key && !c.puzzle);  // unchanged by a bad list
+}
+
+TEST_F(WorksheetTest, ASmallPictureOnTheDefaultAxisGetsLargeCellsOnOnePage) {
+    const auto layout = Worksheet::MakeLayout(Small(), A4());
+    ASSERT_TRUE(layout);
+    const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+    // Fitted: -3..7 across (ten units at least), -6..9 up, origin inside.
+    EXPECT_EQ(g.xmin, -3);
+    EXPECT_EQ(g.xmax, 7);
+    EXPECT_EQ(g.ymin, -6);
+    EXPECT_EQ(g.ymax, 9);
+    EXPECT_EQ(g.tiles, 1);
+    EXPECT_FALSE(g.landscape);
+
+    const QString pdf = Write(Small(), A4());
+    EXPECT_EQ(Pages(pdf), 4);  // worksheet, key, puzzle, puzzle key
+    const int dpi = 150;
+    const double mm = MeasuredCellMm(Page(pdf, 1, dpi), dpi);
+    EXPECT_GE(mm, 6.0);
+    EXPECT_NEAR(mm, g.cellMm, 0.2);
+    // The same on the key.
+    EXPECT_NEAR(MeasuredCellMm(Page(pdf, 2, dpi), dpi), g.cellMm, 0.2);
+    for (const QSizeF& s : PageSizes(pdf)) EXPECT_LT(s.width(), s.height());
+}
+
+TEST_F(WorksheetTest, APictureThatNeedsTilesGoesLandscapeOverPagesThatJoin) {
+    const Worksheet::Picture house = House();
+    const auto layout = Worksheet::MakeLayout(house, A4());
+    ASSERT_TRUE(layout);
+    const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+    EXPECT_EQ(g.xmin, -22);
+    EXPECT_EQ(g.xmax, 22);
+    EXPECT_EQ(g.ymin, -26);
+    EXPECT_EQ(g.ymax, 21);
+    EXPECT_TRUE(g.landscape);
+    EXPECT_EQ(g.tiles, 2);
+    EXPECT_GE(g.cellMm, 5.0);
+
+    const QString pdf = Write(house, A4(), QStringLiteral("tiles.pdf"));
+    // Two grid tiles, a page of rows, two key tiles, the puzzle and its key.
+    const QList<QSizeF> sizes = PageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 7);
+    const bool landscape[] = {true, true, false, true, true, false, false};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(sizes[i].width() > sizes[i].height(), landscape[i]) << "page " << i + 1;
+    const int dpi = 150;
+    for (const int page : {1, 2, 4, 5}) {
+        const double mm = MeasuredCellMm(Page(pdf, page, dpi), dpi);
+        EXPECT_GE(mm, 5.0) << page;
+        EXPECT_NEAR(mm, g.cellMm, 0.2) << page;
+    }
+    // Each tile is labelled with its part and range, and one unit overlaps.
+    const QString tile1 = Text(pdf, 1, 1), tile2 = Text(pdf, 2, 2);
+    EXPECT_TRUE(tile1.contains("Grid part 1 of 2: x from -22 to 22, y from -3 to 21")) << tile1.toStdString();
+    EXPECT_TRUE(tile2.contains("Grid part 2 of 2: x from -22 to 22, y from -26 to -2")) << tile2.toStdString();
+    EXPECT_TRUE(Text(pdf, 5, 5).contains("Grid part 2 of 2: x from -22 to 22, y from -26 to -2"));
+    // The axes' numbers on every tile: the x numbers on both, the y numbers of each part.
+    for (const auto& [page, ys] : {std::pair{1, QStringList{"-2", "20"}}, std::pair{2, QStringList{"-26", "-4"}}}) {
+        QStringList words;
+        for (const Word& w : Words(pdf, page)) words << w.text;
+        for (const QString& n : QStringList{"-22", "-10", "10", "22"} + ys)
+            EXPECT_TRUE(words.contains(n)) << "page " << page << " misses " << n.toStdString();
     }
 }
 
-TEST_F(WorksheetTest, HasTheWorksheetPagesAndTheAnswerKeyOnThePapersSize) {
-    struct Case {
-        QPageSize size;
-        const char* expected;
-    };
-    const Case cases[] = {{QPageSize(QPageSize::A4), "595 x 842 pts (A4)"},
-                          {QPageSize(QPageSize::Letter), "612 x 792 pts (letter)"}};
-    for (const Case& c : cases) {
-        Worksheet::Sheet s = SmallSheet();
-        s.pageSize = c.size;
-        const QString pdf = Write(s);
-        EXPECT_EQ(Info(pdf, "Pages"), "2");
-        EXPECT_EQ(Info(pdf, "Page size"), c.expected);
-        EXPECT_EQ(Info(pdf, "Title"), "owl.crd");
-    }
-}
-
-TEST_F(WorksheetTest, HoldsEveryListingLineInOrder) {
-    const Worksheet::Sheet s = SmallSheet();
-    const QString pdf = Write(s);
-    const QStringList text = Text(pdf);
-    const QStringList sheet = Text(pdf, 1, 1);
-    const QStringList key = Text(pdf, 2, 2);  // the picture's rows fit on page 1
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_EQ(sheet.value(0), "owl.crd");
+TEST_F(WorksheetTest, RowsFollowTheListingLineByLineWithStopAfterEach) {
+    const Worksheet::Picture house = House();
+    const QString pdf = Write(house, A4());
+    const QString sheet = Text(pdf, 1, 3);
+    EXPECT_EQ(RowTokens(sheet), ExpectedTokens(house.lines));
+    // No settings-file headings, no sentence about drawing the axes under a drawn grid.
+    EXPECT_FALSE(sheet.contains("[line"));
+    EXPECT_FALSE(sheet.contains("Draw x-axis"));
+    EXPECT_TRUE(sheet.contains("Plot each point and join it to the next one as you go."));
     EXPECT_TRUE(sheet.contains("Name:"));
-    EXPECT_EQ(key.value(0), "Answer key");
-
-    // Every non-empty listing line, in the listing's order, as a whole line of text.
-    const QString listing = CoordinateListing::CoordinatesString(s.axis, s.lines);
-    QStringList expected;
-    for (const QString& l : listing.split(QStringLiteral("\r\n")))
-        if (!l.isEmpty()) expected << l;
-    ASSERT_EQ(expected.size(), 8);  // two axis lines, the instruction, three headings, two point lines
-    qsizetype at = 0;
-    for (const QString& l : expected) {
-        const qsizetype found = sheet.indexOf(l, at);
-        EXPECT_GE(found, at) << "missing or out of order: " << l.toStdString();
-        if (found >= at) at = found + 1;
+    EXPECT_TRUE(sheet.contains("Date:"));
+    EXPECT_TRUE(sheet.contains("Mystery picture"));
+    // The picture's name is on the answer keys only; the file's title is the sheet's.
+    EXPECT_FALSE(sheet.contains("owl"));
+    EXPECT_FALSE(Text(pdf, 6, 6).contains("owl"));  // the puzzle
+    EXPECT_TRUE(Text(pdf, 4, 4).contains("Answer key: owl"));
+    EXPECT_TRUE(Text(pdf, 7, 7).contains("Answer key: owl"));
+    EXPECT_EQ(Info(pdf, "Title"), "Mystery picture");
+    // The rows the layout made say the same, and each line's last row ends with STOP.
+    const auto layout = Worksheet::MakeLayout(house, A4());
+    QStringList fromLayout;
+    for (const Worksheet::PlotRow& r : Worksheet::PlotRows(*layout)) {
+        if (!r.heading.isEmpty()) fromLayout << r.heading;
+        fromLayout << r.points;
+        if (r.stop) fromLayout << QStringLiteral("STOP");
+        EXPECT_FALSE(r.continues && r.stop);
     }
-    // The line without points is followed straight by the next heading.
-    const qsizetype line2 = sheet.indexOf("[line2]");
-    ASSERT_GE(line2, 0);
-    EXPECT_EQ(sheet.value(line2 + 1), "[line3]");
-    // The answer key repeats no plotting rows.
-    EXPECT_FALSE(key.contains("[line1]"));
+    EXPECT_EQ(fromLayout, ExpectedTokens(house.lines));
 }
 
-TEST_F(WorksheetTest, DrawsOneLinePerUnitAndTheAxesWhereTheRangePutsThem) {
-    struct Case {
-        AxisTexts axis;
-        double xmin, xmax, ymin, ymax;
-        const char* xLabels;  // the X labels in drawing order, at the screen's steps
-        double clearRow;      // units below the top: a row of cells clear of the labels
-    };
-    const Case cases[] = {
-        {AxisTexts{}, -50, 50, -50, 50, "-50 -45 -40 -35 -30 -25 -20 -15 -10 -5 0 5 10 15 20 25 30 35 40 45 50", 2.5},
-        {Axis("0", "0", "100", "100"), 0, 100, 0, 100, "0 5 10 15 20 25 30 35 40 45 50 55 60 65 70 75 80 85 90 95 100", 2.5},
-        {Axis("-20", "-70", "80", "30"), -20, 80, -70, 30, "-20 -15 -10 -5 0 5 10 15 20 25 30 35 40 45 50 55 60 65 70 75 80", 2.5},
-        {Axis("-100", "-10", "100", "10"), -100, 100, -10, 10,
-         "-100 -90 -80 -70 -60 -50 -40 -30 -20 -10 0 10 20 30 40 50 60 70 80 90 100", 4.5},
-        {Axis("-5", "-5", "5", "5"), -5, 5, -5, 5, "-5 -3 -1 1 3 5", 0.5},
-    };
-    for (const Case& c : cases) {
-        Worksheet::Sheet s = SmallSheet();
-        s.axis = c.axis;
-        const QString pdf = Write(s);
-        const QImage page = Page(pdf, 1, 150);
-        ASSERT_FALSE(page.isNull());
-        const FoundGrid g = FindGrid(page);
-        const std::string name = (c.axis.Xmin + " " + c.axis.Xmax + " " + c.axis.Ymin + " " + c.axis.Ymax).toStdString();
-        // Large: most of the width between the margins (A4 at 150 dpi is 1240 pixels
-        // wide, 1065 inside the margins), leaving room for the rows under it.
-        EXPECT_GT(g.right - g.left, 800) << name;
-        // Square cells.
-        EXPECT_NEAR((g.right - g.left) / (c.xmax - c.xmin), (g.bottom - g.top) / (c.ymax - c.ymin), 0.1) << name;
-        const double expectX = g.left + (g.right - g.left) * (0 - c.xmin) / (c.xmax - c.xmin);
-        const double expectY = g.top + (g.bottom - g.top) * (c.ymax - 0) / (c.ymax - c.ymin);
-        EXPECT_NEAR(g.axisX, expectX, 2) << name;
-        EXPECT_NEAR(g.axisY, expectY, 2) << name;
-        // One grid line per unit, counted across a row of cells between two labels.
-        const double unit = (g.bottom - g.top) / (c.ymax - c.ymin);
-        const int row = int(std::lround(g.top + unit * c.clearRow));
-        EXPECT_EQ(LinesAlongRow(page, row, int(g.left) - 2, int(g.right) + 2), int(c.xmax - c.xmin) + 1) << name;
-        // The labels come at the steps the screen uses for the page's scale.
-        const QStringList text = Text(pdf, 1, 1);
-        const qsizetype at = text.indexOf("Plot each point and join it to the next one as you go.");
-        ASSERT_GE(at, 0);
-        EXPECT_EQ(text.value(at + 1), c.xLabels) << name;
-    }
-}
-
-TEST_F(WorksheetTest, AnswerKeyShowsThePictureTheBlankGridLeavesOut) {
-    const Worksheet::Sheet s = SmallSheet();
-    const QString pdf = Write(s);
-    const int pages = Info(pdf, "Pages").toInt();
-    const QImage blank = Page(pdf, 1);
-    const QImage key = Page(pdf, pages);
-    ASSERT_FALSE(blank.isNull());
-    ASSERT_FALSE(key.isNull());
-    const FoundGrid g = FindGrid(blank);
-    const FoundGrid k = FindGrid(key);
-    // The key's grid lies exactly where the worksheet's does.
-    EXPECT_NEAR(k.left, g.left, 1);
-    EXPECT_NEAR(k.top, g.top, 1);
-    EXPECT_NEAR(k.axisX, g.axisX, 1);
-    const double unit = (g.right - g.left) / 100.0;
-    auto px = [&](double vx, double vy) {
-        return QPoint(int(std::lround(g.left + (vx + 50) * unit)), int(std::lround(g.top + (50 - vy) * unit)));
-    };
-    // The middle of the segment (3.5,7.5)-(13.5,17.5) is a cell's centre.
-    const QPoint mid = px(8.5, 12.5);
-    EXPECT_GT(qGray(blank.pixel(mid)), 240);
-    EXPECT_LT(qGray(key.pixel(mid)), 100);
-    // A point of line 1 is marked; an empty cell stays white on both.
-    EXPECT_LT(qGray(key.pixel(px(-2, 7.5))), 100);
-    EXPECT_GT(qGray(key.pixel(px(-30.5, -30.5))), 240);
-    EXPECT_GT(qGray(blank.pixel(px(-2, 7.5) + QPoint(0, 0))), 120);
-}
-
-TEST_F(WorksheetTest, WrapsALongLineBetweenPointsAcrossPages) {
-    Worksheet::Sheet s;
+TEST_F(WorksheetTest, ALongLineWrapsBetweenPointsOverPages) {
+    Worksheet::Picture p;
     Line line;
     for (int j = 1; j <= 500; ++j) line.AddPoint(0, 0, float(j % 101 - 50), float((j * 37) % 101 - 50) / 2);
-    s.lines.push_back(line);
-    s.lines.push_back(MakeLine({{1, 1}}));
-    const QString pdf = Write(s, QStringLiteral("long.pdf"));
-    const int pages = Info(pdf, "Pages").toInt();
-    EXPECT_GE(pages, 3);  // the grid, rows that overflow onto another page, the key
-    const QStringList text = Text(pdf, 1, pages - 1);
-    const qsizetype head = text.indexOf("[line1]");
-    const qsizetype next = text.indexOf("[line2]");
-    ASSERT_GE(head, 0);
-    ASSERT_GT(next, head + 2);
-    const QStringList rows = text.mid(head + 1, next - head - 1);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        EXPECT_TRUE(rows[i].startsWith('(')) << rows[i].toStdString();
-        EXPECT_TRUE(i + 1 == rows.size() ? rows[i].endsWith(')') : rows[i].endsWith(") -")) << rows[i].toStdString();
+    p.lines.push_back(line);
+    p.lines.push_back(MakeLine({{1, 1}}));
+    Worksheet::Choices c = A4();
+    c.key = c.puzzle = c.puzzleKey = false;
+    const QString pdf = Write(p, c, QStringLiteral("long.pdf"));
+    const int pages = Pages(pdf);
+    EXPECT_GE(pages, 3);  // tiles of the whole axis, then rows over more than one page
+    EXPECT_EQ(RowTokens(Text(pdf)), ExpectedTokens(p.lines));
+    // Points are never cut: every row of line 1 starts with a point and all but its last end with an arrow.
+    const auto layout = Worksheet::MakeLayout(p, c);
+    const auto rows = Worksheet::PlotRows(*layout);
+    ASSERT_GT(rows.size(), 20u);
+    int pagesWithRows = 0, lastPage = -1;
+    QStringList joined;
+    for (const auto& r : rows) {
+        if (r.page != lastPage) ++pagesWithRows;
+        lastPage = r.page;
+        if (r.heading == "Line 2") break;
+        joined << r.points;
     }
-    const QStringList listing = CoordinateListing::CoordinatesString(s.axis, s.lines).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(rows.join(QLatin1Char(' ')), listing.value(7));
-    EXPECT_EQ(text.value(next + 1), "(1,1)");
-    // The rows go past the first page.
-    EXPECT_FALSE(Text(pdf, 2, 2).filter(QStringLiteral(") - (")).isEmpty());
-}
-
-TEST_F(WorksheetTest, ALongTitleIsShortenedToStayOnThePage) {
-    Worksheet::Sheet s = SmallSheet();
-    s.title = QString(120, QLatin1Char('W')) + QStringLiteral(".crd");
-    const QString pdf = Write(s);
-    EXPECT_EQ(Info(pdf, "Title"), s.title);  // the document's own title stays whole
-    const QStringList text = Text(pdf, 1, 1);
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_LT(text.first().size(), s.title.size());
-    EXPECT_TRUE(text.first().endsWith(".crd")) << text.first().toStdString();
-    // Nothing is drawn in the right margin (A4 at 100 dpi: 827 pixels, margin about 58).
-    const QImage page = Page(pdf, 1);
+    EXPECT_GE(pagesWithRows, 2);
+    const QStringList listing = CoordinateListing::CoordinatesString(p.axis, p.lines).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(joined.join(QStringLiteral(" - ")), listing.value(7));
+    // No text in the right margin of a rows page (A4 at 100 dpi: 827 pixels, margin 50).
+    const QImage page = Page(pdf, pages);
     ASSERT_FALSE(page.isNull());
     for (int y = 0; y < page.height(); ++y)
-        for (int x = page.width() - 40; x < page.width(); ++x)
-            ASSERT_GT(qGray(page.pixel(x, y)), 240) << x << "," << y;
+        for (int x = page.width() - 40; x < page.width(); ++x) ASSERT_GT(qGray(page.pixel(x, y)), 240) << x << "," << y;
+}
+
+TEST_F(WorksheetTest, TheFirstQuadrantLevelPrintsWholeNumbersOnLargeCells) {
+    const Worksheet::Picture house = House();
+    for (const int n : {10, 15, 20, 25}) {
+        Worksheet::Choices c = A4();
+        c.level = n;
+        const auto layout = Worksheet::MakeLayout(house, c);
+        ASSERT_TRUE(layout);
+        const LineList& copy = Worksheet::SheetLines(*layout);
+        for (std::size_t k = 1; k < copy.size(); ++k)
+            for (int j = 1; j <= copy[k].Count(); ++j) {
+                const float x = copy[k].ValueX[std::size_t(j)], y = copy[k].ValueY[std::size_t(j)];
+                EXPECT_TRUE(x == std::round(x) && y == std::round(y) && x >= 0 && y >= 0 && x <= n && y <= n)
+                    << n << ": " << x << "," << y;
+            }
+        const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+        EXPECT_EQ(g.xmin, 0);
+        EXPECT_EQ(g.ymin, 0);
+        EXPECT_EQ(g.ymax, n);  // the taller side fills 0..n
+        EXPECT_LE(g.xmax, n);
+        EXPECT_EQ(g.tiles, 1);
+        EXPECT_FALSE(g.landscape);
+        EXPECT_GE(g.cellMm, 6.0);
+
+        const QString pdf = Write(house, c, QStringLiteral("level%1.pdf").arg(n));
+        const int dpi = 150;
+        EXPECT_NEAR(MeasuredCellMm(Page(pdf, 1, dpi), dpi), g.cellMm, 0.2) << n;
+        // The pupil's rows show the copy's values, all whole and in 0..n.
+        const QStringList tokens = RowTokens(Text(pdf, 1, 1));
+        EXPECT_EQ(tokens, ExpectedTokens(copy)) << n;
+        for (const QString& t : tokens) {
+            if (!t.startsWith('(')) continue;
+            const QStringList xy = t.mid(1, t.size() - 2).split(',');
+            for (const QString& v : xy) {
+                bool ok = false;
+                const int i = v.toInt(&ok);
+                EXPECT_TRUE(ok && i >= 0 && i <= n) << t.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(WorksheetTest, ThePuzzleNumbersEveryDotOnceBesideItWithoutOverlaps) {
+    // A dense traced outline: 300 points in three closed lines.
+    Worksheet::Picture p;
+    p.name = QStringLiteral("flower.crd");
+    p.lines = TracedFlower();
+    Worksheet::Choices c = A4();
+    c.worksheet = c.key = false;
+    const auto layout = Worksheet::MakeLayout(p, c);
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(Worksheet::PageCount(*layout), 2);
+    const std::vector<Worksheet::PuzzleBox> boxes = Worksheet::PuzzleBoxes(*layout);
+    std::vector<QRectF> numbers, dots;
+    for (const auto& b : boxes) (b.number ? numbers : dots).push_back(b.box);
+    ASSERT_EQ(numbers.size(), 300u);  // the closed outline's last point is its first dot
+    for (std::size_t a = 0; a < numbers.size(); ++a) {
+        for (std::size_t b = a + 1; b < numbers.size(); ++b)
+            ASSERT_FALSE(numbers[a].intersected(numbers[b]).isValid()) << "numbers " << a + 1 << ", " << b + 1;
+        for (std::size_t d = 0; d < dots.size(); ++d)
+            if (d != a) {
+                ASSERT_FALSE(numbers[a].intersected(dots[d]).isValid()) << "number " << a + 1 << ", dot " << d + 1;
+            }
+    }
+
+    const QString pdf = Write(p, c, QStringLiteral("puzzle.pdf"));
+    ASSERT_EQ(Pages(pdf), 2);
+    // Every number 1..300 is written once, where the layout put it; nothing else
+    // among the dots is written.
+    const QList<Word> words = Words(pdf, 1);
+    QRectF spread;
+    for (const QRectF& b : numbers) spread |= b;
+    spread.adjust(-3, -3, 3, 3);
+    std::vector<int> seen(301, 0);
+    for (const Word& w : words) {
+        if (!spread.contains(w.box.center())) continue;
+        bool ok = false;
+        const int n = w.text.toInt(&ok);
+        ASSERT_TRUE(ok && n >= 1 && n <= 300) << w.text.toStdString();
+        ++seen[std::size_t(n)];
+        const QRectF& expected = numbers[std::size_t(n - 1)];
+        EXPECT_TRUE(expected.adjusted(-1.5, -2.5, 1.5, 2.5).contains(w.box.center())) << n;
+    }
+    for (int n = 1; n <= 300; ++n) EXPECT_EQ(seen[std::size_t(n)], 1) << n;
+    // The answer page draws the joins, the pupil's page does not: the middle
+    // of each join of the outline is dark on the key only.
+    const int dpi = 150;
+    const QImage key = Page(pdf, 2, dpi), blank = Page(pdf, 1, dpi);
+    ASSERT_FALSE(key.isNull());
+    ASSERT_FALSE(blank.isNull());
+    auto darkest = [&](const QImage& img, QPointF at) {
+        const int cx = int(std::lround(at.x() * dpi / 72)), cy = int(std::lround(at.y() * dpi / 72));
+        int v = 255;
+        for (int y = cy - 1; y <= cy + 1; ++y)
+            for (int x = cx - 1; x <= cx + 1; ++x) v = std::min(v, qGray(img.pixel(x, y)));
+        return v;
+    };
+    int onKey = 0, onSheet = 0;
+    for (std::size_t d = 1; d < 200; ++d) {
+        const QPointF mid = (dots[d - 1].center() + dots[d].center()) / 2;
+        onKey += darkest(key, mid) < 120;
+        onSheet += darkest(blank, mid) < 120;
+    }
+    EXPECT_GE(onKey, 190);
+    EXPECT_LE(onSheet, 40);
+}
+
+TEST_F(WorksheetTest, TheKeyHasTheSameGridInTheSamePlaceWithThePictureDrawn) {
+    Worksheet::Picture p = Small();
+    Worksheet::Choices c = A4();
+    c.puzzle = c.puzzleKey = false;
+    const QString pdf = Write(p, c);
+    ASSERT_EQ(Pages(pdf), 2);
+    const int dpi = 100;
+    const QImage blank = Page(pdf, 1, dpi), key = Page(pdf, 2, dpi);
+    ASSERT_FALSE(blank.isNull());
+    ASSERT_FALSE(key.isNull());
+    const AxisLine a = XAxisRun(blank), b = XAxisRun(key);
+    EXPECT_NEAR(a.y, b.y, 1);
+    EXPECT_NEAR(a.left, b.left, 1);
+    EXPECT_NEAR(a.right, b.right, 1);
+    const auto layout = Worksheet::MakeLayout(p, c);
+    const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+    const double unit = g.cellMm / 25.4 * dpi;
+    // The y axis: the column where the x axis's row is crossed by a long vertical black run.
+    int axisX = -1, longest = 0;
+    for (int x = a.left; x <= a.right; ++x) {
+        int up = 0;
+        while (a.y - up > 0 && Dark(blank, x, a.y - up)) ++up;
+        if (up > longest) {
+            longest = up;
+            axisX = x;
+        }
+    }
+    ASSERT_GT(longest, 100);
+    auto px = [&](double vx, double vy) { return QPoint(int(std::lround(axisX + vx * unit)), int(std::lround(a.y - vy * unit))); };
+    // The middle of the segment (3.5,7.5)-(6,-5) and a point of line 1 are dark on the key only.
+    for (const QPoint& q : {px(4.75, 1.25), px(-2, 7.5), px(2, 2.5)}) {
+        EXPECT_LT(qGray(key.pixel(q)), 110) << q.x() << "," << q.y();
+        EXPECT_GT(qGray(blank.pixel(q)), 150) << q.x() << "," << q.y();
+    }
+    // An empty cell stays white on both.
+    EXPECT_GT(qGray(key.pixel(px(-2.5, -4.5))), 240);
 }
 
 // Points whose values lie far off the axis range (as a document can hold
-// them) are drawn on the answer key towards where they lie: their segments
-// run out of the grid on that side, and nothing lands at another edge.
-TEST_F(WorksheetTest, AnswerKeyDrawsFarOffPointsTowardsWhereTheyLie) {
-    Worksheet::Sheet s;
-    s.title = QStringLiteral("far.crd");
-    s.lines.push_back(MakeLine({{-20.5f, 10.5f}, {3.4e38f, 10.5f}}));
-    s.lines.push_back(MakeLine({{-20.5f, -20.5f}, {3.4e38f, 3.4e38f}}));
-    s.lines.push_back(MakeLine({{-3.4e38f, -40.5f}, {3.4e38f, -40.5f}}));
-    const QString pdf = Write(s, QStringLiteral("far.pdf"));
-    const int pages = Info(pdf, "Pages").toInt();
-    const QImage key = Page(pdf, pages);
+// them) are drawn on the key towards where they lie: their segments run out
+// of the grid on that side, and nothing lands at another edge.
+TEST_F(WorksheetTest, TheKeyDrawsFarOffPointsTowardsWhereTheyLie) {
+    Worksheet::Picture p;
+    p.axis = Axis("-10", "-10", "10", "10");
+    p.lines.push_back(MakeLine({{-4.5f, 2.5f}, {3.4e38f, 2.5f}}));
+    p.lines.push_back(MakeLine({{-4.5f, -4.5f}, {3.4e38f, 3.4e38f}}));
+    p.lines.push_back(MakeLine({{-3.4e38f, -8.5f}, {3.4e38f, -8.5f}}));
+    Worksheet::Choices c = A4();
+    c.grid = Worksheet::GridChoice::Axis;
+    c.worksheet = c.puzzle = c.puzzleKey = false;
+    const QString pdf = Write(p, c, QStringLiteral("far.pdf"));
+    ASSERT_EQ(Pages(pdf), 1);
+    const int dpi = 100;
+    const QImage key = Page(pdf, 1, dpi);
     ASSERT_FALSE(key.isNull());
-    const FoundGrid g = FindGrid(Page(pdf, 1));
-    const double unit = (g.right - g.left) / 100.0;
-    auto at = [&](double vx, double vy) {
-        return QPoint(int(std::lround(g.left + (vx + 50) * unit)), int(std::lround(g.top + (50 - vy) * unit)));
+    const auto layout = Worksheet::MakeLayout(p, c);
+    const double unit = Worksheet::Grid(*layout).cellMm / 25.4 * dpi;
+    const AxisLine axis = XAxisRun(key);
+    // The grid runs from -10 at its left edge; the arrowhead adds a little beyond it.
+    const double left = (axis.left + axis.right) / 2.0 - 10 * unit;
+    auto dark = [&](double vx, double vy) {
+        return qGray(key.pixel(int(std::lround(left + (vx + 10) * unit)), int(std::lround(axis.y - vy * unit)))) < 110;
     };
-    auto dark = [&](double vx, double vy) { return qGray(key.pixel(at(vx, vy))) < 100; };
-    // Line 1 runs right along its row to the grid's edge, not left.
-    EXPECT_TRUE(dark(30.5, 10.5));
-    EXPECT_TRUE(dark(49.5, 10.5));
-    EXPECT_FALSE(dark(-40.5, 10.5));
-    // Line 2 runs up and right at 45 degrees through the cells' centres.
-    EXPECT_TRUE(dark(0.5, 0.5));
-    EXPECT_TRUE(dark(40.5, 40.5));
-    EXPECT_FALSE(dark(-30.5, -30.5));
-    // Line 3 crosses the whole grid along its row.
-    EXPECT_TRUE(dark(-49.5, -40.5));
-    EXPECT_TRUE(dark(0.5, -40.5));
-    EXPECT_TRUE(dark(49.5, -40.5));
-    // Nothing at the grid's top-left corner.
-    EXPECT_FALSE(dark(-49.5, 49.5));
+    EXPECT_TRUE(dark(5.5, 2.5));    // line 1 runs right along its row to the edge,
+    EXPECT_TRUE(dark(9.5, 2.5));
+    EXPECT_FALSE(dark(-8.5, 2.5));  // not left
+    EXPECT_TRUE(dark(0.5, 0.5));    // line 2 runs up and right at 45 degrees
+    EXPECT_TRUE(dark(8.5, 8.5));
+    EXPECT_FALSE(dark(-7.5, -7.5));
+    EXPECT_TRUE(dark(-9.5, -8.5));  // line 3 crosses the whole grid
+    EXPECT_TRUE(dark(9.5, -8.5));
+    EXPECT_FALSE(dark(-9.5, 9.5));  // nothing at the top-left corner
+}
+
+TEST_F(WorksheetTest, OnlyTheChosenPagesOnTheChosenPaper) {
+    struct Case {
+        bool worksheet, key, puzzle, puzzleKey;
+        int pages;
+    };
+    const Case cases[] = {{true, true, true, true, 4}, {true, false, false, false, 1}, {false, true, false, false, 1},
+                          {false, false, true, false, 1}, {false, false, true, true, 2}};
+    for (const Case& k : cases) {
+        Worksheet::Choices c = A4();
+        c.worksheet = k.worksheet;
+        c.key = k.key;
+        c.puzzle = k.puzzle;
+        c.puzzleKey = k.puzzleKey;
+        EXPECT_EQ(Pages(Write(Small(), c)), k.pages) << Worksheet::PagesWords(c).toStdString();
+    }
+    Worksheet::Choices none = A4();
+    none.worksheet = none.key = none.puzzle = none.puzzleKey = false;
+    QString error;
+    EXPECT_TRUE(Worksheet::PdfBytes(Small(), none, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    Worksheet::Picture empty;
+    EXPECT_TRUE(Worksheet::PdfBytes(empty, A4(), &error).isEmpty());
+
+    Worksheet::Choices letter = A4();
+    letter.paper = Worksheet::Paper::Letter;
+    for (const QSizeF& s : PageSizes(Write(Small(), letter))) {
+        EXPECT_NEAR(s.width(), 612, 0.5);
+        EXPECT_NEAR(s.height(), 792, 0.5);
+    }
+}
+
+TEST_F(WorksheetTest, TickBoxesFollowEveryPoint) {
+    Worksheet::Choices c = A4();
+    c.ticks = true;
+    c.key = c.puzzle = c.puzzleKey = false;
+    const Worksheet::Picture p = Small();
+    const QString pdf = Write(p, c, QStringLiteral("ticks.pdf"));
+    EXPECT_EQ(RowTokens(Text(pdf)), ExpectedTokens(p.lines));
+    EXPECT_TRUE(Text(pdf).contains("Tick each box when you have plotted its point."));
+    const int dpi = 200;
+    const QImage page = Page(pdf, 1, dpi);
+    ASSERT_FALSE(page.isNull());
+    // Between each point and the arrow after it: the outline of a small square.
+    int boxes = 0, points = 0;
+    const QList<Word> words = Words(pdf, 1);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (!words[i].text.startsWith('(') || !words[i].text.endsWith(')')) continue;
+        ++points;
+        const double s = dpi / 72.0;
+        const int x0 = int(words[i].box.right() * s) + 2, x1 = x0 + int(13 * s);
+        const int y = int(words[i].box.center().y() * s);
+        int edges = 0;
+        bool in = false;
+        for (int x = x0; x < x1; ++x) {
+            const bool ink = qGray(page.pixel(x, y)) < 140;
+            if (ink && !in) ++edges;
+            in = ink;
+        }
+        // The box's two sides, then the arrow's shaft (or nothing after a line's last point).
+        boxes += edges >= 2;
+    }
+    EXPECT_EQ(points, 6);
+    EXPECT_EQ(boxes, points);
+}
+
+TEST_F(WorksheetTest, ALongTitleIsShortenedToStayOnThePage) {
+    Worksheet::Choices c = A4();
+    c.title = QString(120, QLatin1Char('W')) + QStringLiteral(" end");
+    const QString pdf = Write(Small(), c);
+    EXPECT_EQ(Info(pdf, "Title"), c.title);  // the document's own title stays whole
+    const QString text = Text(pdf, 1, 1);
+    EXPECT_FALSE(text.contains(c.title));
+    EXPECT_TRUE(text.contains(QStringLiteral("\u2026"))) << text.left(300).toStdString();
+    const QImage page = Page(pdf, 1);
+    ASSERT_FALSE(page.isNull());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = page.width() - 40; x < page.width(); ++x) ASSERT_GT(qGray(page.pixel(x, y)), 240) << x << "," << y;
+}
+
+// The generator is a plain function of the picture and the choices: made on
+// several threads at once it gives what the window's thread gives.
+TEST_F(WorksheetTest, PagesMadeOnOtherThreadsAreTheSame) {
+    const Worksheet::Picture house = House();
+    const QString reference = Text(Write(house, A4(), QStringLiteral("main.pdf")));
+    std::vector<std::future<QByteArray>> jobs;
+    for (int i = 0; i < 4; ++i)
+        jobs.push_back(std::async(std::launch::async, [&house] { return Worksheet::PdfBytes(house, A4()); }));
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const QByteArray bytes = jobs[i].get();
+        ASSERT_TRUE(bytes.startsWith("%PDF-"));
+        const QString path = dir.filePath(QStringLiteral("thread%1.pdf").arg(i));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        EXPECT_EQ(Text(path), reference) << i;
+    }
+}
+
+// The dialog's preview paints a page as the PDF prints it.
+TEST_F(WorksheetTest, ThePreviewImageIsThePrintedPage) {
+    const Worksheet::Picture house = House();
+    Worksheet::Choices c = A4();
+    c.level = 15;
+    const auto layout = Worksheet::MakeLayout(house, c);
+    ASSERT_TRUE(layout);
+    const QString pdf = Write(house, c);
+    for (const int page : {0, 1}) {
+        const QImage preview = Worksheet::PageImage(*layout, page, 400).convertToFormat(QImage::Format_Grayscale8);
+        const QString stem = dir.filePath(QStringLiteral("scaled"));
+        ASSERT_TRUE(Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-scale-to-x"), QStringLiteral("400"),
+                                                      QStringLiteral("-scale-to-y"), QString::number(preview.height()),
+                                                      QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                                                      QString::number(page + 1), QStringLiteral("-singlefile"), pdf, stem}));
+        const QImage printed = QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_EQ(printed.size(), preview.size());
+        // Compared in blocks of 8 x 8 pixels, so antialiasing does not count.
+        int differing = 0, inked = 0;
+        for (int by = 0; by + 8 <= preview.height(); by += 8)
+            for (int bx = 0; bx + 8 <= preview.width(); bx += 8) {
+                double a = 0, b = 0;
+                for (int y = by; y < by + 8; ++y)
+                    for (int x = bx; x < bx + 8; ++x) {
+                        a += qGray(preview.pixel(x, y));
+                        b += qGray(printed.pixel(x, y));
+                    }
+                a /= 64;
+                b /= 64;
+                inked += a < 250 || b < 250;
+                differing += std::abs(a - b) > 40;
+            }
+        EXPECT_GT(inked, 300) << page;
+        EXPECT_LT(differing, inked / 20) << page << ": " << differing << " of " << inked;
+    }
 }

@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
+
+std::function<void(QDialog&)> ClickButton(const QString& objectName) {
+    return [objectName](QDialog& d) {
+        QPushButton* b = d.findChild<QPushButton*>(objectName);
+        ASSERT_NE(b, nullptr) << objectName.toStdString() << " in " << d.objectName().toStdString();
+        b->click();
+    };
+}
 
 QString TestDataPath(const QString& name) { return QStringLiteral(DOTWISE_TEST_DATA) + QLatin1Char('/') + name; }
 

@@ -8,6 +8,12 @@
 
 class QWidget;
 
+class QDialog;
+
+// An answer for ScriptedPrompt::QueueWindow: clicks the window's push button
+// of that object name (its OK or Cancel).
+std::function<void(QDialog&)> ClickButton(const QString& objectName);
+
 // Path of a fixture in tests/data.
 QString TestDataPath(const QString& name);
 

@@ -1,0 +1,15 @@
+#pragma once
+// Small pictures shared by the tests.
+
+#include "model/PictureModel.h"
+
+#include <initializer_list>
+#include <utility>
+
+// A line of the points given as (x, y) values; pixel positions 0.
+Line MakeLine(std::initializer_list<std::pair<float, float>> points);
+
+// A traced outline as Make Dots from Picture gives one: a flower of 200
+// points (closed, so its last point is its first) and two eyes of 50, points
+// one or two units apart on half units: 300 dots.
+LineList TracedFlower();
