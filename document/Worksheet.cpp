@@ -66,9 +66,22 @@ QFont Face(double points, bool bold = false, bool italic = false) {
     return f;
 }
 
-QPointF Dv(double x, double y) { return QPointF(x * kUnit, y * kUnit); }
-QPointF Dv(QPointF p) { return p * kUnit; }
-QRectF Dv(const QRectF& r) { return QRectF(r.topLeft() * kUnit, r.size() * kUnit); }
+// Points to the painting's units, on whole units: a PDF writes whole numbers
+// in a few bytes, and a page of thousands of points is mostly numbers.
+QPointF Dv(double x, double y) { return QPointF(std::round(x * kUnit), std::round(y * kUnit)); }
+QPointF Dv(QPointF p) { return Dv(p.x(), p.y()); }
+QRectF Dv(const QRectF& r) { return QRectF(Dv(r.topLeft()), Dv(r.bottomRight())); }
+
+// Round marks of the given radius (in points) at every point (in painting
+// units), as the round ends of zero-length lines: a few bytes each in a PDF,
+// where a filled circle is four curves.
+void DrawMarks(QPainter& p, const QList<QPointF>& at, double radius, const QColor& colour) {
+    if (at.isEmpty()) return;
+    QPen pen(colour, 2 * radius * kUnit);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawPoints(at.constData(), int(at.size()));
+}
 
 QPen Pen(const QColor& c, double points, Qt::PenCapStyle cap = Qt::FlatCap) {
     QPen pen(c, points * kUnit);
@@ -401,9 +414,7 @@ void DrawPicture(QPainter& p, const Layout& L, const GridRange& t, QPointF topLe
     p.setClipRect(Dv(rect.adjusted(-2, -2, 2, 2)));
     p.setPen(Pen(Qt::black, 1.3, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    const double radius = 1.7 * kUnit;
-    QPainterPath dots;
-    dots.setFillRule(Qt::WindingFill);  // overlapping marks stay filled
+    QList<QPointF> dots;
     // Points far off the grid are beyond what a PDF can hold as a number:
     // each segment is cut where it leaves a box a little larger than the
     // clip, on its own line, so it runs off the side its point lies beyond.
@@ -418,7 +429,7 @@ void DrawPicture(QPainter& p, const Layout& L, const GridRange& t, QPointF topLe
         QPointF prev;
         for (int j = 1; j <= line.Count(); ++j) {
             const QPointF pt = Dv(X(line.ValueX[std::size_t(j)]), Y(line.ValueY[std::size_t(j)]));
-            if (box.contains(pt)) dots.addEllipse(pt, radius, radius);
+            if (box.contains(pt)) dots.append(pt);
             if (j > 1) {
                 double x1 = prev.x(), y1 = prev.y(), x2 = pt.x(), y2 = pt.y();
                 if (ClipSegmentToBox(x1, y1, x2, y2, box.left(), box.right(), box.top(), box.bottom())) {
@@ -437,9 +448,7 @@ void DrawPicture(QPainter& p, const Layout& L, const GridRange& t, QPointF topLe
         }
         flush();
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPath(dots);
+    DrawMarks(p, dots, 1.7, Qt::black);
     p.restore();
 }
 
@@ -602,19 +611,18 @@ void DrawRowsPage(QPainter& p, const Layout& L, QSizeF page, bool continued) {
 
 // ------------------------------------------------------------ the puzzle
 
-// A line's start: a hollow ring; with a dot in it where the line ends there too.
+// Lines' starts: hollow rings, each with a dot in it where its line ends
+// there too; drawn as layers of round marks (black, white, black).
+void DrawStartMarks(QPainter& p, const QList<QPointF>& starts, const QList<QPointF>& loops, double radius) {
+    const double ring = std::max(0.5, radius * 0.22);
+    QList<QPointF> all = starts + loops;
+    DrawMarks(p, all, radius, Qt::black);
+    DrawMarks(p, all, radius - ring, Qt::white);
+    DrawMarks(p, loops, radius * 0.32, Qt::black);
+}
 void DrawStartMark(QPainter& p, QPointF at, double radius, bool loop) {
-    const double pen = std::max(0.5, radius * 0.22);
-    p.setPen(Pen(Qt::black, pen));
-    p.setBrush(Qt::white);
-    const double r = (radius - pen / 2) * kUnit;
-    p.drawEllipse(Dv(at), r, r);
-    if (loop) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        p.drawEllipse(Dv(at), radius * 0.32 * kUnit, radius * 0.32 * kUnit);
-    }
-    p.setBrush(Qt::NoBrush);
+    const QList<QPointF> one{Dv(at)};
+    DrawStartMarks(p, loop ? QList<QPointF>() : one, loop ? one : QList<QPointF>(), radius);
 }
 
 QRectF PuzzleArea(const Layout& L, bool landscape) {
@@ -660,16 +668,10 @@ void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
         }
     }
     // Dots, then the start marks over them, then the numbers.
-    QPainterPath dots;
-    dots.setFillRule(Qt::WindingFill);
-    const double r = plan.dotRadius * kUnit;
-    for (const auto& d : plan.dots)
-        if (!d.start) dots.addEllipse(Dv(d.at), r, r);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    p.drawPath(dots);
-    for (const auto& d : plan.dots)
-        if (d.start) DrawStartMark(p, d.at, plan.startRadius, d.loop);
+    QList<QPointF> dots, starts, loops;
+    for (const auto& d : plan.dots) (d.start ? (d.loop ? loops : starts) : dots).append(Dv(d.at));
+    DrawMarks(p, dots, plan.dotRadius, Qt::black);
+    DrawStartMarks(p, starts, loops, plan.startRadius);
     p.setPen(key ? kKeyNumber : QColor(Qt::black));
     for (const double font : WorksheetPuzzle::FontSteps) {
         QRawFont raw = L.numberGlyphs.Raw();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace WorksheetPuzzle {
 
@@ -148,6 +149,38 @@ QRectF Candidate(QPointF at, double g, double w, double h, Direction u) {
     const double t = std::min(tx, ty);
     return QRectF(at.x() + u.x * t - w / 2, at.y() + u.y * t - h / 2, w, h);
 }
+
+// The page as a grid of one-point cells counting the marks on each: what a
+// box covers is the sum over its cells, however many marks are stacked there.
+// For pictures of thousands of points, where exact areas would cost too much.
+class Occupancy {
+public:
+    explicit Occupancy(const QRectF& area)
+        : m_left(area.left()), m_top(area.top()), m_w(std::max(1, int(std::ceil(area.width())))),
+          m_h(std::max(1, int(std::ceil(area.height())))), m_cells(std::size_t(m_w) * std::size_t(m_h), 0) {}
+    void Add(const QRectF& box) {
+        Span(box, [&](std::uint32_t& c) { ++c; });
+    }
+    double Sum(const QRectF& box) {
+        double sum = 0;
+        Span(box, [&](std::uint32_t& c) { sum += c; });
+        return sum;
+    }
+
+private:
+    template <class F>
+    void Span(const QRectF& box, F&& f) {
+        const int x0 = std::max(0, int(std::floor(box.left() - m_left))), x1 = std::min(m_w, int(std::ceil(box.right() - m_left)));
+        const int y0 = std::max(0, int(std::floor(box.top() - m_top))), y1 = std::min(m_h, int(std::ceil(box.bottom() - m_top)));
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* row = m_cells.data() + std::size_t(y) * std::size_t(m_w);
+            for (int x = x0; x < x1; ++x) f(row[x]);
+        }
+    }
+    double m_left, m_top;
+    int m_w, m_h;
+    std::vector<std::uint32_t> m_cells;
+};
 
 struct Spot {
     QRectF box;
@@ -387,19 +420,47 @@ Plan MakePlan(const LineList& lines, const QRectF& area, const NumberMetrics& me
     const double smallest = FontSteps[std::size(FontSteps) - 1];
     placer.crowded = n * Digits(n) * metrics.digit * smallest * metrics.height * smallest > 0.5 * area.width() * area.height();
     for (std::size_t i = 0; i < plan.dots.size(); ++i) placer.index.AddDot(int(i), DotBox(plan, plan.dots[i]));
-    for (std::size_t s = 0; s < segments.size(); ++s)
-        placer.index.AddSegment(int(s), segments[s].first, segments[s].second);
+    if (!placer.crowded)
+        for (std::size_t s = 0; s < segments.size(); ++s)
+            placer.index.AddSegment(int(s), segments[s].first, segments[s].second);
 
     plan.labels.resize(plan.dots.size());
     // The most crowded dots choose first: they have the fewest places left.
-    std::vector<int> crowd(plan.dots.size(), 0), order(plan.dots.size());
-    for (std::size_t k = 0; k < plan.dots.size(); ++k) {
-        const QPointF at = plan.dots[k].at;
-        placer.index.Dots(QRectF(at.x() - 14, at.y() - 14, 28, 28), [&](int) { ++crowd[k]; });
-        order[k] = int(k);
+    std::vector<int> order(plan.dots.size());
+    for (std::size_t k = 0; k < plan.dots.size(); ++k) order[k] = int(k);
+    if (!placer.crowded) {
+        std::vector<int> crowd(plan.dots.size(), 0);
+        for (std::size_t k = 0; k < plan.dots.size(); ++k) {
+            const QPointF at = plan.dots[k].at;
+            placer.index.Dots(QRectF(at.x() - 14, at.y() - 14, 28, 28), [&](int) { ++crowd[k]; });
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return crowd[std::size_t(a)] > crowd[std::size_t(b)]; });
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return crowd[std::size_t(a)] > crowd[std::size_t(b)]; });
+    if (placer.crowded) {
+        // Each number at the smallest size on the diagonal that covers least.
+        Occupancy ink(area);
+        for (const Dot& d : plan.dots) ink.Add(DotBox(plan, d));
+        const double size = FontSteps[std::size(FontSteps) - 1];
+        for (std::size_t k = 0; k < plan.dots.size(); ++k) {
+            const Dot& d = plan.dots[k];
+            const double w = Digits(d.number) * metrics.digit * size, h = metrics.height * size;
+            const double g = (d.start ? plan.startRadius : plan.dotRadius) + kGap;
+            QRectF best;
+            double least = 0;
+            for (std::size_t c = 0; c < 4; ++c) {
+                const QRectF box = Candidate(d.at, g, w, h, kAround[c]);
+                const double cost = area.contains(box) ? ink.Sum(box) : 1e300;
+                if (c == 0 || cost < least) {
+                    least = cost;
+                    best = box;
+                }
+            }
+            plan.labels[k] = Label{best, size, int(k)};
+            ink.Add(best);
+        }
+        return plan;
+    }
     for (const int k : order) placer.Commit(k, placer.Search(k, -1));
     // Numbers that still cover something are placed again among all the
     // others, moving a neighbour where that clears them, while they are few
