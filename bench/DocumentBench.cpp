@@ -7,6 +7,7 @@
 #include "core/MainFrm.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "model/CoordinateMapping.h"
 #include "model/PictureModel.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
@@ -53,7 +54,7 @@ void BM_DocumentOpen(benchmark::State& state) {
         c = CoordinateDocument::Contents{};
         state.ResumeTiming();
         c = CoordinateDocument::Read(path);
-        CoordinateDocument::PlacePoints(c.lines, AxisRange{}, QSize(540, 440));
+        PlacePointsOnValues(c.lines, AxisRange{}, QSize(540, 440), WithoutScale::GridCorner);
         benchmark::DoNotOptimize(c.lines.data());
     }
     if (TotalPoints(c.lines) != points) state.SkipWithError("points lost");
@@ -162,7 +163,7 @@ void BM_MainFrmOpen(benchmark::State& state) {
         state.ResumeTiming();
         w.mnuFileOpen_Click();
     }
-    if (TotalPoints(w.Lines) != points || !prompt.Messages().isEmpty()) state.SkipWithError("not opened");
+    if (TotalPoints(w.Document().Lines()) != points || !prompt.Messages().isEmpty()) state.SkipWithError("not opened");
 }
 BENCHMARK(BM_MainFrmOpen)
     ->ArgNames({"points", "onePerLine"})

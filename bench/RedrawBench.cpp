@@ -70,12 +70,12 @@ LineList Picture(int lines, int total, QSize outer, bool scattered = false) {
 void BM_RedrawCoordinates(benchmark::State& state) {
     const BenchSettings settings(int16_t(state.range(1)));
     auto win = WindowWithGrid(1600, 1000);
-    win->Lines = Picture(int(state.range(0)), 32767, win->P1->OuterSize(), state.range(2) != 0);
+    win->Document().ReplaceLines(Picture(int(state.range(0)), 32767, win->P1->OuterSize(), state.range(2) != 0));
     for (auto _ : state) {
         win->RedrawCoordinates();
         benchmark::DoNotOptimize(win->P1->Image().constBits());
     }
-    state.counters["points"] = double(win->CoordinateCount);
+    state.counters["points"] = double(win->Document().CoordinateCount());
 }
 // 32767 points in 1 line and in 300 lines, with tolerance 0 (points stay)
 // and 2 (every point re-placed on its value); the last case scatters the
@@ -95,16 +95,16 @@ void BM_PlottingClick(benchmark::State& state) {
     LineList pic = Picture(30, 30000 - current, win->P1->OuterSize());
     LineList last = Picture(1, current, win->P1->OuterSize());
     pic.push_back(last[1]);
-    win->Lines = pic;
+    win->Document().ReplaceLines(pic);
     win->RedrawCoordinates();
     win->Command4_Click();  // plotting on; the last line has points, so a new line opens
-    win->Lines.pop_back();
+    win->Document().RemoveLastLine();
     win->FillLineList();
-    win->SelectLine(int(win->Lines.size()) - 2);
+    win->SelectLine(int(win->Document().Lines().size()) - 2);
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> px(20, 1580), py(20, 980);
     for (auto _ : state) win->P1_MouseDown(1, 0, px(rng), py(rng));
-    state.counters["points_at_end"] = double(TotalPoints(win->Lines));
+    state.counters["points_at_end"] = double(TotalPoints(win->Document().Lines()));
 }
 BENCHMARK(BM_PlottingClick)->Arg(1)->Arg(30000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
+#include "platform/Parallel.h"
 #include "platform/Surface.h"
 #include "platform/ThinLine.h"
 
@@ -10,11 +11,9 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <latch>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -265,46 +264,6 @@ void Stamp(uchar* bits, qsizetype bpl, int w, int top, int bottom, const PointSp
     }
 }
 
-// A run of points: `count` points from point `point` of line `line` on,
-// going on into the following lines.
-struct PointRun {
-    std::size_t line = 1;
-    int point = 1;
-    int count = 0;
-};
-
-// Runs of about `size` points each, covering the picture in order.
-std::vector<PointRun> RunsOf(const LineList& lines, int size) {
-    std::vector<PointRun> runs;
-    int inRun = size;
-    for (std::size_t k = 1; k < lines.size(); ++k)
-        for (int j = 1; j <= lines[k].Count();) {
-            if (inRun == size) {
-                runs.push_back(PointRun{k, j, 0});
-                inRun = 0;
-            }
-            const int take = std::min(size - inRun, lines[k].Count() - j + 1);
-            runs.back().count += take;
-            inRun += take;
-            j += take;
-        }
-    return runs;
-}
-
-// Calls visit(line, point) for each point of the run, in order.
-template <typename Lines, typename Visit>
-void ForEachPoint(Lines& lines, const PointRun& run, Visit visit) {
-    std::size_t k = run.line;
-    int j = run.point;
-    for (int i = 0; i < run.count; ++i, ++j) {
-        while (j > lines[k].Count()) {
-            ++k;
-            j = 1;
-        }
-        visit(k, j);
-    }
-}
-
 // A point as the full redraw draws it: its whole-pixel position, the corner
 // of its circle's box, and whether it begins its line (no segment to it).
 struct DrawPoint {
@@ -333,34 +292,6 @@ void DrawBand(const std::vector<DrawPoint>& points, QSize size, uchar* bits, qsi
         ThinLine line;
         if (PrepareThinLine(q.x, q.y, p.x, p.y, size, line)) StepThinLine(line, bits, bpl, w, top, bottom, segment);
     }
-}
-
-// Runs work(i) for i = 0..n - 1 on the calling thread and the thread pool's
-// threads, and returns when every one has finished.
-void Spread(int n, const std::function<void(int)>& work) {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = std::min(n, std::max(1, pool->maxThreadCount())) - 1;
-    if (helpers <= 0) {
-        for (int i = 0; i < n; ++i) work(i);
-        return;
-    }
-    struct Shared {
-        std::atomic<int> next{0};
-        std::latch done;
-        explicit Shared(int count) : done(count) {}
-    };
-    auto shared = std::make_shared<Shared>(n);
-    auto take = [shared, n, &work] {
-        // A helper that starts after the last item was taken does nothing,
-        // so `work` is only used while the caller waits below.
-        for (int i = shared->next.fetch_add(1); i < n; i = shared->next.fetch_add(1)) {
-            work(i);
-            shared->done.count_down();
-        }
-    };
-    for (int i = 0; i < helpers; ++i) pool->start(take);
-    take();
-    shared->done.wait();
 }
 
 }  // namespace
@@ -409,7 +340,7 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
     constexpr int RunPoints = 4096;
     const std::vector<PointRun> runs = RunsOf(lines, RunPoints);
     std::vector<DrawPoint> points(std::size_t(TotalPoints(lines)));
-    Spread(int(runs.size()), [&](int i) {
+    Parallel::Spread(int(runs.size()), [&](int i) {
         std::size_t at = std::size_t(i) * RunPoints;
         ForEachPoint(lines, runs[std::size_t(i)], [&](std::size_t k, int j) {
             const float x = lines[k].PixelX[j], y = lines[k].PixelY[j];
@@ -420,53 +351,10 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
     const int threads = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
     const int bands = runs.size() < 2 ? 1 : std::clamp(h / 16, 1, threads);
     const int rowsPerBand = (h + bands - 1) / bands;
-    Spread(bands, [&](int b) {
+    Parallel::Spread(bands, [&](int b) {
         DrawBand(points, img.size(), bits, bpl, b * rowsPerBand, std::min(h, (b + 1) * rowsPerBand), sprite, segment);
     });
     return count;
-}
-
-void PlacePointsOnValues(LineList& lines, const AxisRange& range, QSize outerSize) {
-    const GridGeometry g = GridGeometryOf(range, outerSize);
-    if (!g.valid) return;
-    // The same arithmetic as ValueToPixelText; the text round trip is taken
-    // only where a 64-bit result lies so near the middle between two floats
-    // that its 15-digit text could round the other way.
-    auto toFloat = [](double v) {
-        const float f = float(v);
-        const float next = std::nextafter(f, v > double(f) ? INFINITY : -INFINITY);
-        const double half = std::fabs(double(next) - double(f)) / 2;
-        if (std::fabs(std::fabs(v - double(f)) - half) > std::fabs(v) * 1e-13) return f;
-        float r = f;
-        ParseNumber(NumberText(v), r);
-        return r;
-    };
-    // A position too far off for a float is moved in along the line from the
-    // grid's centre until it fits, so that segments from the grid to it keep
-    // their direction; an offset within a surface's reach stays as it is, so
-    // a segment between two such points that crosses the grid keeps its row
-    // (or column).
-    const double cx = GridMargin + g.W / 2.0, cy = GridMargin + g.H / 2.0;
-    constexpr double FloatMax = std::numeric_limits<float>::max();
-    constexpr double Reach = 1 << 24;
-    auto place = [&](Line& ln, int j) {
-        double px = (double(ln.ValueX[j]) - double(range.Xmin)) * double(g.sx) + GridMargin;
-        double py = (double(range.Ymax) - double(ln.ValueY[j])) * double(g.sy) + GridMargin;
-        if (!std::isfinite(px) || !std::isfinite(py)) return;
-        if (std::fabs(px) > FloatMax || std::fabs(py) > FloatMax) {
-            const double dx = px - cx, dy = py - cy;
-            const double t = FloatMax / 2 / std::max(std::fabs(dx), std::fabs(dy));
-            if (std::fabs(dx) > Reach) px = cx + dx * t;
-            if (std::fabs(dy) > Reach) py = cy + dy * t;
-        }
-        ln.PixelX[j] = toFloat(px);
-        ln.PixelY[j] = toFloat(py);
-    };
-    // Each point on its own, so runs of points are placed side by side.
-    const std::vector<PointRun> runs = RunsOf(lines, 4096);
-    Spread(int(runs.size()), [&](int i) {
-        ForEachPoint(lines, runs[std::size_t(i)], [&](std::size_t k, int j) { place(lines[k], j); });
-    });
 }
 
 }  // namespace DrawingMod

@@ -75,10 +75,4 @@ void DrawSegment(Surface& dc, float x1, float y1, float x2, float y2, const QCol
 // number of points drawn (at most MaxPoints). Neither clears nor refreshes.
 int DrawLines(Surface& dc, const LineList& lines, const QColor& outline);
 
-// Moves every point's pixel position onto its value for the range and outer
-// size. Does nothing when the range gives no scale, so the points keep their
-// positions instead of collapsing onto the corner. A position too far off
-// for a float is moved in towards the grid along its direction.
-void PlacePointsOnValues(LineList& lines, const AxisRange& range, QSize outerSize);
-
 }  // namespace DrawingMod

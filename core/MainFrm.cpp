@@ -6,6 +6,7 @@
 #include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
 #include "model/NumberText.h"
+#include "model/PictureDocument.h"
 #include "picture/m_CtrlDrag.h"
 #include "platform/CollapsibleFrame.h"
 #include "platform/GradientButton.h"
@@ -52,6 +53,24 @@ protected:
 
 private:
     std::function<void()> m_onPress;
+};
+
+// Calls a function whenever the watched widget has moved or changed its size.
+class GeometryWatcher final : public QObject {
+public:
+    GeometryWatcher(QWidget* watched, std::function<void()> onChange)
+        : QObject(watched), m_onChange(std::move(onChange)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) m_onChange();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onChange;
 };
 
 // The desktop's available area: the screens together, less their panels.
@@ -128,6 +147,7 @@ private:
 
 MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainFrm"));
+    m_document = new PictureDocument(this);
     m_desktopGuard = new DesktopSizeGuard(this);
     // The classic dialog face is narrower than the mapper's default sans face;
     // its metric twin keeps the captions inside their design widths.
@@ -136,6 +156,7 @@ MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
     setFont(SansSerif825());
     BuildMenus();
     BuildControls();
+    ShowDocument();
     resize(701, 503);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -270,6 +291,10 @@ void MainFrm::BuildControls() {
         connect(box, &TextBox::KeyPress, this, [this, i](QChar key, bool& discard) { Text1_KeyPress(i, key, discard); });
         connect(box, &TextBox::KeyUp, this, [this, i](int key) { Text1_KeyUp(i, key); });
         connect(box, &TextBox::TextArrived, this, [this, i] { Text1_TextArrived(i); });
+        // The box writes every change of its text into the document at once,
+        // before any handler of the key that made it runs.
+        connect(box, &QLineEdit::textChanged, m_document,
+                [this, i](const QString& text) { m_document->SetAxisText(i, text); });
     }
 
     QWidget* plot = xF1[1];
@@ -358,10 +383,30 @@ void MainFrm::BuildControls() {
     XProg1->hide();
 }
 
+// The boxes, the count label and the caption follow the document: a change
+// made in the document shows at once, and the boxes write into it
+// (BuildControls), so the two agree at every moment.
+void MainFrm::ShowDocument() {
+    for (int i = 0; i < 4; ++i) m_document->SetAxisText(i, Text1[i]->text());
+    connect(m_document, &PictureDocument::axisChanged, this, [this](int box) {
+        if (Text1[box]->text() != m_document->AxisText(box)) Text1[box]->setText(m_document->AxisText(box));
+    });
+    connect(m_document, &PictureDocument::coordinateCountChanged, this, [this] { RefreshCountLabel(); });
+    connect(m_document, &PictureDocument::fileTitleChanged, this,
+            [this](const QString& title) { setWindowTitle(QStringLiteral("Dotwise - ") + title); });
+    setWindowTitle(QStringLiteral("Dotwise - ") + m_document->FileTitle());
+    // The picture box is moved and sized by the move-and-resize engine; the
+    // document keeps its place.
+    new GeometryWatcher(P2, [this] {
+        if (m_document->Background().Loaded)
+            m_document->SetBackgroundBox(P2->geometry().translated(-P1->BorderWidth(), -P1->BorderWidth()));
+    });
+}
+
 void MainFrm::Form_Load() {
-    Lines = EmptyLines();
-    CoordinateCount = 0;
-    setWindowTitle(QStringLiteral("Dotwise - Untitled"));
+    m_document->ReplaceLines(EmptyLines());
+    m_document->SetCoordinateCount(0);
+    SetDocumentCaption(QStringLiteral("Untitled"));
     Command4->SetBackColor(QColor(239, 215, 103));
     Command4->SetHoverBackColor(QColor(239, 215, 103));
     const QRect axis = xF1[0]->geometry();
@@ -427,40 +472,21 @@ void MainFrm::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void MainFrm::SetDocumentCaption(const QString& fileTitle) {
-    setWindowTitle(QStringLiteral("Dotwise - ") + fileTitle);
-}
+void MainFrm::SetDocumentCaption(const QString& fileTitle) { m_document->SetFileTitle(fileTitle); }
 
 // ---- Axis -----------------------------------------------------------------
 
-AxisTexts MainFrm::AxisBoxTexts() const {
-    AxisTexts t;
-    t.Xmin = Text1[0]->text();
-    t.Ymin = Text1[1]->text();
-    t.Xmax = Text1[2]->text();
-    t.Ymax = Text1[3]->text();
-    return t;
-}
+// The document's axis is what the boxes hold: they write every change into it.
+AxisTexts MainFrm::AxisBoxTexts() const { return m_document->Axis(); }
 
-AxisRange MainFrm::LiveAxis() const {
-    auto read = [](const QString& s) {
-        float v = 0;
-        if (!ParseNumber(s, v)) v = 0;
-        return v;
-    };
-    AxisRange r;
-    r.Xmin = read(Text1[0]->text());
-    r.Ymin = read(Text1[1]->text());
-    r.Xmax = read(Text1[2]->text());
-    r.Ymax = read(Text1[3]->text());
-    return r;
-}
+AxisRange MainFrm::LiveAxis() const { return m_document->LiveAxis(); }
 
 void MainFrm::ApplyAxisRange() {
-    const double xmin = LeadingNumber(Text1[0]->text());
-    const double ymin = LeadingNumber(Text1[1]->text());
-    const double xmax = LeadingNumber(Text1[2]->text());
-    const double ymax = LeadingNumber(Text1[3]->text());
+    const AxisTexts& axis = m_document->Axis();
+    const double xmin = LeadingNumber(axis.Xmin);
+    const double ymin = LeadingNumber(axis.Ymin);
+    const double xmax = LeadingNumber(axis.Xmax);
+    const double ymax = LeadingNumber(axis.Ymax);
     const bool acceptable = xmin >= -100 && xmin <= 0 && ymin >= -100 && ymin <= 0 && xmax >= 0 && xmax <= 100 &&
                             ymax >= 0 && ymax <= 100;
     if (acceptable) {
@@ -508,7 +534,7 @@ void MainFrm::xF1_ExpandCollapse(int index) {
 // ---- Reset, New, Exit, About ----------------------------------------------
 
 void MainFrm::ResetALL() {
-    Lines = EmptyLines();
+    m_document->ReplaceLines(EmptyLines());
     {
         const QSignalBlocker block(Cbo);
         Cbo->clear();
@@ -521,20 +547,20 @@ void MainFrm::ResetALL() {
     const AxisRange r = LiveAxis();
     DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
     P1->update();
-    Plotting = false;
+    m_document->SetPlotting(false);
     Cbo->setEnabled(false);
     cl1->setEnabled(false);
     Command4->setChecked(false);
     Command4->SetCaption(QStringLiteral("Start Plotting"));
     // The picture is empty now; a count left standing would grow from the old
     // total with the next plotted point.
-    CoordinateCount = 0;
+    m_document->SetCoordinateCount(0);
     RefreshCountLabel();
 }
 
 void MainFrm::mnuFileNew_Click() {
     ResetALL();
-    setWindowTitle(QStringLiteral("Dotwise - Untitled"));
+    SetDocumentCaption(QStringLiteral("Untitled"));
 }
 
 void MainFrm::mnuExit_Click() {
@@ -548,7 +574,9 @@ void MainFrm::mnuAbout_Click() {
            QStringLiteral("About this program..."), MsgIcon::Information);
 }
 
-void MainFrm::RefreshCountLabel() { lb1->setText(QStringLiteral("Total Coordinates ") + NumberText(double(CoordinateCount))); }
+void MainFrm::RefreshCountLabel() {
+    lb1->setText(QStringLiteral("Total Coordinates ") + NumberText(double(m_document->CoordinateCount())));
+}
 
 // ---- Drawing --------------------------------------------------------------
 
@@ -557,20 +585,21 @@ void MainFrm::DrawAxisGrid(float Xmin, float Xmax, float Ymin, float Ymax, bool 
 }
 
 void MainFrm::Draw_Line_arrays() {
-    CoordinateCount = int16_t(DrawingMod::DrawLines(*P1, Lines, DrawingMod::PlotColor));
-    if (LineCount(Lines) == 0) return;
+    m_document->SetCoordinateCount(int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::PlotColor)));
+    if (m_document->LineCount() == 0) return;
     RefreshCountLabel();
 }
 
 void MainFrm::RedrawCoordinates() {
-    if (Plotting) Command4->PerformClick();
-    Plotting = false;
+    if (m_document->Plotting()) Command4->PerformClick();
+    m_document->SetPlotting(false);
     P1->Cls();
-    if (PictureLoaded && PictureLocked && !PictureHidden) StampBackgroundPicture();
+    if (BackgroundStamped()) StampBackgroundPicture();
     const AxisRange r = LiveAxis();
     DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
-    if (CoordinatesMod::PointTolerance != 0) DrawingMod::PlacePointsOnValues(Lines, r, P1->OuterSize());
-    CoordinateCount = int16_t(DrawingMod::DrawLines(*P1, Lines, DrawingMod::RedrawColor));
+    if (CoordinatesMod::PointTolerance != 0) m_document->PlacePointsOnValues(r, P1->OuterSize());
+    m_document->SetCoordinateCount(
+        int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor)));
     P1->Refresh();
     RefreshCountLabel();
 }

@@ -9,7 +9,7 @@
 //   MainFrm_Picture.cpp    Load Picture, Lock, Hide and the move-and-resize engine
 //   MainFrm_Windows.cpp    the settings and help windows
 
-#include "model/PictureModel.h"
+#include "model/PictureDocument.h"
 #include "platform/TextBox.h"  // the axis boxes, complete for the forms and tests that read them
 
 #include <QMainWindow>
@@ -39,13 +39,9 @@ public:
     ~MainFrm() override;
 
     // ---- The picture ------------------------------------------------------
-    LineList Lines = EmptyLines();
-    bool Plotting = false;
-    bool Changed = false;
-    int16_t CoordinateCount = 0;
-    bool PictureLoaded = false;
-    bool PictureLocked = false;
-    bool PictureHidden = false;
+    // The one picture of the run; the window's controls show it.
+    PictureDocument& Document() { return *m_document; }
+    const PictureDocument& Document() const { return *m_document; }
     ClsEvents* DragEvents = nullptr;  // the move-and-resize engine's event object, while enabled
 
     // ---- Controls (each widget's objectName is its member name) ----------
@@ -81,7 +77,7 @@ public:
     QAction* mnuAbout = nullptr;
 
     // ---- Axis -------------------------------------------------------------
-    AxisTexts AxisBoxTexts() const;     // the four axis box texts as they stand
+    AxisTexts AxisBoxTexts() const;     // the four axis box texts as they stand (the document's axis)
     AxisRange LiveAxis() const;         // the boxes converted to floats (0 for a non-number)
     void ApplyAxisRange();
 
@@ -91,6 +87,8 @@ public:
     void RedrawCoordinates();
     void HighLight_Point(float x, float y);
     void StampBackgroundPicture();
+    // A full redraw paints the background picture under the grid: loaded, locked and not hidden.
+    bool BackgroundStamped() const;
 
     // ---- Plotting ---------------------------------------------------------
     void Draw_point(float x, float y);
@@ -100,7 +98,7 @@ public:
 
     // ---- Documents and export --------------------------------------------
     QString GetCoordinatesString() const;
-    void SetDocumentCaption(const QString& fileTitle);  // "Dotwise - " + file title
+    void SetDocumentCaption(const QString& fileTitle);  // the document's title; the caption reads "Dotwise - " + it
     // Open... after its dialog: replaces the picture with the document at path
     // (the extension already settled) and captions the window with fileTitle.
     // Messages name the file as shownPath when one is given (a file read
@@ -160,8 +158,10 @@ protected:
 
 private:
     void BuildControls();
+    void ShowDocument();  // connects the controls that show the document to its signals
     void BuildMenus();
     void RefreshCountLabel();
+    PictureDocument* m_document = nullptr;
     bool m_loaded = false;
     DesktopSizeGuard* m_desktopGuard = nullptr;  // keeps the window system's resizes within the desktop
     int m_cl1RowAtPress = -1;  // the point selected when the last press on cl1 began

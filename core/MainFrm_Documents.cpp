@@ -2,6 +2,7 @@
 #include "core/MainFrm.h"
 
 #include "store/IniFile.h"
+#include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
@@ -44,12 +45,14 @@ bool MayWrite(QWidget* owner, const QString& path) {
 
 }  // namespace
 
-QString MainFrm::GetCoordinatesString() const { return CoordinateListing::CoordinatesString(AxisBoxTexts(), Lines); }
+QString MainFrm::GetCoordinatesString() const {
+    return CoordinateListing::CoordinatesString(AxisBoxTexts(), m_document->Lines());
+}
 
 // ---- Save as ----------------------------------------------------------------
 
 void MainFrm::mnuSave_Click() {
-    if (LineCount(Lines) == 0) {
+    if (m_document->LineCount() == 0) {
         MsgBox(this, NothingToSaveText, NothingToSaveTitle, MsgIcon::Information);
         return;
     }
@@ -59,7 +62,7 @@ void MainFrm::mnuSave_Click() {
     if (!MayWrite(this, path)) return;
     const QByteArray dateText =
         CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
-    const QByteArray document = CoordinateDocument::Write(AxisBoxTexts(), Lines, dateText);
+    const QByteArray document = CoordinateDocument::Write(AxisBoxTexts(), m_document->Lines(), dateText);
     // The new document replaces the old file only once it is written in full.
     QString error;
     if (!FileIObas::WriteFileAtomically(path, document, &error)) {
@@ -75,7 +78,7 @@ void MainFrm::mnuSave_Click() {
 // ---- Open -------------------------------------------------------------------
 
 void MainFrm::mnuFileOpen_Click() {
-    if (Changed &&
+    if (m_document->Changed() &&
         MsgBox(this, SaveFirstText, SaveFirstTitle, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
         mnuSave_Click();  // whatever comes of it, the open goes on
     const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::OpenCoordinatesDialog);
@@ -91,11 +94,11 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const 
     Text1[2]->setText(document.axis.Xmax);
     Text1[3]->setText(document.axis.Ymax);
     // The points take their places on the grid of the axis just read.
-    CoordinateDocument::PlacePoints(document.lines, LiveAxis(), P1->OuterSize());
-    Lines = std::move(document.lines);
+    PlacePointsOnValues(document.lines, LiveAxis(), P1->OuterSize(), WithoutScale::GridCorner);
+    m_document->ReplaceLines(std::move(document.lines));
 
     QStringList entries;
-    const int n = LineCount(Lines);
+    const int n = m_document->LineCount();
     entries.reserve(n);
     for (int i = 1; i <= n; ++i) entries.append(QStringLiteral("Line") + CountText(i));
     {
@@ -141,7 +144,7 @@ void MainFrm::mnuSend2CLipboard_Click() {
 }
 
 void MainFrm::mnuSend2Text_Click() {
-    if (LineCount(Lines) == 0) {
+    if (m_document->LineCount() == 0) {
         MsgBox(this, NothingToSaveText, NothingToSaveTitle, MsgIcon::Information);
         return;
     }

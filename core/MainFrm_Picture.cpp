@@ -38,13 +38,12 @@ void MainFrm::LoadPictureCommand() {
     if (!handedOver) return;
     TakeHandedOverPicture(*P1, *P2, drawing);
 
-    PictureLocked = false;
-    PictureHidden = false;
+    // Loaded, unlocked and shown, in the box the hand-over gave it.
+    m_document->SetBackgroundPicture(drawing, P2->geometry().translated(-P1->BorderWidth(), -P1->BorderWidth()));
     P1->Cls();
     ApplyAxisRange();
     Draw_Line_arrays();
     P2->show();
-    PictureLoaded = true;
     Command3->setEnabled(true);
     Command3->setText(QString::fromLatin1(kLock));
     // A picture loaded while the old one was hidden must not leave "Show"
@@ -55,9 +54,9 @@ void MainFrm::LoadPictureCommand() {
 }
 
 void MainFrm::LockCommand() {
-    PictureLocked = !PictureLocked;
+    m_document->SetBackgroundLocked(!m_document->Background().Locked);
     const AxisRange r = LiveAxis();
-    if (PictureLocked) {
+    if (m_document->Background().Locked) {
         P1->Cls();
         StampBackgroundPicture();
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
@@ -86,20 +85,25 @@ void MainFrm::LockCommand() {
 void MainFrm::HideCommand() {
     const AxisRange r = LiveAxis();
     P1->Cls();
-    if (!PictureHidden) {
+    if (!m_document->Background().Hidden) {
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
         Draw_Line_arrays();
-        PictureHidden = true;
+        m_document->SetBackgroundHidden(true);
         Command5->setText(QString::fromLatin1(kShow));
         Command3->setEnabled(false);
     } else {
         StampBackgroundPicture();
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
         Draw_Line_arrays();
-        PictureHidden = false;
+        m_document->SetBackgroundHidden(false);
         Command5->setText(QString::fromLatin1(kHide));
         Command3->setEnabled(true);
     }
+}
+
+bool MainFrm::BackgroundStamped() const {
+    const BackgroundPicture& b = m_document->Background();
+    return b.Loaded && b.Locked && !b.Hidden;
 }
 
 void MainFrm::StampBackgroundPicture() {

@@ -31,7 +31,7 @@ void MainFrm::FillLineList() {
     const QSignalBlocker block(Cbo);
     Cbo->clear();
     QStringList entries;
-    const int n = LineCount(Lines);
+    const int n = m_document->LineCount();
     entries.reserve(n);
     for (int k = 1; k <= n; ++k) entries.append(LineEntry(k));
     Cbo->addItems(entries);
@@ -56,23 +56,23 @@ void MainFrm::LineSelectionAction() {
     const int entry = Cbo->currentIndex();
     if (entry < 0) return;
     const int k = entry + 1;
-    if (k <= LineCount(Lines)) {
-        const Line& ln = Lines[std::size_t(k)];
+    if (k <= m_document->LineCount()) {
+        const Line& ln = m_document->Lines()[std::size_t(k)];
         QStringList items;
         items.reserve(ln.Count());
         for (int j = 1; j <= ln.Count(); ++j) items.append(PointEntry(ln.ValueX[j], ln.ValueY[j]));
         const QSignalBlocker block(cl1);
         cl1->addItems(items);
     }
-    if (!Plotting) cmd2->setEnabled(true);
+    if (!m_document->Plotting()) cmd2->setEnabled(true);
 }
 
 // ---- Start and stop plotting ---------------------------------------------
 
 void MainFrm::Command4_Click() {
-    if (Command4->Caption() == QStringLiteral("Start Plotting")) {
-        const int lines = LineCount(Lines);
-        if (lines >= MaxLines && Lines.back().Count() > 0) {
+    if (!m_document->Plotting()) {
+        const int lines = m_document->LineCount();
+        if (lines >= MaxLines && m_document->Lines().back().Count() > 0) {
             // No room for another line: plotting stays off.
             Command4->setChecked(false);
             MsgBox(this,
@@ -81,19 +81,19 @@ void MainFrm::Command4_Click() {
                    QStringLiteral("Dotwise"), MsgIcon::Information);
             return;
         }
-        if (PictureLoaded && !PictureLocked) LockCommand();
+        if (m_document->Background().Loaded && !m_document->Background().Locked) LockCommand();
         Command4->SetCaption(QStringLiteral("Stop Plotting"));
         Command4->setChecked(true);
-        Plotting = true;
-        Changed = true;
-        const int n = LineCount(Lines);
-        if (n >= 1 && Lines.back().Count() == 0) {
+        m_document->SetPlotting(true);
+        m_document->SetChanged(true);
+        const int n = m_document->LineCount();
+        if (n >= 1 && m_document->Lines().back().Count() == 0) {
             SelectLine(n - 1);
             Cbo->setEnabled(true);
             cl1->setEnabled(true);
             return;
         }
-        Lines.emplace_back();
+        m_document->AddLine();
         {
             const QSignalBlocker block(Cbo);
             Cbo->addItem(LineEntry(n + 1));
@@ -110,7 +110,7 @@ void MainFrm::Command4_Click() {
     } else {
         Command4->SetCaption(QStringLiteral("Start Plotting"));
         Command4->setChecked(false);
-        Plotting = false;
+        m_document->SetPlotting(false);
         Cbo->setEnabled(true);
         cl1->setEnabled(true);
         cmd2->setEnabled(true);
@@ -126,18 +126,18 @@ void MainFrm::P1_MouseDown(int button, int, float x, float y) {
         LineSelectionAction();
         return;
     }
-    if (!Plotting) return;
-    if (TotalPoints(Lines) >= MaxPoints) {
+    if (!m_document->Plotting()) return;
+    if (m_document->TotalPoints() >= MaxPoints) {
         MsgBox(this,
                QStringLiteral("This picture already holds 32767 points, as many as a picture can hold.\n"
                               "The point was not added."),
                QStringLiteral("Dotwise"), MsgIcon::Information);
         return;
     }
-    if (LineCount(Lines) == 0) {
+    if (m_document->LineCount() == 0) {
         // Undo has removed every line while plotting: open a new line first,
         // as Start Plotting would.
-        Lines.emplace_back();
+        m_document->AddLine();
         FillLineList();
         SelectLine(0);
         Cbo->setEnabled(false);
@@ -146,21 +146,19 @@ void MainFrm::P1_MouseDown(int button, int, float x, float y) {
         cmd1->setEnabled(false);
     }
     Draw_point(x, y);
-    if (CoordinateCount < MaxPoints) ++CoordinateCount;
+    const int16_t count = m_document->CoordinateCount();
+    if (count < MaxPoints) m_document->SetCoordinateCount(int16_t(count + 1));
     RefreshCountLabel();
 }
 
 void MainFrm::Draw_point(float x, float y) {
-    Changed = true;
-    if (LineCount(Lines) == 0) return;
+    m_document->SetChanged(true);
+    if (m_document->LineCount() == 0) return;
     const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
-    const QString t = PixelToValueText(x, y, LiveAxis(), P1->OuterSize(), CoordinatesMod::PointTolerance);
-    const qsizetype comma = t.indexOf(QLatin1Char(','));
     float vx = 0, vy = 0;
-    if (!ParseNumber(QStringView(t).left(comma), vx)) vx = 0;
-    if (!ParseNumber(QStringView(t).mid(comma + 1), vy)) vy = 0;
-    Line& ln = Lines.back();
-    ln.AddPoint(x, y, vx, vy);
+    PixelToValue(x, y, LiveAxis(), P1->OuterSize(), CoordinatesMod::PointTolerance, vx, vy);
+    m_document->AddPoint(x, y, vx, vy);
+    const Line& ln = m_document->Lines().back();
     const int n = ln.Count();
     {
         const QSignalBlocker block(cl1);
@@ -179,23 +177,21 @@ void MainFrm::Draw_point(float x, float y) {
 }
 
 void MainFrm::undo_last() {
-    while (LineCount(Lines) >= 1) {
-        Line& last = Lines.back();
-        if (last.Count() >= 1) {
-            last.RemoveLastPoint();
+    while (m_document->LineCount() >= 1) {
+        if (m_document->Lines().back().Count() >= 1) {
+            m_document->RemoveLastPoint();
             P1->Cls();
-            if (PictureLoaded && PictureLocked && !PictureHidden) StampBackgroundPicture();
+            if (BackgroundStamped()) StampBackgroundPicture();
             const AxisRange r = LiveAxis();
             DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
             Draw_Line_arrays();
             P1->Refresh();
             return;
         }
-        Lines.pop_back();
+        m_document->RemoveLastLine();
         FillLineList();
-        SelectLine(LineCount(Lines) - 1);
+        SelectLine(m_document->LineCount() - 1);
     }
-    Lines = EmptyLines();
 }
 
 // ---- Review and editing ------------------------------------------------------
@@ -210,12 +206,13 @@ struct Selection {
 static Selection Selected(const MainFrm& w) {
     Selection s;
     const int entry = w.Cbo->currentIndex();
-    if (entry < 0 || entry + 1 > LineCount(w.Lines)) return s;
+    const LineList& lines = w.Document().Lines();
+    if (entry < 0 || entry + 1 > LineCount(lines)) return s;
     s.line = entry + 1;
     const QList<QListWidgetItem*> items = w.cl1->selectedItems();
     if (items.isEmpty()) return s;
     const int row = w.cl1->row(items.front());
-    if (row >= 0 && row < w.Lines[std::size_t(s.line)].Count()) s.point = row + 1;
+    if (row >= 0 && row < lines[std::size_t(s.line)].Count()) s.point = row + 1;
     return s;
 }
 
@@ -223,7 +220,7 @@ void MainFrm::cl1_Click() {
     RedrawCoordinates();
     const Selection s = Selected(*this);
     if (s.line && s.point) {
-        const Line& ln = Lines[std::size_t(s.line)];
+        const Line& ln = m_document->Lines()[std::size_t(s.line)];
         HighLight_Point(ln.PixelX[s.point], ln.PixelY[s.point]);
     }
     cmd1->setEnabled(true);
@@ -232,7 +229,7 @@ void MainFrm::cl1_Click() {
 void MainFrm::HighLight_Point(float x, float y) {
     const Selection s = Selected(*this);
     if (!s.line) return;
-    const Line& ln = Lines[std::size_t(s.line)];
+    const Line& ln = m_document->Lines()[std::size_t(s.line)];
     for (int k = 2; k <= ln.Count(); ++k)
         DrawingMod::DrawSegment(*P1, ln.PixelX[k - 1], ln.PixelY[k - 1], ln.PixelX[k], ln.PixelY[k], QColor(255, 0, 0));
     const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
@@ -245,7 +242,7 @@ void MainFrm::HighLight_Point(float x, float y) {
 void MainFrm::cl1_DblClick() {
     const Selection s = Selected(*this);
     if (!s.line || !s.point) return;
-    Line& ln = Lines[std::size_t(s.line)];
+    const Line& ln = m_document->Lines()[std::size_t(s.line)];
     EditCoordfrm dialog(this);
     // Beside the point list: top on the list's top, left at its right edge
     // less half the panel's width.
@@ -258,14 +255,13 @@ void MainFrm::cl1_DblClick() {
     if (bar < 0 || !ParseNumber(QStringView(result).left(bar), vx) || !ParseNumber(QStringView(result).mid(bar + 1), vy) ||
         !std::isfinite(vx) || !std::isfinite(vy))
         return;
-    ln.ValueX[s.point] = vx;
-    ln.ValueY[s.point] = vy;
+    m_document->EditPoint(s.line, s.point, vx, vy);
     if (CoordinatesMod::PointTolerance != 0) {
-        float px = 0, py = 0;
-        const AxisRange r = LiveAxis();
-        if (GridGeometryOf(r, P1->OuterSize()).valid && ReadPair(ValueToPixelText(vx, vy, r, P1->OuterSize()), px, py)) {
-            ln.PixelX[s.point] = px;
-            ln.PixelY[s.point] = py;
+        const ValueToPixelMapping mapping(LiveAxis(), P1->OuterSize());
+        if (mapping.HasScale()) {
+            float px = 0, py = 0;
+            mapping.Place(vx, vy, px, py);
+            m_document->MovePoint(s.line, s.point, px, py);
         }
     }
     LineSelectionAction();
@@ -275,7 +271,7 @@ void MainFrm::cl1_DblClick() {
 void MainFrm::cmd1_Click() {
     const Selection s = Selected(*this);
     if (!s.line || !s.point) return;
-    Lines[std::size_t(s.line)].RemovePoint(s.point);
+    m_document->RemovePoint(s.line, s.point);
     LineSelectionAction();
     RedrawCoordinates();
 }
@@ -287,9 +283,9 @@ void MainFrm::cmd2_Click() {
                          QLatin1Char('\n') + QStringLiteral("Are you sure you wish to continue?");
     if (MsgBox(this, text, QStringLiteral("Delete Line"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    Lines.erase(Lines.begin() + s.line);
+    m_document->RemoveLine(s.line);
     FillLineList();
-    if (LineCount(Lines) > 0) {
+    if (m_document->LineCount() > 0) {
         SelectLine(0);
     } else {
         const QSignalBlocker block(cl1);

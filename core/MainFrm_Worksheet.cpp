@@ -11,15 +11,15 @@
 #include <QApplication>
 
 void MainFrm::mnuSend2Pdf_Click() {
-    if (LineCount(Lines) == 0) {
+    if (Document().LineCount() == 0) {
         MsgBox(this, QStringLiteral("There are no lines created to be saved!"), QStringLiteral("Nothing to save"),
                MsgIcon::Information);
         return;
     }
     Worksheet::Picture picture;
-    picture.name = Worksheet::TitleFromCaption(windowTitle());
+    picture.name = Worksheet::TitleFromCaption(QStringLiteral("Dotwise - ") + Document().FileTitle());
     picture.axis = AxisBoxTexts();
-    picture.lines = Lines;
+    picture.lines = Document().Lines();
     Worksheet::Choices choices;
     {
         WorksheetFrm form(picture, WorksheetFrm::ReadChoices(CoordinatesMod::SettingsPath), this);

@@ -2,15 +2,11 @@
 
 #include "store/IniFile.h"
 #include "store/REGbas.h"
-#include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
 #include "document/FileIObas.h"
 
 #include <QLocale>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -221,53 +217,6 @@ Contents Read(const QString& path) {
         line.ValueY.resize(kept + 1);
     }
     return c;
-}
-
-namespace {
-
-// A pixel number as it comes out of its pair text: the 64-bit value's
-// NumberText read as a float. Far-off values of a damaged document stay far
-// off the grid without becoming positions the drawing cannot take.
-float PixelFromText(double v) {
-    constexpr float farOff = 1.0e6f;
-    if (std::fabs(v) < farOff) {
-        // The text keeps 15 significant digits, so it lies within 1e-14 of v
-        // (relative). Unless v is that close to a point halfway between two
-        // floats, the text reads back as the float nearest to v.
-        const float f = float(v);
-        const double down = (double(f) + double(std::nextafter(f, -HUGE_VALF))) / 2;
-        const double up = (double(f) + double(std::nextafter(f, HUGE_VALF))) / 2;
-        const double slack = std::fabs(v) * 1e-14 + 1e-300;
-        if (std::fabs(v - down) > slack && std::fabs(up - v) > slack) return f;
-    }
-    char buf[400];
-    const int n = NumberTextTo(buf, v);
-    float f = 0;
-    const auto r = std::from_chars(buf, buf + n, f);
-    if (r.ec != std::errc()) return v < 0 ? -farOff : farOff;
-    return std::clamp(f, -farOff, farOff);
-}
-
-}  // namespace
-
-void PlacePoints(LineList& lines, const AxisRange& range, QSize outerSize) {
-    // The pair text of ValueToPixelText, without building the text object:
-    // px = (x - Xmin) * sx + 20 and py = (Ymax - y) * sy + 20 in 64 bits.
-    const GridGeometry g = GridGeometryOf(range, outerSize);
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        Line& line = lines[k];
-        for (std::size_t j = 1; j < line.ValueX.size(); ++j) {
-            double px = GridMargin, py = GridMargin;
-            if (g.valid) {
-                px = (double(line.ValueX[j]) - double(range.Xmin)) * double(g.sx) + GridMargin;
-                py = (double(range.Ymax) - double(line.ValueY[j])) * double(g.sy) + GridMargin;
-            }
-            if (!std::isfinite(px)) px = GridMargin;
-            if (!std::isfinite(py)) py = GridMargin;
-            line.PixelX[j] = PixelFromText(px);
-            line.PixelY[j] = PixelFromText(py);
-        }
-    }
 }
 
 }  // namespace CoordinateDocument

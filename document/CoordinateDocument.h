@@ -38,7 +38,7 @@ QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray&
 
 struct Contents {
     AxisTexts axis;
-    // Lines 1..N with their values; the pixel positions are left 0 (see PlacePoints).
+    // Lines 1..N with their values; the pixel positions are left 0 (see PlacePointsOnValues).
     LineList lines = EmptyLines();
     // Entries that were missing, damaged or beyond the program's limits and
     // were left out (0 for a sound document).
@@ -55,9 +55,5 @@ struct Contents {
 // unscrambling is left out of its line. Of a file read only in part, every
 // entry that is not found counts as left out.
 Contents Read(const QString& path);
-
-// Gives every point its pixel position on a grid surface of outerSize for the
-// axis range, as ValueToPixelText maps the value.
-void PlacePoints(LineList& lines, const AxisRange& range, QSize outerSize);
 
 }  // namespace CoordinateDocument

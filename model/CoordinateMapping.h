@@ -1,6 +1,8 @@
 #pragma once
 // The mapping between grid surface pixels and axis values, and the snapping
-// of values to the point tolerance.
+// of values to the point tolerance: the one place where a click becomes a
+// value and a value a pixel position (plotting, Redraw, a resize, Open, the
+// point editing, the picture tracer).
 //
 // Grid geometry: a margin of 20 pixels; W and H are the surface's outer width
 // and height minus 40; the grid's left edge is at x = 20, its top at y = 20;
@@ -35,3 +37,41 @@ double RoundToTolerance(double v, int16_t digits, int16_t tolerance);
 QString PixelToValueText(float px, float py, const AxisRange& range, QSize outerSize, int16_t tolerance);
 // Pair text of the pixel position of a value, each number from a 64-bit value.
 QString ValueToPixelText(float vx, float vy, const AxisRange& range, QSize outerSize);
+
+// The snapped axis values under a pixel as 32-bit floats: PixelToValueText's
+// pair read back. A side whose text reads as no float is 0, and the result
+// is then false.
+bool PixelToValue(float px, float py, const AxisRange& range, QSize outerSize, int16_t tolerance, float& vx,
+                  float& vy);
+
+// Value to pixel for one axis range and grid size, as the model keeps pixel
+// positions: ValueToPixelText's pair read back as 32-bit floats.
+class ValueToPixelMapping {
+public:
+    ValueToPixelMapping(const AxisRange& range, QSize outerSize);
+    // False when the range gives no scale (see GridGeometry::valid).
+    bool HasScale() const { return m_geometry.valid; }
+    // The position of a value on the grid. A position beyond the float range
+    // (a far-off value of a damaged document) is moved in along the line from
+    // the grid's centre until it fits, so that segments from the grid to it
+    // keep their direction; an offset within a surface's reach stays as it
+    // is, so a segment between two such points that crosses the grid keeps
+    // its row or column. A value that is no number, and every value when
+    // there is no scale, lands on the grid's top-left corner (20, 20).
+    void Place(float vx, float vy, float& px, float& py) const;
+
+private:
+    AxisRange m_range;
+    GridGeometry m_geometry;
+};
+
+// What placing does when the range gives no scale.
+enum class WithoutScale {
+    KeepPositions,  // the points keep their positions instead of collapsing onto the corner
+    GridCorner,     // every point goes to the grid's top-left corner, as ValueToPixelText says
+};
+
+// Moves every point's pixel position onto its value (ValueToPixelMapping),
+// runs of points side by side on the processor's cores.
+void PlacePointsOnValues(LineList& lines, const AxisRange& range, QSize outerSize,
+                         WithoutScale withoutScale = WithoutScale::KeepPositions);

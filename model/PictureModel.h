@@ -3,6 +3,7 @@
 // position on the grid surface and as a pair of axis values.
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -61,4 +62,44 @@ inline int TotalPoints(const LineList& lines) {
     int n = 0;
     for (std::size_t k = 1; k < lines.size(); ++k) n += lines[k].Count();
     return n;
+}
+
+// A run of points: `count` points from point `point` of line `line` on,
+// going on into the following lines.
+struct PointRun {
+    std::size_t line = 1;
+    int point = 1;
+    int count = 0;
+};
+
+// Runs of about `size` points each, covering the picture in order.
+inline std::vector<PointRun> RunsOf(const LineList& lines, int size) {
+    std::vector<PointRun> runs;
+    int inRun = size;
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        for (int j = 1; j <= lines[k].Count();) {
+            if (inRun == size) {
+                runs.push_back(PointRun{k, j, 0});
+                inRun = 0;
+            }
+            const int take = std::min(size - inRun, lines[k].Count() - j + 1);
+            runs.back().count += take;
+            inRun += take;
+            j += take;
+        }
+    return runs;
+}
+
+// Calls visit(line, point) for each point of the run, in order.
+template <typename Lines, typename Visit>
+void ForEachPoint(Lines& lines, const PointRun& run, Visit visit) {
+    std::size_t k = run.line;
+    int j = run.point;
+    for (int i = 0; i < run.count; ++i, ++j) {
+        while (j > lines[k].Count()) {
+            ++k;
+            j = 1;
+        }
+        visit(k, j);
+    }
 }

@@ -66,7 +66,7 @@ protected:
         QStringList t{w->windowTitle()};
         t << AxisBoxTexts(*w) << LineEntries(*w) << PointItems(*w);
         t << Values(w);
-        t << NumberText(double(w->CoordinateCount));
+        t << NumberText(double(w->Document().CoordinateCount()));
         return t.join(QLatin1Char('|')).toStdString();
     }
 
@@ -114,7 +114,7 @@ TEST_F(StartDocumentTest, ADocumentOnTheCommandLineOpensAsOpenWouldOpenIt) {
         EXPECT_EQ(messages.size(), c.damaged ? 1 : 0);
         EXPECT_TRUE(prompt.FileDialogs().isEmpty());
         // Nothing was plotted yet: a later Open... does not ask about saving.
-        EXPECT_FALSE(s->Changed);
+        EXPECT_FALSE(s->Document().Changed());
     }
 }
 
@@ -147,12 +147,12 @@ TEST_F(StartDocumentTest, OnlyTheFirstArgumentIsRead) {
     {
         Started s({QStringLiteral("dotwise")});
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
-        EXPECT_EQ(LineCount(s->Lines), 0);
+        EXPECT_EQ(LineCount(s->Document().Lines()), 0);
     }
     {
         Started s({QStringLiteral("dotwise"), path, QStringLiteral("--help"), path});
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
-        EXPECT_EQ(LineCount(s->Lines), 1);
+        EXPECT_EQ(LineCount(s->Document().Lines()), 1);
     }
     EXPECT_TRUE(prompt.Records().isEmpty());
 }
@@ -171,7 +171,7 @@ TEST_F(StartDocumentTest, AFileThatIsNotThereOrNotAFileIsReportedAndTheWindowSta
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
         EXPECT_TRUE(prompt.Messages()[0].text.contains(QDir::toNativeSeparators(path)));
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
-        EXPECT_EQ(LineCount(s->Lines), 0);
+        EXPECT_EQ(LineCount(s->Document().Lines()), 0);
         EXPECT_FALSE(s->Cbo->isEnabled());
     }
 }
@@ -223,7 +223,7 @@ TEST_F(StartDocumentTest, ANameInBytesThatAreNoUtf8OpensTheFileItNames) {
         prompt.Clear();
         const QByteArrayList arguments{"dotwise", folder + "d\xe9g\xe2t.crd"};
         Started s(arguments);
-        EXPECT_EQ(LineCount(s->Lines), 3);
+        EXPECT_EQ(LineCount(s->Document().Lines()), 3);
         ASSERT_EQ(prompt.Messages().size(), 1);
         const QString shown = shownFolder + QStringLiteral("d") + replacement + QStringLiteral("g") + replacement +
                               QStringLiteral("t.crd");
@@ -240,6 +240,6 @@ TEST_F(StartDocumentTest, ANameInBytesThatAreNoUtf8OpensTheFileItNames) {
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_TRUE(prompt.Messages()[0].text.contains(shownFolder + QFile::decodeName(name)));
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
-        EXPECT_EQ(LineCount(s->Lines), 0);
+        EXPECT_EQ(LineCount(s->Document().Lines()), 0);
     }
 }

@@ -73,7 +73,7 @@ protected:
     // unlocked by the program's own Lock and Unlock.
     void PictureOnGrid(QRect place) {
         PutPictureOnGrid(*w, Pattern(400, 300), place);
-        ASSERT_FALSE(w->PictureLocked);
+        ASSERT_FALSE(w->Document().Background().Locked);
         ASSERT_TRUE(w->P2->isVisible());
         gridOnly = w->P1->Image().copy();
     }
@@ -220,7 +220,7 @@ TEST_F(BackgroundPictureTest, LockStampsThePictureUnderTheGridAndFixesTheWindow)
     const QSize size = w->size();
     Click(w->Command3);
 
-    EXPECT_TRUE(w->PictureLocked);
+    EXPECT_TRUE(w->Document().Background().Locked);
     EXPECT_FALSE(w->P2->isVisible());
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
     EXPECT_TRUE(w->Command3->isEnabled());
@@ -258,7 +258,7 @@ TEST_F(BackgroundPictureTest, UnlockPutsThePictureBackOnTopAndDragsWorkAgain) {
         SCOPED_TRACE(round);
         Click(w->Command3);  // Lock
         Click(w->Command3);  // Unlock
-        EXPECT_FALSE(w->PictureLocked);
+        EXPECT_FALSE(w->Document().Background().Locked);
         EXPECT_TRUE(w->P2->isVisible());
         EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
         EXPECT_FALSE(w->Command5->isEnabled());
@@ -286,7 +286,7 @@ TEST_F(BackgroundPictureTest, HideThenShowBringsTheSameStampBack) {
     const QRect place = w->P2->geometry();
 
     Click(w->Command5);
-    EXPECT_TRUE(w->PictureHidden);
+    EXPECT_TRUE(w->Document().Background().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
     EXPECT_TRUE(w->Command5->isEnabled());
     EXPECT_FALSE(w->Command3->isEnabled());
@@ -295,7 +295,7 @@ TEST_F(BackgroundPictureTest, HideThenShowBringsTheSameStampBack) {
     SaveShot(w.get(), QStringLiteral("picture_hidden"));
 
     Click(w->Command5);
-    EXPECT_FALSE(w->PictureHidden);
+    EXPECT_FALSE(w->Document().Background().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
     EXPECT_TRUE(w->Command3->isEnabled());
     EXPECT_EQ(w->P2->geometry(), place);
@@ -366,8 +366,8 @@ TEST_F(BackgroundPictureTest, TheUnlockedPictureStaysInsideTheGridsBorder) {
 TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsTheStamp) {
     PictureOnGrid(QRect(60, 40, 200, 150));
     QTest::mouseClick(w->Command4, Qt::LeftButton);
-    EXPECT_TRUE(w->Plotting);
-    EXPECT_TRUE(w->PictureLocked);
+    EXPECT_TRUE(w->Document().Plotting());
+    EXPECT_TRUE(w->Document().Background().Locked);
     EXPECT_FALSE(w->P2->isVisible());
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
     EXPECT_EQ(StampShare(), 1.0);
@@ -378,7 +378,7 @@ TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsThe
     QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
     QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(300 + b, 200 + b));
     QTest::mouseClick(w->P1, Qt::RightButton, {}, QPoint(300 + b, 200 + b));
-    EXPECT_EQ(w->Lines.back().Count(), 1);
+    EXPECT_EQ(w->Document().Lines().back().Count(), 1);
     // All but the remaining point's circle.
     EXPECT_GT(StampShare(), 0.99);
     SaveShot(w.get(), QStringLiteral("picture_plotting"));
@@ -459,7 +459,7 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
         EXPECT_FALSE(r.save);
         EXPECT_EQ(r.options & (OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist),
                   OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist);
-        EXPECT_EQ(w->PictureLoaded, withPicture);
+        EXPECT_EQ(w->Document().Background().Loaded, withPicture);
         EXPECT_EQ(w->P2->isVisible(), withPicture);
         EXPECT_EQ(w->P2->geometry(), place);
         EXPECT_EQ(w->Command3->isEnabled(), withPicture);
@@ -470,8 +470,8 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
 TEST_F(BackgroundPictureTest, LoadPictureBringsThePreparedPictureOnTopUnlocked) {
     const QImage photo = Pattern(300, 200);
     LoadPicture(photo);
-    EXPECT_TRUE(w->PictureLoaded);
-    EXPECT_FALSE(w->PictureLocked);
+    EXPECT_TRUE(w->Document().Background().Loaded);
+    EXPECT_FALSE(w->Document().Background().Locked);
     EXPECT_TRUE(w->P2->isVisible());
     EXPECT_EQ(w->P2->size(), QSize(300, 200));
     EXPECT_EQ(w->P2->Image().convertToFormat(QImage::Format_RGB32), photo);
@@ -498,7 +498,7 @@ TEST_F(BackgroundPictureTest, AfterLockANewPictureIsUnlockedButTheWindowStaysFix
     Click(w->Command3);
     ASSERT_FALSE(Resizable());
     LoadPicture(Pattern(240, 120));
-    EXPECT_FALSE(w->PictureLocked);
+    EXPECT_FALSE(w->Document().Background().Locked);
     EXPECT_TRUE(w->P2->isVisible());
     EXPECT_EQ(w->P2->size(), QSize(240, 120));
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
@@ -534,13 +534,13 @@ TEST_F(BackgroundPictureTest, APictureLoadedWhileTheOldWasHiddenOffersHideAgain)
     Click(w->Command5);
     ASSERT_EQ(w->Command5->text(), QStringLiteral("Show"));
     LoadPicture(Pattern(200, 100));
-    EXPECT_FALSE(w->PictureHidden);
+    EXPECT_FALSE(w->Document().Background().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
     EXPECT_FALSE(w->Command5->isEnabled());
     EXPECT_TRUE(w->Command3->isEnabled());
     Click(w->Command3);
     Click(w->Command5);
-    EXPECT_TRUE(w->PictureHidden);
+    EXPECT_TRUE(w->Document().Background().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
 }
 

@@ -158,7 +158,7 @@ TEST(DrawingModLines, FarOffValuesAreDrawnTowardsWhereTheyLie) {
         s.resize(540, 440);
         s.SetBackColor(Qt::white);
         s.Cls();
-        DrawingMod::PlacePointsOnValues(pic, range, s.OuterSize());
+        PlacePointsOnValues(pic, range, s.OuterSize());
         EXPECT_TRUE(std::isfinite(pic[1].PixelX[2]) && std::isfinite(pic[1].PixelY[2])) << c.name;
         DrawingMod::DrawLines(s, pic, DrawingMod::RedrawColor);
         auto inkNear = [&](QPoint at) {
@@ -275,7 +275,7 @@ TEST(DrawingModLines, PlacingPointsOnValuesMatchesTheValueToPixelMapping) {
             Line ln;
             for (int i = 0; i < 400; ++i) ln.AddPoint(0, 0, std::round(v(rng) * 10) / 10, v(rng));
             pic.push_back(ln);
-            DrawingMod::PlacePointsOnValues(pic, r, outer);
+            PlacePointsOnValues(pic, r, outer);
             for (int j = 1; j <= pic[1].Count(); ++j) {
                 float x = 0, y = 0;
                 ASSERT_TRUE(ReadPair(ValueToPixelText(pic[1].ValueX[j], pic[1].ValueY[j], r, outer), x, y));
@@ -293,7 +293,7 @@ TEST(DrawingModLines, NoScaleLeavesPointsWhereTheyAre) {
     AxisRange flat;
     flat.Xmin = 0;
     flat.Xmax = 0;
-    DrawingMod::PlacePointsOnValues(pic, flat, QSize(540, 440));
+    PlacePointsOnValues(pic, flat, QSize(540, 440));
     EXPECT_EQ(pic[1].PixelX[1], 33.0f);
     EXPECT_EQ(pic[1].PixelY[1], 44.0f);
 }

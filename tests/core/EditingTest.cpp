@@ -92,7 +92,7 @@ protected:
     }
     std::vector<Pt> PointsOf(int line) const {
         std::vector<Pt> pts;
-        const Line& ln = w->Lines[std::size_t(line)];
+        const Line& ln = w->Document().Lines()[std::size_t(line)];
         for (int j = 1; j <= ln.Count(); ++j) pts.push_back({ln.PixelX[j], ln.PixelY[j], ln.ValueX[j], ln.ValueY[j]});
         return pts;
     }
@@ -108,7 +108,7 @@ protected:
 TEST_F(EditingTest, RemovingPointsKeepsTheOthersInOrder) {
     PlotLines({{{20, 20}, {70, 20}, {120, 20}, {170, 20}, {220, 20}}});
     const std::vector<Pt> before = PointsOf(1);
-    w->Changed = false;
+    w->Document().SetChanged(false);
     ClickPoint(1);
     EXPECT_TRUE(w->cmd1->isEnabled());
     QTest::mouseClick(w->cmd1, Qt::LeftButton);
@@ -124,7 +124,7 @@ TEST_F(EditingTest, RemovingPointsKeepsTheOthersInOrder) {
     QTest::mouseClick(w->cmd1, Qt::LeftButton);
     EXPECT_EQ(PointsOf(1), (std::vector<Pt>{before[0], before[2], before[3]}));
     EXPECT_EQ(At(221, 21), PackRGB(255, 255, 255));  // the last circle is gone
-    EXPECT_FALSE(w->Changed);
+    EXPECT_FALSE(w->Document().Changed());
 
     // Removing the only points leaves the line with none, still listed.
     for (int i = 0; i < 3; ++i) {
@@ -149,12 +149,12 @@ TEST_F(EditingTest, RemovingALineAsksAndRenumbers) {
     EXPECT_EQ(q.title, QStringLiteral("Delete Line"));
     EXPECT_EQ(q.icon, MsgIcon::Question);
     EXPECT_EQ(q.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(LineCount(w->Lines), 3);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 3);
     EXPECT_EQ(w->Cbo->currentIndex(), 1);
 
     prompt.QueueAnswer(MsgAnswer::Yes);
     QTest::mouseClick(w->cmd2, Qt::LeftButton);
-    ASSERT_EQ(LineCount(w->Lines), 2);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 2);
     EXPECT_EQ(PointsOf(2), line3);
     EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2"}));
     EXPECT_EQ(w->Cbo->currentIndex(), 0);
@@ -168,7 +168,7 @@ TEST_F(EditingTest, RemovingTheLastLineEmptiesBothLists) {
     SelectLineEntry(0);
     prompt.QueueAnswer(MsgAnswer::Yes);
     QTest::mouseClick(w->cmd2, Qt::LeftButton);
-    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(w->Cbo->count(), 0);
     EXPECT_EQ(w->cl1->count(), 0);
     EXPECT_NE(At(71, 21), Green);
@@ -213,7 +213,7 @@ TEST_F(EditingTest, ClickingAPointHighlightsItAndItsLine) {
 // them): highlighting it draws its segments from the grid out towards those
 // points, off the side they lie beyond, and no disc at an edge.
 TEST_F(EditingTest, HighlightingALineWithFarOffPointsDrawsTowardsThem) {
-    w->Lines = MakeLines({{{0, 0}, {3.4e38f, 0}, {0, 0}, {3.4e38f, 3.4e38f}}});
+    w->Document().ReplaceLines(MakeLines({{{0, 0}, {3.4e38f, 0}, {0, 0}, {3.4e38f, 3.4e38f}}}));
     w->FillLineList();
     w->Cbo->setEnabled(true);  // as opening a document leaves them
     w->cl1->setEnabled(true);
@@ -248,7 +248,7 @@ TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
         w->mnuFileNew->trigger();
         PlotLines({{{22, 21}, {70, 20}}});
         CoordinatesMod::PointTolerance = c.tolerance;
-        w->Changed = false;
+        w->Document().SetChanged(false);
         SelectLineEntry(0);
         const std::vector<Pt> before = PointsOf(1);
         QPoint placed;
@@ -265,12 +265,12 @@ TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
         ASSERT_TRUE(dialogSeen);
         const QPoint cl1TopRight = w->cl1->mapToGlobal(QPoint(w->cl1->width(), 0));
         EXPECT_EQ(placed, QPoint(cl1TopRight.x() - w->Picture2->width() / 2, cl1TopRight.y()));
-        const Line& ln = w->Lines[1];
+        const Line& ln = w->Document().Lines()[1];
         EXPECT_EQ(ln.ValueX[1], 7.25f);
         EXPECT_EQ(ln.ValueY[1], 3.0f);
         EXPECT_EQ(Items(), (QStringList{"(7.25,3)", "(-40,50)"}));
         EXPECT_EQ(PointsOf(1)[1], before[1]);
-        EXPECT_FALSE(w->Changed);
+        EXPECT_FALSE(w->Document().Changed());
         if (c.moves) {
             float px = 0, py = 0;
             ASSERT_TRUE(ReadPair(ValueToPixelText(7.25f, 3.0f, w->LiveAxis(), w->P1->OuterSize()), px, py));

@@ -157,12 +157,12 @@ TEST_F(HighDpiTest, AClickPlotsTheValueUnderItsLogicalPixel) {
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
     QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(200 + b, 100 + b));
-    ASSERT_EQ(LineCount(w->Lines), 1);
-    ASSERT_EQ(w->Lines[1].Count(), 2);
-    EXPECT_EQ(w->Lines[1].ValueX[1], -34.0f);
-    EXPECT_EQ(w->Lines[1].ValueY[1], 30.0f);
-    EXPECT_EQ(w->Lines[1].ValueX[2], -14.0f);
-    EXPECT_EQ(w->Lines[1].PixelX[1], 100.0f);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 1);
+    ASSERT_EQ(w->Document().Lines()[1].Count(), 2);
+    EXPECT_EQ(w->Document().Lines()[1].ValueX[1], -34.0f);
+    EXPECT_EQ(w->Document().Lines()[1].ValueY[1], 30.0f);
+    EXPECT_EQ(w->Document().Lines()[1].ValueX[2], -14.0f);
+    EXPECT_EQ(w->Document().Lines()[1].PixelX[1], 100.0f);
     EXPECT_EQ(At(100, 100), PackRGB(255, 0, 0));
     EXPECT_EQ(At(150, 100), PackRGB(255, 0, 0));  // the segment between them
 }

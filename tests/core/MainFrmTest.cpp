@@ -273,22 +273,22 @@ TEST(DrawingModGrid, NoScaleDrawsNoGridInsteadOfFailing) {
 TEST_F(MainFrmTest, ThreeClicksMakeOneLineOfThreeJoinedPoints) {
     StartStop();
     EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Stop Plotting"));
-    EXPECT_TRUE(w->Plotting);
-    EXPECT_TRUE(w->Changed);
+    EXPECT_TRUE(w->Document().Plotting());
+    EXPECT_TRUE(w->Document().Changed());
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
     EXPECT_FALSE(w->Cbo->isEnabled());
     Plot({{100, 100}, {200, 100}, {200, 200}});
     EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 3"));
     StartStop();
     EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
-    EXPECT_FALSE(w->Plotting);
+    EXPECT_FALSE(w->Document().Plotting());
     EXPECT_TRUE(w->Cbo->isEnabled());
     EXPECT_TRUE(w->cl1->isEnabled());
     EXPECT_TRUE(w->cmd2->isEnabled());
     EXPECT_FALSE(w->cmd1->isEnabled());
 
-    ASSERT_EQ(LineCount(w->Lines), 1);
-    const Line& ln = w->Lines[1];
+    ASSERT_EQ(LineCount(w->Document().Lines()), 1);
+    const Line& ln = w->Document().Lines()[1];
     ASSERT_EQ(ln.Count(), 3);
     EXPECT_EQ(ln.PixelX[2], 200.0f);
     EXPECT_EQ(ln.ValueX[1], -34.0f);
@@ -308,7 +308,7 @@ TEST_F(MainFrmTest, StartingAgainReusesAnEmptyLastLine) {
     StartStop();
     StartStop();
     StartStop();
-    EXPECT_EQ(LineCount(w->Lines), 1);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 1);
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
     EXPECT_EQ(w->Cbo->currentIndex(), 0);
     EXPECT_TRUE(w->Cbo->isEnabled());
@@ -329,30 +329,30 @@ TEST_F(MainFrmTest, RightAndMiddleClicksUndoAcrossLines) {
     Plot({{100, 300}, {150, 300}, {200, 300}});
     StartStop();
     ClickGrid(10, 10, Qt::RightButton);
-    EXPECT_EQ(w->Lines[2].Count(), 2);
+    EXPECT_EQ(w->Document().Lines()[2].Count(), 2);
     EXPECT_EQ(At(201, 301), White);  // the removed point is gone from the grid
     EXPECT_EQ(At(151, 301), Green);
     EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 4"));
     ClickGrid(10, 10, Qt::RightButton);
     ClickGrid(10, 10, Qt::RightButton);
-    EXPECT_EQ(LineCount(w->Lines), 2);
-    EXPECT_EQ(w->Lines[2].Count(), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 2);
+    EXPECT_EQ(w->Document().Lines()[2].Count(), 0);
     // The next undo drops the empty line 2 and the last point of line 1.
     ClickGrid(10, 10, Qt::RightButton);
-    ASSERT_EQ(LineCount(w->Lines), 1);
-    EXPECT_EQ(w->Lines[1].Count(), 1);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 1);
+    EXPECT_EQ(w->Document().Lines()[1].Count(), 1);
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
     EXPECT_EQ(w->Cbo->currentIndex(), 0);
     EXPECT_EQ(Points(), QStringList{"(-34,30)"});
     ClickGrid(10, 10, Qt::MiddleButton);
-    EXPECT_EQ(w->Lines[1].Count(), 0);
+    EXPECT_EQ(w->Document().Lines()[1].Count(), 0);
     EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 0"));
     ClickGrid(10, 10, Qt::MiddleButton);
-    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(w->Cbo->count(), 0);
     EXPECT_EQ(w->cl1->count(), 0);
     ClickGrid(10, 10, Qt::RightButton);  // nothing left to undo
-    EXPECT_EQ(w->Lines.size(), 1u);
+    EXPECT_EQ(w->Document().Lines().size(), 1u);
 }
 
 TEST_F(MainFrmTest, LeftClickAfterUndoRemovedEveryLineOpensLineOne) {
@@ -360,11 +360,11 @@ TEST_F(MainFrmTest, LeftClickAfterUndoRemovedEveryLineOpensLineOne) {
     Plot({{100, 100}});
     ClickGrid(10, 10, Qt::RightButton);
     ClickGrid(10, 10, Qt::RightButton);
-    ASSERT_EQ(LineCount(w->Lines), 0);
-    ASSERT_TRUE(w->Plotting);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 0);
+    ASSERT_TRUE(w->Document().Plotting());
     Plot({{200, 100}});
-    ASSERT_EQ(LineCount(w->Lines), 1);
-    EXPECT_EQ(w->Lines[1].Count(), 1);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 1);
+    EXPECT_EQ(w->Document().Lines()[1].Count(), 1);
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
     EXPECT_EQ(Points(), QStringList{"(-14,30)"});
 }
@@ -373,8 +373,8 @@ TEST_F(MainFrmTest, ClickValueIsSnappedWhileTheCircleStaysAtTheClick) {
     StartStop();
     Plot({{273, 220}, {272, 220}});  // the values 0.6 and 0.4 on the X axis
     EXPECT_EQ(Points(), (QStringList{"(1,0)", "(0,0)"}));
-    EXPECT_EQ(w->Lines[1].ValueX[1], 1.0f);
-    EXPECT_EQ(w->Lines[1].PixelX[1], 273.0f);
+    EXPECT_EQ(w->Document().Lines()[1].ValueX[1], 1.0f);
+    EXPECT_EQ(w->Document().Lines()[1].PixelX[1], 273.0f);
     EXPECT_EQ(At(275, 220), Red);  // the right rim of the circle round x = 273
 
     // One decimal place keeps the value as clicked.
@@ -386,8 +386,8 @@ TEST_F(MainFrmTest, ClickValueIsSnappedWhileTheCircleStaysAtTheClick) {
 
 TEST_F(MainFrmTest, LeftClicksWhileNotPlottingAddNothing) {
     Plot({{100, 100}});
-    EXPECT_EQ(LineCount(w->Lines), 0);
-    EXPECT_FALSE(w->Changed);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
+    EXPECT_FALSE(w->Document().Changed());
     EXPECT_NE(At(100, 100), Green);
 }
 
@@ -395,7 +395,7 @@ TEST_F(MainFrmTest, RedrawWhilePlottingStopsAndDrawsInBlue) {
     StartStop();
     Plot({{100, 100}, {150, 100}});
     QTest::mouseClick(w->Command6, Qt::LeftButton);
-    EXPECT_FALSE(w->Plotting);
+    EXPECT_FALSE(w->Document().Plotting());
     EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
     EXPECT_FALSE(w->Command4->isChecked());
     EXPECT_TRUE(w->cmd2->isEnabled());
@@ -412,15 +412,15 @@ TEST_F(MainFrmTest, ResizeReplacesPointsOnlyWhenSnapping) {
     StartStop();
     CoordinatesMod::PointTolerance = 0;
     w->resize(1000, 700);
-    EXPECT_EQ(w->Lines[1].PixelX[1], 102.0f);
-    EXPECT_EQ(w->Lines[1].PixelY[1], 101.0f);
+    EXPECT_EQ(w->Document().Lines()[1].PixelX[1], 102.0f);
+    EXPECT_EQ(w->Document().Lines()[1].PixelY[1], 101.0f);
     CoordinatesMod::PointTolerance = 2;
     w->resize(1100, 760);
     const QString want = ValueToPixelText(-34, 30, w->LiveAxis(), w->P1->OuterSize());
     float px = 0, py = 0;
     ASSERT_TRUE(ReadPair(want, px, py));
-    EXPECT_EQ(w->Lines[1].PixelX[1], px);
-    EXPECT_EQ(w->Lines[1].PixelY[1], py);
+    EXPECT_EQ(w->Document().Lines()[1].PixelX[1], px);
+    EXPECT_EQ(w->Document().Lines()[1].PixelY[1], py);
     EXPECT_EQ(At(DrawingMod::RoundPixel(px), DrawingMod::RoundPixel(py)), Green);
 }
 
@@ -475,6 +475,35 @@ TEST_F(MainFrmTest, TypingIntoXmaxRedrawsUntilTheRangeIsOutOfBounds) {
     Type(2, Qt::Key_0);
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
     EXPECT_EQ(At(270, 100), Black);
+}
+
+// The document's axis is what the boxes hold, at every moment: a key's
+// change is in the document before any handler of the key runs, and a change
+// made in the document shows in its box at once.
+TEST_F(MainFrmTest, TheAxisBoxesAndTheDocumentAgreeAtEveryMoment) {
+    QStringList disagreements;
+    auto check = [&](const char* when) {
+        for (int i = 0; i < 4; ++i)
+            if (w->Text1[i]->text() != w->Document().AxisText(i))
+                disagreements << QString::fromLatin1(when) + QStringLiteral(" box ") + QString::number(i);
+    };
+    for (int i = 0; i < 4; ++i) {
+        QObject::connect(w->Text1[i], &QLineEdit::textChanged, w.get(), [&] { check("text changed"); });
+        QObject::connect(w->Text1[i], &TextBox::KeyUp, w.get(), [&] { check("key up"); });
+    }
+    QObject::connect(&w->Document(), &PictureDocument::axisChanged, w.get(), [&] { check("document changed"); });
+    Focus(2);
+    Type(2, Qt::Key_1);  // -50..1
+    EXPECT_EQ(w->Document().AxisText(2), QStringLiteral("1"));
+    Type(2, Qt::Key_2);
+    Type(2, Qt::Key_0);  // 120: out of bounds, the default comes back
+    EXPECT_EQ(w->Document().Axis().Xmax, QStringLiteral("50"));
+    w->Document().SetAxisText(1, QStringLiteral("-20"));
+    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("-20"));
+    EXPECT_EQ(w->LiveAxis().Ymin, -20.0f);
+    w->Text1[0]->setText(QStringLiteral("-7"));
+    EXPECT_EQ(w->Document().AxisText(0), QStringLiteral("-7"));
+    EXPECT_TRUE(disagreements.isEmpty()) << disagreements.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainFrmTest, AxisBoxesTakeDigitsOnlyAndArrowsDoNotApply) {
@@ -532,8 +561,8 @@ TEST_F(MainFrmTest, ChangingTheAxisHidesPointsUntilRedraw) {
     // Redraw Coordinates draws the point again, at its value on the new grid.
     QTest::mouseClick(w->Command6, Qt::LeftButton);
     EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 1"));
-    EXPECT_EQ(w->Lines[1].PixelX[1], px);
-    EXPECT_EQ(w->Lines[1].PixelY[1], py);
+    EXPECT_EQ(w->Document().Lines()[1].PixelX[1], px);
+    EXPECT_EQ(w->Document().Lines()[1].PixelY[1], py);
     EXPECT_EQ(At(now.x() + 1, now.y() + 1), Green);
     EXPECT_EQ(At(now.x() - 3, now.y() + 1), Blue);  // its rim in the redraw colour
 }
@@ -751,15 +780,15 @@ TEST_F(MainFrmTest, CollapsingTheAxisFrameMovesThePlottingFrameUp) {
 TEST_F(MainFrmTest, NewEmptiesThePicture) {
     StartStop();
     Plot({{100, 100}, {150, 100}});
-    w->setWindowTitle(QStringLiteral("Dotwise - picture.crd"));
+    w->SetDocumentCaption(QStringLiteral("picture.crd"));
     w->mnuFileNew->trigger();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
-    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(w->Cbo->count(), 0);
     EXPECT_EQ(w->cl1->count(), 0);
     EXPECT_FALSE(w->Cbo->isEnabled());
     EXPECT_FALSE(w->cl1->isEnabled());
-    EXPECT_FALSE(w->Plotting);
+    EXPECT_FALSE(w->Document().Plotting());
     EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
     EXPECT_EQ(At(101, 101), White);
     EXPECT_EQ(At(270, 100), Black);
@@ -773,35 +802,38 @@ TEST_F(MainFrmTest, NewEmptiesThePicture) {
 TEST_F(MainFrmTest, AFullPictureTakesNoMorePoints) {
     Line full;
     for (int i = 0; i < MaxPoints; ++i) full.AddPoint(100, 100, -34, 30);
-    w->Lines.push_back(full);
+    LineList lines = EmptyLines();
+    lines.push_back(full);
+    w->Document().ReplaceLines(lines);
     StartStop();
-    ASSERT_EQ(LineCount(w->Lines), 2);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 2);
     Plot({{200, 100}});
-    EXPECT_EQ(w->Lines[2].Count(), 0);
+    EXPECT_EQ(w->Document().Lines()[2].Count(), 0);
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);
     EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("32767")));
     QTest::mouseClick(w->Command6, Qt::LeftButton);
-    EXPECT_EQ(w->CoordinateCount, MaxPoints);
+    EXPECT_EQ(w->Document().CoordinateCount(), MaxPoints);
     EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 32767"));
 }
 
 TEST_F(MainFrmTest, APictureWithTheMostLinesStartsNoOther) {
-    w->Lines.resize(std::size_t(MaxLines) + 1);
-    w->Lines.back().AddPoint(100, 100, -34, 30);
+    LineList lines(std::size_t(MaxLines) + 1);
+    lines.back().AddPoint(100, 100, -34, 30);
+    w->Document().ReplaceLines(lines);
     w->FillLineList();
     StartStop();
-    EXPECT_FALSE(w->Plotting);
+    EXPECT_FALSE(w->Document().Plotting());
     EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
     EXPECT_FALSE(w->Command4->isChecked());
-    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+    EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);
     // With an empty last line there is room: that line is reused.
-    w->Lines.back().RemoveLastPoint();
+    w->Document().RemoveLastPoint();
     StartStop();
-    EXPECT_TRUE(w->Plotting);
-    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+    EXPECT_TRUE(w->Document().Plotting());
+    EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ protected:
         ClickGrid(100, 100);
         ClickGrid(200, 150);
         QTest::mouseClick(w->Command4, Qt::LeftButton);
-        ASSERT_EQ(LineCount(w->Lines), 1);
+        ASSERT_EQ(LineCount(w->Document().Lines()), 1);
     }
     // Runs press while watching for a new modal window: the one seen (if any)
     // is shown to look, hidden, and its class name returned.
@@ -143,7 +143,7 @@ TEST_F(ShortcutsTest, CtrlNEmptiesAPlottedPicture) {
     w->SetDocumentCaption(QStringLiteral("before.crd"));
     ASSERT_EQ(w->P1->Point(100, 100), PackRGB(255, 0, 0));
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(w->Cbo->count(), 0);
     EXPECT_FALSE(w->Cbo->isEnabled());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
@@ -160,7 +160,7 @@ TEST_F(ShortcutsTest, CtrlOAndCtrlShiftSAskForTheirDocumentDialogs) {
     EXPECT_EQ(prompt.FileDialogs()[0].title, QStringLiteral(" Selec the coordinates file to open :"));
     EXPECT_FALSE(prompt.FileDialogs()[0].dialog.save);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
-    EXPECT_EQ(LineCount(w->Lines), 1);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 1);
 
     // Plain Ctrl+S is no command: there is no plain Save.
     Press(Qt::Key_S, Qt::ControlModifier);
@@ -240,20 +240,20 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
                 Press(Qt::Key_N, Qt::ControlModifier);
                 Press(Qt::Key_F1);
             });
-            blocked = frm.Scanning() && prompt.Records().isEmpty() && LineCount(w->Lines) == 1;
+            blocked = frm.Scanning() && prompt.Records().isEmpty() && LineCount(w->Document().Lines()) == 1;
         });
         QTest::mouseClick(frm.StartLineArt, Qt::LeftButton);
     });
     EXPECT_TRUE(frm.Load_Picture(path));
     EXPECT_TRUE(blocked);
     EXPECT_EQ(modal, "");
-    EXPECT_EQ(LineCount(w->Lines), 1);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 1);
 
     // Afterwards the keys work again.
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
 }
 
 TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
@@ -294,12 +294,12 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     });
     EXPECT_EQ(modal, "");
     EXPECT_TRUE(prompt.Records().isEmpty());
-    EXPECT_EQ(LineCount(w->Lines), 1);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 1);
     EXPECT_TRUE(m_CtrlDrag::DragState.Dragging);
 
     QCursor::setPos(w->P1->mapToGlobal(onGrid));
     QTest::mouseRelease(w->P1, Qt::LeftButton, {}, onGrid);
     ASSERT_FALSE(m_CtrlDrag::DragState.Dragging);
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
 }

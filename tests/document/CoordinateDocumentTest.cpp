@@ -204,7 +204,7 @@ TEST(DocumentRead, PointsArePlacedAsValueToPixelTextMapsThem) {
     line.AddPoint(0, 0, 12.5f, -3);
     for (const AxisRange& r : ranges)
         for (const QSize& s : sizes) {
-            PlacePoints(lines, r, s);
+            PlacePointsOnValues(lines, r, s, WithoutScale::GridCorner);
             for (int j = 1; j <= line.Count(); ++j) {
                 float px = 0, py = 0;
                 const QString text = ValueToPixelText(line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)], r, s);
@@ -217,7 +217,7 @@ TEST(DocumentRead, PointsArePlacedAsValueToPixelTextMapsThem) {
                 EXPECT_EQ(line.PixelY[std::size_t(j)], py) << text.toStdString();
             }
         }
-    PlacePoints(lines, AxisRange{}, QSize(540, 440));
+    PlacePointsOnValues(lines, AxisRange{}, QSize(540, 440), WithoutScale::GridCorner);
     EXPECT_EQ(lines[1].PixelX.back(), 332.5f);
     EXPECT_EQ(lines[1].PixelY.back(), 232.0f);
 }

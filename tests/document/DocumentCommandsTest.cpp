@@ -85,7 +85,7 @@ protected:
         ClickGrid(520, 20);
         ClickGrid(20, 420);
         StartStop();
-        ASSERT_EQ(LineCount(w->Lines), 3);
+        ASSERT_EQ(LineCount(w->Document().Lines()), 3);
     }
     QStringList Entries() const { return LineEntries(*w); }
     QStringList Points() const { return PointItems(*w); }
@@ -120,11 +120,11 @@ TEST_F(DocumentCommandsTest, SaveAsWritesTheWholePictureUnderTheTypedName) {
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - pic"));
     const QByteArray today = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
-    EXPECT_EQ(ReadAll(Path("pic.crd")), CoordinateDocument::Write(w->AxisBoxTexts(), w->Lines, today));
+    EXPECT_EQ(ReadAll(Path("pic.crd")), CoordinateDocument::Write(w->AxisBoxTexts(), w->Document().Lines(), today));
     EXPECT_TRUE(ReadAll(Path("pic.crd")).endsWith("\r\n\r\nFile Created - " + today));
     EXPECT_FALSE(QFile::exists(Path("pic")));
     // Saving changes nothing else.
-    EXPECT_TRUE(w->Changed);
+    EXPECT_TRUE(w->Document().Changed());
     EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2", "Line 3"}));
 }
 
@@ -226,11 +226,11 @@ TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     PlotThreeLines();
     const QStringList values = ValueTexts();
     std::vector<std::vector<float>> pixels;
-    for (const Line& l : w->Lines) pixels.push_back(l.PixelX);
+    for (const Line& l : w->Document().Lines()) pixels.push_back(l.PixelX);
     prompt.QueueFile(Path("three"), QStringLiteral("three"));
     w->mnuSave->trigger();
     w->mnuFileNew->trigger();
-    ASSERT_EQ(LineCount(w->Lines), 0);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 0);
     // Another axis in the boxes; the document's comes back.
     w->Text1[2]->setText(QStringLiteral("10"));
 
@@ -246,15 +246,15 @@ TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     EXPECT_EQ(AxisBoxes(), (QStringList{"-50", "-50", "50", "50"}));
     EXPECT_EQ(ValueTexts(), values);
     // Whole-number values with the default grid: the pixels are the values' places.
-    for (std::size_t k = 1; k < w->Lines.size(); ++k) EXPECT_EQ(w->Lines[k].PixelX, pixels[k]);
+    for (std::size_t k = 1; k < w->Document().Lines().size(); ++k) EXPECT_EQ(w->Document().Lines()[k].PixelX, pixels[k]);
     EXPECT_EQ(Entries(), (QStringList{"Line1", "Line2", "Line3"}));
     EXPECT_EQ(w->Cbo->currentIndex(), 0);
     EXPECT_TRUE(w->Cbo->isEnabled());
     EXPECT_TRUE(w->cl1->isEnabled());
     EXPECT_EQ(Points(), (QStringList{"(-34,30)", "(-14,30)", "(-14,5)"}));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - three.crd"));
-    EXPECT_EQ(w->CoordinateCount, 6);
-    EXPECT_TRUE(w->Changed);
+    EXPECT_EQ(w->Document().CoordinateCount(), 6);
+    EXPECT_TRUE(w->Document().Changed());
     EXPECT_EQ(w->P1->Point(200, 100), PackRGB(0, 0, 255));  // redrawn in blue
     SaveShot(w.get(), QStringLiteral("document-opened"));
 
@@ -273,7 +273,7 @@ TEST_F(DocumentCommandsTest, YesThenCancelledSaveStillShowsTheOpenDialog) {
     EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
                                     " Save coordinates as:", " Selec the coordinates file to open :"}));
     // Cancelling the open leaves the picture as it was.
-    EXPECT_EQ(LineCount(w->Lines), 3);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 3);
     EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2", "Line 3"}));
 
     // A picture never plotted is not asked about.
@@ -300,7 +300,7 @@ TEST_F(DocumentCommandsTest, OpenAddsTheExtensionCaseSensitively) {
     prompt.Clear();
     prompt.QueueFile(Path("PIC.CRD"));
     w->mnuFileOpen->trigger();
-    EXPECT_EQ(LineCount(w->Lines), 0);
+    EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(Entries(), QStringList{});
     EXPECT_EQ(AxisBoxes(), (QStringList{"-50", "-50", "50", "50"}));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - PIC.CRD"));
@@ -324,7 +324,7 @@ TEST_F(DocumentCommandsTest, ADamagedDocumentOpensAsFarAsItCanWithOneMessage) {
         prompt.Clear();
         prompt.QueueFile(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(c.file)));
         w->mnuFileOpen->trigger();
-        EXPECT_EQ(LineCount(w->Lines), c.lines);
+        EXPECT_EQ(LineCount(w->Document().Lines()), c.lines);
         EXPECT_EQ(w->Cbo->count(), c.lines);
         if (!c.count) {
             EXPECT_TRUE(prompt.Messages().isEmpty());

@@ -100,9 +100,9 @@ protected:
         CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
         w = std::make_unique<MainFrm>();
         w->show();
-        w->Lines.push_back(Line{});
-        w->Lines.back().AddPoint(0, 0, 3, 4);
-        w->Lines.back().AddPoint(0, 0, -2, 7.5f);
+        w->Document().AddLine();
+        w->Document().AddPoint(0, 0, 3, 4);
+        w->Document().AddPoint(0, 0, -2, 7.5f);
     }
     void TearDown() override { w.reset(); }
 

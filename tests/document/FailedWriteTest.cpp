@@ -108,8 +108,8 @@ std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
 
 TEST_P(MainWindowWriteFailure, TheUserIsToldTheOldFileIsKeptAndTheProgramGoesOn) {
     const Command command = std::get<0>(GetParam());
-    ASSERT_EQ(LineCount(w->Lines), 2);
-    const QString picture = Values(w->Lines);
+    ASSERT_EQ(LineCount(w->Document().Lines()), 2);
+    const QString picture = Values(w->Document().Lines());
     const QString caption = w->windowTitle();
     const QString fileName = QString::fromLatin1(Info(command).fileName);
 
@@ -126,7 +126,7 @@ TEST_P(MainWindowWriteFailure, TheUserIsToldTheOldFileIsKeptAndTheProgramGoesOn)
     EXPECT_EQ(messages[1].buttons, MsgButtons::Ok);
     EXPECT_TRUE(messages[1].text.contains(target->Path())) << messages[1].text.toStdString();
     EXPECT_EQ(target->Changes(), "");
-    EXPECT_EQ(Values(w->Lines), picture);
+    EXPECT_EQ(Values(w->Document().Lines()), picture);
     EXPECT_EQ(w->windowTitle(), caption);
     EXPECT_TRUE(desktop.opened.isEmpty());
 

@@ -105,10 +105,10 @@ TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     w->show();
     prompt.QueueFile(path, QStringLiteral("claims.crd"));
     w->mnuFileOpen->trigger();
-    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+    EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
     EXPECT_EQ(w->Cbo->count(), MaxLines);
     EXPECT_EQ(w->Cbo->itemText(MaxLines - 1), QStringLiteral("Line32767"));
-    EXPECT_EQ(TotalPoints(w->Lines), 2);
+    EXPECT_EQ(TotalPoints(w->Document().Lines()), 2);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - claims.crd"));
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
@@ -117,12 +117,12 @@ TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     // new one would pass 32767 lines) and a click adds a point to it.
     prompt.Clear();
     QTest::mouseClick(w->Command4, Qt::LeftButton);
-    EXPECT_TRUE(w->Plotting);
+    EXPECT_TRUE(w->Document().Plotting());
     QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_EQ(LineCount(w->Lines), MaxLines);
+    EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
     EXPECT_EQ(w->Cbo->count(), MaxLines);
-    EXPECT_EQ(w->Lines[MaxLines].Count(), 1);
-    EXPECT_EQ(TotalPoints(w->Lines), 3);
+    EXPECT_EQ(w->Document().Lines()[MaxLines].Count(), 1);
+    EXPECT_EQ(TotalPoints(w->Document().Lines()), 3);
     EXPECT_TRUE(prompt.Messages().isEmpty());
 }
 
@@ -223,10 +223,10 @@ TEST(DocumentLimits, ADocumentCutByTheReadLimitsOpensWithTheDamagedMessage) {
         for (QLineEdit* box : w->Text1) axis << box->text();
         EXPECT_EQ(axis.join(QLatin1Char(' ')).toStdString(), c.axis);
         QStringList points;
-        for (int i = 1; i <= LineCount(w->Lines); ++i)
-            for (int j = 1; j <= w->Lines[std::size_t(i)].Count(); ++j)
-                points << NumberText(w->Lines[std::size_t(i)].ValueX[std::size_t(j)]) + QLatin1Char(',') +
-                              NumberText(w->Lines[std::size_t(i)].ValueY[std::size_t(j)]);
+        for (int i = 1; i <= LineCount(w->Document().Lines()); ++i)
+            for (int j = 1; j <= w->Document().Lines()[std::size_t(i)].Count(); ++j)
+                points << NumberText(w->Document().Lines()[std::size_t(i)].ValueX[std::size_t(j)]) + QLatin1Char(',') +
+                              NumberText(w->Document().Lines()[std::size_t(i)].ValueY[std::size_t(j)]);
         EXPECT_EQ(points.join(QLatin1Char(' ')).toStdString(), c.points);
         if (c.unread < 0) {
             EXPECT_TRUE(prompt.Messages().isEmpty());

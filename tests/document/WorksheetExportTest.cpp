@@ -54,11 +54,10 @@ protected:
     // The worksheet dialog answered with its OK, its choices as they are.
     void Accept() { prompt.QueueWindow(ClickButton(QStringLiteral("cmdOK"))); }
     void Plot() {
-        Line a;
-        a.AddPoint(0, 0, 3, 4);
-        a.AddPoint(0, 0, -2, 7.5f);
-        m.Lines.push_back(a);
-        m.Lines.push_back(Line{});
+        m.Document().AddLine();
+        m.Document().AddPoint(0, 0, 3, 4);
+        m.Document().AddPoint(0, 0, -2, 7.5f);
+        m.Document().AddLine();
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
 

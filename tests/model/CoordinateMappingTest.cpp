@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <limits>
 #include <string>
 
@@ -141,4 +142,117 @@ TEST(AxisRangeFromTexts, ReadsFourCompleteNumbers) {
                                               QStringLiteral("50")},
                                     keep));
     EXPECT_EQ(keep.Xmin, 1.0f);
+}
+
+// Plotting and the picture tracer take a click's values as PixelToValueText's
+// pair read back as floats.
+TEST(PixelToValue, IsThePairTextReadBack) {
+    const AxisRange ranges[] = {AxisRange{}, AxisRange{-100, -7, 13, 100}, AxisRange{-0.5f, -0.25f, 0.5f, 0.75f}};
+    const QSize sizes[] = {Example, QSize(1600, 1000), QSize(777, 613)};
+    for (const AxisRange& r : ranges)
+        for (QSize outer : sizes)
+            for (int16_t tolerance : {int16_t(0), int16_t(1), int16_t(2)})
+                for (float px = -30; px < float(outer.width()) + 30; px += 37.25f) {
+                    const float py = px * 0.7f - 11;
+                    float want_x = 0, want_y = 0, x = 0, y = 0;
+                    ASSERT_TRUE(ReadPair(PixelToValueText(px, py, r, outer, tolerance), want_x, want_y));
+                    ASSERT_TRUE(PixelToValue(px, py, r, outer, tolerance, x, y));
+                    ASSERT_EQ(x, want_x);
+                    ASSERT_EQ(y, want_y);
+                }
+    // A value too large for a float (a grid of a billionth of a unit per
+    // pixel, far beyond its edge) reads as 0 on its side, and says so.
+    const AxisRange huge{-1e38f, -50, 1e38f, 50};
+    float x = 1, y = 1;
+    EXPECT_FALSE(PixelToValue(-1e30f, 220, huge, Example, 0, x, y));
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(y, 0.0f);
+}
+
+// One value-to-pixel mapping places points for Redraw, Open and editing.
+TEST(ValueToPixelMapping, PlacesAtThePairTextOfThePixelReadAsFloats) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> v(-150, 150);
+    const AxisRange ranges[] = {AxisRange{}, AxisRange{-100, -7, 13, 100}, AxisRange{0, 0, 1, 3}};
+    const QSize sizes[] = {Example, QSize(1600, 1000), QSize(777, 613)};
+    for (const AxisRange& r : ranges)
+        for (QSize outer : sizes) {
+            const ValueToPixelMapping mapping(r, outer);
+            ASSERT_TRUE(mapping.HasScale());
+            for (int i = 0; i < 2000; ++i) {
+                const float vx = i < 1000 ? std::round(v(rng) * 10) / 10 : v(rng), vy = v(rng);
+                float want_x = 0, want_y = 0, x = 0, y = 0;
+                ASSERT_TRUE(ReadPair(ValueToPixelText(vx, vy, r, outer), want_x, want_y));
+                mapping.Place(vx, vy, x, y);
+                ASSERT_EQ(x, want_x) << vx;
+                ASSERT_EQ(y, want_y) << vy;
+            }
+        }
+}
+
+TEST(ValueToPixelMapping, FarOffValuesKeepTheirDirectionAndNoNumberGoesToTheCorner) {
+    const ValueToPixelMapping mapping(AxisRange{}, Example);  // centre (270, 220), sx = 5, sy = 4
+    struct Case {
+        const char* what;
+        float vx, vy;
+        double slope;  // dy / dx from the centre, as the values have it
+    };
+    const float big = 3.4e38f;
+    for (const Case& c : {Case{"up and right", big, big, -0.8}, Case{"down and left", -big / 2, -big, -1.6},
+                          Case{"right", big, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        float x = 0, y = 0;
+        mapping.Place(c.vx, c.vy, x, y);
+        ASSERT_TRUE(std::isfinite(x) && std::isfinite(y));
+        EXPECT_GE(std::fabs(x) + std::fabs(y), 1e30f);  // far off every surface
+        EXPECT_NEAR((double(y) - 220) / (double(x) - 270), c.slope, 1e-6);
+    }
+    // A position within the float range stays exact, however far off.
+    float x = 0, y = 0;
+    mapping.Place(1e30f, 0, x, y);
+    EXPECT_EQ(x, float(double(1e30f) * 5 + 270));
+    EXPECT_EQ(y, 220.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    mapping.Place(nan, 5, x, y);
+    EXPECT_EQ(x, 20.0f);
+    EXPECT_EQ(y, 200.0f);
+}
+
+TEST(PlacePointsOnValues, WithoutAScaleKeepsThePositionsOrGoesToTheCorner) {
+    AxisRange flat;
+    flat.Xmax = flat.Xmin;
+    const ValueToPixelMapping none(flat, Example);
+    EXPECT_FALSE(none.HasScale());
+    float x = 0, y = 0;
+    none.Place(7, 8, x, y);
+    EXPECT_EQ(x, 20.0f);
+    EXPECT_EQ(y, 20.0f);
+    for (WithoutScale mode : {WithoutScale::KeepPositions, WithoutScale::GridCorner}) {
+        LineList lines = EmptyLines();
+        lines.emplace_back();
+        lines.back().AddPoint(33, 44, 5, 5);
+        PlacePointsOnValues(lines, flat, Example, mode);
+        const bool kept = mode == WithoutScale::KeepPositions;
+        EXPECT_EQ(lines[1].PixelX[1], kept ? 33.0f : 20.0f);
+        EXPECT_EQ(lines[1].PixelY[1], kept ? 44.0f : 20.0f);
+        // With a scale both place the point on its value.
+        PlacePointsOnValues(lines, AxisRange{}, Example, mode);
+        EXPECT_EQ(lines[1].PixelX[1], 295.0f);
+        EXPECT_EQ(lines[1].PixelY[1], 200.0f);
+    }
+}
+
+TEST(PlacePointsOnValues, PlacesEveryPointOfEveryLineInLongPictures) {
+    // More points than one run, over lines of every length, empty ones too.
+    LineList lines = EmptyLines();
+    for (int k = 0; k < 40; ++k) {
+        lines.emplace_back();
+        for (int j = 0; j < k * 37; ++j) lines.back().AddPoint(-1, -1, float(j % 101 - 50), float(k - 20));
+    }
+    PlacePointsOnValues(lines, AxisRange{}, Example);
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        for (int j = 1; j <= lines[k].Count(); ++j) {
+            ASSERT_EQ(lines[k].PixelX[std::size_t(j)], (lines[k].ValueX[std::size_t(j)] + 50) * 5 + 20) << k << "," << j;
+            ASSERT_EQ(lines[k].PixelY[std::size_t(j)], (50 - lines[k].ValueY[std::size_t(j)]) * 4 + 20) << k << "," << j;
+        }
 }

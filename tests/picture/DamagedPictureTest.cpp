@@ -75,8 +75,8 @@ protected:
     }
 
     GridState State() const {
-        return {w->PictureLoaded,
-                w->PictureLocked,
+        return {w->Document().Background().Loaded,
+                w->Document().Background().Locked,
                 w->P2->isVisible(),
                 w->Command3->isEnabled(),
                 w->Command5->isEnabled(),
@@ -107,9 +107,9 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
         const QString path = dir.filePath(QStringLiteral("good.bmp"));
         ASSERT_TRUE(good.save(path, "BMP"));
         LoadPicture(path, true);
-        ASSERT_TRUE(w->PictureLoaded);
+        ASSERT_TRUE(w->Document().Background().Loaded);
         if (GetParam() == OnGrid::Locked) QTest::mouseClick(w->Command3, Qt::LeftButton);
-        ASSERT_EQ(w->PictureLocked, GetParam() == OnGrid::Locked);
+        ASSERT_EQ(w->Document().Background().Locked, GetParam() == OnGrid::Locked);
     }
     const GridState before = State();
 
@@ -166,7 +166,7 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
     // The program goes on: Lock (or Unlock) still works on what was there.
     if (GetParam() != OnGrid::Nothing) {
         QTest::mouseClick(w->Command3, Qt::LeftButton);
-        EXPECT_NE(w->PictureLocked, GetParam() == OnGrid::Locked);
+        EXPECT_NE(w->Document().Background().Locked, GetParam() == OnGrid::Locked);
     }
 }
 

@@ -25,9 +25,9 @@ QStringList PointItems(const MainFrm& w) {
 
 QStringList PointValueTexts(const MainFrm& w) {
     QStringList t;
-    for (std::size_t k = 1; k < w.Lines.size(); ++k) {
+    for (std::size_t k = 1; k < w.Document().Lines().size(); ++k) {
         QStringList pts;
-        const Line& line = w.Lines[k];
+        const Line& line = w.Document().Lines()[k];
         for (int j = 1; j <= line.Count(); ++j)
             pts << PairText(line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)]);
         t << pts.join(QLatin1Char(' '));
@@ -81,7 +81,7 @@ void PutPictureOnGrid(MainFrm& w, const QImage& picture, const QRect& place) {
     BackgroundImage.BackgroundHeight = picture.height();
     w.P2->setGeometry(place.translated(b, b));
     w.P2->StretchCopy(0, 0, place.width(), place.height(), picture, 0, 0, picture.width(), picture.height(), true);
-    w.PictureLoaded = true;
+    w.Document().SetBackgroundPicture(picture, place);
     w.Command3->setEnabled(true);
     w.LockCommand();
     w.LockCommand();

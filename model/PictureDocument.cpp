@@ -1,0 +1,189 @@
+#include "model/PictureDocument.h"
+
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
+
+#include <QSize>
+
+PictureDocument::PictureDocument(QObject* parent)
+    : QObject(parent), m_lines(std::make_shared<LineList>(EmptyLines())) {
+    setObjectName(QStringLiteral("PictureDocument"));
+}
+
+PictureDocument::~PictureDocument() = default;
+
+PictureDocument::Snapshot PictureDocument::TakeSnapshot() const { return Snapshot{m_axis, m_lines, m_fileTitle}; }
+
+LineList& PictureDocument::EditableLines() {
+    // A snapshot still holds these lines: it keeps them as they were.
+    if (m_lines.use_count() > 1) m_lines = std::make_shared<LineList>(*m_lines);
+    return *m_lines;
+}
+
+void PictureDocument::LinesChangedFrom(int first) {
+    Q_EMIT linesChanged(first);
+    Q_EMIT documentModified();
+}
+
+// ---- The lines ----------------------------------------------------------------
+
+void PictureDocument::AddLine() {
+    EditableLines().emplace_back();
+    LinesChangedFrom(LineCount());
+}
+
+void PictureDocument::AddPoint(float px, float py, float vx, float vy) {
+    if (LineCount() == 0) return;
+    EditableLines().back().AddPoint(px, py, vx, vy);
+    LinesChangedFrom(LineCount());
+}
+
+void PictureDocument::RemoveLastPoint() {
+    if (LineCount() == 0 || m_lines->back().Count() == 0) return;
+    EditableLines().back().RemoveLastPoint();
+    LinesChangedFrom(LineCount());
+}
+
+void PictureDocument::RemoveLastLine() {
+    if (LineCount() == 0) return;
+    EditableLines().pop_back();
+    LinesChangedFrom(LineCount() + 1);
+}
+
+void PictureDocument::RemovePoint(int k, int j) {
+    if (k < 1 || k > LineCount() || j < 1 || j > Lines()[std::size_t(k)].Count()) return;
+    EditableLines()[std::size_t(k)].RemovePoint(j);
+    LinesChangedFrom(k);
+}
+
+void PictureDocument::EditPoint(int k, int j, float vx, float vy) {
+    if (k < 1 || k > LineCount() || j < 1 || j > Lines()[std::size_t(k)].Count()) return;
+    Line& ln = EditableLines()[std::size_t(k)];
+    ln.ValueX[std::size_t(j)] = vx;
+    ln.ValueY[std::size_t(j)] = vy;
+    LinesChangedFrom(k);
+}
+
+void PictureDocument::MovePoint(int k, int j, float px, float py) {
+    if (k < 1 || k > LineCount() || j < 1 || j > Lines()[std::size_t(k)].Count()) return;
+    Line& ln = EditableLines()[std::size_t(k)];
+    ln.PixelX[std::size_t(j)] = px;
+    ln.PixelY[std::size_t(j)] = py;
+    LinesChangedFrom(k);
+}
+
+void PictureDocument::RemoveLine(int k) {
+    if (k < 1 || k > LineCount()) return;
+    LineList& lines = EditableLines();
+    lines.erase(lines.begin() + k);
+    LinesChangedFrom(k);
+}
+
+void PictureDocument::ReplaceLines(LineList lines) {
+    if (lines.empty()) lines = EmptyLines();
+    m_lines = std::make_shared<LineList>(std::move(lines));
+    LinesChangedFrom(1);
+}
+
+void PictureDocument::PlacePointsOnValues(const AxisRange& range, QSize outerSize) {
+    if (TotalPoints() == 0 || !ValueToPixelMapping(range, outerSize).HasScale()) return;
+    ::PlacePointsOnValues(EditableLines(), range, outerSize);
+    LinesChangedFrom(1);
+}
+
+// ---- The axis -------------------------------------------------------------------
+
+namespace {
+QString AxisTexts::*const BoxText[4] = {&AxisTexts::Xmin, &AxisTexts::Ymin, &AxisTexts::Xmax, &AxisTexts::Ymax};
+}  // namespace
+
+const QString& PictureDocument::AxisText(int box) const {
+    static const QString none;
+    if (box < 0 || box > 3) return none;
+    return m_axis.*BoxText[box];
+}
+
+void PictureDocument::SetAxisText(int box, const QString& text) {
+    if (box < 0 || box > 3 || m_axis.*BoxText[box] == text) return;
+    m_axis.*BoxText[box] = text;
+    Q_EMIT axisChanged(box);
+    Q_EMIT documentModified();
+}
+
+void PictureDocument::SetAxis(const AxisTexts& axis) {
+    for (int box = 0; box < 4; ++box) SetAxisText(box, axis.*BoxText[box]);
+}
+
+AxisRange PictureDocument::LiveAxis() const {
+    auto read = [](const QString& s) {
+        float v = 0;
+        if (!ParseNumber(s, v)) v = 0;
+        return v;
+    };
+    AxisRange r;
+    r.Xmin = read(m_axis.Xmin);
+    r.Ymin = read(m_axis.Ymin);
+    r.Xmax = read(m_axis.Xmax);
+    r.Ymax = read(m_axis.Ymax);
+    return r;
+}
+
+// ---- Flags and counts --------------------------------------------------------------
+
+void PictureDocument::SetPlotting(bool on) {
+    if (m_plotting == on) return;
+    m_plotting = on;
+    Q_EMIT plottingChanged(on);
+}
+
+void PictureDocument::SetChanged(bool changed) {
+    if (m_changed == changed) return;
+    m_changed = changed;
+    Q_EMIT changedChanged(changed);
+}
+
+void PictureDocument::SetCoordinateCount(int16_t count) {
+    if (m_count == count) return;
+    m_count = count;
+    Q_EMIT coordinateCountChanged(count);
+}
+
+void PictureDocument::SetFileTitle(const QString& title) {
+    if (m_fileTitle == title) return;
+    m_fileTitle = title;
+    Q_EMIT fileTitleChanged(title);
+    Q_EMIT documentModified();
+}
+
+// ---- The background picture -----------------------------------------------------------
+
+void PictureDocument::SetBackgroundPicture(const QImage& image, const QRect& box) {
+    m_background.Image = image;
+    m_background.Box = box;
+    m_background.Loaded = true;
+    m_background.Locked = false;
+    m_background.Hidden = false;
+    Q_EMIT backgroundChanged();
+    Q_EMIT documentModified();
+}
+
+void PictureDocument::SetBackgroundBox(const QRect& box) {
+    if (m_background.Box == box) return;
+    m_background.Box = box;
+    Q_EMIT backgroundChanged();
+    Q_EMIT documentModified();
+}
+
+void PictureDocument::SetBackgroundLocked(bool locked) {
+    if (m_background.Locked == locked) return;
+    m_background.Locked = locked;
+    Q_EMIT backgroundChanged();
+    Q_EMIT documentModified();
+}
+
+void PictureDocument::SetBackgroundHidden(bool hidden) {
+    if (m_background.Hidden == hidden) return;
+    m_background.Hidden = hidden;
+    Q_EMIT backgroundChanged();
+    Q_EMIT documentModified();
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The one picture of a run: its lines of points (each point's pixel position
+// on the grid and its axis values), the four axis texts, the state flags, the
+// document's file title and the background picture. The main window owns it
+// and hands it to whoever needs it; the axis boxes, the lists, the count label
+// and the caption show it, and every change goes through it.
+//
+// Changes are announced with signals, each after the change is made: the one
+// that says what changed, then documentModified() for any change that a
+// document file or the screen shows (not for the view state Plotting and
+// CoordinateCount). Signals go out only when something changed.
+//
+// The lines are shared with every Snapshot taken of them and copied only when
+// they change while a snapshot still holds them, so a snapshot is cheap and
+// stays as it was taken, also when read on another thread.
+
+#include "model/PictureModel.h"
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QSize;
+
+// The prepared background picture and its place on the grid.
+struct BackgroundPicture {
+    QImage Image;       // the finished drawing at full resolution
+    QRect Box;          // the picture box's place and size on the grid, in the grid's drawing pixels (inside its border)
+    bool Loaded = false;  // a picture has been put on the grid
+    bool Locked = false;  // fixed in place and painted into the grid under the grid lines
+    bool Hidden = false;  // the locked picture is not painted
+};
+
+class PictureDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit PictureDocument(QObject* parent = nullptr);
+    ~PictureDocument() override;
+
+    // What a document file holds of the picture, as it stood when taken.
+    struct Snapshot {
+        AxisTexts Axis;
+        std::shared_ptr<const LineList> Lines;
+        QString FileTitle;
+    };
+    Snapshot TakeSnapshot() const;
+
+    // ---- The lines ---------------------------------------------------------
+    const LineList& Lines() const { return *m_lines; }
+    int LineCount() const { return ::LineCount(*m_lines); }
+    int TotalPoints() const { return ::TotalPoints(*m_lines); }
+
+    // A new, empty current line at the end.
+    void AddLine();
+    // A point at the end of the current (last) line; nothing without a line.
+    void AddPoint(float px, float py, float vx, float vy);
+    // Takes the last point off the current line; nothing when it has none.
+    void RemoveLastPoint();
+    // Takes the current line off the end, points and all.
+    void RemoveLastLine();
+    // Point j (1..n) of line k (1..N); later points move up one place.
+    void RemovePoint(int k, int j);
+    // New values for point j of line k; the pixel position stays.
+    void EditPoint(int k, int j, float vx, float vy);
+    // New pixel position for point j of line k; the values stay.
+    void MovePoint(int k, int j, float px, float py);
+    // Line k (1..N); later lines move up one place.
+    void RemoveLine(int k);
+    // The whole picture at once (New, Open, a picture made elsewhere).
+    void ReplaceLines(LineList lines);
+    // Moves every point's pixel position onto its value for the range and the
+    // grid surface's outer size (see PlacePointsOnValues).
+    void PlacePointsOnValues(const AxisRange& range, QSize outerSize);
+
+    // ---- The axis: the texts of the four axis boxes (0 Xmin, 1 Ymin, 2 Xmax, 3 Ymax)
+    const AxisTexts& Axis() const { return m_axis; }
+    const QString& AxisText(int box) const;
+    void SetAxisText(int box, const QString& text);
+    void SetAxis(const AxisTexts& axis);
+    // The axis texts read as 32-bit floats, 0 for a text that is not a number.
+    AxisRange LiveAxis() const;
+
+    // ---- Flags and counts ----------------------------------------------------
+    // Plotting is on: left clicks on the grid add points to the current line.
+    bool Plotting() const { return m_plotting; }
+    void SetPlotting(bool on);
+    // The picture has changed since the run began (or since it was last saved).
+    bool Changed() const { return m_changed; }
+    void SetChanged(bool changed);
+    // The points on the grid as last counted, as the count label shows them.
+    int16_t CoordinateCount() const { return m_count; }
+    void SetCoordinateCount(int16_t count);
+
+    // ---- The document's file title, as the caption shows it ("Untitled" for a new picture)
+    const QString& FileTitle() const { return m_fileTitle; }
+    void SetFileTitle(const QString& title);
+
+    // ---- The background picture ----------------------------------------------
+    const BackgroundPicture& Background() const { return m_background; }
+    // A newly handed-over picture: loaded, unlocked and shown, in its box.
+    void SetBackgroundPicture(const QImage& image, const QRect& box);
+    void SetBackgroundBox(const QRect& box);
+    void SetBackgroundLocked(bool locked);
+    void SetBackgroundHidden(bool hidden);
+
+Q_SIGNALS:
+    // Any change to what a document file or the grid shows.
+    void documentModified();
+    // The lines changed from line `first` on (1..N; LineCount() + 1 when only
+    // lines at the end went away).
+    void linesChanged(int first);
+    void axisChanged(int box);
+    void plottingChanged(bool on);
+    void changedChanged(bool changed);
+    void coordinateCountChanged(int count);
+    void fileTitleChanged(const QString& title);
+    void backgroundChanged();
+
+private:
+    LineList& EditableLines();
+    void LinesChangedFrom(int first);
+
+    std::shared_ptr<LineList> m_lines;
+    AxisTexts m_axis;
+    bool m_plotting = false;
+    bool m_changed = false;
+    int16_t m_count = 0;
+    QString m_fileTitle = QStringLiteral("Untitled");
+    BackgroundPicture m_background;
+};
