@@ -27,19 +27,22 @@ QImage Photo(int w, int h) {
 
 // A 12-megapixel picture into an 800 x 600 picture box.
 static void BM_RedrawBackgroundPicture(benchmark::State& state) {
-    BackgroundImage.BackgroundDC = Photo(4000, 3000);
-    BackgroundImage.BackgroundWidth = 4000;
-    BackgroundImage.BackgroundHeight = 3000;
+    BackgroundImageData picture;
+    picture.BackgroundDC = Photo(4000, 3000);
+    picture.BackgroundWidth = 4000;
+    picture.BackgroundHeight = 3000;
     QWidget top;
     top.resize(820, 620);
     auto* p2 = new Surface(&top);
     p2->setGeometry(10, 10, 800, 600);
     top.show();
     QApplication::processEvents();
-    m_CtrlDrag::BackgroundPictureBox = p2;
-    for (auto _ : state) m_CtrlDrag::RedrawBackgroundPicture();
-    m_CtrlDrag::BackgroundPictureBox = nullptr;
-    BackgroundImage = {};
+    m_CtrlDrag::DragEnvironment environment;
+    environment.PictureBox = p2;
+    environment.Picture = &picture;
+    m_API::EnableDragContainer(&top, false, std::nullopt, std::nullopt, nullptr, &environment);
+    for (auto _ : state) m_CtrlDrag::RedrawBackgroundPicture(&top);
+    m_API::ReleaseAllContainers();
 }
 BENCHMARK(BM_RedrawBackgroundPicture)->Unit(benchmark::kMillisecond);
 
@@ -69,7 +72,7 @@ static void BM_DragStep(benchmark::State& state) {
         QCoreApplication::sendEvent(p1, &move);
         QApplication::processEvents();
     }
-    m_CtrlDrag::AbortDrag();
+    m_CtrlDrag::AbortDrag(p1);
     m_API::ReleaseAllContainers();
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);

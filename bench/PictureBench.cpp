@@ -74,7 +74,7 @@ void Click(QWidget* w) {
 // Opens the window on the photo over a main window, runs body inside it and
 // hands the drawing over if handOver, else closes it.
 bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = false, int width = kWidth,
-              int height = kHeight) {
+              int height = kHeight, QImage* handedOver = nullptr) {
     MainFrm main;
     if (!main.P1) main.P1 = new Surface(&main);
     if (!main.P2) main.P2 = new Surface(main.P1);
@@ -89,6 +89,7 @@ bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = fals
     });
     const bool handed = frm.Load_Picture(PhotoPath(width, height));
     if (handed) TakeHandedOverPicture(*main.P1, *main.P2, frm.HandedOverDrawing());
+    if (handed && handedOver) *handedOver = frm.HandedOverDrawing();
     return handed;
 }
 
@@ -167,11 +168,11 @@ BENCHMARK(BM_PicEdgeFrm_Darker)->Args({4000, 3000})->Args({2000, 1500})->Apply(T
 static void BM_PicEdgeFrm_LoadAndHandOver(benchmark::State& state) {
     PhotoPath();
     for (auto _ : state) {
-        const bool handed = InWindow([](PicEdgeFrm& f) { Click(f.StartLineArt); }, true);
-        if (!handed || BackgroundImage.BackgroundWidth != kWidth) state.SkipWithError("nothing handed over");
+        QImage drawing;
+        const bool handed = InWindow([](PicEdgeFrm& f) { Click(f.StartLineArt); }, true, kWidth, kHeight, &drawing);
+        if (!handed || drawing.width() != kWidth) state.SkipWithError("nothing handed over");
+        state.counters["peak_MB"] = PeakMegabytes();
     }
-    state.counters["peak_MB"] = PeakMegabytes();
-    BackgroundImage = {};
 }
 BENCHMARK(BM_PicEdgeFrm_LoadAndHandOver)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -79,13 +79,13 @@ int main(int argc, char** argv) {
         });
         handed = frm.Load_Picture(args[1]);
         if (handed) TakeHandedOverPicture(*main.P1, *main.P2, frm.HandedOverDrawing());
+        const QImage drawing = frm.HandedOverDrawing();
         if (!known) std::fprintf(stderr, "unknown step ignored\n");
         for (const ScriptedPrompt::Record& m : prompt.Messages())
             std::fprintf(stderr, "message: %s\n", qPrintable(m.text));
         std::printf("before load %ld kB, peak %ld kB, after %ld kB; picture %dx%d %s\n", before, StatusKb("VmHWM"),
-                    StatusKb("VmRSS"), BackgroundImage.BackgroundWidth, BackgroundImage.BackgroundHeight,
+                    StatusKb("VmRSS"), drawing.width(), drawing.height(),
                     handed ? "handed over" : "not handed over");
     }
-    BackgroundImage = {};
     return handed ? 0 : 1;
 }

@@ -174,7 +174,7 @@ void MainFrm::BuildMenus() {
         connect(member, &QAction::triggered, this, [this, slot] {
             // While the mouse drags the picture only a key can reach a menu;
             // a dialog opened then would find the mouse held by the drag.
-            if (m_CtrlDrag::DragState.Dragging) return;
+            if (m_CtrlDrag::Dragging(P1)) return;
             (this->*slot)();
         });
     };
@@ -398,7 +398,7 @@ void MainFrm::ShowDocument() {
     // The picture box is moved and sized by the move-and-resize engine; the
     // document keeps its place.
     new GeometryWatcher(P2, [this] {
-        if (m_document->Background().Loaded)
+        if (m_document->BackgroundImage().Loaded)
             m_document->SetBackgroundBox(P2->geometry().translated(-P1->BorderWidth(), -P1->BorderWidth()));
     });
 }

@@ -54,9 +54,9 @@ void MainFrm::LoadPictureCommand() {
 }
 
 void MainFrm::LockCommand() {
-    m_document->SetBackgroundLocked(!m_document->Background().Locked);
+    m_document->SetBackgroundLocked(!m_document->BackgroundImage().Locked);
     const AxisRange r = LiveAxis();
-    if (m_document->Background().Locked) {
+    if (m_document->BackgroundImage().Locked) {
         P1->Cls();
         StampBackgroundPicture();
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
@@ -85,7 +85,7 @@ void MainFrm::LockCommand() {
 void MainFrm::HideCommand() {
     const AxisRange r = LiveAxis();
     P1->Cls();
-    if (!m_document->Background().Hidden) {
+    if (!m_document->BackgroundImage().Hidden) {
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
         Draw_Line_arrays();
         m_document->SetBackgroundHidden(true);
@@ -102,7 +102,7 @@ void MainFrm::HideCommand() {
 }
 
 bool MainFrm::BackgroundStamped() const {
-    const BackgroundPicture& b = m_document->Background();
+    const BackgroundImageData& b = m_document->BackgroundImage();
     return b.Loaded && b.Locked && !b.Hidden;
 }
 
@@ -118,13 +118,16 @@ void MainFrm::Allow_DragDropResize(int16_t iVal) {
     if (iVal == VbTrue || iVal == 1) {
         delete DragEvents;
         DragEvents = new ClsEvents(this);
-        m_CtrlDrag::BackgroundPictureBox = P2;
         m_API::SetGridSize(P1, 8);
         m_API::SetShowGrid(P1, false);
         m_API::SetSnapToGrid(P1, false);
         // Already enabled (a new picture while the old one is unlocked): the
         // container keeps working with the new event object.
-        if (!m_API::EnableDragContainer(P1, true, true, false, DragEvents))
+        // Each drag ends by stretching the document's picture into P2 again.
+        m_CtrlDrag::DragEnvironment environment;
+        environment.PictureBox = P2;
+        environment.Picture = &m_document->BackgroundImage();
+        if (!m_API::EnableDragContainer(P1, true, true, false, DragEvents, &environment))
             m_API::SetContainerEvents(P1, DragEvents);
     } else if (iVal == VbFalse) {
         delete DragEvents;

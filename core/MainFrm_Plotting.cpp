@@ -81,7 +81,7 @@ void MainFrm::Command4_Click() {
                    QStringLiteral("Dotwise"), MsgIcon::Information);
             return;
         }
-        if (m_document->Background().Loaded && !m_document->Background().Locked) LockCommand();
+        if (m_document->BackgroundImage().Loaded && !m_document->BackgroundImage().Locked) LockCommand();
         Command4->SetCaption(QStringLiteral("Stop Plotting"));
         Command4->setChecked(true);
         m_document->SetPlotting(true);

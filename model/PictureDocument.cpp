@@ -158,7 +158,9 @@ void PictureDocument::SetFileTitle(const QString& title) {
 // ---- The background picture -----------------------------------------------------------
 
 void PictureDocument::SetBackgroundPicture(const QImage& image, const QRect& box) {
-    m_background.Image = image;
+    m_background.BackgroundDC = image;
+    m_background.BackgroundWidth = image.width();
+    m_background.BackgroundHeight = image.height();
     m_background.Box = box;
     m_background.Loaded = true;
     m_background.Locked = false;

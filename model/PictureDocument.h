@@ -25,9 +25,12 @@
 
 class QSize;
 
-// The prepared background picture and its place on the grid.
-struct BackgroundPicture {
-    QImage Image;       // the finished drawing at full resolution
+// The prepared background picture, kept after the picture manipulator has
+// closed until a newer one replaces it, and its place on the grid.
+struct BackgroundImageData {
+    QImage BackgroundDC;  // the finished drawing at full resolution
+    int BackgroundWidth = 0;
+    int BackgroundHeight = 0;
     QRect Box;          // the picture box's place and size on the grid, in the grid's drawing pixels (inside its border)
     bool Loaded = false;  // a picture has been put on the grid
     bool Locked = false;  // fixed in place and painted into the grid under the grid lines
@@ -99,7 +102,7 @@ public:
     void SetFileTitle(const QString& title);
 
     // ---- The background picture ----------------------------------------------
-    const BackgroundPicture& Background() const { return m_background; }
+    const BackgroundImageData& BackgroundImage() const { return m_background; }
     // A newly handed-over picture: loaded, unlocked and shown, in its box.
     void SetBackgroundPicture(const QImage& image, const QRect& box);
     void SetBackgroundBox(const QRect& box);
@@ -129,5 +132,5 @@ private:
     bool m_changed = false;
     int16_t m_count = 0;
     QString m_fileTitle = QStringLiteral("Untitled");
-    BackgroundPicture m_background;
+    BackgroundImageData m_background;
 };

@@ -3,13 +3,9 @@
 #include "picture/PicEdgeFrm.h"
 #include "platform/Surface.h"
 
-BackgroundImageData BackgroundImage;
+#include <QImage>
 
 void TakeHandedOverPicture(Surface& grid, Surface& box, const QImage& drawing) {
-    BackgroundImage.BackgroundDC = drawing;
-    BackgroundImage.BackgroundWidth = drawing.width();
-    BackgroundImage.BackgroundHeight = drawing.height();
-
     const QSize outer = grid.OuterSize();
     const PicEdgeFrm::HandOverPlace place =
         PicEdgeFrm::HandOverGeometry(drawing.width(), drawing.height(), outer.width(), outer.height());

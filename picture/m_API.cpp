@@ -132,13 +132,15 @@ const QList<qintptr>& ContainerRegister() { return Register(); }
 bool GrabBoxClassRegistered() { return g_grabBoxClassRegistered; }
 
 bool EnableDragContainer(QWidget* control, bool hookChildren, std::optional<bool> acceptDrops,
-                         std::optional<bool> allowEdit, ClsEvents* events) {
+                         std::optional<bool> allowEdit, ClsEvents* events,
+                         const m_CtrlDrag::DragEnvironment* environment) {
     const qintptr h = WindowHandle(control);
     if (h == 0) return false;
     if (!control->isWindow() && !qobject_cast<Surface*>(control)) return false;
     if (HasProp(control, "PrevWndProc")) return false;
 
     m_CtrlDrag::InstallContainerProc(control);
+    m_CtrlDrag::AttachDrag(control, environment ? *environment : m_CtrlDrag::DragEnvironment{});
     Register().append(h);
     SetProp(control, "ClassPtr", events ? events->Handle() : 0);
     if (acceptDrops) SetProp(control, "AcceptDragDrop", *acceptDrops ? 1 : 0);
@@ -148,9 +150,9 @@ bool EnableDragContainer(QWidget* control, bool hookChildren, std::optional<bool
     m_CtrlDrag::CreateGrabBoxes(control);
     if (hookChildren) m_CtrlDrag::HookChildren(control);
 
+    // A drag under way ends with the container's drag record, which goes with it.
     DestroyWatch().insert(h, QObject::connect(control, &QObject::destroyed, [h] {
         DestroyWatch().remove(h);
-        if (m_CtrlDrag::DragState.Dragging && m_CtrlDrag::DragState.DragContainer == h) m_CtrlDrag::AbortDrag();
         DropFromRegister(h);
     }));
     return true;
@@ -170,13 +172,12 @@ void ReleaseDragContainer(qintptr window) {
     QWidget* w = WindowFromHandle(window);
     if (!w) {
         // A container destroyed without being released: drop its entry.
-        if (m_CtrlDrag::DragState.Dragging && m_CtrlDrag::DragState.DragContainer == window) m_CtrlDrag::AbortDrag();
         DestroyWatch().remove(window);
         DropFromRegister(window);
         return;
     }
     if (!HasProp(w, "PrevWndProc")) return;
-    if (m_CtrlDrag::DragState.Dragging && m_CtrlDrag::DragState.DragContainer == window) m_CtrlDrag::AbortDrag();
+    m_CtrlDrag::DetachDrag(w);
 
     m_CtrlDrag::RemoveContainerProc(w);
     for (const char* name : {"PrevWndProc", "AcceptDragDrop", "ClassPtr", "GridSize", "SnapToGrid", "ShowGrid"})

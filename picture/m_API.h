@@ -15,6 +15,9 @@
 
 class QWidget;
 class ClsEvents;
+namespace m_CtrlDrag {
+struct DragEnvironment;
+}
 
 namespace m_API {
 
@@ -54,8 +57,11 @@ bool GrabBoxClassRegistered();
 // container whose children can be selected, moved and resized. Returns true
 // if this call enabled it; false for no control, another kind of control, or
 // a container that is enabled already (then nothing is changed).
+// The environment names the picture box and the picture to stretch into it
+// after every drag (none by default).
 bool EnableDragContainer(QWidget* control, bool hookChildren, std::optional<bool> acceptDrops = std::nullopt,
-                         std::optional<bool> allowEdit = std::nullopt, ClsEvents* events = nullptr);
+                         std::optional<bool> allowEdit = std::nullopt, ClsEvents* events = nullptr,
+                         const m_CtrlDrag::DragEnvironment* environment = nullptr);
 // Points an enabled container's "ClassPtr" at another event object (or none).
 void SetContainerEvents(QWidget* control, ClsEvents* events);
 void ReleaseDragControl(QWidget* control);

@@ -1,6 +1,5 @@
 #include "picture/m_CtrlDrag.h"
 
-#include "picture/BackgroundImage.h"
 #include "picture/ClsEvents.h"
 #include "platform/InvertingOutline.h"
 #include "platform/Surface.h"
@@ -17,15 +16,29 @@ namespace m_CtrlDrag {
 
 using namespace m_API;
 
-DragStateData DragState;
-QPointer<Surface> BackgroundPictureBox;
-
 namespace {
 
 constexpr int kGrabSize = 7;
 constexpr int kGrabHalf = 3;  // 7 / 2 rounded down
 
-bool g_sizingCursorSet = false;
+// A container's drag record, a child of the container: it goes with the
+// container, and a drag under way then ends with it.
+class DragRecord final : public QObject {
+public:
+    DragRecord(QWidget* container, const DragEnvironment& environment) : QObject(container), m_container(container) {
+        setObjectName(QStringLiteral("m_CtrlDrag"));
+        drag.Environment = environment;
+    }
+    ~DragRecord() override;
+    ContainerDrag drag;
+
+private:
+    QWidget* m_container;
+};
+
+// The record is named in the container's "DragRecord" record.
+DragRecord* RecordOf(const QWidget* container) { return reinterpret_cast<DragRecord*>(GetProp(container, "DragRecord")); }
+
 
 ClsEvents* EventsOf(const QWidget* container) { return ClsEvents::FromHandle(GetProp(container, "ClassPtr")); }
 
@@ -42,21 +55,40 @@ void HideGrabBoxesNow(QWidget* container) {
         if (QWidget* box = GrabBox(container, i)) box->hide();
 }
 
-void ReleaseSizingCursor() {
-    if (!g_sizingCursorSet) return;
-    g_sizingCursorSet = false;
+void ReleaseSizingCursor(DragStateData& drag) {
+    if (!drag.SizingCursorSet) return;
+    drag.SizingCursorSet = false;
     QGuiApplication::restoreOverrideCursor();
 }
 
 // Ends the outline and the capture of the drag under way.
-void EndOutlineAndCapture() {
-    ToggleDragFrame(false, DragState.FrameRect);
-    delete DragState.ScreenDC.data();
-    DragState.ScreenDC = nullptr;
-    if (QWidget* c = WindowFromHandle(DragState.DragContainer))
+void EndOutlineAndCapture(DragStateData& drag) {
+    ToggleDragFrame(drag, false, drag.FrameRect);
+    delete drag.ScreenDC.data();
+    drag.ScreenDC = nullptr;
+    if (QWidget* c = WindowFromHandle(drag.DragContainer))
         if (QWidget::mouseGrabber() == c) c->releaseMouse();
-    ReleaseSizingCursor();
-    DragState.Dragging = false;
+    ReleaseSizingCursor(drag);
+    drag.Dragging = false;
+}
+
+void EndDragState(DragStateData& drag) {
+    if (!drag.Dragging) return;
+    EndOutlineAndCapture(drag);
+    drag.DragContainer = 0;
+    drag.DragObject = 0;
+    drag.SizeMode = 0;
+}
+
+DragRecord::~DragRecord() {
+    // The container may be half destroyed already: only the drag's own
+    // outline, capture and cursor are let go.
+    DragStateData& d = drag.State;
+    if (!d.Dragging) return;
+    ToggleDragFrame(d, false, d.FrameRect);
+    delete d.ScreenDC.data();
+    if (QWidget::mouseGrabber() == m_container) m_container->releaseMouse();
+    ReleaseSizingCursor(d);
 }
 
 // Hands a mouse event on to the parent, in the parent's pixels.
@@ -82,7 +114,7 @@ public:
         QWidget* w = static_cast<QWidget*>(o);
         if (!HasProp(w, "PrevWndProc")) return false;
         switch (e->type()) {
-            case QEvent::MouseMove: DragStep(); break;
+            case QEvent::MouseMove: DragStep(w); break;
             case QEvent::MouseButtonPress: {
                 auto* me = static_cast<QMouseEvent*>(e);
                 if (me->button() == Qt::LeftButton) {
@@ -157,6 +189,32 @@ void ForEachDescendant(QWidget* w, F&& f) {
 }
 
 }  // namespace
+
+// ---- Drag records ---------------------------------------------------------
+
+ContainerDrag* DragOf(const QWidget* container) {
+    DragRecord* r = RecordOf(container);
+    return r ? &r->drag : nullptr;
+}
+
+bool Dragging(const QWidget* container) {
+    const ContainerDrag* d = DragOf(container);
+    return d && d->State.Dragging;
+}
+
+void AttachDrag(QWidget* container, const DragEnvironment& environment) {
+    if (DragRecord* old = RecordOf(container)) {
+        old->drag.Environment = environment;
+        return;
+    }
+    SetProp(container, "DragRecord", reinterpret_cast<qintptr>(new DragRecord(container, environment)));
+}
+
+void DetachDrag(QWidget* container) {
+    if (ContainerDrag* d = DragOf(container)) EndDragState(d->State);
+    delete RecordOf(container);
+    RemoveProp(container, "DragRecord");
+}
 
 // ---- Grab handles ---------------------------------------------------------
 
@@ -274,7 +332,7 @@ QWidget* WindowFromPoint(QPoint screen) { return QApplication::widgetAt(screen);
 // ---- The drag ------------------------------------------------------------
 
 void SelectAndDrag(QWidget* container, int x, int y) {
-    if (DragState.Dragging) return;
+    if (Dragging(container)) return;
     QWidget* c = ChildWindowFromPoint(container, QPoint(x, y));
     if (!c || GetClassName(c) == "GrabBox20") return;
     if (c == container) {
@@ -290,7 +348,9 @@ void SelectAndDrag(QWidget* container, int x, int y) {
 }
 
 void StartDrag(QWidget* container, QWidget* child, int mode) {
-    if (DragState.Dragging || !container || !child || !child->isVisibleTo(container)) return;
+    ContainerDrag* record = DragOf(container);
+    if (!record || record->State.Dragging || !child || !child->isVisibleTo(container)) return;
+    DragStateData& DragState = record->State;
     if (ClsEvents* ev = EventsOf(container)) {
         bool Cancel = false;
         ev->EventBeginDrag(WindowHandle(container), WindowHandle(child), Cancel);
@@ -309,34 +369,36 @@ void StartDrag(QWidget* container, QWidget* child, int mode) {
     DragState.FrameRect = DragState.DragRect;
     DragState.LastCursor = QCursor::pos();
     DragState.SizeMode = mode;
-    SetSizingCursor();
+    SetSizingCursor(DragState);
     DragState.FrameShown = false;
-    ToggleDragFrame(true, DragState.FrameRect);
+    ToggleDragFrame(DragState, true, DragState.FrameRect);
     LetPendingEventsRun();
 }
 
-bool SetSizingCursor() {
+bool SetSizingCursor(DragStateData& DragState) {
     const int mode = DragState.SizeMode;
     if (mode < 1 || mode > 8) return false;
     const Qt::CursorShape shape = SizingCursorShape(mode);
-    if (!g_sizingCursorSet) {
+    if (!DragState.SizingCursorSet) {
         QGuiApplication::setOverrideCursor(QCursor(shape));
-        g_sizingCursorSet = true;
+        DragState.SizingCursorSet = true;
     } else if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() != shape) {
         QGuiApplication::changeOverrideCursor(QCursor(shape));
     }
     return true;
 }
 
-void ToggleDragFrame(bool show, const WinRect& rect) {
+void ToggleDragFrame(DragStateData& DragState, bool show, const WinRect& rect) {
     if (show == DragState.FrameShown) return;
     if (InvertingOutline* outline = DragState.ScreenDC)
         outline->SetOutline(show, rect.left, rect.top, rect.right, rect.bottom);
     DragState.FrameShown = !DragState.FrameShown;
 }
 
-void DragStep() {
-    if (!DragState.Dragging) return;
+void DragStep(QWidget* dragContainer) {
+    ContainerDrag* record = DragOf(dragContainer);
+    if (!record || !record->State.Dragging) return;
+    DragStateData& DragState = record->State;
     const QPoint p = QCursor::pos();
     const int dx = p.x() - DragState.LastCursor.x(), dy = p.y() - DragState.LastCursor.y();
     DragState.LastCursor = p;
@@ -354,7 +416,7 @@ void DragStep() {
         default: break;
     }
     const WinRect old = DragState.FrameRect;
-    SetSizingCursor();
+    SetSizingCursor(DragState);
     DragState.FrameRect = d;
     QWidget* container = WindowFromHandle(DragState.DragContainer);
     if (ClsEvents* ev = EventsOf(container)) {
@@ -367,22 +429,20 @@ void DragStep() {
         d = {X, Y, X + Width, Y + Height};
     }
     if (!(DragState.FrameRect == old)) {
-        ToggleDragFrame(false, old);
-        ToggleDragFrame(true, DragState.FrameRect);
+        ToggleDragFrame(DragState, false, old);
+        ToggleDragFrame(DragState, true, DragState.FrameRect);
     }
 }
 
-void AbortDrag() {
-    if (!DragState.Dragging) return;
-    EndOutlineAndCapture();
-    DragState.DragContainer = 0;
-    DragState.DragObject = 0;
-    DragState.SizeMode = 0;
+void AbortDrag(QWidget* container) {
+    if (ContainerDrag* d = DragOf(container)) EndDragState(d->State);
 }
 
 void EndDrag(QWidget* container) {
-    if (!DragState.Dragging) return;
-    EndOutlineAndCapture();
+    ContainerDrag* record = DragOf(container);
+    if (!record || !record->State.Dragging) return;
+    DragStateData& DragState = record->State;
+    EndOutlineAndCapture(DragState);
 
     WinRect& d = DragState.DragRect;
     d = DragState.FrameRect;
@@ -430,17 +490,20 @@ void EndDrag(QWidget* container) {
     DragState.DragContainer = 0;
     DragState.DragObject = 0;
     DragState.SizeMode = 0;
-    RedrawBackgroundPicture();
+    RedrawBackgroundPicture(container);
     container->repaint();
-    SetSizingCursor();
+    SetSizingCursor(DragState);
 }
 
-void RedrawBackgroundPicture() {
-    Surface* box = BackgroundPictureBox;
-    if (!box) return;
-    const QImage& src = BackgroundImage.BackgroundDC;
-    const int sw = std::min(BackgroundImage.BackgroundWidth, src.width());
-    const int sh = std::min(BackgroundImage.BackgroundHeight, src.height());
+void RedrawBackgroundPicture(QWidget* container) {
+    const ContainerDrag* d = DragOf(container);
+    if (!d) return;
+    Surface* box = d->Environment.PictureBox;
+    const BackgroundImageData* picture = d->Environment.Picture;
+    if (!box || !picture) return;
+    const QImage& src = picture->BackgroundDC;
+    const int sw = std::min(picture->BackgroundWidth, src.width());
+    const int sh = std::min(picture->BackgroundHeight, src.height());
     const QSize size = box->InnerSize();
     // Always smooth (area-averaging) scaling, as for every stretch into the box.
     box->StretchCopy(0, 0, size.width(), size.height(), src, 0, 0, sw, sh, true);

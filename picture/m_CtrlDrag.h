@@ -8,6 +8,7 @@
 // is captured by the container and only an outline follows it; the child is
 // placed once, at the release, and the background picture is stretched again.
 
+#include "model/PictureDocument.h"
 #include "picture/m_API.h"
 
 #include <QPointer>
@@ -33,7 +34,7 @@ namespace m_CtrlDrag {
 
 using m_API::WinRect;
 
-// The one drag of the program.
+// The drag under way in a container.
 struct DragStateData {
     bool Dragging = false;
     qintptr DragContainer = 0;
@@ -44,11 +45,32 @@ struct DragStateData {
     bool FrameShown = false;
     QPoint LastCursor;
     QPointer<InvertingOutline> ScreenDC;  // the outline on the screen, held during a drag
+    bool SizingCursorSet = false;         // the sizing cursor is shown over everything
 };
-extern DragStateData DragState;
 
-// The picture box the background picture is stretched into after every drag.
-extern QPointer<Surface> BackgroundPictureBox;
+// What the engine works with besides the container, given when the container
+// is enabled: the picture box the background picture is stretched into after
+// every drag, and that picture at full resolution (kept by its owner, which
+// outlives the container's enabling).
+struct DragEnvironment {
+    QPointer<Surface> PictureBox;
+    const BackgroundImageData* Picture = nullptr;
+};
+
+// An enabled container's environment and the drag under way in it, kept by
+// the container until it is released or goes.
+struct ContainerDrag {
+    DragEnvironment Environment;
+    DragStateData State;
+};
+// nullptr for a widget that is no enabled container.
+ContainerDrag* DragOf(const QWidget* container);
+// True while a drag is under way in the container.
+bool Dragging(const QWidget* container);
+// Gives an enabled container its drag record (EnableDragContainer does this).
+void AttachDrag(QWidget* container, const DragEnvironment& environment);
+// Ends a drag under way in the container and lets go of its record.
+void DetachDrag(QWidget* container);
 
 // Sizing cursor shown over a grab handle (and during a resize by it).
 Qt::CursorShape SizingCursorShape(int sizeMode);
@@ -75,21 +97,21 @@ QWidget* WindowFromPoint(QPoint screen);
 void SelectAndDrag(QWidget* container, int x, int y);
 // Does nothing for a hidden child: it is never moved or resized.
 void StartDrag(QWidget* container, QWidget* child, int mode);
-void DragStep();
+void DragStep(QWidget* container);
 void EndDrag(QWidget* container);
 // Ends a drag without applying it: outline removed, capture and cursor
 // released, state reset. Nothing happens when no drag is under way.
-void AbortDrag();
-bool SetSizingCursor();
-void ToggleDragFrame(bool show, const WinRect& rect);
+void AbortDrag(QWidget* container);
+bool SetSizingCursor(DragStateData& drag);
+void ToggleDragFrame(DragStateData& drag, bool show, const WinRect& rect);
 
 // The handles stay hidden around a hidden child.
 void PlaceGrabBoxes(QWidget* container, QWidget* child);
 void HideGrabBoxes(QWidget* container);
 
-// Stretches the full-resolution BackgroundImage into the picture box at its
-// present size, with smooth scaling, and shows it.
-void RedrawBackgroundPicture();
+// Stretches the full-resolution picture of the container's environment into
+// its picture box at the box's present size, with smooth scaling, and shows it.
+void RedrawBackgroundPicture(QWidget* container);
 
 // Processes the program's waiting posted events (repaints above all);
 // everything from the window system, input included, waits until the

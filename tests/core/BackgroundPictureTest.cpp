@@ -3,7 +3,6 @@
 // the engine on the grid surface, with real mouse clicks.
 #include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
-#include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/ClsEvents.h"
 #include "picture/m_API.h"
@@ -65,7 +64,6 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        BackgroundImage = {};
     }
 
     // The state a hand-over leaves (picture kept, P2 sized, filled and
@@ -73,7 +71,7 @@ protected:
     // unlocked by the program's own Lock and Unlock.
     void PictureOnGrid(QRect place) {
         PutPictureOnGrid(*w, Pattern(400, 300), place);
-        ASSERT_FALSE(w->Document().Background().Locked);
+        ASSERT_FALSE(w->Document().BackgroundImage().Locked);
         ASSERT_TRUE(w->P2->isVisible());
         gridOnly = w->P1->Image().copy();
     }
@@ -176,7 +174,7 @@ TEST_F(BackgroundPictureTest, UnlockedPictureIsMovedAndResizedOnTheGrid) {
     DragHandle8(QPoint(50, 20));
     EXPECT_EQ(w->P2->geometry(), QRect(60 + b, 40 + b, 250, 170));
     // Stretched afresh from the full picture at the new size.
-    const QImage want = BackgroundImage.BackgroundDC.scaled(250, 170, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage want = w->Document().BackgroundImage().BackgroundDC.scaled(250, 170, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_EQ(w->P2->Image().pixel(125, 85), want.pixel(125, 85));
 
     // A move by the picture itself, inside the grid.
@@ -204,7 +202,7 @@ TEST_F(BackgroundPictureTest, TheHiddenProgressBarIsNeverPickedUp) {
     const QRect bar = w->XProg1->geometry();
     const QPoint on = bar.topLeft() + QPoint(bar.width() / 2, bar.height() - 3);
     Press(w->P1, on);
-    EXPECT_FALSE(m_CtrlDrag::DragState.Dragging);
+    EXPECT_FALSE(m_CtrlDrag::Dragging(w->P1));
     MoveTo(w->P1, on + QPoint(80, 60));
     Release(w->P1, on + QPoint(80, 60));
     EXPECT_EQ(GetProp(w->P1, "SelectedHwnd"), 0);
@@ -220,7 +218,7 @@ TEST_F(BackgroundPictureTest, LockStampsThePictureUnderTheGridAndFixesTheWindow)
     const QSize size = w->size();
     Click(w->Command3);
 
-    EXPECT_TRUE(w->Document().Background().Locked);
+    EXPECT_TRUE(w->Document().BackgroundImage().Locked);
     EXPECT_FALSE(w->P2->isVisible());
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
     EXPECT_TRUE(w->Command3->isEnabled());
@@ -247,7 +245,7 @@ TEST_F(BackgroundPictureTest, LockStampsThePictureUnderTheGridAndFixesTheWindow)
     const QImage before = w->P1->Image().copy();
     Press(w->P1, QPoint(100, 100));
     Release(w->P1, QPoint(100, 100));
-    EXPECT_FALSE(m_CtrlDrag::DragState.Dragging);
+    EXPECT_FALSE(m_CtrlDrag::Dragging(w->P1));
     EXPECT_EQ(HandlesShown(), 0);
     EXPECT_EQ(w->P1->Image(), before);
 }
@@ -258,7 +256,7 @@ TEST_F(BackgroundPictureTest, UnlockPutsThePictureBackOnTopAndDragsWorkAgain) {
         SCOPED_TRACE(round);
         Click(w->Command3);  // Lock
         Click(w->Command3);  // Unlock
-        EXPECT_FALSE(w->Document().Background().Locked);
+        EXPECT_FALSE(w->Document().BackgroundImage().Locked);
         EXPECT_TRUE(w->P2->isVisible());
         EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
         EXPECT_FALSE(w->Command5->isEnabled());
@@ -286,7 +284,7 @@ TEST_F(BackgroundPictureTest, HideThenShowBringsTheSameStampBack) {
     const QRect place = w->P2->geometry();
 
     Click(w->Command5);
-    EXPECT_TRUE(w->Document().Background().Hidden);
+    EXPECT_TRUE(w->Document().BackgroundImage().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
     EXPECT_TRUE(w->Command5->isEnabled());
     EXPECT_FALSE(w->Command3->isEnabled());
@@ -295,7 +293,7 @@ TEST_F(BackgroundPictureTest, HideThenShowBringsTheSameStampBack) {
     SaveShot(w.get(), QStringLiteral("picture_hidden"));
 
     Click(w->Command5);
-    EXPECT_FALSE(w->Document().Background().Hidden);
+    EXPECT_FALSE(w->Document().BackgroundImage().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
     EXPECT_TRUE(w->Command3->isEnabled());
     EXPECT_EQ(w->P2->geometry(), place);
@@ -367,7 +365,7 @@ TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsThe
     PictureOnGrid(QRect(60, 40, 200, 150));
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_TRUE(w->Document().Plotting());
-    EXPECT_TRUE(w->Document().Background().Locked);
+    EXPECT_TRUE(w->Document().BackgroundImage().Locked);
     EXPECT_FALSE(w->P2->isVisible());
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
     EXPECT_EQ(StampShare(), 1.0);
@@ -459,7 +457,7 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
         EXPECT_FALSE(r.save);
         EXPECT_EQ(r.options & (OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist),
                   OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist);
-        EXPECT_EQ(w->Document().Background().Loaded, withPicture);
+        EXPECT_EQ(w->Document().BackgroundImage().Loaded, withPicture);
         EXPECT_EQ(w->P2->isVisible(), withPicture);
         EXPECT_EQ(w->P2->geometry(), place);
         EXPECT_EQ(w->Command3->isEnabled(), withPicture);
@@ -470,8 +468,8 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
 TEST_F(BackgroundPictureTest, LoadPictureBringsThePreparedPictureOnTopUnlocked) {
     const QImage photo = Pattern(300, 200);
     LoadPicture(photo);
-    EXPECT_TRUE(w->Document().Background().Loaded);
-    EXPECT_FALSE(w->Document().Background().Locked);
+    EXPECT_TRUE(w->Document().BackgroundImage().Loaded);
+    EXPECT_FALSE(w->Document().BackgroundImage().Locked);
     EXPECT_TRUE(w->P2->isVisible());
     EXPECT_EQ(w->P2->size(), QSize(300, 200));
     EXPECT_EQ(w->P2->Image().convertToFormat(QImage::Format_RGB32), photo);
@@ -498,7 +496,7 @@ TEST_F(BackgroundPictureTest, AfterLockANewPictureIsUnlockedButTheWindowStaysFix
     Click(w->Command3);
     ASSERT_FALSE(Resizable());
     LoadPicture(Pattern(240, 120));
-    EXPECT_FALSE(w->Document().Background().Locked);
+    EXPECT_FALSE(w->Document().BackgroundImage().Locked);
     EXPECT_TRUE(w->P2->isVisible());
     EXPECT_EQ(w->P2->size(), QSize(240, 120));
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
@@ -534,13 +532,13 @@ TEST_F(BackgroundPictureTest, APictureLoadedWhileTheOldWasHiddenOffersHideAgain)
     Click(w->Command5);
     ASSERT_EQ(w->Command5->text(), QStringLiteral("Show"));
     LoadPicture(Pattern(200, 100));
-    EXPECT_FALSE(w->Document().Background().Hidden);
+    EXPECT_FALSE(w->Document().BackgroundImage().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
     EXPECT_FALSE(w->Command5->isEnabled());
     EXPECT_TRUE(w->Command3->isEnabled());
     Click(w->Command3);
     Click(w->Command5);
-    EXPECT_TRUE(w->Document().Background().Hidden);
+    EXPECT_TRUE(w->Document().BackgroundImage().Hidden);
     EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
 }
 

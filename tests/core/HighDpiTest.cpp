@@ -5,7 +5,6 @@
 #include "model/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
-#include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
 #include "platform/GradientButton.h"
 #include "platform/Prompt.h"
@@ -65,14 +64,12 @@ protected:
         CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
         CoordinatesMod::PointTolerance = 2;
         CoordinatesMod::DefaultAxis = AxisTexts{};
-        BackgroundImage = BackgroundImageData{};
         w = std::make_unique<MainFrm>();
         w->resize(900, 640);
         w->show();
     }
     void TearDown() override {
         w.reset();
-        BackgroundImage = BackgroundImageData{};
     }
     // The grid surface at 540 x 440 outer pixels: the default range puts the
     // origin at (270, 220), 5 and 4 pixels per unit.

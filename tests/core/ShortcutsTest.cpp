@@ -5,7 +5,6 @@
 #include "core/InstructFrm.h"
 #include "core/SettingsFrm.h"
 #include "core/MainFrm.h"
-#include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/m_CtrlDrag.h"
 #include "platform/GradientButton.h"
@@ -43,7 +42,6 @@ protected:
         CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
         CoordinatesMod::PointTolerance = 2;
         CoordinatesMod::DefaultAxis = AxisTexts{};
-        BackgroundImage = BackgroundImageData{};
         w = std::make_unique<MainFrm>();
         w->resize(900, 640);
         w->show();
@@ -54,7 +52,6 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        BackgroundImage = BackgroundImageData{};
     }
 
     // A key pressed and released where the keyboard is, as the user types it.
@@ -283,7 +280,7 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     QTest::mousePress(w->P2, Qt::LeftButton, {}, grip);
     QCursor::setPos(w->P1->mapToGlobal(onGrid));
     QTest::mouseMove(w->P1, onGrid);
-    ASSERT_TRUE(m_CtrlDrag::DragState.Dragging);
+    ASSERT_TRUE(m_CtrlDrag::Dragging(w->P1));
     ASSERT_EQ(QApplication::activeWindow(), w.get());
     prompt.QueueFile(path);
     const std::string modal = ModalSeenDuring([&] {
@@ -295,11 +292,11 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     EXPECT_EQ(modal, "");
     EXPECT_TRUE(prompt.Records().isEmpty());
     EXPECT_EQ(LineCount(w->Document().Lines()), 1);
-    EXPECT_TRUE(m_CtrlDrag::DragState.Dragging);
+    EXPECT_TRUE(m_CtrlDrag::Dragging(w->P1));
 
     QCursor::setPos(w->P1->mapToGlobal(onGrid));
     QTest::mouseRelease(w->P1, Qt::LeftButton, {}, onGrid);
-    ASSERT_FALSE(m_CtrlDrag::DragState.Dragging);
+    ASSERT_FALSE(m_CtrlDrag::Dragging(w->P1));
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
 }

@@ -40,7 +40,7 @@ TEST(PictureDocument, StartsAsANewPicture) {
     EXPECT_FALSE(d.Changed());
     EXPECT_EQ(d.CoordinateCount(), 0);
     EXPECT_EQ(d.FileTitle(), QStringLiteral("Untitled"));
-    EXPECT_FALSE(d.Background().Loaded);
+    EXPECT_FALSE(d.BackgroundImage().Loaded);
 }
 
 TEST(PictureDocument, LineOperationsChangeThePictureAndSayFromWhichLine) {
@@ -177,11 +177,11 @@ TEST(PictureDocument, FlagsCountTitleAndBackground) {
     d.SetBackgroundLocked(true);
     d.SetBackgroundHidden(true);
     d.SetBackgroundBox(QRect(1, 2, 15, 10));
-    EXPECT_TRUE(d.Background().Loaded && d.Background().Locked && d.Background().Hidden);
-    EXPECT_EQ(d.Background().Box, QRect(1, 2, 15, 10));
-    EXPECT_EQ(d.Background().Image, picture);
+    EXPECT_TRUE(d.BackgroundImage().Loaded && d.BackgroundImage().Locked && d.BackgroundImage().Hidden);
+    EXPECT_EQ(d.BackgroundImage().Box, QRect(1, 2, 15, 10));
+    EXPECT_EQ(d.BackgroundImage().BackgroundDC, picture);
     // A new picture comes unlocked and shown.
     d.SetBackgroundPicture(picture, QRect(0, 0, 30, 20));
-    EXPECT_FALSE(d.Background().Locked || d.Background().Hidden);
+    EXPECT_FALSE(d.BackgroundImage().Locked || d.BackgroundImage().Hidden);
     EXPECT_EQ(s.background.count(), 5);
 }

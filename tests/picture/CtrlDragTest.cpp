@@ -1,6 +1,5 @@
 // The move-and-resize engine on a plain container: a grid-like surface with
 // a picture box and a hidden progress bar on it, driven by real mouse events.
-#include "picture/BackgroundImage.h"
 #include "picture/ClsEvents.h"
 #include "picture/m_API.h"
 #include "picture/m_CtrlDrag.h"
@@ -51,12 +50,22 @@ void Release(QWidget* w, QPoint local) {
 
 QRect Geometry(const QWidget* w) { return w->geometry(); }
 
+// The drag under way in a container, as the engine keeps it; none for a
+// container that is not enabled.
+const DragStateData& DragStateIn(const QWidget* container) {
+    static const DragStateData none;
+    const ContainerDrag* d = DragOf(container);
+    return d ? d->State : none;
+}
+
 struct Rig {
     std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
     Surface* P1 = nullptr;
     Surface* P2 = nullptr;
     QProgressBar* XProg1 = nullptr;
     std::unique_ptr<ClsEvents> events = std::make_unique<ClsEvents>();
+    BackgroundImageData BackgroundImage;  // the picture each drag stretches into P2 again
+    DragEnvironment environment;
 
     Rig() {
         top->setObjectName(QStringLiteral("Top"));
@@ -79,16 +88,16 @@ struct Rig {
         BackgroundImage.BackgroundDC = Pattern(400, 300);
         BackgroundImage.BackgroundWidth = 400;
         BackgroundImage.BackgroundHeight = 300;
-        BackgroundPictureBox = P2;
+        environment.PictureBox = P2;
+        environment.Picture = &BackgroundImage;
         SetGridSize(P1, 8);
         SetShowGrid(P1, false);
         SetSnapToGrid(P1, false);
-        EXPECT_TRUE(EnableDragContainer(P1, true, true, false, events.get()));
+        EXPECT_TRUE(EnableDragContainer(P1, true, true, false, events.get(), &environment));
     }
     ~Rig() {
-        AbortDrag();
+        AbortDrag(P1);
         ReleaseAllContainers();
-        BackgroundPictureBox = nullptr;
     }
 
     QWidget* Handle(int i) const { return WindowFromHandle(GetProp(P1, ("HwndGrab" + std::to_string(i)).c_str())); }
@@ -129,11 +138,11 @@ TEST(CtrlDrag, ClickWithoutMovingKeepsThePlaceShowsTheHandlesAndStretchesAgain) 
     EXPECT_EQ(Geometry(rig.P2), before);
     EXPECT_EQ(rig.Selected(), rig.P2);
     EXPECT_EQ(rig.HandlesShown(), 8);
-    EXPECT_FALSE(DragState.Dragging);
+    EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     // The grid's own mouse-down handling still saw the click.
     EXPECT_EQ(downs.count(), 1);
-    const QImage expected = BackgroundImage.BackgroundDC.scaled(200, 150, Qt::IgnoreAspectRatio,
+    const QImage expected = rig.BackgroundImage.BackgroundDC.scaled(200, 150, Qt::IgnoreAspectRatio,
                                                                   Qt::SmoothTransformation);
     EXPECT_EQ(rig.P2->Image().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     SaveShot(rig.top.get(), QStringLiteral("ctrldrag_selected"));
@@ -219,7 +228,7 @@ TEST(CtrlDrag, HandleDragsResizeByTheMouseMovement) {
         EXPECT_EQ(Geometry(rig.P2), c.want);
         EXPECT_EQ(rig.HandlesShown(), 8);
         EXPECT_EQ(rig.Handle(8)->pos(), c.want.topLeft() + QPoint(c.want.width(), c.want.height()));
-        const QImage expected = BackgroundImage.BackgroundDC.scaled(c.want.size(), Qt::IgnoreAspectRatio,
+        const QImage expected = rig.BackgroundImage.BackgroundDC.scaled(c.want.size(), Qt::IgnoreAspectRatio,
                                                                       Qt::SmoothTransformation);
         EXPECT_EQ(rig.P2->Image().pixel(c.want.width() / 2, c.want.height() / 2),
                   expected.pixel(c.want.width() / 2, c.want.height() / 2));
@@ -233,10 +242,10 @@ TEST(CtrlDrag, DuringADragOnlyTheInvertingOutlineFollowsTheMouse) {
     QWidget* h8 = rig.Handle(8);
     const QPoint start = h8->mapTo(rig.P1, QPoint(3, 3));
     Press(h8, QPoint(3, 3));
-    ASSERT_TRUE(DragState.Dragging);
+    ASSERT_TRUE(DragStateIn(rig.P1).Dragging);
     // The offscreen platform has no screen to read: the outline is drawn
     // over the window (tests/xcb checks it across the screen).
-    EXPECT_EQ(DragState.ScreenDC->ReachOf(), InvertingOutline::Reach::Window);
+    EXPECT_EQ(DragStateIn(rig.P1).ScreenDC->ReachOf(), InvertingOutline::Reach::Window);
     EXPECT_EQ(QWidget::mouseGrabber(), rig.P1);
     EXPECT_EQ(rig.HandlesShown(), 0);
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
@@ -245,7 +254,7 @@ TEST(CtrlDrag, DuringADragOnlyTheInvertingOutlineFollowsTheMouse) {
     MoveTo(rig.P1, start + QPoint(50, 20));
     // The child itself waits for the release.
     EXPECT_EQ(Geometry(rig.P2), QRect(100, 80, 200, 150));
-    const WinRect frame = DragState.FrameRect;
+    const WinRect frame = DragStateIn(rig.P1).FrameRect;
     const WinRect child = GetWindowRect(rig.P2);
     EXPECT_EQ(frame, (WinRect{child.left, child.top, child.right + 50, child.bottom + 20}));
 
@@ -259,9 +268,9 @@ TEST(CtrlDrag, DuringADragOnlyTheInvertingOutlineFollowsTheMouse) {
     SaveShot(rig.top.get(), QStringLiteral("ctrldrag_outline"));
 
     // A move that leaves the rectangle as it is asks for no repaint.
-    const int requests = DragState.ScreenDC->RepaintRequests();
+    const int requests = DragStateIn(rig.P1).ScreenDC->RepaintRequests();
     MoveTo(rig.P1, start + QPoint(50, 20));
-    EXPECT_EQ(DragState.ScreenDC->RepaintRequests(), requests);
+    EXPECT_EQ(DragStateIn(rig.P1).ScreenDC->RepaintRequests(), requests);
 
     // Wherever the mouse goes during a resize, the sizing cursor stays.
     MoveTo(rig.P1, QPoint(-15, 300));
@@ -271,7 +280,7 @@ TEST(CtrlDrag, DuringADragOnlyTheInvertingOutlineFollowsTheMouse) {
     Release(rig.P1, start + QPoint(50, 20));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_TRUE(DragState.ScreenDC.isNull());
+    EXPECT_TRUE(DragStateIn(rig.P1).ScreenDC.isNull());
     EXPECT_EQ(Geometry(rig.P2), QRect(100, 80, 250, 170));
 }
 
@@ -325,7 +334,7 @@ TEST(CtrlDrag, AClickOnAHiddenHandlesSpotIsIgnored) {
     QSignalSpy downs(rig.P1, &Surface::MouseDown);
 
     Press(rig.P1, QPoint(3, 3));
-    EXPECT_FALSE(DragState.Dragging);
+    EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
     Release(rig.P1, QPoint(3, 3));
     EXPECT_EQ(rig.Selected(), rig.P2);
     EXPECT_EQ(downs.count(), 1);
@@ -333,7 +342,7 @@ TEST(CtrlDrag, AClickOnAHiddenHandlesSpotIsIgnored) {
     // Beside the handles but on the hidden progress bar: nothing is picked
     // up; the click lands on the grid itself and clears the selection.
     Press(rig.P1, QPoint(100, 5));
-    EXPECT_FALSE(DragState.Dragging);
+    EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
     Release(rig.P1, QPoint(100, 5));
     EXPECT_EQ(GetProp(rig.P1, "SelectedHwnd"), 0);
     EXPECT_EQ(rig.HandlesShown(), 0);
@@ -377,14 +386,14 @@ TEST(CtrlDrag, AHiddenChildIsNeverSelectedOrDragged) {
             EXPECT_EQ(rig.HandlesShown(), 0);
         }
         EXPECT_EQ(Geometry(rig.XProg1).size(), QSize(161, 14));
-        EXPECT_FALSE(DragState.Dragging);
+        EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
     }
 }
 
 TEST(CtrlDrag, AHiddenChildGetsNoHandlesAndNoDragFromTheProgram) {
     Rig rig;
     StartDrag(rig.P1, rig.XProg1, 0);
-    EXPECT_FALSE(DragState.Dragging);
+    EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     PlaceGrabBoxes(rig.P1, rig.XProg1);
     EXPECT_EQ(rig.HandlesShown(), 0);
@@ -422,7 +431,7 @@ TEST(CtrlDrag, ReleasingRemovesTheRecordsAndAnotherEnablingWorksAgain) {
     Press(rig.P2, QPoint(10, 10));
     Release(rig.P2, QPoint(10, 10));
     EXPECT_EQ(downs.count(), 0);
-    EXPECT_FALSE(DragState.Dragging);
+    EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
 
     ASSERT_TRUE(EnableDragContainer(rig.P1, true, true, false, rig.events.get()));
     EXPECT_TRUE(GrabBoxClassRegistered());
@@ -453,22 +462,24 @@ TEST(CtrlDrag, EnablingChecksTheControlAndChangesNothingTwice) {
 TEST(CtrlDrag, ReleasingDuringADragEndsItCleanly) {
     Rig rig;
     Press(rig.P2, QPoint(20, 20));
-    ASSERT_TRUE(DragState.Dragging);
+    ASSERT_TRUE(DragStateIn(rig.P1).Dragging);
     MoveTo(rig.P1, QPoint(200, 200));
+    const QPointer<InvertingOutline> outline = DragStateIn(rig.P1).ScreenDC;
+    ASSERT_FALSE(outline.isNull());
     ReleaseDragControl(rig.P1);
-    EXPECT_FALSE(DragState.Dragging);
-    EXPECT_EQ(DragState.DragContainer, 0);
+    EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
+    EXPECT_EQ(DragStateIn(rig.P1).DragContainer, 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-    EXPECT_TRUE(DragState.ScreenDC.isNull());
+    EXPECT_TRUE(outline.isNull());
     EXPECT_EQ(Geometry(rig.P2), QRect(100, 80, 200, 150));
     // The late release does nothing, and a new drag can start.
     Release(rig.P1, QPoint(200, 200));
     EXPECT_EQ(Geometry(rig.P2), QRect(100, 80, 200, 150));
     ASSERT_TRUE(EnableDragContainer(rig.P1, true, true, false, rig.events.get()));
     Press(rig.P2, QPoint(20, 20));
-    EXPECT_TRUE(DragState.Dragging);
+    EXPECT_TRUE(DragStateIn(rig.P1).Dragging);
     Release(rig.P1, rig.P2->mapToParent(QPoint(20, 20)));
-    EXPECT_FALSE(DragState.Dragging);
+    EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
 }
 
 TEST(CtrlDrag, ReleaseAllEndsWhenARegisteredContainerIsGone) {
@@ -491,7 +502,6 @@ TEST(CtrlDrag, ASelectedChildDestroyedClearsTheSelection) {
     ASSERT_EQ(rig.HandlesShown(), 8);
     delete rig.P2;
     rig.P2 = nullptr;
-    BackgroundPictureBox = nullptr;
     EXPECT_EQ(GetProp(rig.P1, "SelectedHwnd"), 0);
     EXPECT_EQ(rig.HandlesShown(), 0);
     Press(rig.P1, QPoint(150, 120));
@@ -564,7 +574,7 @@ TEST(CtrlDrag, CancelledDragsLeaveTheChildSelectedInItsPlace) {
                              [](qintptr, qintptr, int&, int&, int&, int&, bool& Cancel) { Cancel = true; });
         }
         Press(rig.P2, QPoint(10, 10));
-        EXPECT_EQ(DragState.Dragging, !atBegin);
+        EXPECT_EQ(DragStateIn(rig.P1).Dragging, !atBegin);
         MoveTo(rig.P1, QPoint(300, 300));
         Release(rig.P1, QPoint(300, 300));
         EXPECT_EQ(Geometry(rig.P2), QRect(100, 80, 200, 150));

@@ -4,7 +4,6 @@
 // The files are the damaged-picture corpus in tests/data/pictures.
 #include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
-#include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/PictureFile.h"
 #include "picture/m_API.h"
@@ -49,7 +48,6 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        BackgroundImage = {};
     }
 
     // Load Picture of path; with handOver the manipulator makes an exact
@@ -75,8 +73,8 @@ protected:
     }
 
     GridState State() const {
-        return {w->Document().Background().Loaded,
-                w->Document().Background().Locked,
+        return {w->Document().BackgroundImage().Loaded,
+                w->Document().BackgroundImage().Locked,
                 w->P2->isVisible(),
                 w->Command3->isEnabled(),
                 w->Command5->isEnabled(),
@@ -84,7 +82,7 @@ protected:
                 w->P2->geometry(),
                 w->P1->Image().copy(),
                 w->P2->Image().copy(),
-                BackgroundImage.BackgroundDC.copy()};
+                w->Document().BackgroundImage().BackgroundDC.copy()};
     }
 
     ScriptedPrompt prompt;
@@ -107,9 +105,9 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
         const QString path = dir.filePath(QStringLiteral("good.bmp"));
         ASSERT_TRUE(good.save(path, "BMP"));
         LoadPicture(path, true);
-        ASSERT_TRUE(w->Document().Background().Loaded);
+        ASSERT_TRUE(w->Document().BackgroundImage().Loaded);
         if (GetParam() == OnGrid::Locked) QTest::mouseClick(w->Command3, Qt::LeftButton);
-        ASSERT_EQ(w->Document().Background().Locked, GetParam() == OnGrid::Locked);
+        ASSERT_EQ(w->Document().BackgroundImage().Locked, GetParam() == OnGrid::Locked);
     }
     const GridState before = State();
 
@@ -166,7 +164,7 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
     // The program goes on: Lock (or Unlock) still works on what was there.
     if (GetParam() != OnGrid::Nothing) {
         QTest::mouseClick(w->Command3, Qt::LeftButton);
-        EXPECT_NE(w->Document().Background().Locked, GetParam() == OnGrid::Locked);
+        EXPECT_NE(w->Document().BackgroundImage().Locked, GetParam() == OnGrid::Locked);
     }
 }
 

@@ -108,7 +108,13 @@ protected:
         const bool result = frm.Load_Picture(path);
         EXPECT_TRUE(ran);
         // The main window takes what was handed back.
-        if (result) TakeHandedOverPicture(*main->P1, *main->P2, frm.HandedOverDrawing());
+        if (result) {
+            const QImage& drawing = frm.HandedOverDrawing();
+            BackgroundImage.BackgroundDC = drawing;
+            BackgroundImage.BackgroundWidth = drawing.width();
+            BackgroundImage.BackgroundHeight = drawing.height();
+            TakeHandedOverPicture(*main->P1, *main->P2, drawing);
+        }
         return result;
     }
 
@@ -117,6 +123,7 @@ protected:
     QTemporaryDir dir;
     ScriptedPrompt prompt;
     std::unique_ptr<MainFrm> main;
+    BackgroundImageData BackgroundImage;  // what the last hand-over gave the main window
 };
 
 }  // namespace
@@ -711,7 +718,7 @@ TEST_F(PicEdgeFrmTest, DamagedFilesAreReportedAndTheWindowStaysShut) {
         EXPECT_EQ(spy.shows, 0);
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
-        EXPECT_TRUE(BackgroundImage.BackgroundDC.isNull());
+        EXPECT_TRUE(f.HandedOverDrawing().isNull());
     }
     // A sound picture after them opens as usual.
     EXPECT_TRUE(Run(TestDataPath(QStringLiteral("pictures/good.gif")), [&](PicEdgeFrm& f) {

@@ -76,9 +76,6 @@ int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from
 
 void PutPictureOnGrid(MainFrm& w, const QImage& picture, const QRect& place) {
     const int b = w.P1->BorderWidth();
-    BackgroundImage.BackgroundDC = picture;
-    BackgroundImage.BackgroundWidth = picture.width();
-    BackgroundImage.BackgroundHeight = picture.height();
     w.P2->setGeometry(place.translated(b, b));
     w.P2->StretchCopy(0, 0, place.width(), place.height(), picture, 0, 0, picture.width(), picture.height(), true);
     w.Document().SetBackgroundPicture(picture, place);

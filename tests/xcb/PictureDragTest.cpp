@@ -2,7 +2,6 @@
 // X server: quick clicks, the outline on the screen, the picture's clipping.
 #include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
-#include "picture/BackgroundImage.h"
 #include "picture/m_API.h"
 #include "picture/m_CtrlDrag.h"
 #include "platform/InvertingOutline.h"
@@ -16,9 +15,14 @@
 #include <QTest>
 #include <memory>
 
-using m_CtrlDrag::DragState;
-
 namespace {
+
+// The drag under way on the main window's grid, as the engine keeps it.
+const m_CtrlDrag::DragStateData& DragIn(const MainFrm& w) {
+    static const m_CtrlDrag::DragStateData none;
+    const m_CtrlDrag::ContainerDrag* d = m_CtrlDrag::DragOf(w.P1);
+    return d ? d->State : none;
+}
 
 QImage Pattern(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -54,14 +58,13 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        BackgroundImage = {};
     }
 
     // The drag is over and the handles are shown. Waits without moving the
     // pointer and without any X request that brings an event back, so a
     // release that waits for the next event keeps waiting.
     bool HandlesBackWithoutMoving() {
-        return QTest::qWaitFor([this] { return !DragState.Dragging && GrabHandlesShown(*w) == 8; }, 3000);
+        return QTest::qWaitFor([this] { return !DragIn(*w).Dragging && GrabHandlesShown(*w) == 8; }, 3000);
     }
 
     // The screen shows the grid surface as it paints itself: the picture,
@@ -115,7 +118,7 @@ TEST_F(PictureDragTest, AQuickClickOnThePictureShowsTheHandlesAndLeavesNoOutline
         EXPECT_TRUE(HandlesBackWithoutMoving());
         w->P1->removeEventFilter(&filter);
         EXPECT_EQ(filter.done, c.releaseDuringPress);
-        EXPECT_TRUE(DragState.ScreenDC.isNull());
+        EXPECT_TRUE(DragIn(*w).ScreenDC.isNull());
         EXPECT_EQ(w->P2->geometry(), place);
         ExpectScreenShowsTheGrid(c.name);
     }
@@ -171,14 +174,14 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
         const QPoint end(window.right() + c.by.x(), grab.y() + c.by.y());
         ASSERT_TRUE(RealX::MoveTo(grab));
         ASSERT_TRUE(RealX::Press());
-        ASSERT_TRUE(QTest::qWaitFor([] { return DragState.Dragging; }, 3000));
-        ASSERT_FALSE(DragState.ScreenDC.isNull());
-        EXPECT_EQ(DragState.ScreenDC->ReachOf(), InvertingOutline::Reach::Screen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return DragIn(*w).Dragging; }, 3000));
+        ASSERT_FALSE(DragIn(*w).ScreenDC.isNull());
+        EXPECT_EQ(DragIn(*w).ScreenDC->ReachOf(), InvertingOutline::Reach::Screen);
         ASSERT_TRUE(RealX::MoveWhileRunning(grab + (end - grab) / 2));
         ASSERT_TRUE(RealX::MoveWhileRunning(end));
         ASSERT_TRUE(RealX::Sync());
-        ASSERT_TRUE(DragState.Dragging);
-        const m_API::WinRect f = DragState.FrameRect;
+        ASSERT_TRUE(DragIn(*w).Dragging);
+        const m_API::WinRect f = DragIn(*w).FrameRect;
         // Let the outline paint.
         ASSERT_TRUE(RealX::Sync());
         const QImage dragging = RealX::ScreenShot();
