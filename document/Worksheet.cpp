@@ -355,8 +355,12 @@ void DrawGrid(QPainter& p, const Layout& L, const GridRange& t, QPointF topLeft)
     // untiled grid; a tile's edge line is only a line of numbers.
     const bool tiled = L.grid.Tiled();
     const bool xArrows = a.xInside || !tiled, yArrows = a.yInside || !tiled;
-    const bool endLeft = xArrows && t.xmin == whole.xmin, endRight = xArrows && t.xmax == whole.xmax;
-    const bool endTop = yArrows && t.ymax == whole.ymax, endBottom = yArrows && t.ymin == whole.ymin;
+    // The positive ends always carry one, with the axis's name; the negative
+    // ends only where the grid goes below zero (not at a first quadrant's origin).
+    const bool endLeft = xArrows && t.xmin == whole.xmin && whole.xmin < 0;
+    const bool endRight = xArrows && t.xmax == whole.xmax;
+    const bool endTop = yArrows && t.ymax == whole.ymax;
+    const bool endBottom = yArrows && t.ymin == whole.ymin && whole.ymin < 0;
     p.setPen(Pen(Qt::black, 1.1));
     p.drawLine(Dv(left - (endLeft ? kArrow - 1 : 0), a.ay), Dv(right + (endRight ? kArrow - 1 : 0), a.ay));
     p.drawLine(Dv(a.ax, top - (endTop ? kArrow - 1 : 0)), Dv(a.ax, bottom + (endBottom ? kArrow - 1 : 0)));

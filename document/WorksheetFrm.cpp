@@ -97,6 +97,7 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     picPreview->setAlignment(Qt::AlignCenter);
     picPreview->setStyleSheet(QStringLiteral("QLabel#picPreview { background: #8a8a8a; }"));
     lblPages = new QLabel(this);
+    lblPages->setWordWrap(true);
     lblPages->setObjectName(QStringLiteral("lblPages"));
 
     cmdOK = new QPushButton(tr("Save PDF..."), this);
@@ -192,21 +193,22 @@ void WorksheetFrm::StartPreview() {
     m_pool.start([this, generation, choices, ratio, picture] {
         QString error;
         QImage image;
-        int pages = 0;
+        int pages = 0, tiles = 0;
         if (const auto layout = Worksheet::MakeLayout(*picture, choices, &error)) {
             pages = Worksheet::PageCount(*layout);
+            if (choices.worksheet || choices.key) tiles = Worksheet::Grid(*layout).tiles;
             const QSizeF page = Worksheet::PageLayoutOf(*layout, 0).fullRectPoints().size();
             const double fit = std::min(kPreviewBox / page.width(), kPreviewBox / page.height());
             image = Worksheet::PageImage(*layout, 0, int(std::lround(page.width() * fit * ratio)));
             image.setDevicePixelRatio(ratio);
         }
         QMetaObject::invokeMethod(
-            this, [this, generation, image, pages, error] { PreviewMade(generation, image, pages, error); },
+            this, [this, generation, image, pages, tiles, error] { PreviewMade(generation, image, pages, tiles, error); },
             Qt::QueuedConnection);
     });
 }
 
-void WorksheetFrm::PreviewMade(quint64 generation, const QImage& image, int pages, const QString& error) {
+void WorksheetFrm::PreviewMade(quint64 generation, const QImage& image, int pages, int tiles, const QString& error) {
     m_running = false;
     m_shown = generation;
     m_preview = image;
@@ -217,7 +219,13 @@ void WorksheetFrm::PreviewMade(quint64 generation, const QImage& image, int page
         lblPages->clear();
     } else {
         picPreview->setPixmap(QPixmap::fromImage(image));
-        lblPages->setText(pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages));
+        QString text = pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+        // A grid in parts is to be joined before plotting: say so, and what avoids it.
+        if (tiles > 1) {
+            text += QLatin1Char('\n') + tr("The grid is in %1 parts.").arg(tiles);
+            if (Chosen().level == 0) text += QLatin1Char(' ') + tr("A first-quadrant level fits it on one page.");
+        }
+        lblPages->setText(text);
     }
     // A change made meanwhile gets a preview of its own.
     if (m_generation != generation) StartPreview();

@@ -15,7 +15,7 @@ namespace WorksheetLayout {
 constexpr double Mm = 72.0 / 25.4;     // points per millimetre
 constexpr double MinCell = 5 * Mm;     // a grid cell is never smaller
 constexpr double GoodCell = 6 * Mm;    // from here every grid line is numbered
-constexpr double MaxCell = 10 * Mm;    // one-centimetre squares at most
+constexpr double MaxCell = 15 * Mm;    // large squares for a small grid, up to 15 mm
 constexpr int MinGridUnits = 10;       // a fitted grid spans at least this, where the axis allows
 
 // A grid's range in whole units.
@@ -64,7 +64,7 @@ struct GridPlan {
 // portrait with every row under the grid at 6 mm or more, portrait at 6 mm,
 // landscape at 6 mm, portrait at 5 mm, landscape at 5 mm; otherwise the fewest
 // tiles at 6 or 5 mm, whose pages give `tileLabel` of their height to the
-// tile's label. Cells are as large as the room allows, up to 10 mm.
+// tile's label. Cells are as large as the room allows, up to 15 mm.
 GridPlan PlanGrid(const GridRange& range, QSizeF portrait, QSizeF landscape, double rowsHeight, double tileLabel);
 
 // The easier level: a copy of the picture moved and scaled by one factor for

@@ -108,7 +108,7 @@ TEST(WorksheetFrm, ThePreviewShowsPageOneAndFollowsEveryChange) {
     // The house on the default axis needs landscape tiles: seven pages.
     EXPECT_GT(first.width(), first.height());
     EXPECT_EQ(f.PreviewPages(), 7);
-    EXPECT_EQ(f.lblPages->text(), "7 pages");
+    EXPECT_EQ(f.lblPages->text(), "7 pages\nThe grid is in 2 parts. A first-quadrant level fits it on one page.");
     SaveShot(&f, QStringLiteral("WorksheetFrm"));
 
     // The first-quadrant level fits one portrait page with its rows.

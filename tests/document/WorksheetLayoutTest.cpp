@@ -107,7 +107,7 @@ TEST(WorksheetTiles, PlanGridPrefersOnePortraitPageThenLandscapeThenTheFewestTil
         bool rowsBeside;
     };
     const Case cases[] = {
-        {{0, 10, 0, 10}, 100, false, 1, true},     // 10 mm cells, rows under the grid
+        {{0, 10, 0, 10}, 100, false, 1, true},     // 15 mm cells, rows under the grid
         {{-25, 25, -12, 12}, 0, true, 1, false},   // 4.8 mm on portrait, 5.1 mm on landscape
         // 4.3 mm on portrait, 3.2 on landscape: two portrait tiles at 6 mm
         // (landscape needs three at 6 mm, two at 5 mm: the larger cells win).
