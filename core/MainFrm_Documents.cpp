@@ -6,6 +6,7 @@
 #include "model/NumberText.h"
 #include "document/CoordinateDocument.h"
 #include "document/CoordinateListing.h"
+#include "document/ExportFile.h"
 #include "document/FileIObas.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-const QString NothingToSaveText = QStringLiteral("There are no lines created to be saved!");
-const QString NothingToSaveTitle = QStringLiteral("Nothing to save");
 const QString NothingToCopyText = QStringLiteral("There are no coordinates to be copied!");
 const QString NothingToCopyTitle = QStringLiteral("Nothing to copy");
-const QString FileExistsText = QStringLiteral("This file already exists do you wish to overwrite it?");
-const QString FileExistsTitle = QStringLiteral("File Exists");
 const QString SaveFirstText =
     QStringLiteral("Do you wish to save the current coordinate picture before opening another?");
 const QString SaveFirstTitle = QStringLiteral("Save coordinates");
@@ -37,12 +34,6 @@ const QString NoWordTitle = QStringLiteral("Document creation cancelled.");
 
 QString CountText(int n) { return NumberText(double(n)); }
 
-// Asks before replacing an existing file; true when the path may be written.
-bool MayWrite(QWidget* owner, const QString& path) {
-    if (!FileIObas::FileExists(path)) return true;
-    return MsgBox(owner, FileExistsText, FileExistsTitle, MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes;
-}
-
 }  // namespace
 
 QString MainFrm::GetCoordinatesString() const {
@@ -52,27 +43,21 @@ QString MainFrm::GetCoordinatesString() const {
 // ---- Save as ----------------------------------------------------------------
 
 void MainFrm::mnuSave_Click() {
-    if (m_document->LineCount() == 0) {
-        MsgBox(this, NothingToSaveText, NothingToSaveTitle, MsgIcon::Information);
-        return;
-    }
-    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::SaveCoordinatesDialog);
-    if (!chosen.confirmed) return;
-    const QString path = FileIObas::WithExtension(chosen.path, QStringLiteral(".crd"));
-    if (!MayWrite(this, path)) return;
-    const QByteArray dateText =
-        CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
-    const QByteArray document = CoordinateDocument::Write(AxisBoxTexts(), m_document->Lines(), dateText);
-    // The new document replaces the old file only once it is written in full.
-    QString error;
-    if (!FileIObas::WriteFileAtomically(path, document, &error)) {
-        MsgBox(this,
-               QStringLiteral("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
-                   QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
-               QStringLiteral("Save as"), MsgIcon::Error);
-        return;
-    }
-    SetDocumentCaption(chosen.fileTitle);
+    ExportFile::Command save;
+    save.nothingToWrite = m_document->LineCount() == 0;
+    save.chooseFile = [this] { return FileIObas::ShowCallerDialog(this, FileIObas::SaveCoordinatesDialog); };
+    save.extension = QStringLiteral(".crd");
+    save.bytes = [this](QByteArray& bytes, QString*) {
+        const QByteArray dateText =
+            CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
+        bytes = CoordinateDocument::Write(AxisBoxTexts(), m_document->Lines(), dateText);
+        return true;
+    };
+    save.failedText = QStringLiteral("The coordinates could not be saved as\n");
+    save.failedTail = QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was.");
+    save.title = QStringLiteral("Save as");
+    if (const std::optional<FileDialogResult> chosen = ExportFile::WriteChosenFile(this, save))
+        SetDocumentCaption(chosen->fileTitle);
 }
 
 // ---- Open -------------------------------------------------------------------
@@ -144,28 +129,19 @@ void MainFrm::mnuSend2CLipboard_Click() {
 }
 
 void MainFrm::mnuSend2Text_Click() {
-    if (m_document->LineCount() == 0) {
-        MsgBox(this, NothingToSaveText, NothingToSaveTitle, MsgIcon::Information);
-        return;
-    }
-    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::ExportTextDialog);
-    if (!chosen.confirmed) return;
-    const QString path = FileIObas::WithExtension(chosen.path, QStringLiteral(".txt"));
-    if (!MayWrite(this, path)) return;
-    QString error;
-    if (!FileIObas::WriteFileAtomically(path, CoordinateListing::ListingBytes(GetCoordinatesString()), &error)) {
-        MsgBox(this,
-               QStringLiteral("The coordinates could not be written to\n") + path + QStringLiteral("\n\n") + error +
-                   QStringLiteral("\n\nA file that was already there is kept as it was."),
-               QStringLiteral("Export to a text file"), MsgIcon::Error);
-        return;
-    }
-    // The opened file is the confirmation; the program does not wait for it.
-    if (!Desktop::Current().OpenWithDefaultProgram(path))
-        MsgBox(this,
-               QStringLiteral("The coordinates have been written to\n") + path +
-                   QStringLiteral("\n\nbut no program could be started to show the file."),
-               QStringLiteral("Export to a text file"), MsgIconExclamation);
+    ExportFile::Command text;
+    text.nothingToWrite = m_document->LineCount() == 0;
+    text.chooseFile = [this] { return FileIObas::ShowCallerDialog(this, FileIObas::ExportTextDialog); };
+    text.extension = QStringLiteral(".txt");
+    text.bytes = [this](QByteArray& bytes, QString*) {
+        bytes = CoordinateListing::ListingBytes(GetCoordinatesString());
+        return true;
+    };
+    text.failedText = QStringLiteral("The coordinates could not be written to\n");
+    text.failedTail = QStringLiteral("\n\nA file that was already there is kept as it was.");
+    text.title = QStringLiteral("Export to a text file");
+    text.writtenText = QStringLiteral("The coordinates have been written to\n");
+    ExportFile::WriteChosenFile(this, text);
 }
 
 void MainFrm::mnuSend2Word_Click() {

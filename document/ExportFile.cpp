@@ -1,0 +1,39 @@
+#include "document/ExportFile.h"
+
+#include "document/FileIObas.h"
+#include "platform/Desktop.h"
+
+namespace ExportFile {
+
+std::optional<FileDialogResult> WriteChosenFile(QWidget* owner, const Command& command) {
+    if (command.nothingToWrite) {
+        MsgBox(owner, QStringLiteral("There are no lines created to be saved!"), QStringLiteral("Nothing to save"),
+               MsgIcon::Information);
+        return std::nullopt;
+    }
+    if (command.beforeDialog && !command.beforeDialog()) return std::nullopt;
+    FileDialogResult chosen = command.chooseFile();
+    if (!chosen.confirmed) return std::nullopt;
+    const QString path = FileIObas::WithExtension(chosen.path, command.extension);
+    if (FileIObas::FileExists(path) &&
+        MsgBox(owner, QStringLiteral("This file already exists do you wish to overwrite it?"),
+               QStringLiteral("File Exists"), MsgIconExclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return std::nullopt;
+
+    // The new file replaces the old one only once it is written in full.
+    QString error;
+    QByteArray bytes;
+    if (!command.bytes(bytes, &error) || !FileIObas::WriteFileAtomically(path, bytes, &error)) {
+        MsgBox(owner, command.failedText + path + QStringLiteral("\n\n") + error + command.failedTail, command.title,
+               MsgIcon::Error);
+        return std::nullopt;
+    }
+    // The opened file is the confirmation; the program does not wait for it.
+    if (!command.writtenText.isEmpty() && !Desktop::Current().OpenWithDefaultProgram(path))
+        MsgBox(owner,
+               command.writtenText + path + QStringLiteral("\n\nbut no program could be started to show the file."),
+               command.title, MsgIconExclamation);
+    return chosen;
+}
+
+}  // namespace ExportFile
