@@ -1,7 +1,6 @@
 #include "document/FileIObas.h"
 
 #include "model/CoordinatesMod.h"
-#include "store/IniFile.h"
 #include "platform/AtomicFile.h"
 
 #include <QFile>
@@ -56,11 +55,10 @@ QString WithExtension(const QString& path, const QString& extension) {
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    if (!AtomicFile::Write(path, bytes, error)) return false;
-    // A document read straight afterwards must see the new file, not the
-    // INI layer's parse of the old one.
-    IniFile::ClearCache();
-    return true;
+    // A document read straight afterwards sees the new file: every open of a
+    // document checks the file's stamp again (IniFile::ExpireChecks), and the
+    // new file has a stamp of its own.
+    return AtomicFile::Write(path, bytes, error);
 }
 
 // ---- The scrambler ---------------------------------------------------------

@@ -254,9 +254,9 @@ std::optional<Stamp> StampOf(const QString& path) {
 // Parsed files by path. A file's stamp is checked again when the last check
 // is older than RecheckMs: a document of 32767 points is read key by key
 // within one command, and one stat per key would cost more than the reads.
-// A change made by another program within that interval is seen at the
-// next check; writes through this layer (and ClearCache, which the
-// document writer calls) forget the parsed files at once.
+// A change made within that interval is seen at the next check, or at once
+// by a reader that calls ExpireChecks when it begins; writes through this
+// layer forget the parsed files at once.
 constexpr qint64 RecheckMs = 200;
 
 struct CacheEntry {

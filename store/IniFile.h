@@ -20,8 +20,10 @@
 // a damaged or huge file costs at most a fixed amount of time and memory.
 // A file that was parsed once is answered from memory. Its size, times and
 // inode are checked again at most every 200 ms (one stat per key would cost
-// more than the lookups of a large document), and a write through this
-// layer forgets every parsed file at once.
+// more than the lookups of a large document) and at once after ExpireChecks,
+// which a reader calls when it begins to read a file anew (the document
+// reader at every open); a write through this layer forgets every parsed
+// file at once.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -75,12 +77,11 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
 // misses a key in such a file cannot tell whether the key is there.
 bool ReadInPart(const QString& path);
 
-// Forgets every parsed file. Code that writes an INI-form file without this
-// layer (the coordinate document writer) calls it after the write, so that
-// a read straight afterwards sees the new file.
+// Forgets every parsed file.
 void ClearCache();
 // Makes the next read of each parsed file check its stamp again, as if the
-// recheck interval had passed (for tests of change detection).
+// recheck interval had passed: a file replaced since (a document saved by
+// this program, or changed by another) is then parsed anew.
 void ExpireChecks();
 
 }  // namespace IniFile
