@@ -12,7 +12,6 @@
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <algorithm>
@@ -251,7 +250,7 @@ public:
     QString name;    // the picture's name, for the keys
     LineList sheetLines;
 
-    Text titleText, headText, bodyText, smallText, labelText, rowText, rowBold, stopText, axisName;
+    Text titleText, headText, bodyText, smallText, rowText, rowBold, stopText, axisName;
     Glyphs rowGlyphs, boldGlyphs, stopGlyphs, numberGlyphs;
 
     // The grid pages.
@@ -489,7 +488,9 @@ void DrawNameRow(QPainter& p, const Layout& L, double width) {
 
 // The top of a page: the name row (or, on a key, the sheet's title in small
 // print) and the heading; returns where the text under the heading begins.
-double DrawHeading(QPainter& p, const Layout& L, bool key, const QString& heading, double width) {
+double DrawHeading(QPainter& p, const Layout& L, bool key, const QString& heading, double width,
+                   double headingWidth = -1) {
+    if (headingWidth < 0) headingWidth = width;
     if (key) {
         p.setFont(L.bodyText.font());
         p.setPen(kGrey);
@@ -500,7 +501,7 @@ double DrawHeading(QPainter& p, const Layout& L, bool key, const QString& headin
     const double top = kMargin + L.bodyText.Height() + 10;
     p.setFont(L.titleText.font());
     p.setPen(Qt::black);
-    p.drawText(Dv(kMargin, top + L.titleText.Ascent()), L.titleText.Elided(heading, width));
+    p.drawText(Dv(kMargin, top + L.titleText.Ascent()), L.titleText.Elided(heading, headingWidth));
     return top + L.titleText.Height() + 4;
 }
 
@@ -517,15 +518,24 @@ QString TileLabel(const Layout& L, int tile) {
         .arg(NumberWord(t.xmin), NumberWord(t.xmax), NumberWord(t.ymin), NumberWord(t.ymax));
 }
 
-// A small map of the tiles beside the label, the tile of this page filled.
-void DrawTileMap(QPainter& p, const Layout& L, int tile, double right, double top) {
-    const double s = 6;
-    const double left = right - L.grid.columns * (s + 1.5);
+// The map of a grid's parts: at the right of the heading, from the heading's
+// top to the part's label, its squares as large as that allows (9 points at most).
+double TitleTop(const Layout& L) { return kMargin + L.bodyText.Height() + 10; }
+double MapSquare(const Layout& L) {
+    const double room = L.headerBottom + kTileLabel - 2 - TitleTop(L);
+    return std::min(9.0, (room - (L.grid.rows - 1) * 2.0) / L.grid.rows);
+}
+double MapWidth(const Layout& L) { return L.grid.Tiled() ? L.grid.columns * (MapSquare(L) + 2) + 10 : 0; }
+
+// The map itself, this page's part filled.
+void DrawTileMap(QPainter& p, const Layout& L, int tile, double right) {
+    const double gap = 2, s = MapSquare(L);
+    const double left = right - L.grid.columns * (s + gap) + gap;
     for (int r = 0; r < L.grid.rows; ++r)
         for (int c = 0; c < L.grid.columns; ++c) {
-            const QRectF cell(left + c * (s + 1.5), top + r * (s + 1.5), s, s);
+            const QRectF cell(left + c * (s + gap), TitleTop(L) + r * (s + gap), s, s);
             const bool here = r * L.grid.columns + c == tile;
-            p.setPen(Pen(kGrey, 0.5));
+            p.setPen(Pen(kGrey, 0.6));
             p.setBrush(here ? QBrush(kGrey) : QBrush(Qt::NoBrush));
             p.drawRect(Dv(cell));
         }
@@ -534,7 +544,7 @@ void DrawTileMap(QPainter& p, const Layout& L, int tile, double right, double to
 
 void DrawGridPage(QPainter& p, const Layout& L, const PageInfo& info, QSizeF page, bool key) {
     const double width = page.width() - 2 * kMargin;
-    double y = DrawHeading(p, L, key, key ? KeyHeading(L) : L.title, width);
+    double y = DrawHeading(p, L, key, key ? KeyHeading(L) : L.title, width, width - MapWidth(L));
     if (!key) {
         p.setFont(L.bodyText.font());
         p.setPen(Qt::black);
@@ -548,7 +558,7 @@ void DrawGridPage(QPainter& p, const Layout& L, const PageInfo& info, QSizeF pag
         p.setFont(L.headText.font());
         p.setPen(Qt::black);
         p.drawText(Dv(kMargin, top + L.headText.Ascent()), TileLabel(L, info.tile));
-        DrawTileMap(p, L, info.tile, kMargin + width, top + 1);
+        DrawTileMap(p, L, info.tile, kMargin + width);
     }
     const QPointF at = L.gridTopLeft[info.landscape ? 1 : 0];
     const GridRange& tile = L.grid.tiles[std::size_t(info.tile)];
@@ -767,7 +777,9 @@ void LayOutGrid(Layout& L) {
     // tiled grid's pages say how the parts join, so their header is measured with it.
     const QString join = WorksheetText::tr("Join the grid parts first: lay each shaded strip over the same strip of the next part.");
     auto header = [&](bool tiled) {
-        L.instruction = WrapWords(tiled ? words + QLatin1Char(' ') + join : words, L.bodyText, width);
+        // A tiled grid's pages keep room at the right for the map of its parts.
+        const double room = tiled ? width - (L.grid.columns * 11 + 10) : width;
+        L.instruction = WrapWords(tiled ? words + QLatin1Char(' ') + join : words, L.bodyText, room);
         L.headerBottom = kMargin + L.bodyText.Height() + 10 + L.titleText.Height() + 4 +
                          double(L.instruction.size()) * (L.bodyText.Height() + 1) + 8;
     };
