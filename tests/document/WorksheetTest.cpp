@@ -550,6 +550,70 @@ TEST_F(WorksheetTest, ThePuzzleNumbersEveryDotOnceBesideItWithoutOverlaps) {
     EXPECT_LE(onSheet, 40);
 }
 
+// The whole axis range: one line per unit, the axes where zero lies, the x
+// numbers centred under their lines a cell apart, the axes named.
+TEST_F(WorksheetTest, TheAxesLieWhereTheRangePutsThem) {
+    struct Case {
+        AxisTexts axis;
+        int xmin, xmax, ymin, ymax;
+    };
+    const Case cases[] = {
+        {Axis("0", "0", "30", "20"), 0, 30, 0, 20},
+        {Axis("-20", "-5", "10", "25"), -20, 10, -5, 25},
+        {Axis("-5", "-5", "5", "5"), -5, 5, -5, 5},
+        {Axis("-12.5", "-7", "12.5", "7"), -13, 13, -7, 7},
+    };
+    for (const Case& k : cases) {
+        Worksheet::Picture p = Small();
+        p.axis = k.axis;
+        Worksheet::Choices c = A4();
+        c.grid = Worksheet::GridChoice::Axis;
+        c.key = c.puzzle = c.puzzleKey = false;
+        const auto layout = Worksheet::MakeLayout(p, c);
+        ASSERT_TRUE(layout);
+        const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+        const std::string name = (k.axis.Xmin + " " + k.axis.Xmax + " " + k.axis.Ymin + " " + k.axis.Ymax).toStdString();
+        EXPECT_EQ(g.xmin, k.xmin) << name;
+        EXPECT_EQ(g.xmax, k.xmax) << name;
+        EXPECT_EQ(g.ymin, k.ymin) << name;
+        EXPECT_EQ(g.ymax, k.ymax) << name;
+        ASSERT_EQ(g.tiles, 1) << name;
+
+        const QString pdf = Write(p, c, QStringLiteral("axes.pdf"));
+        const int dpi = 150;
+        const QImage page = Page(pdf, 1, dpi);
+        ASSERT_FALSE(page.isNull());
+        const AxisLine xAxis = XAxisRun(page);
+        // The y axis: the column with the longest black run up from the x axis.
+        int yAxis = -1, longest = 0;
+        for (int x = xAxis.left; x <= xAxis.right; ++x) {
+            int up = 0;
+            while (xAxis.y - up > 0 && Dark(page, x, xAxis.y - up)) ++up;
+            if (up > longest) {
+                longest = up;
+                yAxis = x;
+            }
+        }
+        const double cellPx = g.cellMm / 25.4 * dpi;
+        // Up the y axis runs the height of the grid above the x axis (with the arrowhead).
+        EXPECT_NEAR(longest, k.ymax * cellPx + 7.0 / 72 * dpi, 3) << name;
+        // The x numbers: centred a cell apart under their lines, 0 at the y axis.
+        int numbers = 0;
+        for (const Word& w : Words(pdf, 1)) {
+            bool ok = false;
+            const int v = w.text.toInt(&ok);
+            const double cy = w.box.center().y() * dpi / 72;
+            if (!ok || v == 0 || cy < xAxis.y || cy > xAxis.y + 12.0 / 72 * dpi) continue;
+            ++numbers;
+            EXPECT_NEAR(w.box.center().x() * dpi / 72, yAxis + v * cellPx, 2.5) << name << ": " << v;
+        }
+        EXPECT_GE(numbers, (k.xmax - k.xmin) / 2 - 1) << name;
+        const QString text = Text(pdf, 1, 1);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\n)x(\\n|$)")))) << name;
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\n)y(\\n|$)")))) << name;
+    }
+}
+
 TEST_F(WorksheetTest, TheKeyHasTheSameGridInTheSamePlaceWithThePictureDrawn) {
     Worksheet::Picture p = Small();
     Worksheet::Choices c = A4();
