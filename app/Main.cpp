@@ -61,12 +61,11 @@ private:
 }  // namespace
 
 void Main(const QByteArrayList& arguments) {
-    CoordinatesMod::StartUp(QCoreApplication::applicationDirPath());
-    ShowMainWindow(arguments);
+    ShowMainWindow(arguments, CoordinatesMod::StartUp(QCoreApplication::applicationDirPath()));
 }
 
-MainFrm* ShowMainWindow(const QByteArrayList& arguments) {
-    auto* main = new MainFrm();
+MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings) {
+    auto* main = new MainFrm(std::move(settings));
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
     if (arguments.size() < 2 || arguments.at(1).isEmpty()) return main;

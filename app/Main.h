@@ -2,6 +2,8 @@
 
 #include <QByteArrayList>
 
+#include "model/CoordinatesMod.h"
+
 class MainFrm;
 
 // The program's start: reads the settings and shows the main window without
@@ -15,4 +17,4 @@ void Main(const QByteArrayList& arguments = {});
 // passes a .crd file it opens with the program. The argument's bytes are the
 // file's name as the file system has it, whether or not they are valid
 // text. Nothing else on the command line is read.
-MainFrm* ShowMainWindow(const QByteArrayList& arguments);
+MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings = {});

@@ -1,7 +1,5 @@
 // Benchmarks run with a QApplication on the offscreen platform, so that
 // windows and surfaces can be measured as the program uses them.
-#include "BenchSettings.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,7 +7,6 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    BenchSettings::UseDefaults();
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();

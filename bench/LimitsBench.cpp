@@ -3,7 +3,6 @@
 // 10 MB line read at start-up. The files are written in pieces, so the peak
 // memory of a run with only one of these (/usr/bin/time -v ... --benchmark_filter=NAME)
 // is what reading them costs.
-#include "BenchSettings.h"
 #include "model/CoordinatesMod.h"
 #include "store/IniFile.h"
 #include "model/PictureModel.h"
@@ -74,15 +73,12 @@ const QString& HugeSettingsFolder() {
 
 void BM_StartUpWith50MBSettingsFile(benchmark::State& state) {
     const QString& dir = HugeSettingsFolder();
-    // Start-up sets the tolerance, the default axis and the settings folder:
-    // they go back as they were when this case ends.
-    const BenchSettings restore;
     for (auto _ : state) {
         state.PauseTiming();
         IniFile::ClearCache();
         state.ResumeTiming();
-        CoordinatesMod::StartUp(dir);
-        if (CoordinatesMod::PointTolerance != 1 || CoordinatesMod::DefaultAxis.Ymax != QStringLiteral("35"))
+        const CoordinatesMod::Settings settings = CoordinatesMod::StartUp(dir);
+        if (settings.PointTolerance != 1 || settings.DefaultAxis.Ymax != QStringLiteral("35"))
             state.SkipWithError("settings not read");
     }
 }

@@ -1,6 +1,6 @@
 // The grid surface's full redraw and one plotting click, as the main window
 // runs them.
-#include "BenchSettings.h"
+#include "model/CoordinatesMod.h"
 #include "model/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
@@ -28,8 +28,10 @@ void WallMs(benchmark::internal::Benchmark* b) {
 
 // A shown main window whose grid surface is w x h outer pixels, on the axis
 // -50 to 50 whatever the settings say.
-std::unique_ptr<MainFrm> WindowWithGrid(int w, int h) {
-    auto win = std::make_unique<MainFrm>();
+std::unique_ptr<MainFrm> WindowWithGrid(int w, int h, int16_t tolerance) {
+    CoordinatesMod::Settings settings;
+    settings.PointTolerance = tolerance;
+    auto win = std::make_unique<MainFrm>(settings);
     win->resize(w + 189 + 40, h + 56 + 40);
     win->show();
     win->P1->resize(w, h);
@@ -68,8 +70,7 @@ LineList Picture(int lines, int total, QSize outer, bool scattered = false) {
 }
 
 void BM_RedrawCoordinates(benchmark::State& state) {
-    const BenchSettings settings(int16_t(state.range(1)));
-    auto win = WindowWithGrid(1600, 1000);
+    auto win = WindowWithGrid(1600, 1000, int16_t(state.range(1)));
     win->Document().ReplaceLines(Picture(int(state.range(0)), 32767, win->P1->OuterSize(), state.range(2) != 0));
     for (auto _ : state) {
         win->RedrawCoordinates();
@@ -88,8 +89,7 @@ BENCHMARK(BM_RedrawCoordinates)
     ->Apply(WallMs);
 
 void BM_PlottingClick(benchmark::State& state) {
-    const BenchSettings settings(2);
-    auto win = WindowWithGrid(1600, 1000);
+    auto win = WindowWithGrid(1600, 1000, 2);
     // 30000 points already; the current (last) line holds state.range(0) of them.
     const int current = int(state.range(0));
     LineList pic = Picture(30, 30000 - current, win->P1->OuterSize());

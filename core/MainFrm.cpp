@@ -145,7 +145,8 @@ private:
     QPointer<QWindow> m_handle;
 };
 
-MainFrm::MainFrm(QWidget* parent) : QMainWindow(parent) {
+MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
+    : QMainWindow(parent), m_settings(std::move(settings)) {
     setObjectName(QStringLiteral("MainFrm"));
     m_document = new PictureDocument(this);
     m_desktopGuard = new DesktopSizeGuard(this);
@@ -411,7 +412,7 @@ void MainFrm::Form_Load() {
     Command4->SetHoverBackColor(QColor(239, 215, 103));
     const QRect axis = xF1[0]->geometry();
     xF1[1]->setGeometry(axis.x(), axis.y() + axis.height() + axis.y(), axis.width(), xF1[1]->height());
-    const AxisTexts& d = CoordinatesMod::DefaultAxis;
+    const AxisTexts& d = m_settings.DefaultAxis;
     Text1[0]->setText(d.Xmin);
     Text1[1]->setText(d.Ymin);
     Text1[2]->setText(d.Xmax);
@@ -597,7 +598,7 @@ void MainFrm::RedrawCoordinates() {
     if (BackgroundStamped()) StampBackgroundPicture();
     const AxisRange r = LiveAxis();
     DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
-    if (CoordinatesMod::PointTolerance != 0) m_document->PlacePointsOnValues(r, P1->OuterSize());
+    if (m_settings.PointTolerance != 0) m_document->PlacePointsOnValues(r, P1->OuterSize());
     m_document->SetCoordinateCount(
         int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor)));
     P1->Refresh();

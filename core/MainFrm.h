@@ -9,6 +9,7 @@
 //   MainFrm_Picture.cpp    Load Picture, Lock, Hide and the move-and-resize engine
 //   MainFrm_Windows.cpp    the settings and help windows
 
+#include "model/CoordinatesMod.h"
 #include "model/PictureDocument.h"
 #include "platform/TextBox.h"  // the axis boxes, complete for the forms and tests that read them
 
@@ -35,13 +36,17 @@ class DesktopSizeGuard;
 class MainFrm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainFrm(QWidget* parent = nullptr);
+    // settings: what the run was started with (StartUp); the window keeps
+    // them and hands them to the windows it opens.
+    explicit MainFrm(CoordinatesMod::Settings settings = {}, QWidget* parent = nullptr);
     ~MainFrm() override;
 
     // ---- The picture ------------------------------------------------------
     // The one picture of the run; the window's controls show it.
     PictureDocument& Document() { return *m_document; }
     const PictureDocument& Document() const { return *m_document; }
+    // The settings the window runs with; the settings window changes them.
+    CoordinatesMod::Settings& Settings() { return m_settings; }
     ClsEvents* DragEvents = nullptr;  // the move-and-resize engine's event object, while enabled
 
     // ---- Controls (each widget's objectName is its member name) ----------
@@ -161,6 +166,7 @@ private:
     void ShowDocument();  // connects the controls that show the document to its signals
     void BuildMenus();
     void RefreshCountLabel();
+    CoordinatesMod::Settings m_settings;
     PictureDocument* m_document = nullptr;
     bool m_loaded = false;
     DesktopSizeGuard* m_desktopGuard = nullptr;  // keeps the window system's resizes within the desktop

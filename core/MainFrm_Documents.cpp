@@ -45,7 +45,7 @@ QString MainFrm::GetCoordinatesString() const {
 void MainFrm::mnuSave_Click() {
     ExportFile::Command save;
     save.nothingToWrite = m_document->LineCount() == 0;
-    save.chooseFile = [this] { return FileIObas::ShowCallerDialog(this, FileIObas::SaveCoordinatesDialog); };
+    save.chooseFile = [this] { return FileIObas::ShowCallerDialog(this, FileIObas::SaveCoordinatesDialog, m_settings.AppDir); };
     save.extension = QStringLiteral(".crd");
     save.bytes = [this](QByteArray& bytes, QString*) {
         const QByteArray dateText =
@@ -66,7 +66,7 @@ void MainFrm::mnuFileOpen_Click() {
     if (m_document->Changed() &&
         MsgBox(this, SaveFirstText, SaveFirstTitle, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
         mnuSave_Click();  // whatever comes of it, the open goes on
-    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::OpenCoordinatesDialog);
+    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::OpenCoordinatesDialog, m_settings.AppDir);
     if (!chosen.confirmed) return;
     OpenDocument(FileIObas::WithExtension(chosen.path, QStringLiteral(".crd")), chosen.fileTitle);
 }
@@ -131,7 +131,7 @@ void MainFrm::mnuSend2CLipboard_Click() {
 void MainFrm::mnuSend2Text_Click() {
     ExportFile::Command text;
     text.nothingToWrite = m_document->LineCount() == 0;
-    text.chooseFile = [this] { return FileIObas::ShowCallerDialog(this, FileIObas::ExportTextDialog); };
+    text.chooseFile = [this] { return FileIObas::ShowCallerDialog(this, FileIObas::ExportTextDialog, m_settings.AppDir); };
     text.extension = QStringLiteral(".txt");
     text.bytes = [this](QByteArray& bytes, QString*) {
         bytes = CoordinateListing::ListingBytes(GetCoordinatesString());

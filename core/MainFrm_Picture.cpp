@@ -28,7 +28,7 @@ constexpr int16_t VbFalse = 0;
 }  // namespace
 
 void MainFrm::LoadPictureCommand() {
-    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::LoadPictureDialog);
+    const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::LoadPictureDialog, m_settings.AppDir);
     if (!chosen.confirmed) return;
 
     QPointer<PicEdgeFrm> manipulator = new PicEdgeFrm(this);

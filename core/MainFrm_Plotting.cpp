@@ -156,7 +156,7 @@ void MainFrm::Draw_point(float x, float y) {
     if (m_document->LineCount() == 0) return;
     const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
     float vx = 0, vy = 0;
-    PixelToValue(x, y, LiveAxis(), P1->OuterSize(), CoordinatesMod::PointTolerance, vx, vy);
+    PixelToValue(x, y, LiveAxis(), P1->OuterSize(), m_settings.PointTolerance, vx, vy);
     m_document->AddPoint(x, y, vx, vy);
     const Line& ln = m_document->Lines().back();
     const int n = ln.Count();
@@ -256,7 +256,7 @@ void MainFrm::cl1_DblClick() {
         !std::isfinite(vx) || !std::isfinite(vy))
         return;
     m_document->EditPoint(s.line, s.point, vx, vy);
-    if (CoordinatesMod::PointTolerance != 0) {
+    if (m_settings.PointTolerance != 0) {
         const ValueToPixelMapping mapping(LiveAxis(), P1->OuterSize());
         if (mapping.HasScale()) {
             float px = 0, py = 0;

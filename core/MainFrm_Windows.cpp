@@ -6,7 +6,7 @@
 
 // Runs on the press of any mouse button on "Settings", not on its release.
 void MainFrm::Command1_MouseDown(int) {
-    SettingsFrm settings(this, [this] { return AxisBoxTexts(); });
+    SettingsFrm settings(this, m_settings, [this] { return AxisBoxTexts(); });
     settings.exec();
 }
 

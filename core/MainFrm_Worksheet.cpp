@@ -20,15 +20,15 @@ void MainFrm::mnuSend2Pdf_Click() {
         picture.axis = AxisBoxTexts();
         picture.lines = Document().Lines();
         {
-            WorksheetFrm form(picture, WorksheetFrm::ReadChoices(CoordinatesMod::SettingsPath), this);
+            WorksheetFrm form(picture, WorksheetFrm::ReadChoices(m_settings.SettingsPath), this);
             if (ShowModalDialog(form) != QDialog::Accepted) return false;
             choices = form.Chosen();
         }
-        if (!CoordinatesMod::SettingsPath.isEmpty()) WorksheetFrm::WriteChoices(CoordinatesMod::SettingsPath, choices);
+        if (!m_settings.SettingsPath.isEmpty()) WorksheetFrm::WriteChoices(m_settings.SettingsPath, choices);
         return true;
     };
     sheet.chooseFile = [this] {
-        return FileIObas::ShowFileDialog(this, CoordinatesMod::AppDir, QStringLiteral(" Export worksheet to :"),
+        return FileIObas::ShowFileDialog(this, m_settings.AppDir, QStringLiteral(" Export worksheet to :"),
                                          {FileFilter{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("*.pdf")}},
                                          FileIObas::CallerOptions, true);
     };

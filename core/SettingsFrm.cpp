@@ -55,8 +55,8 @@ QString SettingsFrm::ExplanationText() {
            QStringLiteral(" below what point tolerance you would like to use.");
 }
 
-SettingsFrm::SettingsFrm(QWidget* owner, std::function<AxisTexts()> currentAxis)
-    : QDialog(owner), m_currentAxis(std::move(currentAxis)) {
+SettingsFrm::SettingsFrm(QWidget* owner, CoordinatesMod::Settings& settings, std::function<AxisTexts()> currentAxis)
+    : QDialog(owner), m_settings(settings), m_currentAxis(std::move(currentAxis)) {
     setObjectName(QStringLiteral("SettingsFrm"));
     setWindowTitle(QStringLiteral("Settings"));
     // A fixed-size tool window: caption and close box only, no taskbar entry.
@@ -114,7 +114,7 @@ void SettingsFrm::Form_Load(QWidget* owner) {
         w->setBackgroundRole(QPalette::Window);
         w->setAutoFillBackground(true);
     }
-    const int tolerance = CoordinatesMod::PointTolerance;
+    const int tolerance = m_settings.PointTolerance;
     if (tolerance >= 0 && tolerance <= 2) Option1[tolerance]->setChecked(true);
 }
 
@@ -134,12 +134,12 @@ bool SettingsFrm::eventFilter(QObject* watched, QEvent* event) {
 void SettingsFrm::cmdDefault_Click() {
     const AxisTexts axis = m_currentAxis ? m_currentAxis() : AxisTexts{};
     const QString section = QStringLiteral("Settings");
-    const QString& path = CoordinatesMod::SettingsPath;
+    const QString& path = m_settings.SettingsPath;
     REGbas::WriteIniValue(section, QStringLiteral("Xmax"), axis.Xmax, path);
     REGbas::WriteIniValue(section, QStringLiteral("Xmin"), axis.Xmin, path);
     REGbas::WriteIniValue(section, QStringLiteral("Ymax"), axis.Ymax, path);
     REGbas::WriteIniValue(section, QStringLiteral("Ymin"), axis.Ymin, path);
-    CoordinatesMod::DefaultAxis = axis;
+    m_settings.DefaultAxis = axis;
 }
 
 void SettingsFrm::cmdApply_MouseDown(int) {
@@ -151,7 +151,7 @@ void SettingsFrm::cmdApply_MouseDown(int) {
         }
     }
     REGbas::WriteIniValue(QStringLiteral("Settings"), QStringLiteral("PointTolerance"), NumberText(double(index)),
-                          CoordinatesMod::SettingsPath);
-    CoordinatesMod::PointTolerance = int16_t(index);
+                          m_settings.SettingsPath);
+    m_settings.PointTolerance = int16_t(index);
     accept();
 }

@@ -3,6 +3,7 @@
 // main window's current axis range as the default for later runs. Both go
 // into the settings file and the settings state at the same moment.
 
+#include "model/CoordinatesMod.h"
 #include "model/PictureModel.h"
 
 #include <QDialog>
@@ -17,8 +18,9 @@ class SettingsFrm : public QDialog {
     Q_OBJECT
 public:
     // owner: the main window the settings window is centred over;
+    // settings: the main window's settings, which the window changes;
     // currentAxis: reads the main window's four axis box texts as they stand.
-    SettingsFrm(QWidget* owner, std::function<AxisTexts()> currentAxis);
+    SettingsFrm(QWidget* owner, CoordinatesMod::Settings& settings, std::function<AxisTexts()> currentAxis);
 
     // The window's texts, kept in one place.
     static QString ExplanationText();
@@ -39,5 +41,6 @@ protected:
 private:
     void Form_Load(QWidget* owner);
 
+    CoordinatesMod::Settings& m_settings;
     std::function<AxisTexts()> m_currentAxis;
 };

@@ -1,6 +1,5 @@
 #include "document/FileIObas.h"
 
-#include "model/CoordinatesMod.h"
 #include "platform/AtomicFile.h"
 
 #include <QFile>
@@ -33,10 +32,10 @@ FileDialogResult ShowFileDialog(QWidget* owner, const QString& initialFolder, co
     return result;
 }
 
-FileDialogResult ShowCallerDialog(QWidget* owner, const DialogCaller& caller) {
+FileDialogResult ShowCallerDialog(QWidget* owner, const DialogCaller& caller, const QString& folder) {
     const QList<FileFilter> filters{
         FileFilter{QString::fromLatin1(caller.description), QString::fromLatin1(caller.pattern)}};
-    return ShowFileDialog(owner, CoordinatesMod::AppDir, QString::fromLatin1(caller.title), filters, CallerOptions,
+    return ShowFileDialog(owner, folder, QString::fromLatin1(caller.title), filters, CallerOptions,
                           caller.save);
 }
 

@@ -34,8 +34,8 @@ extern const DialogCaller LoadPictureDialog;
 // The options every caller passes.
 constexpr int CallerOptions = OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist;
 
-// ShowFileDialog for one of the callers above: owner's dialog, starting in AppDir.
-FileDialogResult ShowCallerDialog(QWidget* owner, const DialogCaller& caller);
+// ShowFileDialog for one of the callers above: owner's dialog, starting in folder (AppDir).
+FileDialogResult ShowCallerDialog(QWidget* owner, const DialogCaller& caller, const QString& folder);
 
 // False for an empty path and when the system says there is no such file;
 // true otherwise (the file is there, or asking about it was refused).

@@ -10,11 +10,6 @@
 
 namespace CoordinatesMod {
 
-QString AppDir;
-QString SettingsPath;
-int16_t PointTolerance = 2;
-AxisTexts DefaultAxis;
-
 bool IsInstalledLayout(const QString& executableDir) {
     // cmake --install puts the program in PREFIX/bin and its desktop entry in
     // PREFIX/share/applications.
@@ -39,9 +34,12 @@ QString ChooseAppDir(const QString& executableDir) {
     return dir;
 }
 
-void StartUp(const QString& executableDir) {
-    AppDir = ChooseAppDir(executableDir);
-    SettingsPath = AppDir + QStringLiteral("Dotwise.ini");
+Settings StartUp(const QString& executableDir) {
+    Settings s;
+    s.AppDir = ChooseAppDir(executableDir);
+    s.SettingsPath = s.AppDir + QStringLiteral("Dotwise.ini");
+    const QString& SettingsPath = s.SettingsPath;
+    AxisTexts& DefaultAxis = s.DefaultAxis;
     const QString settings = QStringLiteral("Settings");
     const QString tolerance =
         REGbas::ReadIniValue(settings, QStringLiteral("PointTolerance"), QStringLiteral("2"), 5, SettingsPath);
@@ -53,7 +51,8 @@ void StartUp(const QString& executableDir) {
     double t = 0;
     const bool isNumber = ParseNumber(tolerance.trimmed(), t);
     const double rounded = isNumber ? std::round(t) : -1;
-    PointTolerance = (rounded == 0 || rounded == 1 || rounded == 2) ? int16_t(rounded) : int16_t(2);
+    s.PointTolerance = (rounded == 0 || rounded == 1 || rounded == 2) ? int16_t(rounded) : int16_t(2);
+    return s;
 }
 
 }  // namespace CoordinatesMod

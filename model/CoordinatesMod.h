@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide settings state, filled once at start-up and changed
-// afterwards only by the settings window.
+// The settings state: read once at start-up, kept by the main window for the
+// run and handed on to the windows that need it; changed afterwards only by
+// the settings window.
 
 #include "model/PictureModel.h"
 
@@ -9,19 +10,21 @@
 
 namespace CoordinatesMod {
 
-// The folder the program keeps its settings in and starts its file dialogs
-// from, always ending in "/".
-extern QString AppDir;
-// AppDir + "Dotwise.ini".
-extern QString SettingsPath;
-// Snapping mode: 0 one decimal place, 1 nearest half, 2 nearest whole number.
-extern int16_t PointTolerance;
-// The axis range put into the axis boxes when the main window opens.
-extern AxisTexts DefaultAxis;
+struct Settings {
+    // The folder the program keeps its settings in and starts its file
+    // dialogs from, always ending in "/" (empty: the dialogs' own choice).
+    QString AppDir;
+    // AppDir + "Dotwise.ini" (empty: nothing is stored).
+    QString SettingsPath;
+    // Snapping mode: 0 one decimal place, 1 nearest half, 2 nearest whole number.
+    int16_t PointTolerance = 2;
+    // The axis range put into the axis boxes when the main window opens.
+    AxisTexts DefaultAxis;
+};
 
 // Works out AppDir from the executable's folder and reads the settings file:
 // the start-up steps before the main window is shown.
-void StartUp(const QString& executableDir);
+Settings StartUp(const QString& executableDir);
 
 // The folder settings go into: the executable's folder when it is writable
 // and the program is not an installed one, otherwise the user's application

@@ -51,9 +51,6 @@ class StartDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
     }
     QString Copy(const char* fixture, const char* name) {
         const QString to = dir.filePath(QString::fromLatin1(name));

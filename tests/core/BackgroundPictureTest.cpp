@@ -13,6 +13,7 @@
 #include "platform/TwoStateButton.h"
 #include "platform/WindowStyle.h"
 #include "support/MainFrmProbe.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,13 +53,10 @@ void Release(QWidget* w, QPoint local) {
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
 }
 
-class BackgroundPictureTest : public ::testing::Test {
+class BackgroundPictureTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-        w = std::make_unique<MainFrm>();
-        w->show();
+        MakeWindow(QSize());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         b = w->P1->BorderWidth();
     }
@@ -140,11 +138,8 @@ protected:
         Release(w->P1, start + by);
     }
 
-    ScriptedPrompt prompt;
-    std::unique_ptr<MainFrm> w;
     int b = 0;
     int loads = 0;
-    QTemporaryDir dir;
     QImage gridOnly;  // the grid and lines without the picture
 };
 
@@ -436,7 +431,7 @@ TEST_F(BackgroundPictureTest, ClosingTheWindowReleasesTheGrid) {
 }
 
 TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing) {
-    CoordinatesMod::AppDir = QStringLiteral("/tmp/dotwise-app/");
+    w->Settings().AppDir = QStringLiteral("/tmp/dotwise-app/");
     for (bool withPicture : {false, true}) {
         SCOPED_TRACE(withPicture);
         if (withPicture) PictureOnGrid(QRect(60, 40, 200, 150));
@@ -452,7 +447,7 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
         ASSERT_EQ(r.filters.size(), 1);
         EXPECT_EQ(r.filters[0].description, QStringLiteral("Picture (*.bmp;*.jpg;*.gif)"));
         EXPECT_EQ(r.filters[0].pattern, QStringLiteral("*.bmp;*.jpg;*.gif"));
-        EXPECT_EQ(r.initialFolder, CoordinatesMod::AppDir);
+        EXPECT_EQ(r.initialFolder, w->Settings().AppDir);
         EXPECT_EQ(r.owner, w.get());
         EXPECT_FALSE(r.save);
         EXPECT_EQ(r.options & (OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist),

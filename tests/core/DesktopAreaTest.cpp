@@ -18,7 +18,6 @@ namespace {
 TEST(DesktopAreaTest, TheWindowIsSnappedToBothScreensTogether) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the test's offscreen configuration gives two screens";
     ScriptedPrompt prompt;
-    CoordinatesMod::DefaultAxis = AxisTexts{};
     auto w = std::make_unique<MainFrm>();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

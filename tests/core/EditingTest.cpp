@@ -10,6 +10,7 @@
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
 
@@ -38,21 +39,14 @@ struct Pt {
     bool operator==(const Pt&) const = default;
 };
 
-class EditingTest : public ::testing::Test {
+class EditingTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
+        MakeWindow();
         w->P1->resize(540, 440);  // sx = 5, sy = 4, origin at (270, 220)
         QTest::mouseClick(w->Command6, Qt::LeftButton);
     }
-    void TearDown() override {
-        w.reset();
-        CoordinatesMod::PointTolerance = 2;
-    }
+    void TearDown() override { w.reset(); }
 
     // One plotted line per list of grid pixels.
     void PlotLines(std::initializer_list<std::initializer_list<QPoint>> lines) {
@@ -100,8 +94,6 @@ protected:
     QStringList Entries() const { return LineEntries(*w); }
     PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
 
-    ScriptedPrompt prompt;
-    std::unique_ptr<MainFrm> w;
     bool dialogSeen = false;
 };
 
@@ -244,10 +236,10 @@ TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
     };
     for (Case c : {Case{0, false}, Case{2, true}}) {
         SCOPED_TRACE(c.tolerance);
-        CoordinatesMod::PointTolerance = 2;
+        w->Settings().PointTolerance = 2;
         w->mnuFileNew->trigger();
         PlotLines({{{22, 21}, {70, 20}}});
-        CoordinatesMod::PointTolerance = c.tolerance;
+        w->Settings().PointTolerance = c.tolerance;
         w->Document().SetChanged(false);
         SelectLineEntry(0);
         const std::vector<Pt> before = PointsOf(1);
@@ -319,7 +311,6 @@ TEST_F(EditingTest, InvalidOrCancelledEditsChangeNothing) {
 }
 
 TEST(EditCoordfrmDialog, ReturnsTheTextsJoinedByABrokenBarOrNothing) {
-    CoordinatesMod::DefaultAxis = AxisTexts{};
     EditCoordfrm d;
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Current X value :"));
     EXPECT_EQ(d.Label2->text(), QStringLiteral("Current Y value :"));

@@ -11,6 +11,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
 
@@ -56,17 +57,11 @@ std::string DifferenceAtDoubleSize(const QImage& grab, const Surface* surface, c
     return {};
 }
 
-class HighDpiTest : public ::testing::Test {
+class HighDpiTest : public MainWindowTest {
 protected:
     void SetUp() override {
         ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-        ASSERT_TRUE(dir.isValid());
-        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
+        MakeWindow();
     }
     void TearDown() override {
         w.reset();
@@ -80,9 +75,6 @@ protected:
     PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
     int Runs(bool row, int at, int from, int to) const { return InkRuns(*w->P1, White, row, at, from, to); }
 
-    QTemporaryDir dir;
-    ScriptedPrompt prompt;
-    std::unique_ptr<MainFrm> w;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/Surface.h"
 #include "platform/TextBox.h"
 #include "platform/TwoStateButton.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
 
@@ -49,14 +50,10 @@ const PackedColor Red = PackRGB(255, 0, 0);
 const PackedColor Blue = PackRGB(0, 0, 255);
 const PackedColor GridBlue = PackRGB(192, 192, 255);
 
-class MainFrmTest : public ::testing::Test {
+class MainFrmTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
+        MakeWindow();
         UseGrid540();
     }
     void TearDown() override { w.reset(); }
@@ -116,8 +113,6 @@ protected:
         return false;
     }
 
-    ScriptedPrompt prompt;
-    std::unique_ptr<MainFrm> w;
 };
 
 TEST_F(MainFrmTest, OpensWithTheControlsOfTheDesign) {
@@ -378,10 +373,10 @@ TEST_F(MainFrmTest, ClickValueIsSnappedWhileTheCircleStaysAtTheClick) {
     EXPECT_EQ(At(275, 220), Red);  // the right rim of the circle round x = 273
 
     // One decimal place keeps the value as clicked.
-    CoordinatesMod::PointTolerance = 0;
+    w->Settings().PointTolerance = 0;
     Plot({{273, 220}});
     EXPECT_EQ(Points().back(), QStringLiteral("(0.6,0)"));
-    CoordinatesMod::PointTolerance = 2;
+    w->Settings().PointTolerance = 2;
 }
 
 TEST_F(MainFrmTest, LeftClicksWhileNotPlottingAddNothing) {
@@ -410,11 +405,11 @@ TEST_F(MainFrmTest, ResizeReplacesPointsOnlyWhenSnapping) {
     StartStop();
     Plot({{102, 101}});  // value (-34, 30) with whole numbers
     StartStop();
-    CoordinatesMod::PointTolerance = 0;
+    w->Settings().PointTolerance = 0;
     w->resize(1000, 700);
     EXPECT_EQ(w->Document().Lines()[1].PixelX[1], 102.0f);
     EXPECT_EQ(w->Document().Lines()[1].PixelY[1], 101.0f);
-    CoordinatesMod::PointTolerance = 2;
+    w->Settings().PointTolerance = 2;
     w->resize(1100, 760);
     const QString want = ValueToPixelText(-34, 30, w->LiveAxis(), w->P1->OuterSize());
     float px = 0, py = 0;
@@ -522,7 +517,7 @@ TEST_F(MainFrmTest, AxisBoxesTakeDigitsOnlyAndArrowsDoNotApply) {
 }
 
 TEST_F(MainFrmTest, InvalidAxisEntriesBringBackTheFixedDefault) {
-    CoordinatesMod::DefaultAxis.Xmax = QStringLiteral("20");  // the settings' range is not used here
+    w->Settings().DefaultAxis.Xmax = QStringLiteral("20");  // the settings' range is not used here
     // An empty Xmin reads as 0 but is no number.
     Focus(3);
     Type(3, Qt::Key_3);
@@ -696,13 +691,11 @@ TEST_F(MainFrmTest, TextArrivingWithoutAKeyKeepsItsDigitsAndTheRangeIsChecked) {
 }
 
 TEST_F(MainFrmTest, AxisTextsFromTheSettingsGoIntoTheBoxesWhole) {
-    CoordinatesMod::DefaultAxis.Xmin = QStringLiteral("-7.5");
-    CoordinatesMod::DefaultAxis.Ymin = QStringLiteral("-100");
-    CoordinatesMod::DefaultAxis.Xmax = QStringLiteral("12.5");
-    CoordinatesMod::DefaultAxis.Ymax = QStringLiteral("99.5");
-    w = std::make_unique<MainFrm>();
-    w->resize(900, 640);
-    w->show();
+    settings.DefaultAxis.Xmin = QStringLiteral("-7.5");
+    settings.DefaultAxis.Ymin = QStringLiteral("-100");
+    settings.DefaultAxis.Xmax = QStringLiteral("12.5");
+    settings.DefaultAxis.Ymax = QStringLiteral("99.5");
+    MakeWindow();
     UseGrid540();
     EXPECT_EQ(Texts(), (QStringList{"-7.5", "-100", "12.5", "99.5"}));
     EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
@@ -715,8 +708,8 @@ TEST_F(MainFrmTest, AxisTextsFromTheSettingsGoIntoTheBoxesWhole) {
     EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
 
     // A settings file may hold what typing could not; it is shown as stored.
-    CoordinatesMod::DefaultAxis.Xmax = QStringLiteral("1234");
-    w = std::make_unique<MainFrm>();
+    settings.DefaultAxis.Xmax = QStringLiteral("1234");
+    w = std::make_unique<MainFrm>(settings);
     EXPECT_EQ(w->Text1[2]->text(), QStringLiteral("1234"));
 }
 

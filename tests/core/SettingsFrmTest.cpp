@@ -54,12 +54,13 @@ class SettingsFrmTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        CoordinatesMod::StartUp(dir.path());
+        settings = CoordinatesMod::StartUp(dir.path());
     }
-    void Restart() { CoordinatesMod::StartUp(dir.path()); }
-    QString Ini() const { return CoordinatesMod::SettingsPath; }
+    void Restart() { settings = CoordinatesMod::StartUp(dir.path()); }
+    QString Ini() const { return settings.SettingsPath; }
 
     QTemporaryDir dir;
+    CoordinatesMod::Settings settings;  // as the program's start read them
     AxisTexts axis;  // what the main window's axis boxes hold
     std::function<AxisTexts()> boxes = [this] { return axis; };
 };
@@ -73,7 +74,7 @@ int CheckedOption(const SettingsFrm& f) {
 }  // namespace
 
 TEST_F(SettingsFrmTest, ShowsTheProgramsTextsAsAFixedToolWindow) {
-    SettingsFrm f(nullptr, boxes);
+    SettingsFrm f(nullptr, settings, boxes);
     EXPECT_EQ(f.objectName(), "SettingsFrm");
     EXPECT_EQ(f.windowTitle(), "Settings");
     EXPECT_EQ(f.Lb->text(),
@@ -124,7 +125,7 @@ TEST_F(SettingsFrmTest, OpensWithTheOptionOfTheCurrentTolerance) {
             WriteFile(Ini(), c.file);
         }
         Restart();
-        SettingsFrm f(nullptr, boxes);
+        SettingsFrm f(nullptr, settings, boxes);
         EXPECT_EQ(CheckedOption(f), c.expected) << c.file.constData();
     }
 }
@@ -136,7 +137,7 @@ TEST_F(SettingsFrmTest, ApplyOnAPressOfAnyButtonStoresTheToleranceAndCloses) {
     };
     const Case cases[] = {{Qt::LeftButton, 0}, {Qt::RightButton, 1}, {Qt::MiddleButton, 0}, {Qt::LeftButton, 2}};
     for (const Case& c : cases) {
-        SettingsFrm f(nullptr, boxes);
+        SettingsFrm f(nullptr, settings, boxes);
         f.show();
         QTest::mouseClick(f.Option1[c.option], Qt::LeftButton);
         ASSERT_TRUE(f.Option1[c.option]->isChecked());
@@ -144,26 +145,26 @@ TEST_F(SettingsFrmTest, ApplyOnAPressOfAnyButtonStoresTheToleranceAndCloses) {
         QTest::mousePress(f.cmdApply, c.button);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), QDialog::Accepted);
-        EXPECT_EQ(CoordinatesMod::PointTolerance, c.option);
+        EXPECT_EQ(settings.PointTolerance, c.option);
         EXPECT_EQ(StoredValue(Ini(), QStringLiteral("PointTolerance")), QString::number(c.option));
 
         // Reopening, and the next start, show the applied option.
-        SettingsFrm again(nullptr, boxes);
+        SettingsFrm again(nullptr, settings, boxes);
         EXPECT_EQ(CheckedOption(again), c.option);
         Restart();
-        EXPECT_EQ(CoordinatesMod::PointTolerance, c.option);
+        EXPECT_EQ(settings.PointTolerance, c.option);
     }
 }
 
 TEST_F(SettingsFrmTest, ApplyIsNotWorkedFromTheKeyboard) {
-    SettingsFrm f(nullptr, boxes);
+    SettingsFrm f(nullptr, settings, boxes);
     f.show();
     QTest::mouseClick(f.Option1[0], Qt::LeftButton);
     f.cmdApply->setFocus();
     QTest::keyClick(f.cmdApply, Qt::Key_Space);
     QTest::keyClick(f.cmdApply, Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(CoordinatesMod::PointTolerance, 2);
+    EXPECT_EQ(settings.PointTolerance, 2);
     EXPECT_FALSE(QFile::exists(Ini()));
 }
 
@@ -171,13 +172,13 @@ TEST_F(SettingsFrmTest, CloseBoxDiscardsTheChosenOption) {
     WriteFile(Ini(), "[Settings]\r\nPointTolerance=1\r\n");
     Restart();
     const QByteArray before = FileBytes(Ini());
-    SettingsFrm f(nullptr, boxes);
+    SettingsFrm f(nullptr, settings, boxes);
     f.show();
     QTest::mouseClick(f.Option1[0], Qt::LeftButton);
     ASSERT_TRUE(f.Option1[0]->isChecked());
     EXPECT_TRUE(f.close());
     EXPECT_EQ(f.result(), QDialog::Rejected);
-    EXPECT_EQ(CoordinatesMod::PointTolerance, 1);
+    EXPECT_EQ(settings.PointTolerance, 1);
     EXPECT_EQ(FileBytes(Ini()), before);
 }
 
@@ -188,7 +189,7 @@ TEST_F(SettingsFrmTest, SetDefaultStoresTheAxisBoxesAndStaysOpen) {
     axis.Ymin = QStringLiteral("-10");
     axis.Xmax = QStringLiteral("30");
     axis.Ymax = QStringLiteral("40");
-    SettingsFrm f(nullptr, boxes);
+    SettingsFrm f(nullptr, settings, boxes);
     f.show();
     QTest::mouseClick(f.Option1[0], Qt::LeftButton);  // chosen, not applied
     QTest::mouseClick(f.cmdDefault, Qt::LeftButton);
@@ -198,10 +199,10 @@ TEST_F(SettingsFrmTest, SetDefaultStoresTheAxisBoxesAndStaysOpen) {
     EXPECT_EQ(StoredValue(Ini(), "Ymax"), "40");
     EXPECT_EQ(StoredValue(Ini(), "Ymin"), "-10");
     EXPECT_EQ(StoredValue(Ini(), "PointTolerance"), "1");
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmin, "-20");
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymin, "-10");
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmax, "30");
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymax, "40");
+    EXPECT_EQ(settings.DefaultAxis.Xmin, "-20");
+    EXPECT_EQ(settings.DefaultAxis.Ymin, "-10");
+    EXPECT_EQ(settings.DefaultAxis.Xmax, "30");
+    EXPECT_EQ(settings.DefaultAxis.Ymax, "40");
 
     // The axis boxes are read at the press, not when the window opened.
     axis.Xmax = QStringLiteral("100");
@@ -210,17 +211,17 @@ TEST_F(SettingsFrmTest, SetDefaultStoresTheAxisBoxesAndStaysOpen) {
 
     // Closing with the close box keeps the stored axis; the next start reads it.
     f.close();
-    EXPECT_EQ(CoordinatesMod::PointTolerance, 1);
+    EXPECT_EQ(settings.PointTolerance, 1);
     Restart();
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmin, "-20");
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymin, "-10");
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmax, "100");
-    EXPECT_EQ(CoordinatesMod::DefaultAxis.Ymax, "40");
-    EXPECT_EQ(CoordinatesMod::PointTolerance, 1);
+    EXPECT_EQ(settings.DefaultAxis.Xmin, "-20");
+    EXPECT_EQ(settings.DefaultAxis.Ymin, "-10");
+    EXPECT_EQ(settings.DefaultAxis.Xmax, "100");
+    EXPECT_EQ(settings.DefaultAxis.Ymax, "40");
+    EXPECT_EQ(settings.PointTolerance, 1);
 }
 
 TEST_F(SettingsFrmTest, PaintsWhiteToGreyBandsRisingFromTheBottomBehindGreyControls) {
-    SettingsFrm f(nullptr, boxes);
+    SettingsFrm f(nullptr, settings, boxes);
     f.show();
     const QImage shot = f.grab().toImage();
     SaveShot(&f, QStringLiteral("SettingsFrm"));
@@ -266,7 +267,7 @@ void WhenModal(Action action) {
 }  // namespace
 
 TEST_F(SettingsFrmTest, OpensModallyOnAPressOfAnyButtonOnTheSettingsButton) {
-    MainFrm m;
+    MainFrm m(settings);
     m.show();
     for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton, Qt::MiddleButton}) {
         bool opened = false;
@@ -288,7 +289,7 @@ TEST_F(SettingsFrmTest, OpensModallyOnAPressOfAnyButtonOnTheSettingsButton) {
 }
 
 TEST_F(SettingsFrmTest, ApplyFromTheMainWindowStoresTheToleranceForTheNextOpening) {
-    MainFrm m;
+    MainFrm m(settings);
     m.show();
     int shown = -1;
     WhenModal([&](SettingsFrm* w) {
@@ -300,7 +301,7 @@ TEST_F(SettingsFrmTest, ApplyFromTheMainWindowStoresTheToleranceForTheNextOpenin
     QTest::mousePress(m.Command1, Qt::RightButton);
     QTest::mouseRelease(m.Command1, Qt::RightButton);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(CoordinatesMod::PointTolerance, 0);
+    EXPECT_EQ(m.Settings().PointTolerance, 0);
     EXPECT_EQ(StoredValue(Ini(), "PointTolerance"), "0");
     WhenModal([&](SettingsFrm* w) { shown = w ? CheckedOption(*w) : -1; });
     QTest::mousePress(m.Command1, Qt::LeftButton);
@@ -310,7 +311,7 @@ TEST_F(SettingsFrmTest, ApplyFromTheMainWindowStoresTheToleranceForTheNextOpenin
 
 TEST_F(SettingsFrmTest, TheMainWindowsAxisBecomesTheDefaultOfTheNextStart) {
     {
-        MainFrm m;
+        MainFrm m(settings);
         m.show();
         const char* texts[4] = {"-20", "-10", "30", "40"};  // Xmin, Ymin, Xmax, Ymax
         for (int i = 0; i < 4; ++i) m.Text1[i]->setText(QString::fromLatin1(texts[i]));
@@ -328,7 +329,7 @@ TEST_F(SettingsFrmTest, TheMainWindowsAxisBecomesTheDefaultOfTheNextStart) {
     EXPECT_EQ(StoredValue(Ini(), "Ymin"), "-10");
 
     Restart();
-    MainFrm next;
+    MainFrm next(settings);
     next.show();
     EXPECT_EQ(next.Text1[0]->text(), "-20");
     EXPECT_EQ(next.Text1[1]->text(), "-10");

@@ -28,10 +28,6 @@ protected:
             GTEST_SKIP() << FailingTargetName(GetParam()) << ": " << target->SkipReason().toStdString();
         IniFile::ClearCache();
     }
-    void TearDown() override {
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-    }
     std::unique_ptr<FailingTarget> target;
     ScriptedPrompt prompt;
 };
@@ -75,24 +71,25 @@ TEST_P(SettingsWriteFailure, WriteIniValueGivesZeroSilentlyAndKeepsTheFile) {
 }
 
 TEST_P(SettingsWriteFailure, SettingsWindowAppliesAndSetsTheDefaultInMemoryWithoutAMessage) {
-    CoordinatesMod::SettingsPath = target->Path();
-    CoordinatesMod::PointTolerance = 1;
+    CoordinatesMod::Settings settings;
+    settings.SettingsPath = target->Path();
+    settings.PointTolerance = 1;
     AxisTexts axis;
     axis.Xmin = QStringLiteral("-20");
     axis.Xmax = QStringLiteral("20");
     {
-        SettingsFrm f(nullptr, [&] { return axis; });
+        SettingsFrm f(nullptr, settings, [&] { return axis; });
         f.show();
         QTest::mouseClick(f.cmdDefault, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmin, QStringLiteral("-20"));
-        EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmax, QStringLiteral("20"));
+        EXPECT_EQ(settings.DefaultAxis.Xmin, QStringLiteral("-20"));
+        EXPECT_EQ(settings.DefaultAxis.Xmax, QStringLiteral("20"));
         QTest::mouseClick(f.Option1[0], Qt::LeftButton);
         QTest::mousePress(f.cmdApply, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(CoordinatesMod::PointTolerance, 0);
+    EXPECT_EQ(settings.PointTolerance, 0);
     EXPECT_TRUE(prompt.Records().isEmpty());
     EXPECT_EQ(target->Changes(), "");
 }

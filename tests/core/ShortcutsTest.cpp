@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,16 +36,10 @@
 
 namespace {
 
-class ShortcutsTest : public ::testing::Test {
+class ShortcutsTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
+        MakeWindow();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         w->P1->resize(540, 440);
@@ -93,9 +88,6 @@ protected:
         return seen;
     }
 
-    QTemporaryDir dir;
-    ScriptedPrompt prompt;
-    std::unique_ptr<MainFrm> w;
 };
 
 }  // namespace

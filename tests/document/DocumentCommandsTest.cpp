@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
 
@@ -49,16 +50,10 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-class DocumentCommandsTest : public ::testing::Test {
+class DocumentCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
+        MakeWindow();
         // Grid of 540 x 440 outer pixels: the origin at (270, 220), 5 and 4 pixels per unit.
         w->P1->resize(540, 440);
         QTest::mouseClick(w->Command6, Qt::LeftButton);
@@ -98,10 +93,7 @@ protected:
         return t;
     }
 
-    QTemporaryDir dir;
-    ScriptedPrompt prompt;
     ScriptedDesktop desktop;
-    std::unique_ptr<MainFrm> w;
 };
 
 }  // namespace
@@ -115,7 +107,7 @@ TEST_F(DocumentCommandsTest, SaveAsWritesTheWholePictureUnderTheTypedName) {
     const FileDialogRequest& req = prompt.FileDialogs()[0].dialog;
     EXPECT_EQ(req.title, QStringLiteral(" Save coordinates as:"));
     EXPECT_TRUE(req.save);
-    EXPECT_EQ(req.initialFolder, CoordinatesMod::AppDir);
+    EXPECT_EQ(req.initialFolder, settings.AppDir);
     EXPECT_EQ(req.owner, w.get());
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - pic"));

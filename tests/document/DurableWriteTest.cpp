@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -93,23 +94,17 @@ std::string FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).join(QLatin1Char(' ')).toStdString();
 }
 
-class DurableWriteTest : public ::testing::Test {
+class DurableWriteTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        CoordinatesMod::AppDir = dir.path() + QLatin1Char('/');
-        w = std::make_unique<MainFrm>();
-        w->show();
+        MakeWindow(QSize());
         w->Document().AddLine();
         w->Document().AddPoint(0, 0, 3, 4);
         w->Document().AddPoint(0, 0, -2, 7.5f);
     }
     void TearDown() override { w.reset(); }
 
-    QTemporaryDir dir;
-    ScriptedPrompt prompt;
     ScriptedDesktop desktop;
-    std::unique_ptr<MainFrm> w;
 };
 
 // The program's writes, each to the file named. A command tells its failure

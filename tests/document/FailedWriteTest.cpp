@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 #include "support/FailingTarget.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,19 +44,15 @@ CommandInfo Info(Command c) {
 
 using Param = std::tuple<Command, FailingTargetKind>;
 
-class MainWindowWriteFailure : public ::testing::TestWithParam<Param> {
+class MainWindowWriteFailure : public MainWindowTest, public ::testing::WithParamInterface<Param> {
 protected:
     void SetUp() override {
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
         target = std::make_unique<FailingTarget>(std::get<1>(GetParam()),
                                                  QString::fromLatin1(Info(std::get<0>(GetParam())).fileName), OldDocument);
         if (!target->SkipReason().isEmpty())
             GTEST_SKIP() << FailingTargetName(std::get<1>(GetParam())) << ": " << target->SkipReason().toStdString();
         IniFile::ClearCache();
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
+        MakeWindow();
         w->P1->resize(540, 440);
         QTest::mouseClick(w->Command6, Qt::LeftButton);
         // Two lines of plotted points.
@@ -92,9 +89,7 @@ protected:
     }
 
     std::unique_ptr<FailingTarget> target;
-    ScriptedPrompt prompt;
     ScriptedDesktop desktop;
-    std::unique_ptr<MainFrm> w;
 };
 
 std::string ParamName(const ::testing::TestParamInfo<Param>& info) {

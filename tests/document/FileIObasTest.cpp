@@ -82,7 +82,7 @@ TEST(ScrambleText, IsItsOwnInverseAndKeepsPlainPointsInTheHighHalf) {
 }
 
 TEST(ShowFileDialog, TheFourCallersAskWithTheirTitlesAndFilters) {
-    CoordinatesMod::AppDir = QStringLiteral("/tmp/dotwise-app/");
+    const QString appDir = QStringLiteral("/tmp/dotwise-app/");
     const struct {
         const DialogCaller& caller;
         bool save;
@@ -98,7 +98,7 @@ TEST(ShowFileDialog, TheFourCallersAskWithTheirTitlesAndFilters) {
     for (const auto& c : cases) {
         ScriptedPrompt prompt;
         prompt.QueueFile(QStringLiteral("/tmp/dotwise-app/pic"), QStringLiteral("pic"));
-        const FileDialogResult r = ShowCallerDialog(nullptr, c.caller);
+        const FileDialogResult r = ShowCallerDialog(nullptr, c.caller, appDir);
         EXPECT_TRUE(r.confirmed);
         EXPECT_EQ(r.path, QStringLiteral("/tmp/dotwise-app/pic"));
         EXPECT_EQ(r.fileTitle, QStringLiteral("pic"));

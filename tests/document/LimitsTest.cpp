@@ -92,8 +92,6 @@ TEST(DocumentLimits, ClaimsOf32767LinesOf32767PointsLoadAtMost32767Points) {
 // points of line 1 are all the picture holds, the user hears of the rest, and
 // plotting goes on in the last line.
 TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
-    CoordinatesMod::PointTolerance = 2;
-    CoordinatesMod::DefaultAxis = AxisTexts{};
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("claims.crd"));
@@ -204,8 +202,6 @@ TEST(DocumentLimits, ADocumentCutByTheReadLimitsOpensWithTheDamagedMessage) {
         {"a whole document, then more than 262144 entries",
          [] { return SoundDocument + Notes(IniFile::MaxEntries + 10); }, "-20 -10 20 10", "3,4 -2,7", -1},
     };
-    CoordinatesMod::PointTolerance = 2;
-    CoordinatesMod::DefaultAxis = AxisTexts{};
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScriptedPrompt prompt;

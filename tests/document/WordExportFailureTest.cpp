@@ -24,8 +24,6 @@ TEST(WordExportFailure, AFullTemporaryFolderIsReportedAndNothingStarts) {
     const QByteArray savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(QFileInfo(full.Path()).path()));
 
-    CoordinatesMod::PointTolerance = 2;
-    CoordinatesMod::DefaultAxis = AxisTexts{};
     ScriptedPrompt prompt;
     ScriptedDesktop desktop;
     desktop.programsOnPath = {QStringLiteral("/usr/bin/soffice")};

@@ -48,7 +48,7 @@ protected:
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             << "pdftotext (poppler-utils) is needed; scripts/setup.sh installs it";
         IniFile::ClearCache();
-        CoordinatesMod::StartUp(dir.path());
+        m.Settings() = CoordinatesMod::StartUp(dir.path());
         m.show();
     }
     // The worksheet dialog answered with its OK, its choices as they are.
@@ -113,7 +113,7 @@ TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
     ASSERT_EQ(d.filters.size(), 1);
     EXPECT_EQ(d.filters[0].description, "PDF document (*.pdf)");
     EXPECT_EQ(d.filters[0].pattern, "*.pdf");
-    EXPECT_EQ(d.initialFolder, CoordinatesMod::AppDir);
+    EXPECT_EQ(d.initialFolder, m.Settings().AppDir);
     EXPECT_TRUE(prompt.Messages().isEmpty());
 
     const QString pdf = Path("sheet.pdf");
@@ -136,7 +136,7 @@ TEST_F(WorksheetExportTest, CancelInTheWorksheetDialogWritesNothing) {
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
-    EXPECT_FALSE(FileBytes(CoordinatesMod::SettingsPath).contains("[Worksheet]"));
+    EXPECT_FALSE(FileBytes(m.Settings().SettingsPath).contains("[Worksheet]"));
 }
 
 TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNextTime) {
@@ -160,7 +160,7 @@ TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNext
     EXPECT_TRUE(text.contains("Tick each box"));
     // The first-quadrant copy: (3,4) and (-2,7.5) become (10,0) and (0,7).
     EXPECT_TRUE(text.contains(QStringLiteral("(10,0) \u2192 (0,7)"))) << text.toStdString();
-    EXPECT_TRUE(FileBytes(CoordinatesMod::SettingsPath).contains("[Worksheet]"));
+    EXPECT_TRUE(FileBytes(m.Settings().SettingsPath).contains("[Worksheet]"));
 
     // The next time the dialog opens with them.
     Worksheet::Choices shown;

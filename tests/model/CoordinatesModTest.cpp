@@ -33,16 +33,14 @@ protected:
 }  // namespace
 
 TEST_F(StartUpTest, FirstRunTakesTheDefaultsAndCreatesNoFile) {
-    PointTolerance = 0;
-    DefaultAxis.Xmin = QStringLiteral("junk");
-    StartUp(dir.path());
-    EXPECT_EQ(AppDir, dir.path() + QLatin1Char('/'));
-    EXPECT_EQ(SettingsPath, dir.path() + QStringLiteral("/Dotwise.ini"));
-    EXPECT_EQ(PointTolerance, 2);
-    EXPECT_EQ(DefaultAxis.Xmin, QStringLiteral("-50"));
-    EXPECT_EQ(DefaultAxis.Ymin, QStringLiteral("-50"));
-    EXPECT_EQ(DefaultAxis.Xmax, QStringLiteral("50"));
-    EXPECT_EQ(DefaultAxis.Ymax, QStringLiteral("50"));
+    const Settings s = StartUp(dir.path());
+    EXPECT_EQ(s.AppDir, dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(s.SettingsPath, dir.path() + QStringLiteral("/Dotwise.ini"));
+    EXPECT_EQ(s.PointTolerance, 2);
+    EXPECT_EQ(s.DefaultAxis.Xmin, QStringLiteral("-50"));
+    EXPECT_EQ(s.DefaultAxis.Ymin, QStringLiteral("-50"));
+    EXPECT_EQ(s.DefaultAxis.Xmax, QStringLiteral("50"));
+    EXPECT_EQ(s.DefaultAxis.Ymax, QStringLiteral("50"));
     EXPECT_FALSE(QFile::exists(Ini()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     EXPECT_TRUE(prompt.Records().isEmpty());
@@ -50,13 +48,13 @@ TEST_F(StartUpTest, FirstRunTakesTheDefaultsAndCreatesNoFile) {
 
 TEST_F(StartUpTest, ReadsStoredSettingsInAnyLetterCase) {
     Put("\r\n[settings]\r\npointtolerance= 1 \r\nxmin=-100\r\nXMAX=100\r\nYmin=-7\r\nYmax=12345\r\n");
-    StartUp(dir.path() + QLatin1Char('/'));
-    EXPECT_EQ(SettingsPath, dir.path() + QStringLiteral("/Dotwise.ini"));  // no second "/"
-    EXPECT_EQ(PointTolerance, 1);
-    EXPECT_EQ(DefaultAxis.Xmin, QStringLiteral("-100"));
-    EXPECT_EQ(DefaultAxis.Xmax, QStringLiteral("100"));
-    EXPECT_EQ(DefaultAxis.Ymin, QStringLiteral("-7"));
-    EXPECT_EQ(DefaultAxis.Ymax, QStringLiteral("1234"));  // width 5: four characters
+    const Settings s = StartUp(dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(s.SettingsPath, dir.path() + QStringLiteral("/Dotwise.ini"));  // no second "/"
+    EXPECT_EQ(s.PointTolerance, 1);
+    EXPECT_EQ(s.DefaultAxis.Xmin, QStringLiteral("-100"));
+    EXPECT_EQ(s.DefaultAxis.Xmax, QStringLiteral("100"));
+    EXPECT_EQ(s.DefaultAxis.Ymin, QStringLiteral("-7"));
+    EXPECT_EQ(s.DefaultAxis.Ymax, QStringLiteral("1234"));  // width 5: four characters
 }
 
 TEST_F(StartUpTest, ToleranceOtherThanZeroOneOrTwoIsTakenAsTwo) {
@@ -69,8 +67,8 @@ TEST_F(StartUpTest, ToleranceOtherThanZeroOneOrTwoIsTakenAsTwo) {
         SCOPED_TRACE(c.stored);
         Put(QByteArray("[Settings]\r\nPointTolerance=") + c.stored + "\r\n");
         IniFile::ClearCache();
-        StartUp(dir.path());
-        EXPECT_EQ(PointTolerance, c.expected);
+        const Settings s = StartUp(dir.path());
+        EXPECT_EQ(s.PointTolerance, c.expected);
     }
 }
 

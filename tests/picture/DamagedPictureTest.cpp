@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
+#include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,10 @@ struct GridState {
     bool operator==(const GridState&) const = default;
 };
 
-class DamagedPictureTest : public ::testing::TestWithParam<OnGrid> {
+class DamagedPictureTest : public MainWindowTest, public ::testing::WithParamInterface<OnGrid> {
 protected:
     void SetUp() override {
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
-        w = std::make_unique<MainFrm>();
-        w->show();
+        MakeWindow(QSize());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
     void TearDown() override {
@@ -85,8 +83,6 @@ protected:
                 w->Document().BackgroundImage().BackgroundDC.copy()};
     }
 
-    ScriptedPrompt prompt;
-    std::unique_ptr<MainFrm> w;
     int unaskedWindows = 0;
 };
 

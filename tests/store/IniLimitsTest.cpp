@@ -117,10 +117,9 @@ TEST(IniLimits, A50MBSettingsFileWithA10MBLineIsReadFromItsFirst16MiB) {
         const QByteArray before = Digest(ini);
         IniFile::ClearCache();
         ScriptedPrompt prompt;
-        CoordinatesMod::PointTolerance = 7;
-        CoordinatesMod::StartUp(dir.path());
-        EXPECT_EQ(CoordinatesMod::PointTolerance, c.tolerance);
-        const AxisTexts& a = CoordinatesMod::DefaultAxis;
+        const CoordinatesMod::Settings settings = CoordinatesMod::StartUp(dir.path());
+        EXPECT_EQ(settings.PointTolerance, c.tolerance);
+        const AxisTexts& a = settings.DefaultAxis;
         EXPECT_EQ((a.Xmin + u' ' + a.Ymin + u' ' + a.Xmax + u' ' + a.Ymax).toStdString(), c.axis);
         EXPECT_TRUE(prompt.Records().isEmpty());
         EXPECT_EQ(Digest(ini), before);
@@ -150,10 +149,9 @@ TEST(IniLimits, PathsThatAreNoRegularFileReadAsMissing) {
         ASSERT_TRUE(c.make());
         IniFile::ClearCache();
         ScriptedPrompt prompt;
-        CoordinatesMod::PointTolerance = 7;
-        CoordinatesMod::StartUp(dir.path());
-        EXPECT_EQ(CoordinatesMod::PointTolerance, 2);
-        EXPECT_EQ(CoordinatesMod::DefaultAxis.Xmin, QStringLiteral("-50"));
+        const CoordinatesMod::Settings settings = CoordinatesMod::StartUp(dir.path());
+        EXPECT_EQ(settings.PointTolerance, 2);
+        EXPECT_EQ(settings.DefaultAxis.Xmin, QStringLiteral("-50"));
         // The same path opened as a coordinate document: an empty picture.
         const CoordinateDocument::Contents doc = CoordinateDocument::Read(ini);
         EXPECT_EQ(LineCount(doc.lines), 0);

@@ -48,8 +48,6 @@ public:
 class PictureDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CoordinatesMod::PointTolerance = 2;
-        CoordinatesMod::DefaultAxis = AxisTexts{};
         w = std::make_unique<MainFrm>();
         w->show();
         ASSERT_TRUE(RealX::WaitExposed(w.get()));

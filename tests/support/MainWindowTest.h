@@ -1,0 +1,34 @@
+#pragma once
+// The one fixture for the tests that drive a fresh main window.
+//
+// Each test gets settings of its own, the program's defaults (tolerance 2,
+// the axis -50 to 50, no settings file) with a temporary folder of the
+// test's own as AppDir, where the file dialogs start, and a scripted prompt
+// that answers every message box and dialog. A test changes the settings
+// before it makes the window, or the window's own ones afterwards
+// (MainFrm::Settings()).
+
+#include "core/MainFrm.h"
+#include "model/CoordinatesMod.h"
+#include "platform/Prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <QSize>
+#include <QTemporaryDir>
+#include <memory>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+    void TearDown() override { w.reset(); }
+
+    // A new main window on `settings`, resized to `size` (none: as it opens)
+    // and shown. An earlier one goes first.
+    MainFrm& MakeWindow(QSize size = QSize(900, 640));
+
+    QTemporaryDir dir;
+    CoordinatesMod::Settings settings;
+    ScriptedPrompt prompt;
+    std::unique_ptr<MainFrm> w;
+};
