@@ -15,8 +15,13 @@ const DialogCaller OpenCoordinatesDialog{false, " Selec the coordinates file to 
                                          "*.crd"};
 const DialogCaller SaveCoordinatesDialog{true, " Save coordinates as:", "Coordinate file (*.crd)", "*.crd"};
 const DialogCaller ExportTextDialog{true, " Export to :", "Text file (*.txt)", "*.txt"};
-const DialogCaller LoadPictureDialog{false, " Select a picture to open:", "Picture (*.bmp;*.jpg;*.gif)",
-                                     "*.bmp;*.jpg;*.gif"};
+// Every kind the picture reader takes comes after the classic three.
+const DialogCaller LoadPictureDialog{false,
+                                     " Select a picture to open:",
+                                     "Picture (*.bmp;*.jpg;*.gif)",
+                                     "*.bmp;*.jpg;*.gif",
+                                     "All pictures (*.bmp *.jpg *.jpeg *.gif *.png *.webp *.tif *.tiff)",
+                                     "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.webp;*.tif;*.tiff"};
 
 FileDialogResult ShowFileDialog(QWidget* owner, const QString& initialFolder, const QString& title,
                                 const QList<FileFilter>& filters, int options, bool save) {
@@ -32,10 +37,15 @@ FileDialogResult ShowFileDialog(QWidget* owner, const QString& initialFolder, co
     return result;
 }
 
+QList<FileFilter> FiltersOf(const DialogCaller& caller) {
+    QList<FileFilter> filters{FileFilter{QString::fromLatin1(caller.description), QString::fromLatin1(caller.pattern)}};
+    if (caller.moreDescription && caller.morePattern)
+        filters.append(FileFilter{QString::fromLatin1(caller.moreDescription), QString::fromLatin1(caller.morePattern)});
+    return filters;
+}
+
 FileDialogResult ShowCallerDialog(QWidget* owner, const DialogCaller& caller, const QString& folder) {
-    const QList<FileFilter> filters{
-        FileFilter{QString::fromLatin1(caller.description), QString::fromLatin1(caller.pattern)}};
-    return ShowFileDialog(owner, folder, QString::fromLatin1(caller.title), filters, CallerOptions,
+    return ShowFileDialog(owner, folder, QString::fromLatin1(caller.title), FiltersOf(caller), CallerOptions,
                           caller.save);
 }
 

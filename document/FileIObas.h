@@ -25,6 +25,9 @@ struct DialogCaller {
     const char* title;        // begins with a blank
     const char* description;  // filter description
     const char* pattern;      // filter pattern
+    // A second filter entry after the first one, when there is one.
+    const char* moreDescription = nullptr;
+    const char* morePattern = nullptr;
 };
 extern const DialogCaller OpenCoordinatesDialog;
 extern const DialogCaller SaveCoordinatesDialog;
@@ -33,6 +36,9 @@ extern const DialogCaller LoadPictureDialog;
 
 // The options every caller passes.
 constexpr int CallerOptions = OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist;
+
+// The filter entries of a caller, in order.
+QList<FileFilter> FiltersOf(const DialogCaller& caller);
 
 // ShowFileDialog for one of the callers above: owner's dialog, starting in folder (AppDir).
 FileDialogResult ShowCallerDialog(QWidget* owner, const DialogCaller& caller, const QString& folder);

@@ -50,7 +50,8 @@ const QString ResetImage = QStringLiteral("Reset Image");
 const QString UseBackground = QStringLiteral("Use this Background Picture");
 const QString UnreadableTitle = QStringLiteral("Load Picture");
 const QString Unreadable = QStringLiteral(
-    "The picture could not be read. The file may be damaged, or it is not a BMP, JPEG or GIF picture.");
+    "The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF "
+    "picture.");
 const QString ResetUnreadableTitle = QStringLiteral("Reset Image");
 const QString ResetUnreadable = QStringLiteral(
     "The picture file could not be read again, so the picture stays as it is now.");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <zlib.h>
 #include <cerrno>
 #include <cstring>
 #include <algorithm>
@@ -23,6 +24,10 @@ quint32 Le32(QByteArrayView b, qsizetype at) {
 }
 quint16 Le16(QByteArrayView b, qsizetype at) { return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8); }
 quint16 Be16(QByteArrayView b, qsizetype at) { return quint16(uchar(b[at]) << 8 | uchar(b[at + 1])); }
+quint32 Be32(QByteArrayView b, qsizetype at) {
+    return quint32(uchar(b[at])) << 24 | quint32(uchar(b[at + 1])) << 16 | quint32(uchar(b[at + 2])) << 8 |
+           quint32(uchar(b[at + 3]));
+}
 
 std::function<void(const QString&)>& BeforeReadHook() {
     static std::function<void(const QString&)> hook;
@@ -212,6 +217,82 @@ bool BmpRowsFit(QByteArrayView b, qint64 fileSize) {
 bool BmpComplete(QByteArrayView b) { return BmpRowsFit(b, b.size()); }
 
 namespace {
+constexpr char PngSignature[] = "\x89PNG\r\n\x1a\n";
+
+// One chunk of a PNG: where its data starts, how long it is, and its type.
+struct PngChunk {
+    qsizetype data = 0;
+    qsizetype length = 0;
+    QByteArrayView type;
+};
+
+// Follows the chunks of a PNG from its signature to IEND, handing each to
+// visit; the length through IEND, or -1 when the chunks do not follow one
+// another as the format asks before it.
+template <typename Visit>
+qsizetype FollowPngChunks(QByteArrayView b, Visit&& visit) {
+    const qsizetype n = b.size();
+    if (n < 8 || b.first(8) != QByteArrayView(PngSignature, 8)) return -1;
+    qsizetype pos = 8;
+    bool first = true, data = false;
+    for (;;) {
+        if (pos + 12 > n) return -1;
+        const quint32 length = Be32(b, pos);
+        if (length > 0x7FFFFFFFu || qsizetype(length) > n - pos - 12) return -1;
+        const QByteArrayView type = b.sliced(pos + 4, 4);
+        for (const char c : type)
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return -1;
+        if (first && (type != "IHDR" || length != 13)) return -1;
+        first = false;
+        if (type == "IDAT") data = true;
+        visit(PngChunk{pos + 8, qsizetype(length), type});
+        pos += 12 + qsizetype(length);
+        if (type == "IEND") return data ? pos : -1;
+    }
+}
+}  // namespace
+
+qsizetype PngLength(QByteArrayView b) {
+    return FollowPngChunks(b, [](const PngChunk&) {});
+}
+
+QList<std::pair<QByteArray, QByteArray>> PngTexts(QByteArrayView b) {
+    QList<std::pair<QByteArray, QByteArray>> texts;
+    const qsizetype length = FollowPngChunks(b, [&](const PngChunk& c) {
+        if (c.type != "tEXt") return;
+        // The CRC covers the type and the data.
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(b.data() + c.data - 4), uInt(c.length + 4)));
+        if (crc != Be32(b, c.data + c.length)) return;
+        const QByteArrayView body = b.sliced(c.data, c.length);
+        const qsizetype zero = body.indexOf('\0');
+        if (zero < 1 || zero > 79) return;
+        texts.append({body.first(zero).toByteArray(), body.sliced(zero + 1).toByteArray()});
+    });
+    if (length < 0) texts.clear();
+    return texts;
+}
+
+qsizetype WebpLength(QByteArrayView b) {
+    if (b.size() < 20 || !b.startsWith("RIFF") || b.sliced(8, 4) != "WEBP") return -1;
+    const quint32 size = Le32(b, 4);
+    if (size < 12 || qint64(size) > qint64(b.size()) - 8) return -1;
+    const qsizetype end = 8 + qsizetype(size);
+    // The chunks inside: four-letter type, length, data padded to an even length.
+    qsizetype pos = 12;
+    bool first = true;
+    while (pos < end) {
+        if (pos + 8 > end) return -1;
+        const QByteArrayView type = b.sliced(pos, 4);
+        const quint32 length = Le32(b, pos + 4);
+        if (qint64(length) > qint64(end - pos - 8)) return -1;
+        if (first && type != "VP8 " && type != "VP8L" && type != "VP8X") return -1;
+        first = false;
+        pos += 8 + qsizetype(length) + qsizetype(length & 1);
+    }
+    return pos == end || pos == end + 1 ? end : -1;
+}
+
+namespace {
 // The kind of picture the bytes begin with, by content ("bmp", "jpeg",
 // "gif", another kind's name, or empty).
 QByteArray FormatOf(QBuffer& buffer) {
@@ -237,7 +318,9 @@ QImage DecodeBytes(QByteArrayView bytes) {
 
     const QByteArray format = FormatOf(buffer);
     // The decoders let some damage pass (a JPEG or BMP cut short shows grey
-    // or stale rows, a broken GIF stream shows noise): look for it first.
+    // or stale rows, a broken GIF stream shows noise, a PNG cut inside its
+    // last chunk shows the whole picture): look for it first. The PNG, WebP
+    // and TIFF decoders refuse a picture whose data ends early themselves.
     if (format == "jpeg") {
         const qsizetype length = JpegLength(bytes);
         if (length < 0) return QImage();
@@ -250,7 +333,15 @@ QImage DecodeBytes(QByteArrayView bytes) {
         if (!GifComplete(bytes)) return QImage();
     } else if (format == "bmp") {
         if (!BmpComplete(bytes)) return QImage();
-    } else {
+    } else if (format == "png" || format == "webp") {
+        // The decoder gets the picture only, as for a JPEG.
+        const qsizetype length = format == "png" ? PngLength(bytes) : WebpLength(bytes);
+        if (length < 0) return QImage();
+        buffer.close();
+        data = QByteArray::fromRawData(bytes.data(), length);
+        buffer.setBuffer(&data);
+        if (!buffer.open(QIODevice::ReadOnly)) return QImage();
+    } else if (format != "tiff") {
         return QImage();
     }
 
@@ -314,24 +405,50 @@ QByteArray ReadWhole(int fd, const FileStamp& before) {
 
 void SetBeforeReadHook(std::function<void(const QString&)> hook) { BeforeReadHook() = std::move(hook); }
 
+namespace {
+// A file opened for reading as a picture file is: without waiting, and only
+// when it is a regular file of 1 to maxBytes bytes (a named pipe would wait
+// for a writer for ever, a device never ends).
+struct OpenFile {
+    int fd = -1;
+    FileStamp before;
+    OpenFile(const QString& path, qint64 maxBytes) {
+        const QByteArray native = QFile::encodeName(path);
+        if (native.isEmpty()) return;
+        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        const std::optional<FileStamp> stamp = Stamp(fd);
+        if (!stamp || stamp->size <= 0 || stamp->size > maxBytes) {
+            ::close(fd);
+            fd = -1;
+            return;
+        }
+        before = *stamp;
+        if (BeforeReadHook()) BeforeReadHook()(path);
+    }
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+};
+}  // namespace
+
+QByteArray ReadFileBytes(const QString& path, qint64 maxBytes) {
+    const OpenFile file(path, std::min(maxBytes, MaxFileBytes));
+    if (file.fd < 0) return {};
+    return ReadWhole(file.fd, file.before);
+}
+
 QImage Decode(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty()) return QImage();
-    // Opened without waiting, and read only when it is a regular file: a
-    // named pipe would wait for a writer for ever, a device never ends.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return QImage();
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    const std::optional<FileStamp> before = Stamp(fd);
-    if (!before || before->size <= 0 || before->size > MaxFileBytes) return QImage();
-    if (BeforeReadHook()) BeforeReadHook()(path);
+    const OpenFile opened(path, MaxFileBytes);
+    if (opened.fd < 0) return QImage();
+    const int fd = opened.fd;
+    const std::optional<FileStamp> before = opened.before;
 
     // The kind, from the first bytes. A BMP is about as large as its
     // picture: its rows are decoded straight from the file, not from a copy
-    // of it in memory. The compressed kinds are read into memory whole.
+    // of it in memory. The other kinds are read into memory whole.
     QByteArray head(qsizetype(std::min<qint64>(before->size, 4096)), Qt::Uninitialized);
     const qint64 headBytes = ReadAt(fd, head.data(), head.size(), 0);
     if (headBytes <= 0) return QImage();

@@ -1,18 +1,20 @@
 #pragma once
-// Reading the picture files the user chooses to trace: BMP, JPEG and GIF,
-// recognised by their content whatever their name. Picture files come from
+// Reading the picture files the user chooses to trace: BMP, JPEG, GIF, PNG,
+// WebP and TIFF, recognised by their content whatever their name. Picture files come from
 // outside: a file that is damaged, cut short, of another kind, too large, that
 // changes while it is read or that claims more pixels than the program will
 // allocate gives a null image. Files are read with plain reads, never mapped
 // (a mapped file cut short takes the bytes away under the decoder): a BMP,
 // about as large as its picture, is decoded straight from the file, the
-// compressed kinds from a copy in memory; either way a file that changes
-// size or is written to meanwhile gives a null image.
+// other kinds from a copy in memory; either way a file that changes size or
+// is written to meanwhile gives a null image.
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace PictureFile {
 
@@ -58,5 +60,24 @@ bool JpegComplete(QByteArrayView bytes);
 bool GifComplete(QByteArrayView bytes);
 // BMP: an uncompressed bitmap's pixel rows all lie inside the file.
 bool BmpComplete(QByteArrayView bytes);
+// PNG: the length of the picture at the start of bytes, through the end of
+// its IEND chunk (following its chunks from the signature on: IHDR first, at
+// least one IDAT, every chunk inside the bytes), or -1.
+qsizetype PngLength(QByteArrayView bytes);
+// WebP: the length of the RIFF container at the start of bytes (its chunks
+// all inside it, the first one a picture's), or -1.
+qsizetype WebpLength(QByteArrayView bytes);
+// A TIFF needs no check of its own: its directory and strips are found by
+// their offsets, and its decoder refuses a file that ends before any of them.
+
+// The text chunks (tEXt: keyword, Latin-1 text) of a PNG whose chunks follow
+// one another as PngLength asks, in file order, each with a sound CRC; a
+// chunk whose CRC does not match is left out. Empty for anything else.
+QList<std::pair<QByteArray, QByteArray>> PngTexts(QByteArrayView bytes);
+
+// The whole of a regular file of at most maxBytes, read with plain reads;
+// empty when it is no regular file, empty, larger, or changed while it was
+// read (the same rules as a picture file).
+QByteArray ReadFileBytes(const QString& path, qint64 maxBytes = MaxFileBytes);
 
 }  // namespace PictureFile

@@ -87,13 +87,18 @@ TEST(ShowFileDialog, TheFourCallersAskWithTheirTitlesAndFilters) {
         const DialogCaller& caller;
         bool save;
         const char* title;
-        const char* description;
-        const char* pattern;
+        QList<std::pair<const char*, const char*>> filters;  // description, pattern
     } cases[] = {
-        {OpenCoordinatesDialog, false, " Selec the coordinates file to open :", "Coordinate file (*.crd)", "*.crd"},
-        {SaveCoordinatesDialog, true, " Save coordinates as:", "Coordinate file (*.crd)", "*.crd"},
-        {ExportTextDialog, true, " Export to :", "Text file (*.txt)", "*.txt"},
-        {LoadPictureDialog, false, " Select a picture to open:", "Picture (*.bmp;*.jpg;*.gif)", "*.bmp;*.jpg;*.gif"},
+        {OpenCoordinatesDialog, false, " Selec the coordinates file to open :", {{"Coordinate file (*.crd)", "*.crd"}}},
+        {SaveCoordinatesDialog, true, " Save coordinates as:", {{"Coordinate file (*.crd)", "*.crd"}}},
+        {ExportTextDialog, true, " Export to :", {{"Text file (*.txt)", "*.txt"}}},
+        // The classic three first, then every kind the picture reader takes.
+        {LoadPictureDialog,
+         false,
+         " Select a picture to open:",
+         {{"Picture (*.bmp;*.jpg;*.gif)", "*.bmp;*.jpg;*.gif"},
+          {"All pictures (*.bmp *.jpg *.jpeg *.gif *.png *.webp *.tif *.tiff)",
+           "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.webp;*.tif;*.tiff"}}},
     };
     for (const auto& c : cases) {
         ScriptedPrompt prompt;
@@ -107,9 +112,11 @@ TEST(ShowFileDialog, TheFourCallersAskWithTheirTitlesAndFilters) {
         EXPECT_EQ(req.save, c.save) << c.title;
         EXPECT_EQ(req.title, QString::fromLatin1(c.title));
         EXPECT_EQ(req.initialFolder, QStringLiteral("/tmp/dotwise-app/"));
-        ASSERT_EQ(req.filters.size(), 1);
-        EXPECT_EQ(req.filters[0].description, QString::fromLatin1(c.description));
-        EXPECT_EQ(req.filters[0].pattern, QString::fromLatin1(c.pattern));
+        ASSERT_EQ(req.filters.size(), c.filters.size());
+        for (qsizetype i = 0; i < c.filters.size(); ++i) {
+            EXPECT_EQ(req.filters[i].description, QString::fromLatin1(c.filters[i].first));
+            EXPECT_EQ(req.filters[i].pattern, QString::fromLatin1(c.filters[i].second));
+        }
         EXPECT_EQ(req.options, OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist | OFN_HideReadOnly);
     }
 }

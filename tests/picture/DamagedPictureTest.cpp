@@ -108,12 +108,17 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
     const GridState before = State();
 
     // Truncated JPEG, GIF with a bad LZW stream, BMP claiming 50000 x 50000
-    // or a height with no positive value, an empty file, text named .jpg, a
-    // PNG named .bmp, a GIF and a BMP cut short, a GIF and a JPEG claiming
-    // 65535 x 65535 and 65500 x 65500 (make_huge_claims.py).
+    // or a height with no positive value, an empty file, text named .jpg, an
+    // icon named .bmp and a drawing (SVG) named .png, a GIF and a BMP cut
+    // short, a GIF and a JPEG claiming 65535 x 65535 and 65500 x 65500
+    // (make_huge_claims.py); a PNG cut short, one cut in its closing chunk
+    // and one with a wrong checksum, a WebP and a TIFF cut short, and a PNG,
+    // a WebP and a TIFF claiming more than the decode limit (make_formats.py).
     QStringList files;
     for (const char* name : {"truncated.jpg", "badlzw.gif", "huge.bmp", "negheight.bmp", "empty.jpg", "text.jpg",
-                             "png.bmp", "truncated.gif", "truncated.bmp", "hugeclaim.gif", "hugeclaim.jpg"})
+                             "icon.bmp", "drawing.png", "truncated.gif", "truncated.bmp", "hugeclaim.gif",
+                             "hugeclaim.jpg", "truncated.png", "noend.png", "badcrc.png", "truncated.webp",
+                             "truncated.tif", "hugeclaim.png", "hugeclaim.webp", "hugeclaim.tif"})
         files << TestDataPath(QStringLiteral("pictures/") + QLatin1String(name));
     // Not a file at all: a folder, a named pipe nobody writes to (opening it
     // for reading would wait for a writer for ever), a link to a device.

@@ -437,6 +437,47 @@ TEST_F(PicEdgeFrmTest, LineDrawMarksDarkColumnsAndHandsThemOver) {
     EXPECT_FALSE(main->P2->isVisible());  // the main window shows it
 }
 
+TEST_F(PicEdgeFrmTest, EveryKindLoadsDrawsAndHandsOverAsABmpDoes) {
+    // One picture with dark and light columns, saved in every kind the
+    // reader takes (lossless where the kind allows; the WebP at quality 100
+    // is lossless), through Line Draw and the hand-over: what is handed over
+    // and what P2 shows are the BMP's.
+    QImage pic(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) pic.setPixel(x, y, x % 3 == 0 ? qRgb(20, 40, 60) : qRgb(230, 230, 230));
+    struct Kind {
+        const char* format;
+        const char* name;
+        int quality;
+    } kinds[] = {{"BMP", "p.bmp", -1}, {"PNG", "p.png", -1}, {"WEBP", "p.webp", 100}, {"TIFF", "p.tif", -1},
+                 {"PNG", "misnamed.jpg", -1}};
+    QImage handedBmp, shownBmp;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString path = dir.filePath(QLatin1String(kind.name));
+        ASSERT_TRUE(pic.save(path, kind.format, kind.quality));
+        BackgroundImage = BackgroundImageData{};
+        const bool handed = Run(path, [&](PicEdgeFrm& f) {
+            EXPECT_EQ(f.Source->Image().pixel(0, 0), qRgb(20, 40, 60));
+            EXPECT_EQ(f.Source->Image().pixel(1, 0), qRgb(230, 230, 230));
+            Click(f.StartLineArt);
+            Click(f.cmdUse);
+        });
+        ASSERT_TRUE(handed);
+        ASSERT_EQ(BackgroundImage.BackgroundDC.size(), pic.size());
+        EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(0, 0), kMark);
+        EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(1, 0), kWhite);
+        EXPECT_EQ(PlaceInP1(*main), QRect(285, 190, 30, 20));
+        if (handedBmp.isNull()) {
+            handedBmp = BackgroundImage.BackgroundDC.copy();
+            shownBmp = main->P2->Image().copy();
+        } else {
+            EXPECT_EQ(BackgroundImage.BackgroundDC, handedBmp);
+            EXPECT_EQ(main->P2->Image(), shownBmp);
+        }
+    }
+}
+
 TEST_F(PicEdgeFrmTest, EdgeDrawMarksAroundABlueSquare) {
     QImage pic = Filled(8, 8, qRgb(0, 0, 0));
     for (int y = 2; y <= 4; ++y)
@@ -706,8 +747,9 @@ TEST_F(PicEdgeFrmTest, CloseBoxHandsNothingOverAndTheNextWindowHasTheDefaults) {
 }
 
 TEST_F(PicEdgeFrmTest, DamagedFilesAreReportedAndTheWindowStaysShut) {
-    const char* files[] = {"empty.jpg",     "text.jpg",      "png.bmp",       "truncated.jpg", "badlzw.gif",
-                           "truncated.gif", "huge.bmp",      "negheight.bmp", "truncated.bmp"};
+    const char* files[] = {"empty.jpg",     "text.jpg",      "icon.bmp",       "drawing.png",   "truncated.jpg",
+                           "badlzw.gif",    "truncated.gif", "huge.bmp",       "negheight.bmp", "truncated.bmp",
+                           "truncated.png", "noend.png",     "truncated.webp", "truncated.tif", "hugeclaim.tif"};
     for (const char* name : files) {
         SCOPED_TRACE(name);
         prompt.Clear();
@@ -718,6 +760,10 @@ TEST_F(PicEdgeFrmTest, DamagedFilesAreReportedAndTheWindowStaysShut) {
         EXPECT_EQ(spy.shows, 0);
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
+        EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Load Picture"));
+        EXPECT_EQ(prompt.Messages()[0].text,
+                  QStringLiteral("The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, "
+                                 "GIF, PNG, WebP or TIFF picture."));
         EXPECT_TRUE(f.HandedOverDrawing().isNull());
     }
     // A sound picture after them opens as usual.

@@ -29,13 +29,22 @@ TEST(PictureFile, DamagedAndForeignFilesGiveNoPicture) {
     const char* files[] = {
         "empty.jpg",      // zero bytes
         "text.jpg",       // text with a picture's name
-        "png.bmp",        // a PNG: not one of the program's kinds
+        "icon.bmp",       // an icon: not one of the program's kinds
+        "drawing.png",    // an SVG drawing: not one of them either
         "truncated.jpg",  // cut inside the scan data; the decoder would fill in grey
         "badlzw.gif",     // an LZW code that is not defined yet
         "truncated.gif",  // ends inside the picture data
         "huge.bmp",       // claims 50000 x 50000 pixels
         "negheight.bmp",  // a height with no positive value
         "truncated.bmp",  // pixel rows missing
+        "truncated.png",  // cut inside its picture data
+        "noend.png",      // every pixel there, its closing chunk cut short
+        "badcrc.png",     // the picture data's checksum does not match
+        "truncated.webp", // cut in half
+        "truncated.tif",  // its strip cut short
+        "hugeclaim.png",  // claims 65535 x 65535 pixels
+        "hugeclaim.webp", // claims 16383 x 16383 pixels
+        "hugeclaim.tif",  // claims 100000 x 100000 pixels
         "no-such-file.bmp",
     };
     for (const char* name : files) {
@@ -44,15 +53,23 @@ TEST(PictureFile, DamagedAndForeignFilesGiveNoPicture) {
     }
 }
 
-TEST(PictureFile, ReadsTheThreeKindsByContent) {
-    // A top-down BMP (negative height) keeps its first row at the top.
-    const QImage bmp = PictureFile::Read(Fixture("topdown.bmp"));
-    ASSERT_EQ(bmp.size(), QSize(2, 2));
-    EXPECT_EQ(bmp.format(), QImage::Format_RGB32);
-    EXPECT_EQ(bmp.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(bmp.pixel(1, 0), qRgb(0, 255, 0));
-    EXPECT_EQ(bmp.pixel(0, 1), qRgb(0, 0, 255));
-    EXPECT_EQ(bmp.pixel(1, 1), qRgb(255, 255, 255));
+TEST(PictureFile, ReadsEveryKindByContent) {
+    // The same 2 x 2 picture as a top-down BMP (negative height: its first
+    // row stays at the top), a PNG, a lossless WebP and a TIFF; and a PNG
+    // with a BMP's name, read as the PNG it is.
+    for (const char* name : {"topdown.bmp", "good.png", "good.webp", "good.tif"}) {
+        SCOPED_TRACE(name);
+        const QImage read = PictureFile::Read(Fixture(name));
+        ASSERT_EQ(read.size(), QSize(2, 2));
+        EXPECT_EQ(read.format(), QImage::Format_RGB32);
+        EXPECT_EQ(read.pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(read.pixel(1, 0), qRgb(0, 255, 0));
+        EXPECT_EQ(read.pixel(0, 1), qRgb(0, 0, 255));
+        EXPECT_EQ(read.pixel(1, 1), qRgb(255, 255, 255));
+    }
+    const QImage misnamedPng = PictureFile::Read(Fixture("png.bmp"));
+    ASSERT_EQ(misnamedPng.size(), QSize(3, 2));
+    EXPECT_EQ(misnamedPng.pixel(2, 1), qRgb(255, 0, 0));
 
     const QImage gif = PictureFile::Read(Fixture("good.gif"));
     ASSERT_EQ(gif.size(), QSize(2, 2));
@@ -71,14 +88,141 @@ TEST(PictureFile, ReadsTheThreeKindsByContent) {
     EXPECT_EQ(PictureFile::Read(misnamed).size(), QSize(48, 32));
 }
 
-TEST(PictureFile, TransparentGifPixelsComeOutWhite) {
-    const QImage read = PictureFile::Read(Fixture("clear.gif"));
-    ASSERT_EQ(read.size(), QSize(2, 2));
-    EXPECT_EQ(read.format(), QImage::Format_RGB32);
-    EXPECT_EQ(read.pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(read.pixel(1, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(read.pixel(0, 1), qRgb(0, 0, 255));
-    EXPECT_EQ(read.pixel(1, 1), qRgb(255, 255, 255));
+TEST(PictureFile, TransparentPixelsComeOutWhite) {
+    for (const char* name : {"clear.gif", "clear.png"}) {
+        SCOPED_TRACE(name);
+        const QImage read = PictureFile::Read(Fixture(name));
+        ASSERT_EQ(read.size(), QSize(2, 2));
+        EXPECT_EQ(read.format(), QImage::Format_RGB32);
+        EXPECT_EQ(read.pixel(0, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(read.pixel(1, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(read.pixel(0, 1), qRgb(0, 0, 255));
+        EXPECT_EQ(read.pixel(1, 1), qRgb(255, 255, 255));
+    }
+}
+
+namespace {
+QByteArray Encoded(const QImage& image, const char* format, int quality = -1, int compression = -1) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0) writer.setQuality(quality);
+    if (compression >= 0) writer.setCompression(compression);
+    EXPECT_TRUE(writer.write(image)) << format;
+    return buffer.data();
+}
+
+QImage Noise(int w, int h, quint32 seed) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    return img;
+}
+}  // namespace
+
+TEST(PictureFile, EveryShorterCutOfAPngWebpOrTiffGivesNoPicture) {
+    // Pictures as other programs write them (the TIFF's directory after its
+    // strips, an LZW TIFF, lossy and lossless WebP, an interlaced-free PNG)
+    // and the fixtures (a TIFF's directory before its strip).
+    const QImage picture = Noise(24, 16, 5);
+    struct Kind {
+        const char* what;
+        QByteArray bytes;
+    } kinds[] = {
+        {"PNG", Encoded(picture, "png")},
+        {"lossy WebP", Encoded(picture, "webp", 80)},
+        {"lossless WebP", Encoded(picture, "webp", 100)},
+        {"TIFF", Encoded(picture, "tiff")},
+        {"LZW TIFF", Encoded(picture, "tiff", -1, 1)},
+        {"good.tif", FileBytes(Fixture("good.tif"))},
+        {"good.png", FileBytes(Fixture("good.png"))},
+        {"good.webp", FileBytes(Fixture("good.webp"))},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        ASSERT_FALSE(kind.bytes.isEmpty());
+        const QImage whole = PictureFile::ReadBytes(kind.bytes);
+        ASSERT_FALSE(whole.isNull());
+        // A lossless kind gives the very pixels.
+        if (QByteArrayView(kind.what) != "lossy WebP" && whole.size() == picture.size()) {
+            EXPECT_EQ(whole, picture);
+        }
+        for (qsizetype n = 0; n < kind.bytes.size(); ++n)
+            ASSERT_TRUE(PictureFile::ReadBytes(kind.bytes.first(n)).isNull()) << "cut to " << n;
+        // Bytes after the picture are not part of it.
+        EXPECT_EQ(PictureFile::ReadBytes(kind.bytes + QByteArray(1000, 'x')), whole);
+    }
+}
+
+TEST(PictureFile, PngAndWebpLengths) {
+    const QByteArray png = FileBytes(Fixture("good.png"));
+    ASSERT_FALSE(png.isEmpty());
+    EXPECT_EQ(PictureFile::PngLength(png), png.size());
+    EXPECT_EQ(PictureFile::PngLength(png + "more"), png.size());
+    for (qsizetype n = 0; n < png.size(); ++n) EXPECT_EQ(PictureFile::PngLength(png.first(n)), -1) << n;
+
+    const QByteArray sig("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [](const char* type, const QByteArray& body) {
+        QByteArray c;
+        for (int shift : {24, 16, 8, 0}) c += char(quint32(body.size()) >> shift);
+        c += type;
+        c += body;
+        c += QByteArray(4, '\0');  // CRCs are the decoder's business here
+        return c;
+    };
+    const QByteArray ihdr = chunk("IHDR", QByteArray(13, '\1'));
+    const QByteArray idat = chunk("IDAT", QByteArray("zz"));
+    const QByteArray iend = chunk("IEND", QByteArray());
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qsizetype length;
+    } cases[] = {
+        {"the smallest sound order", sig + ihdr + idat + iend, 8 + 25 + 14 + 12},
+        {"a text chunk between", sig + ihdr + chunk("tEXt", QByteArray("a\0b", 3)) + idat + iend, 8 + 25 + 15 + 14 + 12},
+        {"no IDAT before IEND", sig + ihdr + iend, -1},
+        {"IDAT before IHDR", sig + idat + ihdr + iend, -1},
+        {"a short IHDR", sig + chunk("IHDR", QByteArray(12, '\1')) + idat + iend, -1},
+        {"a type that is no letters", sig + ihdr + chunk("ID4T", "zz") + idat + iend, -1},
+        {"a length past the end", sig + ihdr + QByteArray("\x7f\xff\xff\xffIDAT", 8) + iend, -1},
+        {"a length over 2^31 - 1", sig + ihdr + QByteArray("\xff\xff\xff\xffIDAT", 8) + iend, -1},
+        {"no signature", ihdr + idat + iend, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PictureFile::PngLength(c.bytes), c.length);
+    }
+
+    const QByteArray webp = FileBytes(Fixture("good.webp"));
+    ASSERT_FALSE(webp.isEmpty());
+    EXPECT_EQ(PictureFile::WebpLength(webp), webp.size());
+    EXPECT_EQ(PictureFile::WebpLength(webp + "more"), webp.size());
+    for (qsizetype n = 0; n < webp.size(); ++n) EXPECT_EQ(PictureFile::WebpLength(webp.first(n)), -1) << n;
+    QByteArray grown = webp;
+    grown[4] = char(uchar(grown[4]) + 2);  // the container claims two bytes more than there are
+    EXPECT_EQ(PictureFile::WebpLength(grown), -1);
+    QByteArray other = webp;
+    other.replace(12, 4, "JUNK");  // the first chunk is no picture's
+    EXPECT_EQ(PictureFile::WebpLength(other), -1);
+}
+
+TEST(PictureFile, PngTextsAreTakenOnlyWithTheirChecksums) {
+    QImage image = Noise(4, 3, 9);
+    image.setText(QStringLiteral("Alpha"), QStringLiteral("one"));
+    image.setText(QStringLiteral("Beta"), QStringLiteral("two words"));
+    const QByteArray png = Encoded(image, "png");
+    const auto texts = PictureFile::PngTexts(png);
+    const QList<std::pair<QByteArray, QByteArray>> expected{{"Alpha", "one"}, {"Beta", "two words"}};
+    EXPECT_EQ(texts, expected);
+    // A text whose checksum does not match is left out; the rest stays.
+    QByteArray damaged = png;
+    const qsizetype at = damaged.indexOf("two words");
+    ASSERT_GT(at, 0);
+    damaged[at] = 'T';
+    EXPECT_EQ(PictureFile::PngTexts(damaged), (QList<std::pair<QByteArray, QByteArray>>{{"Alpha", "one"}}));
+    // Nothing from a PNG cut short or from another kind.
+    EXPECT_TRUE(PictureFile::PngTexts(png.first(png.size() - 1)).isEmpty());
+    EXPECT_TRUE(PictureFile::PngTexts(FileBytes(Fixture("intact.jpg"))).isEmpty());
 }
 
 TEST(PictureFile, GifCodeChecks) {
@@ -154,7 +298,10 @@ TEST(PictureFile, AFileThatChangesWhileItIsReadGivesNoPicture) {
     struct Kind {
         const char* format;
         QString path;
-    } kinds[] = {{"BMP", dir.filePath(QStringLiteral("big.bmp"))}, {"JPEG", dir.filePath(QStringLiteral("big.jpg"))}};
+    } kinds[] = {{"BMP", dir.filePath(QStringLiteral("big.bmp"))},
+                 {"JPEG", dir.filePath(QStringLiteral("big.jpg"))},
+                 {"PNG", dir.filePath(QStringLiteral("big.png"))},
+                 {"TIFF", dir.filePath(QStringLiteral("big.tif"))}};
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.format);
         ASSERT_TRUE(big.save(kind.path, kind.format, 95));
