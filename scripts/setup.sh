@@ -9,6 +9,8 @@ packages=(
   # the picture tracer: OpenCV's image processing, its contrib modules (the
   # skeleton of thin strokes) and libopencv-dev for CMake's find_package(OpenCV)
   libopencv-imgproc-dev libopencv-contrib-dev libopencv-dev
+  # WebP and TIFF pictures, SVG export, zlib for the PNG writer
+  qt6-image-formats-plugins qt6-svg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue
   poppler-utils desktop-file-utils shared-mime-info
