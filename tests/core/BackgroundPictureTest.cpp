@@ -444,9 +444,13 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
         ASSERT_EQ(dialogs.size(), 1);
         const FileDialogRequest& r = dialogs.first().dialog;
         EXPECT_EQ(r.title, QStringLiteral(" Select a picture to open:"));
-        ASSERT_EQ(r.filters.size(), 1);
+        // The classic filter first and preselected, then every kind the reader takes.
+        ASSERT_EQ(r.filters.size(), 2);
         EXPECT_EQ(r.filters[0].description, QStringLiteral("Picture (*.bmp;*.jpg;*.gif)"));
         EXPECT_EQ(r.filters[0].pattern, QStringLiteral("*.bmp;*.jpg;*.gif"));
+        EXPECT_EQ(r.filters[1].description,
+                  QStringLiteral("All pictures (*.bmp *.jpg *.jpeg *.gif *.png *.webp *.tif *.tiff)"));
+        EXPECT_EQ(r.filters[1].pattern, QStringLiteral("*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.webp;*.tif;*.tiff"));
         EXPECT_EQ(r.initialFolder, w->Settings().AppDir);
         EXPECT_EQ(r.owner, w.get());
         EXPECT_FALSE(r.save);
