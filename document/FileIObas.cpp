@@ -70,6 +70,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return AtomicFile::Write(path, bytes, error);
 }
 
+bool WriteFilesAtomically(const QList<AtomicFile::FileBytes>& files, QString* error, QString* failedPath) {
+    if (!AtomicFile::WriteTogether(files, error, failedPath)) return false;
+    IniFile::ClearCache();
+    return true;
+}
+
 // ---- The scrambler ---------------------------------------------------------
 //
 // These choices are part of the coordinate document format: changing any of

@@ -2,6 +2,7 @@
 // File dialogs, the file-existence query, atomic file writing and the point
 // scrambler of the coordinate documents.
 
+#include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 
 #include <QByteArray>
@@ -55,6 +56,10 @@ QString WithExtension(const QString& path, const QString& extension);
 // when everything was written and flushed to the disk (AtomicFile::Write).
 // On failure the old file is untouched and error says why.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+// The same for files saved together, such as a document and its picture
+// (AtomicFile::WriteTogether): either all are replaced or none is. failedPath
+// names the file that could not be written.
+bool WriteFilesAtomically(const QList<AtomicFile::FileBytes>& files, QString* error, QString* failedPath);
 
 // The document scrambler: XORs each byte with a key stream byte from 128 to
 // 255, the same stream at every call, so it is its own inverse and a plain

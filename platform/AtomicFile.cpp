@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -142,42 +144,121 @@ bool Syncs::SyncFolder(int fd) { return ::fsync(fd) == 0; }
 Syncs& Syncs::Current() { return g_syncs ? *g_syncs : g_realSyncs; }
 void Syncs::Install(Syncs* syncs) { g_syncs = syncs; }
 
-bool Write(const QString& path, const QByteArray& bytes, QString* error) {
+namespace {
+
+// A new file ready to take a target's name: written, flushed and named
+// beside the target. Removed again unless it took the name.
+struct Prepared {
+    QByteArray final;   // the file the write replaces (links followed)
+    QByteArray folder;  // its folder
+    bool existed = false;
+    NewFile file;
+};
+
+// Writes bytes into a new file for path, as Write describes, up to the
+// rename; false with the reason when any step fails.
+bool Prepare(const QString& path, const QByteArray& bytes, Prepared& out, QString* error) {
     if (path.isEmpty()) return FailErrno(error, ENOENT);
-    QByteArray final = QFile::encodeName(path);
+    out.final = QFile::encodeName(path);
     int err = 0;
-    if (!FollowLinks(final, err)) return FailErrno(error, err);
+    if (!FollowLinks(out.final, err)) return FailErrno(error, err);
 
     struct stat old {};
-    const bool exists = ::stat(final.constData(), &old) == 0;
-    if (!exists && errno != ENOENT) return FailErrno(error, errno);
-    if (exists && S_ISDIR(old.st_mode)) return FailErrno(error, EISDIR);
-    if (exists && !S_ISREG(old.st_mode)) return Fail(error, QStringLiteral("It is not a regular file."));
-    if (exists && ::access(final.constData(), W_OK) != 0) return FailErrno(error, errno);
+    out.existed = ::stat(out.final.constData(), &old) == 0;
+    if (!out.existed && errno != ENOENT) return FailErrno(error, errno);
+    if (out.existed && S_ISDIR(old.st_mode)) return FailErrno(error, EISDIR);
+    if (out.existed && !S_ISREG(old.st_mode)) return Fail(error, QStringLiteral("It is not a regular file."));
+    if (out.existed && ::access(out.final.constData(), W_OK) != 0) return FailErrno(error, errno);
 
-    const QByteArray folder = FolderOf(final);
-    NewFile file;
+    out.folder = FolderOf(out.final);
+    NewFile& file = out.file;
     // Until it has the old file's bits, a replacement is private to the user.
-    if (!file.Create(folder, final, exists ? 0600 : 0666, err)) return FailErrno(error, err);
-    if (exists) ::fchmod(file.fd, old.st_mode & 07777);
+    if (!file.Create(out.folder, out.final, out.existed ? 0600 : 0666, err)) return FailErrno(error, err);
+    if (out.existed) ::fchmod(file.fd, old.st_mode & 07777);
     if (!WriteAll(file.fd, bytes, err)) return FailErrno(error, err);
     if (!Synced(Syncs::Current().SyncFile(file.fd))) return FailErrno(error, errno);
-    if (!file.Name(final, err)) return FailErrno(error, err);
+    if (!file.Name(out.final, err)) return FailErrno(error, err);
     // A file system may report a failed write only when the file is closed.
     const int fd = file.fd;
     file.fd = -1;
     if (::close(fd) != 0) return FailErrno(error, errno);
-    if (::rename(file.name.constData(), final.constData()) != 0) return FailErrno(error, errno);
-    file.name.clear();
+    return true;
+}
 
-    // The new file has the name now; flushing the folder makes the rename
-    // last. Should that fail, the saved file is still there and readable:
-    // the write has succeeded.
+// Flushes a folder once its entries name the new files. Should that fail,
+// the saved files are still there and readable: the write has succeeded.
+void SyncFolder(const QByteArray& folder) {
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         Syncs::Current().SyncFolder(dir);
         ::close(dir);
     }
+}
+
+}  // namespace
+
+bool Write(const QString& path, const QByteArray& bytes, QString* error) {
+    Prepared p;
+    if (!Prepare(path, bytes, p, error)) return false;
+    if (::rename(p.file.name.constData(), p.final.constData()) != 0) return FailErrno(error, errno);
+    p.file.name.clear();
+    SyncFolder(p.folder);
+    return true;
+}
+
+bool WriteTogether(const QList<FileBytes>& files, QString* error, QString* failedPath) {
+    const auto failed = [&](const QString& path) {
+        if (failedPath) *failedPath = path;
+        return false;
+    };
+    // Every new file first; a failure here has touched no old file.
+    std::vector<std::unique_ptr<Prepared>> ready;
+    for (const FileBytes& f : files) {
+        ready.push_back(std::make_unique<Prepared>());
+        if (!Prepare(f.path, f.bytes, *ready.back(), error)) return failed(f.path);
+    }
+    // Then the names, in order. An old file stays reachable under a second
+    // name until every new file has its name, so that a rename refused half
+    // way can put the earlier ones back.
+    std::vector<QByteArray> kept(ready.size());
+    const auto putBack = [&](std::size_t count) {
+        for (std::size_t i = count; i-- > 0;) {
+            if (!kept[i].isEmpty())
+                ::rename(kept[i].constData(), ready[i]->final.constData());
+            else if (!ready[i]->existed)
+                ::unlink(ready[i]->final.constData());
+        }
+    };
+    for (std::size_t i = 0; i < ready.size(); ++i) {
+        Prepared& p = *ready[i];
+        if (p.existed) {
+            // Where the file system has no hard links the old file cannot be
+            // kept aside; the rename still replaces it in one step.
+            for (int tries = 0; tries < 100; ++tries) {
+                const QByteArray candidate = UniqueName(p.final);
+                if (::link(p.final.constData(), candidate.constData()) == 0) {
+                    kept[i] = candidate;
+                    break;
+                }
+                if (errno != EEXIST) break;
+            }
+        }
+        if (::rename(p.file.name.constData(), p.final.constData()) != 0) {
+            const int err = errno;
+            putBack(i);
+            for (std::size_t j = 0; j < kept.size(); ++j)
+                if (!kept[j].isEmpty()) ::unlink(kept[j].constData());
+            FailErrno(error, err);
+            return failed(files[qsizetype(i)].path);
+        }
+        p.file.name.clear();
+    }
+    for (const QByteArray& k : kept)
+        if (!k.isEmpty()) ::unlink(k.constData());
+    std::vector<QByteArray> folders;
+    for (const auto& p : ready)
+        if (std::find(folders.begin(), folders.end(), p->folder) == folders.end()) folders.push_back(p->folder);
+    for (const QByteArray& folder : folders) SyncFolder(folder);
     return true;
 }
 

@@ -11,6 +11,7 @@
 // the old file or at the whole new one, never at an empty one.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace AtomicFile {
@@ -40,5 +41,19 @@ public:
 // and an existing file the user may not write. On failure error (when
 // given) says why, in the system's words.
 bool Write(const QString& path, const QByteArray& bytes, QString* error);
+
+// One file of a WriteTogether.
+struct FileBytes {
+    QString path;
+    QByteArray bytes;
+};
+
+// Replaces several files as one save, each as Write does: all the new files
+// are written and flushed first, and only when every one of them is ready do
+// they take their names, in order. A failure before that leaves every old
+// file as it was; a rename refused half way puts the files already renamed
+// back (the old ones where the file system has hard links to keep them by).
+// On failure error says why and failedPath (when given) which file.
+bool WriteTogether(const QList<FileBytes>& files, QString* error, QString* failedPath = nullptr);
 
 }  // namespace AtomicFile

@@ -76,8 +76,18 @@ bool FailingTarget::RemountReadOnly(Mount& m) {
     return true;
 }
 
-FailingTarget::FailingTarget(FailingTargetKind kind, const QString& fileName, const QByteArray& oldBytes)
-    : m_kind(kind), m_fileName(fileName), m_old(oldBytes) {
+bool FailingTarget::PutCompanions() {
+    for (const auto& [name, bytes] : m_companions)
+        if (!PutFile(QDir(m_folder).filePath(name), bytes)) {
+            m_skip = QStringLiteral("cannot write ") + name;
+            return false;
+        }
+    return true;
+}
+
+FailingTarget::FailingTarget(FailingTargetKind kind, const QString& fileName, const QByteArray& oldBytes,
+                             const QList<std::pair<QString, QByteArray>>& companions)
+    : m_kind(kind), m_fileName(fileName), m_old(oldBytes), m_companions(companions) {
     if (!m_root.isValid()) {
         m_skip = QStringLiteral("no scratch folder");
         return;
@@ -94,9 +104,10 @@ FailingTarget::FailingTarget(FailingTargetKind kind, const QString& fileName, co
             // Root writes through permission bits: only a read-only file system stops it.
             if (!MountTmpfs(m_folder, "1m", m_mount)) return;
             if (!PutFile(Path(), m_old)) m_skip = QStringLiteral("cannot write the old file");
-            else RemountReadOnly(*m_mount);
+            else if (PutCompanions()) RemountReadOnly(*m_mount);
         } else {
             if (!PutFile(Path(), m_old)) m_skip = QStringLiteral("cannot write the old file");
+            else if (!PutCompanions()) return;
             else if (!QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner)) m_skip = QStringLiteral("chmod failed");
             else m_chmodded << m_folder;
         }
@@ -104,6 +115,7 @@ FailingTarget::FailingTarget(FailingTargetKind kind, const QString& fileName, co
     case FailingTargetKind::TargetIsDirectory:
         if (!QDir(m_folder).mkdir(m_fileName) || !PutFile(Path() + QStringLiteral("/keep"), m_old))
             m_skip = QStringLiteral("cannot make the directory");
+        else PutCompanions();
         break;
     case FailingTargetKind::DiskFull: {
         if (!MountTmpfs(m_folder, "64k", m_mount)) return;
@@ -111,6 +123,7 @@ FailingTarget::FailingTarget(FailingTargetKind kind, const QString& fileName, co
             m_skip = QStringLiteral("cannot write the old file");
             return;
         }
+        if (!PutCompanions()) return;
         // Fill every block that is left.
         m_filler = QDir(m_folder).filePath(QStringLiteral("filler"));
         const int fd = ::open(Native(m_filler).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -153,6 +166,7 @@ FailingTarget::FailingTarget(FailingTargetKind kind, const QString& fileName, co
         }
         if (::symlink(Native(m_protected).constData(), Native(Path()).constData()) != 0)
             m_skip = SysError("cannot make the symlink", errno);
+        else PutCompanions();
         break;
     }
     }
@@ -172,6 +186,10 @@ std::string FailingTarget::Changes() const {
     QStringList problems;
     QStringList expected{m_fileName};
     if (m_kind == FailingTargetKind::DiskFull) expected << QStringLiteral("filler");
+    for (const auto& [name, bytes] : m_companions) {
+        expected << name;
+        if (FileBytesOf(QDir(m_folder).filePath(name)) != bytes) problems << name + QStringLiteral(" was changed");
+    }
     expected.sort();
     const QStringList found = Entries(m_folder);
     if (found != expected)

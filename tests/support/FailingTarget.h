@@ -17,12 +17,14 @@
 // skipping instead.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 enum class FailingTargetKind { ReadOnlyFolder, TargetIsDirectory, DiskFull, SymlinkToProtected };
 
@@ -35,7 +37,10 @@ class FailingTarget {
 public:
     // fileName: the name the write is aimed at; oldBytes: what the file there
     // (or, for a directory, the one file inside it) holds before the write.
-    FailingTarget(FailingTargetKind kind, const QString& fileName, const QByteArray& oldBytes);
+    // companions: other files in the same folder (name, bytes), such as the
+    // document beside a picture saved with it, which must stay as they were.
+    FailingTarget(FailingTargetKind kind, const QString& fileName, const QByteArray& oldBytes,
+                  const QList<std::pair<QString, QByteArray>>& companions = {});
     ~FailingTarget();
     FailingTarget(const FailingTarget&) = delete;
     FailingTarget& operator=(const FailingTarget&) = delete;
@@ -47,18 +52,21 @@ public:
     // A path next to the scratch folder where writing works, for showing the
     // program goes on after the failure.
     QString WritablePath(const QString& fileName) const;
-    // Empty when the old file and its folder are exactly as they were (no
-    // temporary file left behind either); otherwise what differs.
+    // Empty when the old file, the companions and their folder are exactly
+    // as they were (no temporary file left behind either); otherwise what
+    // differs.
     std::string Changes() const;
 
 private:
     struct Mount;
     bool MountTmpfs(const QString& dir, const char* size, std::unique_ptr<Mount>& out);
     bool RemountReadOnly(Mount& m);
+    bool PutCompanions();
 
     FailingTargetKind m_kind;
     QString m_fileName;
     QByteArray m_old;
+    QList<std::pair<QString, QByteArray>> m_companions;
     QString m_skip;
     QTemporaryDir m_root;
     QString m_folder;     // the folder the path lies in
