@@ -7,6 +7,7 @@
 #include "core/MainFrm.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "BenchSyncs.h"
 #include "model/CoordinateMapping.h"
 #include "model/PictureModel.h"
 #include "document/CoordinateDocument.h"
@@ -67,13 +68,6 @@ BENCHMARK(BM_DocumentOpen)
     ->Args({3277, 0})
     ->Args({32767, 0})
     ->Unit(benchmark::kMillisecond);
-
-// Flushes nothing: a save timed without its two flushes to the disk.
-class NoSyncs final : public AtomicFile::Syncs {
-public:
-    bool SyncFile(int) override { return true; }
-    bool SyncFolder(int) override { return true; }
-};
 
 // state.range(2): 1 = with the flushes of the new file and its folder, as
 // the program saves; 0 = without them (the rest of the save on its own).

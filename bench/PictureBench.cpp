@@ -8,6 +8,7 @@
 // The floor they are measured against is a plain copy of the photo's 48 MB
 // (BM_Floor_Memcpy48MB), in the same run. With --benchmark_repetitions=5
 // every case here reports the min and the median of the five.
+#include "BenchPictures.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
@@ -32,24 +33,6 @@
 namespace {
 
 constexpr int kWidth = 4000, kHeight = 3000;
-
-// A photo-like picture: smooth light and colour changes with some grain.
-QImage Photo(int width = kWidth, int height = kHeight) {
-    QImage img(width, height, QImage::Format_RGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int grain = int(seed >> 28) - 8;
-            const int r = (x * 255 / width + grain) & 255;
-            const int g = (y * 255 / height + grain) & 255;
-            const int b = (((x / 40) ^ (y / 40)) & 1 ? 200 : 40) + grain;
-            line[x] = qRgb(r, g, b);
-        }
-    }
-    return img;
-}
 
 const QString& PhotoPath(int width = kWidth, int height = kHeight) {
     static QTemporaryDir dir;

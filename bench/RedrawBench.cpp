@@ -1,6 +1,6 @@
 // The grid surface's full redraw and one plotting click, as the main window
 // runs them.
-#include "model/CoordinatesMod.h"
+#include "BenchPictures.h"
 #include "model/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
@@ -39,34 +39,6 @@ std::unique_ptr<MainFrm> WindowWithGrid(int w, int h, int16_t tolerance) {
     const QString texts[4] = {axis.Xmin, axis.Ymin, axis.Xmax, axis.Ymax};
     for (int i = 0; i < 4; ++i) win->Text1[i]->setText(texts[i]);
     return win;
-}
-
-// `lines` lines of points, `total` points in all, as a user plots them:
-// each point a few grid units from the one before (a walk over the grid),
-// or, with `scattered`, anywhere on the grid (long segments everywhere).
-LineList Picture(int lines, int total, QSize outer, bool scattered = false) {
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<float> anywhere(-50, 50);
-    std::uniform_int_distribution<int> step(-4, 4);
-    LineList pic = EmptyLines();
-    const float sx = float(outer.width() - 40) / 100, sy = float(outer.height() - 40) / 100;
-    for (int k = 0; k < lines; ++k) {
-        Line ln;
-        const int n = total / lines + (k < total % lines ? 1 : 0);
-        float x = std::round(anywhere(rng)), y = std::round(anywhere(rng));
-        for (int j = 0; j < n; ++j) {
-            if (scattered) {
-                x = std::round(anywhere(rng));
-                y = std::round(anywhere(rng));
-            } else {
-                x = std::clamp(x + float(step(rng)), -50.0f, 50.0f);
-                y = std::clamp(y + float(step(rng)), -50.0f, 50.0f);
-            }
-            ln.AddPoint((x + 50) * sx + 20, (50 - y) * sy + 20, x, y);
-        }
-        pic.push_back(ln);
-    }
-    return pic;
 }
 
 void BM_RedrawCoordinates(benchmark::State& state) {

@@ -20,60 +20,6 @@
 
 namespace DrawingMod {
 
-namespace {
-double RoundHalfEven(double v) {
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5) return f + 1;
-    if (diff == 0.5) return std::floor(f / 2) * 2 == f ? f : f + 1;
-    return f;
-}
-}  // namespace
-
-int RoundPixel(double v) {
-    if (std::isnan(v)) return 0;
-    // Far-off positions (an overflowed conversion among them) stay far off
-    // on their own side.
-    return int(RoundHalfEven(std::clamp(v, -1.0e9, 1.0e9)));
-}
-
-double DrawingPixel(float v) {
-    if (std::isinf(v)) return std::copysign(double(std::numeric_limits<float>::max()), double(v));
-    return RoundHalfEven(double(v));  // NaN stays NaN
-}
-
-QFont LabelFont(int weight, bool italic, bool underline, int height, int width, int escapement) {
-    Q_UNUSED(escapement);
-    struct Cached {
-        int height = -1, width = -1;
-        int pixelSize = 0, stretch = 100;
-    };
-    static Cached cache;
-    QFont f(QStringLiteral("Ariel"));
-    f.setStyleHint(QFont::SansSerif);
-    if (weight > 0) f.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    const int h = std::max(1, std::abs(height));
-    if (cache.height != h || cache.width != width) {
-        // A cell of h pixels (ascent plus descent), and the stretch that makes
-        // the average character width the one asked for.
-        QFont probe = f;
-        probe.setPixelSize(h);
-        const int cell = QFontMetrics(probe).height();
-        int px = h;
-        if (cell > 0 && cell != h) px = std::max(1, int(std::lround(double(h) * h / cell)));
-        probe.setPixelSize(px);
-        int stretch = 100;
-        const int avg = QFontMetrics(probe).averageCharWidth();
-        if (width > 0 && avg > 0) stretch = std::clamp(int(std::lround(100.0 * width / avg)), 1, 4000);
-        cache = Cached{h, width, px, stretch};
-    }
-    f.setPixelSize(cache.pixelSize);
-    f.setStretch(cache.stretch);
-    return f;
-}
-
 int DrawGridLabel(Surface* dc, int x, int y, const QString& text, bool normal, const QColor& colour, int weight,
                   bool italic, bool underline, int height, int width, int escapement) {
     if (!dc) return 0;
@@ -136,65 +82,21 @@ void DrawAxisGrid(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ym
 namespace {
 
 void DrawGridLines(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
-    AxisRange range;
-    range.Xmin = Xmin;
-    range.Xmax = Xmax;
-    range.Ymin = Ymin;
-    range.Ymax = Ymax;
-    const GridGeometry g = GridGeometryOf(range, outerSize);
+    const GridLines g = GridLinesOf(outerSize, Xmin, Xmax, Ymin, Ymax);
     if (!g.valid) return;
-    const float sx = g.sx, sy = g.sy;
-    const int bottom = RoundPixel(double(g.H) + GridMargin);
-    const int right = RoundPixel(double(g.W) + GridMargin);
-    const int xUnits = RoundPixel(double(Xmax) - double(Xmin));
-    const int yUnits = RoundPixel(double(Ymax) - double(Ymin));
-
     dc.SetPen(GridLineColor, 1);
-    for (int i = 0; i <= xUnits; ++i) {
-        const int x = RoundPixel(double(sx * float(i)) + GridMargin);
-        dc.DrawLine(x, GridMargin, x, bottom);
-    }
-    for (int i = 0; i <= yUnits; ++i) {
-        const int y = RoundPixel(double(sy * float(i)) + GridMargin);
-        dc.DrawLine(GridMargin, y, right, y);
-    }
+    for (int i = 0; i < g.xLines; ++i) dc.DrawLine(g.X(i), g.top, g.X(i), g.bottom);
+    for (int i = 0; i < g.yLines; ++i) dc.DrawLine(g.left, g.Y(i), g.right, g.Y(i));
 
     dc.SetPen(AxisColor, 2);
-    const double yAxisX = double(sx) * std::fabs(double(Xmin));
-    const double xAxisY = double(sy) * std::fabs(double(Ymax));
-    const int x0 = RoundPixel(yAxisX + GridMargin);
-    dc.DrawLine(x0, GridMargin, x0, bottom);
-    const int y0 = RoundPixel(xAxisY + GridMargin);
-    dc.DrawLine(GridMargin, y0, right, y0);
+    dc.DrawLine(g.yAxisX, g.top, g.yAxisX, g.bottom);
+    dc.DrawLine(g.left, g.xAxisY, g.right, g.xAxisY);
 
     for (const GridLabel& label : AxisLabels(outerSize, Xmin, Xmax, Ymin, Ymax))
         DrawGridLabel(&dc, label.x, label.y, label.text, true, LabelColor, 0, false, false, 16, 8, 0);
 }
 
 }  // namespace
-
-std::vector<GridLabel> AxisLabels(QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
-    std::vector<GridLabel> labels;
-    AxisRange range;
-    range.Xmin = Xmin;
-    range.Xmax = Xmax;
-    range.Ymin = Ymin;
-    range.Ymax = Ymax;
-    const GridGeometry g = GridGeometryOf(range, outerSize);
-    if (!g.valid) return labels;
-    const int xUnits = RoundPixel(double(Xmax) - double(Xmin));
-    const int yUnits = RoundPixel(double(Ymax) - double(Ymin));
-    // A step of 10 units below 5 pixels per unit, 5 below 20, else 2.
-    auto stepFor = [](float scale) { return scale < 5 ? 10 : (scale < 20 ? 5 : 2); };
-    const int yStep = stepFor(g.sy), xStep = stepFor(g.sx);
-    const int labelX = RoundPixel(double(g.sx) * std::fabs(double(Xmin)));
-    for (int t = 0; t <= yUnits; t += yStep)
-        labels.push_back({labelX, RoundPixel(double(g.sy) * t + 10), NumberText(float(Ymax - float(t)))});
-    const int labelY = RoundPixel(double(g.sy) * std::fabs(double(Ymax)) + GridMargin);
-    for (int u = 0; u <= xUnits; u += xStep)
-        labels.push_back({RoundPixel(double(g.sx) * u + 10), labelY, NumberText(float(Xmin + float(u)))});
-    return labels;
-}
 
 namespace {
 
@@ -248,7 +150,7 @@ const PointSprite& SpriteFor(const QColor& outline) {
 struct Box {
     int left, top;
 };
-Box PointBox(float x, float y) { return Box{RoundPixel(double(x) - 3), RoundPixel(double(y) - 3)}; }
+Box CornerOf(float x, float y) { return Box{RoundPixel(double(x) - 3), RoundPixel(double(y) - 3)}; }
 
 // The circle's pixels in rows top..bottom - 1 (within the image).
 void Stamp(uchar* bits, qsizetype bpl, int w, int top, int bottom, const PointSprite& s, Box box) {
@@ -297,7 +199,7 @@ void DrawBand(const std::vector<DrawPoint>& points, QSize size, uchar* bits, qsi
 }  // namespace
 
 void DrawPicturePoint(Surface& dc, float x, float y, const QColor& outline) {
-    const Box b = PointBox(x, y);
+    const Box b = CornerOf(x, y);
     const QSize size = dc.Image().size();
     if (std::isnan(x) || std::isnan(y) || b.left >= size.width() || b.top >= size.height() || b.left + 8 <= 0 ||
         b.top + 8 <= 0)
@@ -344,7 +246,7 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
         std::size_t at = std::size_t(i) * RunPoints;
         ForEachPoint(lines, runs[std::size_t(i)], [&](std::size_t k, int j) {
             const float x = lines[k].PixelX[j], y = lines[k].PixelY[j];
-            points[at++] = DrawPoint{float(DrawingPixel(x)), float(DrawingPixel(y)), PointBox(x, y), j == 1};
+            points[at++] = DrawPoint{float(DrawingPixel(x)), float(DrawingPixel(y)), CornerOf(x, y), j == 1};
         });
     });
     // One band of rows per thread; a small picture at once on this thread.
