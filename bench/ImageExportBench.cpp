@@ -4,6 +4,7 @@
 // picture's bytes. Run with --benchmark_repetitions=5 for the min and median.
 #include "BenchPictures.h"
 #include "BenchSyncs.h"
+#include "BenchTiming.h"
 #include "core/DrawingMod.h"
 #include "document/CoordinateDocument.h"
 #include "document/FileIObas.h"
@@ -63,7 +64,7 @@ BENCHMARK(BM_ExportPng)
     ->Args({4, 0})
     ->Args({4, 1})
     ->Args({1, 0})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(WallMs);
 
 void BM_ExportSvg(benchmark::State& state) {
     const LineList lines = Picture(1, 32767, kOuter, state.range(0) != 0);
@@ -80,7 +81,7 @@ void BM_ExportSvg(benchmark::State& state) {
     AtomicFile::Syncs::Install(nullptr);
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
-BENCHMARK(BM_ExportSvg)->ArgName("scattered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportSvg)->ArgName("scattered")->Arg(0)->Arg(1)->Apply(WallMs);
 
 // The floor for the 4x export: one plain copy of the 4x picture's bytes
 // (6400 x 4000 pixels of 4 bytes).
@@ -93,7 +94,7 @@ void BM_ExportFloor(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ExportFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFloor)->Apply(WallMs);
 
 // A Line Draw result: white with dark marks along the picture's edges.
 QImage LineDrawing(int w, int h) {
@@ -141,7 +142,7 @@ BENCHMARK(BM_SaveWithSidePicture)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(WallMs);
 
 // The floor for the save: one plain copy of the 4000 x 3000 picture's bytes.
 void BM_SaveFloor(benchmark::State& state) {
@@ -153,6 +154,6 @@ void BM_SaveFloor(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFloor)->Apply(WallMs);
 
 }  // namespace

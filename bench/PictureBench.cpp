@@ -9,6 +9,7 @@
 // (BM_Floor_Memcpy48MB), in the same run. With --benchmark_repetitions=5
 // every case here reports the min and the median of the five.
 #include "BenchPictures.h"
+#include "BenchTiming.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
 #include "picture/PicEdgeFrm.h"
@@ -82,13 +83,7 @@ double PeakMegabytes() {
     return use.ru_maxrss / 1024.0;
 }
 
-double Min(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
-// Milliseconds of wall time, and the min of the repetitions beside Google
-// Benchmark's mean, median and spread.
-void Timed(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Min);
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ static void BM_Floor_Memcpy48MB(benchmark::State& state) {
     }
     state.SetBytesProcessed(qint64(state.iterations()) * qint64(bytes));
 }
-BENCHMARK(BM_Floor_Memcpy48MB)->Apply(Timed);
+BENCHMARK(BM_Floor_Memcpy48MB)->Apply(WallMs);
 
 // ---- In the window -------------------------------------------------------------
 
@@ -117,7 +112,7 @@ static void BM_PicEdgeFrm_LineDraw(benchmark::State& state) {
         for (auto _ : state) Click(f.StartLineArt);
     });
 }
-BENCHMARK(BM_PicEdgeFrm_LineDraw)->Apply(Timed);
+BENCHMARK(BM_PicEdgeFrm_LineDraw)->Apply(WallMs);
 
 static void BM_PicEdgeFrm_EdgeDraw(benchmark::State& state) {
     PhotoPath();
@@ -125,7 +120,7 @@ static void BM_PicEdgeFrm_EdgeDraw(benchmark::State& state) {
         for (auto _ : state) Click(f.StartEdgeDetect);
     });
 }
-BENCHMARK(BM_PicEdgeFrm_EdgeDraw)->Apply(Timed);
+BENCHMARK(BM_PicEdgeFrm_EdgeDraw)->Apply(WallMs);
 
 // Lighter and Darker on the photo and on one of a quarter of its pixels:
 // the time should grow with the pixels, four times.
@@ -136,7 +131,7 @@ static void BM_PicEdgeFrm_Lighter(benchmark::State& state) {
         for (auto _ : state) Click(f.cmdFilter[0]);
     }, false, w, h);
 }
-BENCHMARK(BM_PicEdgeFrm_Lighter)->Args({4000, 3000})->Args({2000, 1500})->Apply(Timed);
+BENCHMARK(BM_PicEdgeFrm_Lighter)->Args({4000, 3000})->Args({2000, 1500})->Apply(WallMs);
 
 static void BM_PicEdgeFrm_Darker(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
@@ -145,7 +140,7 @@ static void BM_PicEdgeFrm_Darker(benchmark::State& state) {
         for (auto _ : state) Click(f.cmdFilter[1]);
     }, false, w, h);
 }
-BENCHMARK(BM_PicEdgeFrm_Darker)->Args({4000, 3000})->Args({2000, 1500})->Apply(Timed);
+BENCHMARK(BM_PicEdgeFrm_Darker)->Args({4000, 3000})->Args({2000, 1500})->Apply(WallMs);
 
 // The whole round: load the photo, Line Draw, hand it over into P2 (scaled).
 static void BM_PicEdgeFrm_LoadAndHandOver(benchmark::State& state) {
@@ -170,7 +165,7 @@ static void BM_mdlFilter_LineDraw(benchmark::State& state) {
     for (auto _ : state) mdlFilter::LineDrawColumns(src, dest, 0, src.width(), {});
     state.counters["threads"] = mdlFilter::ScanThreads();
 }
-BENCHMARK(BM_mdlFilter_LineDraw)->Apply(Timed);
+BENCHMARK(BM_mdlFilter_LineDraw)->Apply(WallMs);
 
 static void BM_mdlFilter_EdgeDraw(benchmark::State& state) {
     const QImage src = Photo();
@@ -178,7 +173,7 @@ static void BM_mdlFilter_EdgeDraw(benchmark::State& state) {
     dest.fill(Qt::white);
     for (auto _ : state) mdlFilter::EdgeDrawColumns(src, dest, 0, src.width(), {});
 }
-BENCHMARK(BM_mdlFilter_EdgeDraw)->Apply(Timed);
+BENCHMARK(BM_mdlFilter_EdgeDraw)->Apply(WallMs);
 
 // Lighter at three sizes: a picture that fits the processor's caches shows
 // faster per pixel; beyond them the time grows with the pixels.
@@ -189,4 +184,4 @@ static void BM_mdlFilter_Lighter(benchmark::State& state) {
         double(picture.width()) * picture.height(), benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_mdlFilter_Lighter)->Args({2000, 1500})->Args({4000, 3000})->Args({8000, 6000})->Apply(Timed);
+BENCHMARK(BM_mdlFilter_Lighter)->Args({2000, 1500})->Args({4000, 3000})->Args({8000, 6000})->Apply(WallMs);

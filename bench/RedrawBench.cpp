@@ -1,6 +1,7 @@
 // The grid surface's full redraw and one plotting click, as the main window
 // runs them.
 #include "BenchPictures.h"
+#include "BenchTiming.h"
 #include "model/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
@@ -17,14 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Wall-clock time (a redraw spreads its work over threads) in milliseconds,
-// with the minimum of the repetitions beside their median.
-void WallMs(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-    });
-}
 
 // A shown main window whose grid surface is w x h outer pixels, on the axis
 // -50 to 50 whatever the settings say.

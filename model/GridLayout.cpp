@@ -64,14 +64,20 @@ QFont LabelFont(int weight, bool italic, bool underline, int height, int width, 
     return f;
 }
 
-GridLines GridLinesOf(QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
-    GridLines lines;
+namespace {
+GridGeometry GeometryOf(QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
     AxisRange range;
     range.Xmin = Xmin;
     range.Xmax = Xmax;
     range.Ymin = Ymin;
     range.Ymax = Ymax;
-    const GridGeometry g = GridGeometryOf(range, outerSize);
+    return GridGeometryOf(range, outerSize);
+}
+}  // namespace
+
+GridLines GridLinesOf(QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
+    GridLines lines;
+    const GridGeometry g = GeometryOf(outerSize, Xmin, Xmax, Ymin, Ymax);
     if (!g.valid) return lines;
     lines.valid = true;
     lines.sx = g.sx;
@@ -91,12 +97,7 @@ int GridLines::Y(int i) const { return RoundPixel(double(sy * float(i)) + GridMa
 
 std::vector<GridLabel> AxisLabels(QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
     std::vector<GridLabel> labels;
-    AxisRange range;
-    range.Xmin = Xmin;
-    range.Xmax = Xmax;
-    range.Ymin = Ymin;
-    range.Ymax = Ymax;
-    const GridGeometry g = GridGeometryOf(range, outerSize);
+    const GridGeometry g = GeometryOf(outerSize, Xmin, Xmax, Ymin, Ymax);
     if (!g.valid) return labels;
     const int xUnits = RoundPixel(double(Xmax) - double(Xmin));
     const int yUnits = RoundPixel(double(Ymax) - double(Ymin));

@@ -4,6 +4,7 @@
 
 #include "core/DrawingMod.h"
 #include "platform/Surface.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +63,6 @@ QImage SurfaceDrawing(const ImageExport::Scene& s, bool grid = true) {
     return surface.Image().copy();
 }
 
-QImage Decode(const QByteArray& png) {
-    QByteArray copy = png;
-    QBuffer b(&copy);
-    b.open(QIODevice::ReadOnly);
-    QImageReader r(&b, "png");
-    r.setAllocationLimit(1024);
-    return r.read();
-}
-
 int Count(const QImage& img, QRgb colour) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y) {
@@ -87,7 +79,7 @@ TEST(ImageExport, AtTheGridsSizeThePngHoldsTheGridSurfacesPixels) {
     for (const QColor& colour : {DrawingMod::PlotColor, DrawingMod::RedrawColor}) {
         SCOPED_TRACE(colour.name().toStdString());
         ImageExport::Scene s = SceneOf(lines, colour);
-        const QImage png = Decode(ImageExport::PngBytes(s, {}));
+        const QImage png = DecodedPng(ImageExport::PngBytes(s, {}));
         ASSERT_EQ(png.size(), kInner);
         EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), SurfaceDrawing(s));
     }
@@ -112,7 +104,7 @@ TEST(ImageExport, LargerPngsAreTheSameDrawingSmoothAndSharp) {
         SCOPED_TRACE(scale);
         ImageExport::Options o;
         o.scale = scale;
-        const QImage png = Decode(ImageExport::PngBytes(s, o));
+        const QImage png = DecodedPng(ImageExport::PngBytes(s, o));
         ASSERT_EQ(png.size(), kInner * scale);
         const int k = int(scale);
         // The horizontal segment from (100, 100) to (200, 100) covers the
@@ -165,7 +157,7 @@ TEST(ImageExport, ChoicesAndTransparency) {
     EXPECT_EQ(bare.pixel(150 * 2, 100 * 2 + 1), DrawingMod::PlotColor.rgb());
 
     o.transparent = true;
-    const QImage clear = Decode(ImageExport::PngBytes(s, o));
+    const QImage clear = DecodedPng(ImageExport::PngBytes(s, o));
     ASSERT_TRUE(clear.hasAlphaChannel());
     EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(clear.pixel(400, 600)), 0);

@@ -55,29 +55,28 @@ TEST(PictureFile, DamagedAndForeignFilesGiveNoPicture) {
 
 TEST(PictureFile, ReadsEveryKindByContent) {
     // The same 2 x 2 picture as a top-down BMP (negative height: its first
-    // row stays at the top), a PNG, a lossless WebP and a TIFF; and a PNG
-    // with a BMP's name, read as the PNG it is.
-    for (const char* name : {"topdown.bmp", "good.png", "good.webp", "good.tif"}) {
-        SCOPED_TRACE(name);
-        const QImage read = PictureFile::Read(Fixture(name));
+    // row stays at the top), a PNG, a lossless WebP and a TIFF, and as a GIF
+    // whose last pixel is black; and a PNG with a BMP's name, read as the PNG
+    // it is.
+    const struct {
+        const char* name;
+        QRgb last;
+    } kinds[] = {{"topdown.bmp", qRgb(255, 255, 255)}, {"good.png", qRgb(255, 255, 255)},
+                 {"good.webp", qRgb(255, 255, 255)},   {"good.tif", qRgb(255, 255, 255)},
+                 {"good.gif", qRgb(0, 0, 0)}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QImage read = PictureFile::Read(Fixture(kind.name));
         ASSERT_EQ(read.size(), QSize(2, 2));
         EXPECT_EQ(read.format(), QImage::Format_RGB32);
         EXPECT_EQ(read.pixel(0, 0), qRgb(255, 0, 0));
         EXPECT_EQ(read.pixel(1, 0), qRgb(0, 255, 0));
         EXPECT_EQ(read.pixel(0, 1), qRgb(0, 0, 255));
-        EXPECT_EQ(read.pixel(1, 1), qRgb(255, 255, 255));
+        EXPECT_EQ(read.pixel(1, 1), kind.last);
     }
     const QImage misnamedPng = PictureFile::Read(Fixture("png.bmp"));
     ASSERT_EQ(misnamedPng.size(), QSize(3, 2));
     EXPECT_EQ(misnamedPng.pixel(2, 1), qRgb(255, 0, 0));
-
-    const QImage gif = PictureFile::Read(Fixture("good.gif"));
-    ASSERT_EQ(gif.size(), QSize(2, 2));
-    EXPECT_EQ(gif.format(), QImage::Format_RGB32);
-    EXPECT_EQ(gif.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(gif.pixel(1, 0), qRgb(0, 255, 0));
-    EXPECT_EQ(gif.pixel(0, 1), qRgb(0, 0, 255));
-    EXPECT_EQ(gif.pixel(1, 1), qRgb(0, 0, 0));
 
     EXPECT_EQ(PictureFile::Read(Fixture("intact.jpg")).size(), QSize(48, 32));
 

@@ -310,41 +310,33 @@ private:
 
 TEST(SaveWithPicture, ARenameRefusedHalfWayPutsThePictureBack) {
     // The document's name becomes a folder after both new files are ready,
-    // so its rename fails after the picture's has been made: the old
-    // picture comes back, and no new file is left behind.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString crd = dir.filePath(QStringLiteral("pic.crd"));
-    const QString png = SidePicture::PathFor(crd);
-    Put(png, "old picture");
-    QString error, failed;
-    {
-        FlushHook hook([&](int flush) {
-            if (flush == 2) {
-                ASSERT_TRUE(QDir().mkdir(crd));
-            }
-        });
-        EXPECT_FALSE(FileIObas::WriteFilesAtomically({{png, SidePicture::Encode(SomeState())}, {crd, "doc"}}, &error,
-                                                     &failed));
+    // so its rename fails after the picture's has been made: an old picture
+    // comes back, a new one is taken away again, and no new file is left.
+    for (const bool oldPicture : {true, false}) {
+        SCOPED_TRACE(oldPicture ? "an old picture" : "no picture before");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString crd = dir.filePath(QStringLiteral("pic.crd"));
+        const QString png = SidePicture::PathFor(crd);
+        if (oldPicture) Put(png, "old picture");
+        QString error, failed;
+        {
+            FlushHook hook([&](int flush) {
+                if (flush == 2) {
+                    ASSERT_TRUE(QDir().mkdir(crd));
+                }
+            });
+            EXPECT_FALSE(FileIObas::WriteFilesAtomically({{png, SidePicture::Encode(SomeState())}, {crd, "doc"}},
+                                                         &error, &failed));
+        }
+        EXPECT_EQ(failed, crd);
+        EXPECT_TRUE(QFileInfo(crd).isDir());
+        QStringList left{QStringLiteral("pic.crd")};
+        if (oldPicture) {
+            EXPECT_EQ(FileBytesOf(png), "old picture");
+            left << QStringLiteral("pic.crd.png");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  left);
     }
-    EXPECT_EQ(failed, crd);
-    EXPECT_EQ(FileBytesOf(png), "old picture");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("pic.crd"), QStringLiteral("pic.crd.png")}));
-    EXPECT_TRUE(QFileInfo(crd).isDir());
-
-    // A picture that was not there before is taken away again.
-    QTemporaryDir fresh;
-    const QString crd2 = fresh.filePath(QStringLiteral("new.crd"));
-    const QString png2 = SidePicture::PathFor(crd2);
-    {
-        FlushHook hook([&](int flush) {
-            if (flush == 2) {
-                ASSERT_TRUE(QDir().mkdir(crd2));
-            }
-        });
-        EXPECT_FALSE(FileIObas::WriteFilesAtomically({{png2, SidePicture::Encode(SomeState())}, {crd2, "doc"}},
-                                                     &error, &failed));
-    }
-    EXPECT_FALSE(QFile::exists(png2));
 }

@@ -1,6 +1,7 @@
 #include "platform/PngWriter.h"
 
 #include "picture/PictureFile.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,6 @@
 #include <QImageReader>
 
 namespace {
-
-// Decodes with the toolkit's PNG reader, which checks every chunk's CRC and
-// the zlib stream's checksum.
-QImage Decoded(const QByteArray& png) {
-    QByteArray copy = png;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAllocationLimit(1024);
-    QImage image;
-    if (!reader.read(&image)) return QImage();
-    return image;
-}
 
 QImage Pattern(int w, int h, QImage::Format format, quint32 seed) {
     QImage img(w, h, QImage::Format_ARGB32);
@@ -60,7 +48,7 @@ TEST(PngWriter, WhatItWritesDecodesToTheSamePixels) {
             const QByteArray png = PngWriter::Encode(image, {}, level);
             ASSERT_FALSE(png.isEmpty());
             EXPECT_EQ(PictureFile::PngLength(png), png.size());
-            const QImage back = Decoded(png);
+            const QImage back = DecodedPng(png);
             ASSERT_EQ(back.size(), image.size()) << level;
             EXPECT_EQ(back.hasAlphaChannel(), image.hasAlphaChannel());
             // Compared as straight (not premultiplied) colours.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
+#include <QImage>
+#include <QImageReader>
 #include <QDir>
 #include <QPushButton>
 #include <QWidget>
@@ -19,6 +22,17 @@ std::function<void(QDialog&)> ClickButton(const QString& objectName) {
 }
 
 QString TestDataPath(const QString& name) { return QStringLiteral(DOTWISE_TEST_DATA) + QLatin1Char('/') + name; }
+
+QImage DecodedPng(const QByteArray& png) {
+    QByteArray copy = png;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAllocationLimit(1024);
+    QImage image;
+    if (!reader.read(&image)) return QImage();
+    return image;
+}
 
 void SaveShot(QWidget* w, const QString& name) {
     const QString dir = qEnvironmentVariable("DOTWISE_SHOTS");

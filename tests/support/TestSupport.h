@@ -17,6 +17,12 @@ std::function<void(QDialog&)> ClickButton(const QString& objectName);
 // Path of a fixture in tests/data.
 QString TestDataPath(const QString& name);
 
+// A PNG's bytes decoded by the toolkit's reader (which checks every chunk's
+// CRC and the data's checksum), or a null image.
+class QImage;
+class QByteArray;
+QImage DecodedPng(const QByteArray& png);
+
 // Saves a picture of a widget to $DOTWISE_SHOTS/name.png when that variable
 // is set, for looking at windows built in tests.
 void SaveShot(QWidget* w, const QString& name);
