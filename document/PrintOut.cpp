@@ -1,0 +1,94 @@
+#include "document/PrintOut.h"
+
+#include "document/PrintOptionsFrm.h"
+#include "platform/Prompt.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QBoxLayout>
+
+#include <algorithm>
+
+namespace PrintOut {
+namespace {
+bool Fail(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+}  // namespace
+
+bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const ImageExport::Options& options,
+                  QString* error) {
+    if (scene.size.isEmpty()) return Fail(error, QStringLiteral("there is no picture to print"));
+    QPainter p;
+    if (!p.begin(&printer)) return Fail(error, QStringLiteral("the printer could not be started"));
+    // The printable area, in the printer's own pixels.
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(area.width() / scene.size.width(), area.height() / scene.size.height());
+    const QSizeF drawn(scene.size.width() * scale, scene.size.height() * scale);
+    p.translate((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2);
+    p.scale(scale, scale);
+    // On paper the picture lies on the paper's white, not on the window's colour.
+    ImageExport::Options onPaper = options;
+    onPaper.transparent = true;
+    ImageExport::Paint(p, scene, onPaper, QRectF(QPointF(0, 0), QSizeF(scene.size)));
+    if (!p.end()) return Fail(error, QStringLiteral("the printer could not finish the page"));
+    return true;
+}
+
+bool PrintWorksheet(QPrinter& printer, Worksheet::Sheet sheet, QString* error) {
+    // The worksheet lays out its pages at its own resolution on the whole
+    // sheet; the printer gets its own settings back for what it prints next.
+    const QPageLayout layout = printer.pageLayout();
+    const int resolution = printer.resolution();
+    const bool fullPage = printer.fullPage();
+    sheet.pageSize = layout.pageSize();
+    printer.setResolution(Worksheet::PageResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(sheet.pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const bool printed = Worksheet::Paint(printer, sheet, error);
+    printer.setFullPage(fullPage);
+    printer.setResolution(resolution);
+    printer.setPageLayout(layout);
+    return printed;
+}
+
+void SuitOrientation(QPrinter& printer, QSize pictureSize) {
+    printer.setPageOrientation(pictureSize.width() > pictureSize.height() ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+}
+
+std::optional<Contents> AskToPrint(QWidget* owner, QPrinter& printer, Contents initial) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    auto* choice = new PrintOptionsFrm;
+    choice->SetContents(initial);
+    dialog.setOptionTabs({choice});
+    if (ShowModalDialog(dialog) != QDialog::Accepted) return std::nullopt;
+    return choice->Contents();
+}
+
+Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagePainter& paint) {
+    QPrintPreviewDialog preview(&printer, owner);
+    preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    auto* choice = new PrintOptionsFrm(Qt::Horizontal);
+    choice->SetContents(initial);
+    // The choice stands under the preview's bar of tools, above the pages.
+    if (auto* column = qobject_cast<QBoxLayout*>(preview.layout()))
+        column->insertWidget(1, choice);
+    else
+        choice->setParent(&preview);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* p) { paint(*p, choice->Contents()); });
+    QObject::connect(choice, &PrintOptionsFrm::ContentsChanged, &preview, [&](Contents) {
+        if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+    });
+    ShowModalDialog(preview);
+    return choice->Contents();
+}
+
+}  // namespace PrintOut

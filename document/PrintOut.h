@@ -1,0 +1,48 @@
+#pragma once
+// Printing: the picture as drawn on the grid (grid, axes, numbers, lines and
+// the background picture where it shows), fitted to the page; or the
+// worksheet's pages. The system's print dialog and the print preview both go
+// through Prompt, with the choice between the two among their options
+// (PrintOptionsFrm), so that tests can answer them. Printing to a PDF file
+// through the dialog works on a machine without printers.
+
+#include "document/ImageExport.h"
+#include "document/Worksheet.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace PrintOut {
+
+enum class Contents { Picture, Worksheet };
+
+// Draws the picture on one page of the printer, as large as the page's
+// printable area allows with its proportions kept, centred, on white.
+bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const ImageExport::Options& options,
+                  QString* error);
+// Draws the worksheet's pages on the printer's paper (portrait, the whole
+// sheet as the PDF worksheet lays it out).
+bool PrintWorksheet(QPrinter& printer, Worksheet::Sheet sheet, QString* error);
+
+// Turns the printer's page to suit a picture of this size: landscape for a
+// picture wider than it is high.
+void SuitOrientation(QPrinter& printer, QSize pictureSize);
+
+// The system's print dialog for the printer, through Prompt, with the choice
+// of contents among its options, starting at `initial`. The contents chosen,
+// or nothing when the dialog was cancelled.
+std::optional<Contents> AskToPrint(QWidget* owner, QPrinter& printer, Contents initial);
+
+// The print preview, through Prompt: paint draws the pages of the contents
+// chosen in the preview's own bar (starting at `initial`), again whenever the
+// choice changes; the preview's print button prints them. Returns the last
+// choice.
+using PagePainter = std::function<bool(QPrinter& printer, Contents contents)>;
+Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagePainter& paint);
+
+}  // namespace PrintOut

@@ -1,0 +1,223 @@
+// Printing: the picture fitted to the page, or the worksheet's pages, to a
+// PDF file through the printer, and the print dialog and the print preview
+// answered through Prompt with the choice among their options.
+#include "document/PrintOut.h"
+
+#include "document/PrintOptionsFrm.h"
+#include "model/GridLayout.h"
+#include "platform/Prompt.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+std::optional<QByteArray> Tool(const QString& program, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(program);
+    if (exe.isEmpty()) return std::nullopt;
+    QProcess proc;
+    proc.start(exe, args);
+    if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+        return std::nullopt;
+    return proc.readAllStandardOutput();
+}
+
+int PageCount(const QString& pdf) {
+    const auto out = Tool(QStringLiteral("pdfinfo"), {pdf});
+    if (!out) return -1;
+    for (const QByteArray& line : out->split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// A page of a PDF drawn in colour at 50 dots per inch.
+QImage Page(const QString& pdf, int page, const QString& stem) {
+    if (!Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                                           QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                           QStringLiteral("-singlefile"), pdf, stem}))
+        return {};
+    return QImage(stem + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB32);
+}
+
+class PrintOutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* tool : {"pdfinfo", "pdftoppm"})
+            ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                << tool << " (poppler-utils) is needed; scripts/setup.sh installs it";
+        Line a;
+        a.AddPoint(100, 100, -34.5f, 30);
+        a.AddPoint(400, 300, 25, -20);
+        a.AddPoint(450, 100, 35, 30);
+        lines.push_back(a);
+        for (int k = 0; k < 30; ++k) {
+            Line b;
+            for (int j = 0; j < 12; ++j) b.AddPoint(30 + 15 * j, 40 + 12 * k, float(j), float(k));
+            lines.push_back(b);
+        }
+        scene.size = QSize(540, 440);
+        scene.outerSize = QSize(544, 444);
+        scene.lines = &lines;
+        scene.pointColour = GridLayout::RedrawColor;
+        sheet.title = QStringLiteral("pic");
+        sheet.lines = lines;
+    }
+
+    // A printer that writes a PDF file.
+    QString ToFile(QPrinter& printer, const char* name) {
+        const QString path = dir.filePath(QLatin1String(name));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return path;
+    }
+
+    int WorksheetPages() {
+        QString error;
+        const QByteArray pdf = Worksheet::PdfBytes(sheet, &error);
+        const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return -1;
+        f.close();
+        return PageCount(path);
+    }
+
+    QTemporaryDir dir;
+    LineList lines = EmptyLines();
+    ImageExport::Scene scene;
+    Worksheet::Sheet sheet;
+};
+
+}  // namespace
+
+TEST_F(PrintOutTest, ThePictureFillsOnePageAndTheWorksheetItsPages) {
+    QPrinter printer(QPrinter::HighResolution);
+    const QString picture = ToFile(printer, "picture.pdf");
+    PrintOut::SuitOrientation(printer, scene.size);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QString error;
+    ASSERT_TRUE(PrintOut::PrintPicture(printer, scene, {}, &error)) << error.toStdString();
+    EXPECT_EQ(PageCount(picture), 1);
+    // The grid and the blue lines are on the page, fitted between its margins.
+    const QImage page = Page(picture, 1, dir.filePath(QStringLiteral("p1")));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    int blue = 0, left = page.width(), right = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            if (qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80) ++blue;
+            if (qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60) left = std::min(left, x), right = std::max(right, x);
+        }
+    EXPECT_GT(blue, 200);
+    EXPECT_GT(left, 5);                      // within the margins
+    EXPECT_LT(right, page.width() - 5);
+    EXPECT_GT(right - left, page.width() / 3);  // and large on the page
+    EXPECT_EQ(page.pixel(2, 2), qRgb(255, 255, 255));  // on the paper's white
+
+    // The worksheet on the same printer: as many pages as its PDF, and the
+    // printer keeps its own settings for the next print.
+    const int expected = WorksheetPages();
+    ASSERT_GE(expected, 2);
+    const QString worksheet = ToFile(printer, "worksheet.pdf");
+    const int resolution = printer.resolution();
+    ASSERT_TRUE(PrintOut::PrintWorksheet(printer, sheet, &error)) << error.toStdString();
+    EXPECT_EQ(PageCount(worksheet), expected);
+    EXPECT_EQ(printer.resolution(), resolution);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    QPrinter empty;
+    ToFile(empty, "empty.pdf");
+    ImageExport::Scene none;
+    EXPECT_FALSE(PrintOut::PrintPicture(empty, none, {}, &error));
+}
+
+TEST_F(PrintOutTest, ThePrintDialogOffersTheChoiceAndPrintsToAFile) {
+    struct Case {
+        PrintOut::Contents initial;
+        bool pickWorksheet;
+        bool accept;
+    } cases[] = {
+        {PrintOut::Contents::Picture, false, true},
+        {PrintOut::Contents::Picture, true, true},
+        {PrintOut::Contents::Worksheet, false, true},
+        {PrintOut::Contents::Picture, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.initial) << c.pickWorksheet << c.accept);
+        ScriptedPrompt prompt;
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = ToFile(printer, c.accept ? "chosen.pdf" : "cancelled.pdf");
+        QFile::remove(path);
+        bool sawChoice = false;
+        prompt.QueueWindow([&](QDialog& dialog) {
+            auto* choice = dialog.findChild<PrintOptionsFrm*>();
+            ASSERT_TRUE(choice);
+            sawChoice = true;
+            EXPECT_EQ(choice->Contents(), c.initial);
+            if (c.pickWorksheet) QTest::mouseClick(choice->optWorksheet, Qt::LeftButton);
+            if (c.accept)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        const std::optional<PrintOut::Contents> chosen = PrintOut::AskToPrint(nullptr, printer, c.initial);
+        EXPECT_TRUE(sawChoice);
+        ASSERT_EQ(prompt.Windows().size(), 1);
+        EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintDialog"));
+        if (!c.accept) {
+            EXPECT_FALSE(chosen);
+            continue;
+        }
+        ASSERT_TRUE(chosen);
+        const bool worksheet = c.pickWorksheet || c.initial == PrintOut::Contents::Worksheet;
+        EXPECT_EQ(*chosen, worksheet ? PrintOut::Contents::Worksheet : PrintOut::Contents::Picture);
+        // The dialog left the printer printing to the file.
+        EXPECT_EQ(printer.outputFileName(), path);
+        QString error;
+        ASSERT_TRUE(worksheet ? PrintOut::PrintWorksheet(printer, sheet, &error)
+                              : PrintOut::PrintPicture(printer, scene, {}, &error));
+        EXPECT_EQ(PageCount(path), worksheet ? WorksheetPages() : 1);
+    }
+}
+
+TEST_F(PrintOutTest, ThePreviewShowsThePagesOfTheChoice) {
+    ScriptedPrompt prompt;
+    QPrinter printer(QPrinter::HighResolution);
+    ToFile(printer, "preview.pdf");
+    const int worksheetPages = WorksheetPages();
+    QList<int> counts;
+    prompt.QueueWindow([&](QDialog& dialog) {
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        auto* choice = dialog.findChild<PrintOptionsFrm*>();
+        ASSERT_TRUE(pages && choice);
+        EXPECT_TRUE(choice->isVisibleTo(&dialog));
+        counts << pages->pageCount();
+        QTest::mouseClick(choice->optWorksheet, Qt::LeftButton);
+        counts << pages->pageCount();
+        QTest::mouseClick(choice->optPicture, Qt::LeftButton);
+        counts << pages->pageCount();
+        QTest::mouseClick(choice->optWorksheet, Qt::LeftButton);
+        dialog.reject();
+    });
+    const PrintOut::Contents last =
+        PrintOut::ShowPreview(nullptr, printer, PrintOut::Contents::Picture, [&](QPrinter& p, PrintOut::Contents what) {
+            return what == PrintOut::Contents::Worksheet ? PrintOut::PrintWorksheet(p, sheet, nullptr)
+                                                         : PrintOut::PrintPicture(p, scene, {}, nullptr);
+        });
+    EXPECT_EQ(last, PrintOut::Contents::Worksheet);
+    EXPECT_EQ(counts, (QList<int>{1, worksheetPages, 1}));
+    ASSERT_EQ(prompt.Windows().size(), 1);
+    EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintPreviewDialog"));
+}
