@@ -23,18 +23,8 @@
 
 namespace {
 
-std::optional<QByteArray> Tool(const QString& program, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(program);
-    if (exe.isEmpty()) return std::nullopt;
-    QProcess proc;
-    proc.start(exe, args);
-    if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
-        return std::nullopt;
-    return proc.readAllStandardOutput();
-}
-
 int PageCount(const QString& pdf) {
-    const auto out = Tool(QStringLiteral("pdfinfo"), {pdf});
+    const auto out = RunTool(QStringLiteral("pdfinfo"), {pdf});
     if (!out) return -1;
     for (const QByteArray& line : out->split('\n'))
         if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
@@ -43,7 +33,7 @@ int PageCount(const QString& pdf) {
 
 // A page of a PDF drawn in colour at 50 dots per inch.
 QImage Page(const QString& pdf, int page, const QString& stem) {
-    if (!Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+    if (!RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
                                            QString::number(page), QStringLiteral("-l"), QString::number(page),
                                            QStringLiteral("-singlefile"), pdf, stem}))
         return {};

@@ -34,16 +34,6 @@ AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char*
     return a;
 }
 
-// Runs a poppler tool with an argument list; its standard output, or nullopt.
-std::optional<QByteArray> Tool(const QString& program, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(program);
-    if (exe.isEmpty()) return std::nullopt;
-    QProcess proc;
-    proc.start(exe, args);
-    if (!proc.waitForFinished(120000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
-        return std::nullopt;
-    return proc.readAllStandardOutput();
-}
 
 struct Word {
     QRectF box;  // in points, y downwards
@@ -105,7 +95,7 @@ protected:
     }
 
     QString Info(const QString& pdf, const QString& field) {
-        const auto out = Tool(QStringLiteral("pdfinfo"), {pdf});
+        const auto out = RunTool(QStringLiteral("pdfinfo"), {pdf});
         if (!out) return QStringLiteral("<pdfinfo failed>");
         for (const QByteArray& line : out->split('\n'))
             if (line.startsWith(field.toLatin1() + ':')) return QString::fromUtf8(line.mid(field.size() + 1)).trimmed();
@@ -116,7 +106,7 @@ protected:
     // Each page's size in points, in order.
     QList<QSizeF> PageSizes(const QString& pdf) {
         QList<QSizeF> sizes;
-        const auto out = Tool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+        const auto out = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                           QString::number(Pages(pdf)), pdf});
         if (!out) return sizes;
         static const QRegularExpression re(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
@@ -132,14 +122,14 @@ protected:
         QStringList args{QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
         if (first) args << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
         args << pdf << QStringLiteral("-");
-        const auto out = Tool(QStringLiteral("pdftotext"), args);
+        const auto out = RunTool(QStringLiteral("pdftotext"), args);
         return out ? QString::fromUtf8(*out) : QStringLiteral("<pdftotext failed>");
     }
 
     // The words of one page with their boxes.
     QList<Word> Words(const QString& pdf, int page) {
         QList<Word> words;
-        const auto out = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+        const auto out = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                                                             QStringLiteral("-l"), QString::number(page), pdf,
                                                             QStringLiteral("-")});
         if (!out) return words;
@@ -156,7 +146,7 @@ protected:
 
     QImage Page(const QString& pdf, int page, int dpi = 100) {
         const QString stem = dir.filePath(QStringLiteral("page%1").arg(page));
-        const auto out = Tool(QStringLiteral("pdftoppm"),
+        const auto out = RunTool(QStringLiteral("pdftoppm"),
                               {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
                                QString::number(page), QStringLiteral("-l"), QString::number(page),
                                QStringLiteral("-singlefile"), pdf, stem});
@@ -798,7 +788,7 @@ TEST_F(WorksheetTest, ThePreviewImageIsThePrintedPage) {
     for (const int page : {0, 1}) {
         const QImage preview = Worksheet::PageImage(*layout, page, 400).convertToFormat(QImage::Format_Grayscale8);
         const QString stem = dir.filePath(QStringLiteral("scaled"));
-        ASSERT_TRUE(Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-scale-to-x"), QStringLiteral("400"),
+        ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-scale-to-x"), QStringLiteral("400"),
                                                       QStringLiteral("-scale-to-y"), QString::number(preview.height()),
                                                       QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
                                                       QString::number(page + 1), QStringLiteral("-singlefile"), pdf, stem}));

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDir>
 #include <QPushButton>
 #include <QWidget>
@@ -22,6 +24,16 @@ std::function<void(QDialog&)> ClickButton(const QString& objectName) {
 }
 
 QString TestDataPath(const QString& name) { return QStringLiteral(DOTWISE_TEST_DATA) + QLatin1Char('/') + name; }
+
+std::optional<QByteArray> RunTool(const QString& program, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(program);
+    if (exe.isEmpty()) return std::nullopt;
+    QProcess proc;
+    proc.start(exe, args);
+    if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+        return std::nullopt;
+    return proc.readAllStandardOutput();
+}
 
 QImage DecodedPng(const QByteArray& png) {
     QByteArray copy = png;

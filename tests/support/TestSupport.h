@@ -1,10 +1,13 @@
 #pragma once
 // Small helpers shared by the tests.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -22,6 +25,10 @@ QString TestDataPath(const QString& name);
 class QImage;
 class QByteArray;
 QImage DecodedPng(const QByteArray& png);
+
+// Runs a program found on the PATH (a poppler tool) with an argument list;
+// its standard output, or nothing when it is not there or fails.
+std::optional<QByteArray> RunTool(const QString& program, const QStringList& args);
 
 // Saves a picture of a widget to $DOTWISE_SHOTS/name.png when that variable
 // is set, for looking at windows built in tests.
