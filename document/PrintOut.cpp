@@ -40,20 +40,15 @@ bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const Imag
     return true;
 }
 
-bool PrintWorksheet(QPrinter& printer, Worksheet::Sheet sheet, QString* error) {
-    // The worksheet lays out its pages at its own resolution on the whole
-    // sheet; the printer gets its own settings back for what it prints next.
-    const QPageLayout layout = printer.pageLayout();
-    const int resolution = printer.resolution();
-    const bool fullPage = printer.fullPage();
-    sheet.pageSize = layout.pageSize();
-    printer.setResolution(Worksheet::PageResolution);
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(sheet.pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    const bool printed = Worksheet::Paint(printer, sheet, error);
-    printer.setFullPage(fullPage);
-    printer.setResolution(resolution);
-    printer.setPageLayout(layout);
+bool PrintWorksheet(QPrinter& printer, const Worksheet::Picture& picture, const Worksheet::Choices& choices,
+                    QString* error) {
+    const std::shared_ptr<const Worksheet::Layout> layout = Worksheet::MakeLayout(picture, choices, error);
+    if (!layout) return false;
+    // The worksheet sets each page's paper; the printer gets its own page
+    // back for what it prints next.
+    const QPageLayout own = printer.pageLayout();
+    const bool printed = Worksheet::Paint(printer, *layout, error);
+    printer.setPageLayout(own);
     return printed;
 }
 

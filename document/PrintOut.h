@@ -25,9 +25,11 @@ enum class Contents { Picture, Worksheet };
 // printable area allows with its proportions kept, centred, on white.
 bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const ImageExport::Options& options,
                   QString* error);
-// Draws the worksheet's pages on the printer's paper (portrait, the whole
-// sheet as the PDF worksheet lays it out).
-bool PrintWorksheet(QPrinter& printer, Worksheet::Sheet sheet, QString* error);
+// Draws the worksheet's pages for the picture and the worksheet dialog's
+// choices, each page on its paper and the way up it goes, as the PDF
+// worksheet has them.
+bool PrintWorksheet(QPrinter& printer, const Worksheet::Picture& picture, const Worksheet::Choices& choices,
+                    QString* error);
 
 // Turns the printer's page to suit a picture of this size: landscape for a
 // picture wider than it is high.

@@ -61,8 +61,10 @@ protected:
         scene.outerSize = QSize(544, 444);
         scene.lines = &lines;
         scene.pointColour = GridLayout::RedrawColor;
-        sheet.title = QStringLiteral("pic");
+        sheet.name = QStringLiteral("pic");
         sheet.lines = lines;
+        // All four pages, on A4.
+        choices.paper = Worksheet::Paper::A4;
     }
 
     // A printer that writes a PDF file.
@@ -75,7 +77,7 @@ protected:
 
     int WorksheetPages() {
         QString error;
-        const QByteArray pdf = Worksheet::PdfBytes(sheet, &error);
+        const QByteArray pdf = Worksheet::PdfBytes(sheet, choices, &error);
         const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return -1;
@@ -86,7 +88,8 @@ protected:
     QTemporaryDir dir;
     LineList lines = EmptyLines();
     ImageExport::Scene scene;
-    Worksheet::Sheet sheet;
+    Worksheet::Picture sheet;
+    Worksheet::Choices choices;
 };
 
 }  // namespace
@@ -119,13 +122,14 @@ TEST_F(PrintOutTest, ThePictureFillsOnePageAndTheWorksheetItsPages) {
     // The worksheet on the same printer: as many pages as its PDF, and the
     // printer keeps its own settings for the next print.
     const int expected = WorksheetPages();
-    ASSERT_GE(expected, 2);
+    ASSERT_GE(expected, 4);
     const QString worksheet = ToFile(printer, "worksheet.pdf");
     const int resolution = printer.resolution();
-    ASSERT_TRUE(PrintOut::PrintWorksheet(printer, sheet, &error)) << error.toStdString();
+    ASSERT_TRUE(PrintOut::PrintWorksheet(printer, sheet, choices, &error)) << error.toStdString();
     EXPECT_EQ(PageCount(worksheet), expected);
     EXPECT_EQ(printer.resolution(), resolution);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_GT(printer.pageLayout().margins().left(), 0);
 
     QPrinter empty;
     ToFile(empty, "empty.pdf");
@@ -176,7 +180,7 @@ TEST_F(PrintOutTest, ThePrintDialogOffersTheChoiceAndPrintsToAFile) {
         // The dialog left the printer printing to the file.
         EXPECT_EQ(printer.outputFileName(), path);
         QString error;
-        ASSERT_TRUE(worksheet ? PrintOut::PrintWorksheet(printer, sheet, &error)
+        ASSERT_TRUE(worksheet ? PrintOut::PrintWorksheet(printer, sheet, choices, &error)
                               : PrintOut::PrintPicture(printer, scene, {}, &error));
         EXPECT_EQ(PageCount(path), worksheet ? WorksheetPages() : 1);
     }
@@ -203,7 +207,7 @@ TEST_F(PrintOutTest, ThePreviewShowsThePagesOfTheChoice) {
     });
     const PrintOut::Contents last =
         PrintOut::ShowPreview(nullptr, printer, PrintOut::Contents::Picture, [&](QPrinter& p, PrintOut::Contents what) {
-            return what == PrintOut::Contents::Worksheet ? PrintOut::PrintWorksheet(p, sheet, nullptr)
+            return what == PrintOut::Contents::Worksheet ? PrintOut::PrintWorksheet(p, sheet, choices, nullptr)
                                                          : PrintOut::PrintPicture(p, scene, {}, nullptr);
         });
     EXPECT_EQ(last, PrintOut::Contents::Worksheet);

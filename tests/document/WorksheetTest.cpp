@@ -34,7 +34,6 @@ AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char*
     return a;
 }
 
-
 struct Word {
     QRectF box;  // in points, y downwards
     QString text;

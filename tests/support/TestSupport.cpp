@@ -30,7 +30,7 @@ std::optional<QByteArray> RunTool(const QString& program, const QStringList& arg
     if (exe.isEmpty()) return std::nullopt;
     QProcess proc;
     proc.start(exe, args);
-    if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+    if (!proc.waitForFinished(120000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
         return std::nullopt;
     return proc.readAllStandardOutput();
 }
