@@ -71,9 +71,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 }
 
 bool WriteFilesAtomically(const QList<AtomicFile::FileBytes>& files, QString* error, QString* failedPath) {
-    if (!AtomicFile::WriteTogether(files, error, failedPath)) return false;
-    IniFile::ClearCache();
-    return true;
+    return AtomicFile::WriteTogether(files, error, failedPath);
 }
 
 // ---- The scrambler ---------------------------------------------------------
