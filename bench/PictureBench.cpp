@@ -12,6 +12,7 @@
 #include "BenchTiming.h"
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
+#include "tests/support/MainFrmControls.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/mdlFilter.h"
 #include "platform/Surface.h"
@@ -60,9 +61,8 @@ void Click(QWidget* w) {
 bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = false, int width = kWidth,
               int height = kHeight, QImage* handedOver = nullptr) {
     MainFrm main;
-    if (!main.P1) main.P1 = new Surface(&main);
-    if (!main.P2) main.P2 = new Surface(main.P1);
-    main.P1->resize(900, 640);
+    const MainFrmControls ui(main);
+    ui.P1->resize(900, 640);
     PicEdgeFrm frm(&main);
     QTimer::singleShot(0, &frm, [&] {
         body(frm);
@@ -72,7 +72,7 @@ bool InWindow(const std::function<void(PicEdgeFrm&)>& body, bool handOver = fals
             frm.close();
     });
     const bool handed = frm.Load_Picture(PhotoPath(width, height));
-    if (handed) TakeHandedOverPicture(*main.P1, *main.P2, frm.HandedOverDrawing());
+    if (handed) TakeHandedOverPicture(*ui.P1, *ui.P2, frm.HandedOverDrawing());
     if (handed && handedOver) *handedOver = frm.HandedOverDrawing();
     return handed;
 }

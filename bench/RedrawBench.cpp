@@ -2,6 +2,7 @@
 // runs them.
 #include "BenchPictures.h"
 #include "BenchTiming.h"
+#include "tests/support/MainFrmControls.h"
 #include "model/CoordinatesMod.h"
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
@@ -19,6 +20,9 @@
 
 namespace {
 
+// The window's grid surface.
+Surface* Grid(const MainFrm& w) { return MainFrmControls(w).P1; }
+
 // A shown main window whose grid surface is w x h outer pixels, on the axis
 // -50 to 50 whatever the settings say.
 std::unique_ptr<MainFrm> WindowWithGrid(int w, int h, int16_t tolerance) {
@@ -27,19 +31,20 @@ std::unique_ptr<MainFrm> WindowWithGrid(int w, int h, int16_t tolerance) {
     auto win = std::make_unique<MainFrm>(settings);
     win->resize(w + 189 + 40, h + 56 + 40);
     win->show();
-    win->P1->resize(w, h);
+    MainFrmControls(*win).P1->resize(w, h);
     const AxisTexts axis;
     const QString texts[4] = {axis.Xmin, axis.Ymin, axis.Xmax, axis.Ymax};
-    for (int i = 0; i < 4; ++i) win->Text1[i]->setText(texts[i]);
+    for (int i = 0; i < 4; ++i) MainFrmControls(*win).Text1[i]->setText(texts[i]);
     return win;
 }
 
 void BM_RedrawCoordinates(benchmark::State& state) {
     auto win = WindowWithGrid(1600, 1000, int16_t(state.range(1)));
-    win->Document().ReplaceLines(Picture(int(state.range(0)), 32767, win->P1->OuterSize(), state.range(2) != 0));
+    win->Document().ReplaceLines(Picture(int(state.range(0)), 32767, Grid(*win)->OuterSize(), state.range(2) != 0));
+    Surface* grid = Grid(*win);
     for (auto _ : state) {
         win->RedrawCoordinates();
-        benchmark::DoNotOptimize(win->P1->Image().constBits());
+        benchmark::DoNotOptimize(grid->Image().constBits());
     }
     state.counters["points"] = double(win->Document().CoordinateCount());
 }
@@ -57,8 +62,8 @@ void BM_PlottingClick(benchmark::State& state) {
     auto win = WindowWithGrid(1600, 1000, 2);
     // 30000 points already; the current (last) line holds state.range(0) of them.
     const int current = int(state.range(0));
-    LineList pic = Picture(30, 30000 - current, win->P1->OuterSize());
-    LineList last = Picture(1, current, win->P1->OuterSize());
+    LineList pic = Picture(30, 30000 - current, Grid(*win)->OuterSize());
+    LineList last = Picture(1, current, Grid(*win)->OuterSize());
     pic.push_back(last[1]);
     win->Document().ReplaceLines(pic);
     win->RedrawCoordinates();

@@ -9,6 +9,7 @@
 // resident memory before the load, the peak and what is left afterwards.
 #include "core/MainFrm.h"
 #include "picture/BackgroundImage.h"
+#include "tests/support/MainFrmControls.h"
 #include "picture/PicEdgeFrm.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
             if (frm.isVisible()) frm.close();
         });
         handed = frm.Load_Picture(args[1]);
-        if (handed) TakeHandedOverPicture(*main.P1, *main.P2, frm.HandedOverDrawing());
+        if (handed) TakeHandedOverPicture(*MainFrmControls(main).P1, *MainFrmControls(main).P2, frm.HandedOverDrawing());
         const QImage drawing = frm.HandedOverDrawing();
         if (!known) std::fprintf(stderr, "unknown step ignored\n");
         for (const ScriptedPrompt::Record& m : prompt.Messages())

@@ -1,6 +1,9 @@
 #pragma once
-// The main window: owns the picture and the grid surface, lays out the
-// panels, takes the axis range from the user and routes the menus and buttons.
+// The main window: owns the picture document and the grid surface, lays out
+// the panels, takes the axis range from the user and routes the menus and
+// buttons. Its controls are its own; what others may use is public below:
+// the document, the settings, and the operations and handlers by their names
+// (the tests drive the controls themselves, found by their object names).
 //
 // The handlers are grouped by concern in separate sources:
 //   MainFrm.cpp            layout, load, resize, axis boxes, reset, New, Exit, About
@@ -41,45 +44,16 @@ public:
     explicit MainFrm(CoordinatesMod::Settings settings = {}, QWidget* parent = nullptr);
     ~MainFrm() override;
 
+    // What tests reach besides the controls (which they find by their object
+    // names, tests/support/MainFrmControls.h): the document and the settings
+    // below, and the window's operations and handlers by their names.
+
     // ---- The picture ------------------------------------------------------
     // The one picture of the run; the window's controls show it.
     PictureDocument& Document() { return *m_document; }
     const PictureDocument& Document() const { return *m_document; }
     // The settings the window runs with; the settings window changes them.
     CoordinatesMod::Settings& Settings() { return m_settings; }
-    ClsEvents* DragEvents = nullptr;  // the move-and-resize engine's event object, while enabled
-
-    // ---- Controls (each widget's objectName is its member name) ----------
-    Surface* PBar = nullptr;                 // top bar
-    GradientButton* Command1 = nullptr;      // "Settings" (acts on mouse-down)
-    GradientButton* Command2 = nullptr;      // "Load Picture"
-    GradientButton* Command3 = nullptr;      // "Lock" / "Unlock"
-    GradientButton* Command5 = nullptr;      // "Hide" / "Show"
-    Surface* Picture2 = nullptr;             // left panel
-    CollapsibleFrame* xF1[2] = {};           // "Axis", "Plotting"
-    TextBox* Text1[4] = {};                  // Xmin, Ymin, Xmax, Ymax
-    QLabel* Label1[4] = {};
-    TwoStateButton* Command4 = nullptr;      // "Start Plotting" / "Stop Plotting"
-    QComboBox* Cbo = nullptr;                // line list
-    QListWidget* cl1 = nullptr;              // point list
-    TwoStateButton* cmd1 = nullptr;          // "Remove Coordinate"
-    TwoStateButton* cmd2 = nullptr;          // "Remove Line"
-    GradientButton* Command6 = nullptr;      // "Redraw Coordinates"
-    QLabel* lb1 = nullptr;                   // "Total Coordinates "
-    Surface* P1 = nullptr;                   // grid surface
-    Surface* P2 = nullptr;                   // background picture box on P1
-    QProgressBar* XProg1 = nullptr;          // hidden progress bar on P1
-
-    QAction* mnuFileNew = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuSave = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuSend2CLipboard = nullptr;
-    QAction* mnuSend2Text = nullptr;
-    QAction* mnuSend2Word = nullptr;
-    QAction* mnuSend2Pdf = nullptr;  // the printable worksheet (MainFrm_Worksheet.cpp)
-    QAction* mnuInstructions = nullptr;
-    QAction* mnuAbout = nullptr;
 
     // ---- Axis -------------------------------------------------------------
     AxisTexts AxisBoxTexts() const;     // the four axis box texts as they stand (the document's axis)
@@ -145,7 +119,6 @@ public:
     void QueryUnload();
 
     // ---- Window layout and events ------------------------------------------
-    Surface* Client = nullptr;  // the inner area below the menus, with the window's own gradient
     void Form_Load();
     void Form_Resize();
     void PBar_Resize();
@@ -162,6 +135,48 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // ---- Controls, the window's own (each widget's objectName is its member
+    // name, so tests find them as a user does, by what they are) ------------
+    Surface* PBar = nullptr;                 // top bar
+    GradientButton* Command1 = nullptr;      // "Settings" (acts on mouse-down)
+    GradientButton* Command2 = nullptr;      // "Load Picture"
+    GradientButton* Command3 = nullptr;      // "Lock" / "Unlock"
+    GradientButton* Command5 = nullptr;      // "Hide" / "Show"
+    Surface* Picture2 = nullptr;             // left panel
+    CollapsibleFrame* xF1[2] = {};           // "Axis", "Plotting"
+    TextBox* Text1[4] = {};                  // Xmin, Ymin, Xmax, Ymax
+    QLabel* Label1[4] = {};
+    TwoStateButton* Command4 = nullptr;      // "Start Plotting" / "Stop Plotting"
+    QComboBox* Cbo = nullptr;                // line list
+    QListWidget* cl1 = nullptr;              // point list
+    TwoStateButton* cmd1 = nullptr;          // "Remove Coordinate"
+    TwoStateButton* cmd2 = nullptr;          // "Remove Line"
+    GradientButton* Command6 = nullptr;      // "Redraw Coordinates"
+    QLabel* lb1 = nullptr;                   // "Total Coordinates "
+    Surface* P1 = nullptr;                   // grid surface
+    Surface* P2 = nullptr;                   // background picture box on P1
+    QProgressBar* XProg1 = nullptr;          // hidden progress bar on P1
+
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuSend2CLipboard = nullptr;
+    QAction* mnuSend2Text = nullptr;
+    QAction* mnuSend2Word = nullptr;
+    QAction* mnuSend2Pdf = nullptr;  // the printable worksheet (MainFrm_Worksheet.cpp)
+    QAction* mnuInstructions = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    Surface* Client = nullptr;  // the inner area below the menus, with the window's own gradient
+    ClsEvents* DragEvents = nullptr;  // the move-and-resize engine's event object (objectName "ClsEvents"), while enabled
+
+    // The selected line (1..N) and point (1..n), 0 where there is none.
+    struct Selection {
+        int line = 0, point = 0;
+    };
+    Selection Selected() const;
+
     void BuildControls();
     void ShowDocument();  // connects the controls that show the document to its signals
     void BuildMenus();

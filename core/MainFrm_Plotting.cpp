@@ -196,29 +196,22 @@ void MainFrm::undo_last() {
 
 // ---- Review and editing ------------------------------------------------------
 
-namespace {
-// The selected line (1..N) and point (1..n), 0 when there is none.
-struct Selection {
-    int line = 0, point = 0;
-};
-}  // namespace
-
-static Selection Selected(const MainFrm& w) {
+MainFrm::Selection MainFrm::Selected() const {
     Selection s;
-    const int entry = w.Cbo->currentIndex();
-    const LineList& lines = w.Document().Lines();
+    const int entry = Cbo->currentIndex();
+    const LineList& lines = m_document->Lines();
     if (entry < 0 || entry + 1 > LineCount(lines)) return s;
     s.line = entry + 1;
-    const QList<QListWidgetItem*> items = w.cl1->selectedItems();
+    const QList<QListWidgetItem*> items = cl1->selectedItems();
     if (items.isEmpty()) return s;
-    const int row = w.cl1->row(items.front());
+    const int row = cl1->row(items.front());
     if (row >= 0 && row < lines[std::size_t(s.line)].Count()) s.point = row + 1;
     return s;
 }
 
 void MainFrm::cl1_Click() {
     RedrawCoordinates();
-    const Selection s = Selected(*this);
+    const Selection s = Selected();
     if (s.line && s.point) {
         const Line& ln = m_document->Lines()[std::size_t(s.line)];
         HighLight_Point(ln.PixelX[s.point], ln.PixelY[s.point]);
@@ -227,7 +220,7 @@ void MainFrm::cl1_Click() {
 }
 
 void MainFrm::HighLight_Point(float x, float y) {
-    const Selection s = Selected(*this);
+    const Selection s = Selected();
     if (!s.line) return;
     const Line& ln = m_document->Lines()[std::size_t(s.line)];
     for (int k = 2; k <= ln.Count(); ++k)
@@ -240,7 +233,7 @@ void MainFrm::HighLight_Point(float x, float y) {
 }
 
 void MainFrm::cl1_DblClick() {
-    const Selection s = Selected(*this);
+    const Selection s = Selected();
     if (!s.line || !s.point) return;
     const Line& ln = m_document->Lines()[std::size_t(s.line)];
     EditCoordfrm dialog(this);
@@ -269,7 +262,7 @@ void MainFrm::cl1_DblClick() {
 }
 
 void MainFrm::cmd1_Click() {
-    const Selection s = Selected(*this);
+    const Selection s = Selected();
     if (!s.line || !s.point) return;
     m_document->RemovePoint(s.line, s.point);
     LineSelectionAction();
@@ -277,7 +270,7 @@ void MainFrm::cmd1_Click() {
 }
 
 void MainFrm::cmd2_Click() {
-    const Selection s = Selected(*this);
+    const Selection s = Selected();
     if (!s.line) return;
     const QString text = QStringLiteral("You are about to delete the whole of Line ") + NumberText(double(s.line)) +
                          QLatin1Char('\n') + QStringLiteral("Are you sure you wish to continue?");

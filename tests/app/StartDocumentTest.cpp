@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -94,7 +95,7 @@ TEST_F(StartDocumentTest, ADocumentOnTheCommandLineOpensAsOpenWouldOpenIt) {
             m.show();
             prompt.Clear();
             prompt.QueueFile(path, QString::fromLatin1(c.name));
-            m.mnuFileOpen->trigger();
+            MainFrmControls(m).mnuFileOpen->trigger();
             viaMenu = State(&m);
             for (const auto& r : prompt.Messages()) menuMessages << r.title + QLatin1Char('|') + r.text;
         }
@@ -169,7 +170,7 @@ TEST_F(StartDocumentTest, AFileThatIsNotThereOrNotAFileIsReportedAndTheWindowSta
         EXPECT_TRUE(prompt.Messages()[0].text.contains(QDir::toNativeSeparators(path)));
         EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
         EXPECT_EQ(LineCount(s->Document().Lines()), 0);
-        EXPECT_FALSE(s->Cbo->isEnabled());
+        EXPECT_FALSE(MainFrmControls(*s.w).Cbo->isEnabled());
     }
 }
 

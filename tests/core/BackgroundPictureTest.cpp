@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         MakeWindow(QSize());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        b = w->P1->BorderWidth();
+        b = ui.P1->BorderWidth();
     }
     void TearDown() override {
         w.reset();
@@ -70,17 +70,17 @@ protected:
     void PictureOnGrid(QRect place) {
         PutPictureOnGrid(*w, Pattern(400, 300), place);
         ASSERT_FALSE(w->Document().BackgroundImage().Locked);
-        ASSERT_TRUE(w->P2->isVisible());
-        gridOnly = w->P1->Image().copy();
+        ASSERT_TRUE(ui.P2->isVisible());
+        gridOnly = ui.P1->Image().copy();
     }
 
     // Share of the pixels of P2's place on P1 (clipped to P1) that show P2's
     // picture unchanged, counted where the grid alone leaves the background
     // (the grid lines, labels and lines are drawn over the picture).
     double StampShare() const {
-        const QImage& now = w->P1->Image();
-        const QImage& pic = w->P2->Image();
-        const QPoint at = w->P2->pos() - QPoint(b, b);
+        const QImage& now = ui.P1->Image();
+        const QImage& pic = ui.P2->Image();
+        const QPoint at = ui.P2->pos() - QPoint(b, b);
         int same = 0, all = 0;
         for (int y = 0; y < pic.height(); ++y)
             for (int x = 0; x < pic.width(); ++x) {
@@ -114,28 +114,28 @@ protected:
             QTest::mouseRelease(f->cmdCopy, Qt::LeftButton);
             QTest::mouseClick(f->cmdUse, Qt::LeftButton);
         });
-        Click(w->Command2);
+        Click(ui.Command2);
     }
 
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     bool Resizable() const { return w->minimumSize() != w->maximumSize(); }
-    bool EngineOn() const { return HasProp(w->P1, "PrevWndProc"); }
+    bool EngineOn() const { return HasProp(ui.P1, "PrevWndProc"); }
     int HandlesShown() const { return GrabHandlesShown(*w); }
     QWidget* Handle(int i) const {
-        return WindowFromHandle(GetProp(w->P1, ("HwndGrab" + std::to_string(i)).c_str()));
+        return WindowFromHandle(GetProp(ui.P1, ("HwndGrab" + std::to_string(i)).c_str()));
     }
     // A click on P2 without moving: selects it.
     void ClickPicture() {
         const QPoint in(20, 20);
-        Press(w->P2, in);
-        Release(w->P1, w->P2->mapToParent(in));
+        Press(ui.P2, in);
+        Release(ui.P1, ui.P2->mapToParent(in));
     }
     void DragHandle8(QPoint by) {
         QWidget* h = Handle(8);
-        const QPoint start = h->mapTo(w->P1, QPoint(3, 3));
+        const QPoint start = h->mapTo(ui.P1, QPoint(3, 3));
         Press(h, QPoint(3, 3));
-        MoveTo(w->P1, start + by);
-        Release(w->P1, start + by);
+        MoveTo(ui.P1, start + by);
+        Release(ui.P1, start + by);
     }
 
     int b = 0;
@@ -144,12 +144,12 @@ protected:
 };
 
 TEST_F(BackgroundPictureTest, WithoutAPictureOnlyLoadPictureIsAvailable) {
-    EXPECT_TRUE(w->Command2->isEnabled());
-    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
-    EXPECT_FALSE(w->Command3->isEnabled());
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
-    EXPECT_FALSE(w->Command5->isEnabled());
-    EXPECT_FALSE(w->P2->isVisible());
+    EXPECT_TRUE(ui.Command2->isEnabled());
+    EXPECT_EQ(ui.Command3->text(), QStringLiteral("Lock"));
+    EXPECT_FALSE(ui.Command3->isEnabled());
+    EXPECT_EQ(ui.Command5->text(), QStringLiteral("Hide"));
+    EXPECT_FALSE(ui.Command5->isEnabled());
+    EXPECT_FALSE(ui.P2->isVisible());
     EXPECT_FALSE(EngineOn());
     EXPECT_TRUE(Resizable());
 }
@@ -158,31 +158,31 @@ TEST_F(BackgroundPictureTest, UnlockedPictureIsMovedAndResizedOnTheGrid) {
     PictureOnGrid(QRect(60, 40, 200, 150));
     EXPECT_TRUE(EngineOn());
     EXPECT_EQ(HandlesShown(), 0);
-    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
-    EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_EQ(ui.Command3->text(), QStringLiteral("Lock"));
+    EXPECT_TRUE(ui.Command3->isEnabled());
+    EXPECT_FALSE(ui.Command5->isEnabled());
     EXPECT_EQ(StampShare(), 0.0);
 
     ClickPicture();
     EXPECT_EQ(HandlesShown(), 8);
-    EXPECT_EQ(w->P2->geometry(), QRect(60 + b, 40 + b, 200, 150));
+    EXPECT_EQ(ui.P2->geometry(), QRect(60 + b, 40 + b, 200, 150));
     DragHandle8(QPoint(50, 20));
-    EXPECT_EQ(w->P2->geometry(), QRect(60 + b, 40 + b, 250, 170));
+    EXPECT_EQ(ui.P2->geometry(), QRect(60 + b, 40 + b, 250, 170));
     // Stretched afresh from the full picture at the new size.
     const QImage want = w->Document().BackgroundImage().BackgroundDC.scaled(250, 170, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_EQ(w->P2->Image().pixel(125, 85), want.pixel(125, 85));
+    EXPECT_EQ(ui.P2->Image().pixel(125, 85), want.pixel(125, 85));
 
     // A move by the picture itself, inside the grid.
-    Press(w->P2, QPoint(30, 30));
-    const QPoint grab = w->P2->mapToParent(QPoint(30, 30));
-    MoveTo(w->P1, grab + QPoint(-20, 35));
-    Release(w->P1, grab + QPoint(-20, 35));
-    EXPECT_EQ(w->P2->geometry(), QRect(40 + b, 75 + b, 250, 170));
+    Press(ui.P2, QPoint(30, 30));
+    const QPoint grab = ui.P2->mapToParent(QPoint(30, 30));
+    MoveTo(ui.P1, grab + QPoint(-20, 35));
+    Release(ui.P1, grab + QPoint(-20, 35));
+    EXPECT_EQ(ui.P2->geometry(), QRect(40 + b, 75 + b, 250, 170));
     SaveShot(w.get(), QStringLiteral("picture_unlocked_selected"));
 
     // A click on the empty grid clears the selection.
-    Press(w->P1, QPoint(480, 400));
-    Release(w->P1, QPoint(480, 400));
+    Press(ui.P1, QPoint(480, 400));
+    Release(ui.P1, QPoint(480, 400));
     EXPECT_EQ(HandlesShown(), 0);
 }
 
@@ -190,20 +190,20 @@ TEST_F(BackgroundPictureTest, TheHiddenProgressBarIsNeverPickedUp) {
     PictureOnGrid(QRect(60, 40, 200, 150));
     ClickPicture();
     ASSERT_EQ(HandlesShown(), 8);
-    QSignalSpy downs(w->P1, &Surface::MouseDown);
+    QSignalSpy downs(ui.P1, &Surface::MouseDown);
     // The top-left strip of the grid where the hidden XProg1 lies: a click
     // and a drag there select nothing and move nothing.
-    ASSERT_TRUE(w->XProg1->isHidden());
-    const QRect bar = w->XProg1->geometry();
+    ASSERT_TRUE(ui.XProg1->isHidden());
+    const QRect bar = ui.XProg1->geometry();
     const QPoint on = bar.topLeft() + QPoint(bar.width() / 2, bar.height() - 3);
-    Press(w->P1, on);
-    EXPECT_FALSE(m_CtrlDrag::Dragging(w->P1));
-    MoveTo(w->P1, on + QPoint(80, 60));
-    Release(w->P1, on + QPoint(80, 60));
-    EXPECT_EQ(GetProp(w->P1, "SelectedHwnd"), 0);
+    Press(ui.P1, on);
+    EXPECT_FALSE(m_CtrlDrag::Dragging(ui.P1));
+    MoveTo(ui.P1, on + QPoint(80, 60));
+    Release(ui.P1, on + QPoint(80, 60));
+    EXPECT_EQ(GetProp(ui.P1, "SelectedHwnd"), 0);
     EXPECT_EQ(HandlesShown(), 0);
-    EXPECT_EQ(w->XProg1->geometry(), bar);
-    EXPECT_EQ(w->P2->geometry(), QRect(60 + b, 40 + b, 200, 150));
+    EXPECT_EQ(ui.XProg1->geometry(), bar);
+    EXPECT_EQ(ui.P2->geometry(), QRect(60 + b, 40 + b, 200, 150));
     EXPECT_EQ(downs.count(), 1);
 }
 
@@ -211,24 +211,24 @@ TEST_F(BackgroundPictureTest, LockStampsThePictureUnderTheGridAndFixesTheWindow)
     PictureOnGrid(QRect(60, 40, 200, 150));
     ClickPicture();
     const QSize size = w->size();
-    Click(w->Command3);
+    Click(ui.Command3);
 
     EXPECT_TRUE(w->Document().BackgroundImage().Locked);
-    EXPECT_FALSE(w->P2->isVisible());
-    EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
-    EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
-    EXPECT_TRUE(w->Command5->isEnabled());
+    EXPECT_FALSE(ui.P2->isVisible());
+    EXPECT_EQ(ui.Command3->text(), QStringLiteral("Unlock"));
+    EXPECT_TRUE(ui.Command3->isEnabled());
+    EXPECT_EQ(ui.Command5->text(), QStringLiteral("Hide"));
+    EXPECT_TRUE(ui.Command5->isEnabled());
     // The picture lies under the grid: most of its place shows it, the grid
     // lines and labels are drawn over the rest.
     const double share = StampShare();
     EXPECT_EQ(share, 1.0);
     // The grid is drawn over it.
-    EXPECT_NE(w->P1->Image().copy(w->P2->geometry().translated(-b, -b)), w->P2->Image());
+    EXPECT_NE(ui.P1->Image().copy(ui.P2->geometry().translated(-b, -b)), ui.P2->Image());
     // The engine is off and the window keeps its size without a maximise button.
     EXPECT_FALSE(EngineOn());
     EXPECT_TRUE(ContainerRegister().isEmpty());
-    EXPECT_EQ(w->DragEvents, nullptr);
+    EXPECT_EQ(DragEventsOf(*w), nullptr);
     EXPECT_FALSE(Resizable());
     EXPECT_EQ(w->size(), size);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -237,24 +237,24 @@ TEST_F(BackgroundPictureTest, LockStampsThePictureUnderTheGridAndFixesTheWindow)
     SaveShot(w.get(), QStringLiteral("picture_locked"));
 
     // A click where the picture was selects nothing now.
-    const QImage before = w->P1->Image().copy();
-    Press(w->P1, QPoint(100, 100));
-    Release(w->P1, QPoint(100, 100));
-    EXPECT_FALSE(m_CtrlDrag::Dragging(w->P1));
+    const QImage before = ui.P1->Image().copy();
+    Press(ui.P1, QPoint(100, 100));
+    Release(ui.P1, QPoint(100, 100));
+    EXPECT_FALSE(m_CtrlDrag::Dragging(ui.P1));
     EXPECT_EQ(HandlesShown(), 0);
-    EXPECT_EQ(w->P1->Image(), before);
+    EXPECT_EQ(ui.P1->Image(), before);
 }
 
 TEST_F(BackgroundPictureTest, UnlockPutsThePictureBackOnTopAndDragsWorkAgain) {
     PictureOnGrid(QRect(60, 40, 200, 150));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        Click(w->Command3);  // Lock
-        Click(w->Command3);  // Unlock
+        Click(ui.Command3);  // Lock
+        Click(ui.Command3);  // Unlock
         EXPECT_FALSE(w->Document().BackgroundImage().Locked);
-        EXPECT_TRUE(w->P2->isVisible());
-        EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
-        EXPECT_FALSE(w->Command5->isEnabled());
+        EXPECT_TRUE(ui.P2->isVisible());
+        EXPECT_EQ(ui.Command3->text(), QStringLiteral("Lock"));
+        EXPECT_FALSE(ui.Command5->isEnabled());
         EXPECT_EQ(StampShare(), 0.0);
         EXPECT_TRUE(Resizable());
         EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -262,9 +262,9 @@ TEST_F(BackgroundPictureTest, UnlockPutsThePictureBackOnTopAndDragsWorkAgain) {
         EXPECT_EQ(HandlesShown(), 0);
         ClickPicture();
         EXPECT_EQ(HandlesShown(), 8);
-        const QRect before = w->P2->geometry();
+        const QRect before = ui.P2->geometry();
         DragHandle8(QPoint(10, 5));
-        EXPECT_EQ(w->P2->geometry(), before.adjusted(0, 0, 10, 5));
+        EXPECT_EQ(ui.P2->geometry(), before.adjusted(0, 0, 10, 5));
     }
     // Resizing works again after the Unlock.
     const int width = w->width();
@@ -274,25 +274,25 @@ TEST_F(BackgroundPictureTest, UnlockPutsThePictureBackOnTopAndDragsWorkAgain) {
 
 TEST_F(BackgroundPictureTest, HideThenShowBringsTheSameStampBack) {
     PictureOnGrid(QRect(60, 40, 200, 150));
-    Click(w->Command3);
-    const QImage locked = w->P1->Image().copy();
-    const QRect place = w->P2->geometry();
+    Click(ui.Command3);
+    const QImage locked = ui.P1->Image().copy();
+    const QRect place = ui.P2->geometry();
 
-    Click(w->Command5);
+    Click(ui.Command5);
     EXPECT_TRUE(w->Document().BackgroundImage().Hidden);
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
-    EXPECT_TRUE(w->Command5->isEnabled());
-    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_EQ(ui.Command5->text(), QStringLiteral("Show"));
+    EXPECT_TRUE(ui.Command5->isEnabled());
+    EXPECT_FALSE(ui.Command3->isEnabled());
     EXPECT_EQ(StampShare(), 0.0);
     EXPECT_FALSE(Resizable());
     SaveShot(w.get(), QStringLiteral("picture_hidden"));
 
-    Click(w->Command5);
+    Click(ui.Command5);
     EXPECT_FALSE(w->Document().BackgroundImage().Hidden);
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
-    EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_EQ(w->P2->geometry(), place);
-    EXPECT_EQ(w->P1->Image(), locked);
+    EXPECT_EQ(ui.Command5->text(), QStringLiteral("Hide"));
+    EXPECT_TRUE(ui.Command3->isEnabled());
+    EXPECT_EQ(ui.P2->geometry(), place);
+    EXPECT_EQ(ui.P1->Image(), locked);
 }
 
 TEST_F(BackgroundPictureTest, LockWithThePicturePartlyOutsideStampsTheInsidePart) {
@@ -303,11 +303,11 @@ TEST_F(BackgroundPictureTest, LockWithThePicturePartlyOutsideStampsTheInsidePart
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PictureOnGrid(QRect(c.at, QSize(200, 150)));
-        const QSize gridSize = w->P1->Image().size();
-        Click(w->Command3);
-        EXPECT_EQ(w->P1->Image().size(), gridSize);
+        const QSize gridSize = ui.P1->Image().size();
+        Click(ui.Command3);
+        EXPECT_EQ(ui.P1->Image().size(), gridSize);
         EXPECT_EQ(StampShare(), 1.0);
-        Click(w->Command3);
+        Click(ui.Command3);
     }
 }
 
@@ -322,13 +322,13 @@ TEST_F(BackgroundPictureTest, TheUnlockedPictureStaysInsideTheGridsBorder) {
                  {"over the left edge only", QPoint(-1, 100)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage calm = w->P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage calm = ui.P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         PictureOnGrid(QRect(c.at, QSize(200, 150)));
-        const QImage shown = w->P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = ui.P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage inWindow = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QPoint p1At = w->P1->mapTo(w.get(), QPoint(0, 0));
-        const QRect inner = w->P1->rect().adjusted(b, b, -b, -b);
-        const QRect place = w->P2->geometry();
+        const QPoint p1At = ui.P1->mapTo(w.get(), QPoint(0, 0));
+        const QRect inner = ui.P1->rect().adjusted(b, b, -b, -b);
+        const QRect place = ui.P2->geometry();
         int borderChanged = 0, pictureShown = 0, pictureMissing = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
@@ -338,7 +338,7 @@ TEST_F(BackgroundPictureTest, TheUnlockedPictureStaysInsideTheGridsBorder) {
                     borderChanged += shown.pixel(pt) != calm.pixel(pt);
                     borderChanged += inWindow.pixel(pt + p1At) != calm.pixel(pt);
                 } else {
-                    const bool same = shown.pixel(pt) == (w->P2->Image().pixel(pt - place.topLeft()) | 0xFF000000);
+                    const bool same = shown.pixel(pt) == (ui.P2->Image().pixel(pt - place.topLeft()) | 0xFF000000);
                     (same ? pictureShown : pictureMissing)++;
                 }
             }
@@ -346,31 +346,31 @@ TEST_F(BackgroundPictureTest, TheUnlockedPictureStaysInsideTheGridsBorder) {
         EXPECT_GT(pictureShown, 0);
         EXPECT_EQ(pictureMissing, 0);
         // Clicks on the part that still shows select it as before.
-        const QPoint seen = w->P2->mapFromParent((place & inner).center());
-        Press(w->P2, seen);
-        Release(w->P1, w->P2->mapToParent(seen));
+        const QPoint seen = ui.P2->mapFromParent((place & inner).center());
+        Press(ui.P2, seen);
+        Release(ui.P1, ui.P2->mapToParent(seen));
         EXPECT_EQ(HandlesShown(), 8);
-        EXPECT_EQ(w->P2->geometry(), place);
-        Press(w->P1, QPoint(480, 200));
-        Release(w->P1, QPoint(480, 200));
+        EXPECT_EQ(ui.P2->geometry(), place);
+        Press(ui.P1, QPoint(480, 200));
+        Release(ui.P1, QPoint(480, 200));
     }
 }
 
 TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsTheStamp) {
     PictureOnGrid(QRect(60, 40, 200, 150));
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(ui.Command4, Qt::LeftButton);
     EXPECT_TRUE(w->Document().Plotting());
     EXPECT_TRUE(w->Document().BackgroundImage().Locked);
-    EXPECT_FALSE(w->P2->isVisible());
-    EXPECT_EQ(w->Command3->text(), QStringLiteral("Unlock"));
+    EXPECT_FALSE(ui.P2->isVisible());
+    EXPECT_EQ(ui.Command3->text(), QStringLiteral("Unlock"));
     EXPECT_EQ(StampShare(), 1.0);
     EXPECT_FALSE(Resizable());
 
     // Plot two points and undo one with the right button: the redraw keeps
     // the picture under the grid.
-    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
-    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(300 + b, 200 + b));
-    QTest::mouseClick(w->P1, Qt::RightButton, {}, QPoint(300 + b, 200 + b));
+    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
+    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(300 + b, 200 + b));
+    QTest::mouseClick(ui.P1, Qt::RightButton, {}, QPoint(300 + b, 200 + b));
     EXPECT_EQ(w->Document().Lines().back().Count(), 1);
     // All but the remaining point's circle.
     EXPECT_GT(StampShare(), 0.99);
@@ -385,13 +385,11 @@ TEST_F(BackgroundPictureTest, RedrawStampsOnlyALockedShownPicture) {
     } cases[] = {{"unlocked", 0, 0, false}, {"locked", 1, 0, true}, {"locked and hidden", 1, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w.reset();
-        w = std::make_unique<MainFrm>();
-        w->show();
+        MakeWindow(QSize());
         PictureOnGrid(QRect(60, 40, 200, 150));
-        for (int i = 0; i < c.locks; ++i) Click(w->Command3);
-        for (int i = 0; i < c.hides; ++i) Click(w->Command5);
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        for (int i = 0; i < c.locks; ++i) Click(ui.Command3);
+        for (int i = 0; i < c.hides; ++i) Click(ui.Command5);
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
         if (c.stamped)
             EXPECT_EQ(StampShare(), 1.0);
         else
@@ -401,23 +399,23 @@ TEST_F(BackgroundPictureTest, RedrawStampsOnlyALockedShownPicture) {
 
 TEST_F(BackgroundPictureTest, EveryEnablingGivesTheGridTheNewEventObject) {
     PictureOnGrid(QRect(60, 40, 200, 150));
-    QPointer<ClsEvents> first = w->DragEvents;
+    QPointer<ClsEvents> first = DragEventsOf(*w);
     ASSERT_FALSE(first.isNull());
     w->Allow_DragDropResize(-1);
-    ASSERT_NE(w->DragEvents, nullptr);
+    ASSERT_NE(DragEventsOf(*w), nullptr);
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(GetProp(w->P1, "ClassPtr"), w->DragEvents->Handle());
+    EXPECT_EQ(GetProp(ui.P1, "ClassPtr"), DragEventsOf(*w)->Handle());
     EXPECT_EQ(ContainerRegister().size(), 1);
 
     // Only True and False count.
-    ClsEvents* current = w->DragEvents;
+    ClsEvents* current = DragEventsOf(*w);
     w->Allow_DragDropResize(5);
-    EXPECT_EQ(w->DragEvents, current);
+    EXPECT_EQ(DragEventsOf(*w), current);
     EXPECT_TRUE(EngineOn());
     w->Allow_DragDropResize(0);
-    EXPECT_EQ(w->DragEvents, nullptr);
+    EXPECT_EQ(DragEventsOf(*w), nullptr);
     EXPECT_FALSE(EngineOn());
-    EXPECT_EQ(GetProp(w->P1, "GridSize"), 0);
+    EXPECT_EQ(GetProp(ui.P1, "GridSize"), 0);
 }
 
 TEST_F(BackgroundPictureTest, ClosingTheWindowReleasesTheGrid) {
@@ -427,7 +425,7 @@ TEST_F(BackgroundPictureTest, ClosingTheWindowReleasesTheGrid) {
     w->close();
     EXPECT_FALSE(EngineOn());
     EXPECT_TRUE(ContainerRegister().isEmpty());
-    EXPECT_FALSE(HasProp(w->P2, "PrevWndProc"));
+    EXPECT_FALSE(HasProp(ui.P2, "PrevWndProc"));
 }
 
 TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing) {
@@ -435,11 +433,11 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
     for (bool withPicture : {false, true}) {
         SCOPED_TRACE(withPicture);
         if (withPicture) PictureOnGrid(QRect(60, 40, 200, 150));
-        const QRect place = w->P2->geometry();
-        const QImage grid = w->P1->Image().copy();
+        const QRect place = ui.P2->geometry();
+        const QImage grid = ui.P1->Image().copy();
         prompt.Clear();
         prompt.QueueCancel();
-        Click(w->Command2);
+        Click(ui.Command2);
         const QList<ScriptedPrompt::Record> dialogs = prompt.FileDialogs();
         ASSERT_EQ(dialogs.size(), 1);
         const FileDialogRequest& r = dialogs.first().dialog;
@@ -457,10 +455,10 @@ TEST_F(BackgroundPictureTest, LoadPictureAsksForAPictureAndACancelChangesNothing
         EXPECT_EQ(r.options & (OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist),
                   OFN_Explorer | OFN_PathMustExist | OFN_FileMustExist);
         EXPECT_EQ(w->Document().BackgroundImage().Loaded, withPicture);
-        EXPECT_EQ(w->P2->isVisible(), withPicture);
-        EXPECT_EQ(w->P2->geometry(), place);
-        EXPECT_EQ(w->Command3->isEnabled(), withPicture);
-        EXPECT_EQ(w->P1->Image(), grid);
+        EXPECT_EQ(ui.P2->isVisible(), withPicture);
+        EXPECT_EQ(ui.P2->geometry(), place);
+        EXPECT_EQ(ui.Command3->isEnabled(), withPicture);
+        EXPECT_EQ(ui.P1->Image(), grid);
     }
 }
 
@@ -469,13 +467,13 @@ TEST_F(BackgroundPictureTest, LoadPictureBringsThePreparedPictureOnTopUnlocked) 
     LoadPicture(photo);
     EXPECT_TRUE(w->Document().BackgroundImage().Loaded);
     EXPECT_FALSE(w->Document().BackgroundImage().Locked);
-    EXPECT_TRUE(w->P2->isVisible());
-    EXPECT_EQ(w->P2->size(), QSize(300, 200));
-    EXPECT_EQ(w->P2->Image().convertToFormat(QImage::Format_RGB32), photo);
-    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
-    EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
-    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_TRUE(ui.P2->isVisible());
+    EXPECT_EQ(ui.P2->size(), QSize(300, 200));
+    EXPECT_EQ(ui.P2->Image().convertToFormat(QImage::Format_RGB32), photo);
+    EXPECT_EQ(ui.Command3->text(), QStringLiteral("Lock"));
+    EXPECT_TRUE(ui.Command3->isEnabled());
+    EXPECT_EQ(ui.Command5->text(), QStringLiteral("Hide"));
+    EXPECT_FALSE(ui.Command5->isEnabled());
     EXPECT_TRUE(EngineOn());
     // No handles until the first click on the picture is released.
     EXPECT_EQ(HandlesShown(), 0);
@@ -483,29 +481,29 @@ TEST_F(BackgroundPictureTest, LoadPictureBringsThePreparedPictureOnTopUnlocked) 
     ClickPicture();
     EXPECT_EQ(HandlesShown(), 8);
     DragHandle8(QPoint(-100, -50));
-    EXPECT_EQ(w->P2->size(), QSize(200, 150));
+    EXPECT_EQ(ui.P2->size(), QSize(200, 150));
     // Stretched from the full picture, not from the shown one.
     const QImage want = photo.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_EQ(w->P2->Image().convertToFormat(QImage::Format_RGB32), want.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(ui.P2->Image().convertToFormat(QImage::Format_RGB32), want.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(BackgroundPictureTest, AfterLockANewPictureIsUnlockedButTheWindowStaysFixedUntilTheNextUnlock) {
     LoadPicture(Pattern(300, 200));
-    const QImage plainGrid = w->P1->Image().copy();
-    Click(w->Command3);
+    const QImage plainGrid = ui.P1->Image().copy();
+    Click(ui.Command3);
     ASSERT_FALSE(Resizable());
     LoadPicture(Pattern(240, 120));
     EXPECT_FALSE(w->Document().BackgroundImage().Locked);
-    EXPECT_TRUE(w->P2->isVisible());
-    EXPECT_EQ(w->P2->size(), QSize(240, 120));
-    EXPECT_EQ(w->Command3->text(), QStringLiteral("Lock"));
-    EXPECT_FALSE(w->Command5->isEnabled());
-    EXPECT_EQ(w->P1->Image(), plainGrid);  // the old stamp is gone
+    EXPECT_TRUE(ui.P2->isVisible());
+    EXPECT_EQ(ui.P2->size(), QSize(240, 120));
+    EXPECT_EQ(ui.Command3->text(), QStringLiteral("Lock"));
+    EXPECT_FALSE(ui.Command5->isEnabled());
+    EXPECT_EQ(ui.P1->Image(), plainGrid);  // the old stamp is gone
     EXPECT_TRUE(EngineOn());
     EXPECT_FALSE(Resizable());
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    Click(w->Command3);
-    Click(w->Command3);
+    Click(ui.Command3);
+    Click(ui.Command3);
     EXPECT_TRUE(Resizable());
     EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
@@ -515,44 +513,44 @@ TEST_F(BackgroundPictureTest, ANewPictureWhileTheOldIsSelectedTakesTheHandlesAlo
     ClickPicture();
     ASSERT_EQ(HandlesShown(), 8);
     LoadPicture(Pattern(120, 80));
-    const QRect r = w->P2->geometry();
+    const QRect r = ui.P2->geometry();
     EXPECT_EQ(r.size(), QSize(120, 80));
     EXPECT_EQ(HandlesShown(), 8);
     EXPECT_EQ(Handle(8)->pos(), r.topLeft() + QPoint(r.width(), r.height()));
     EXPECT_EQ(Handle(1)->pos(), r.topLeft() - QPoint(7, 7));
-    EXPECT_EQ(GetProp(w->P1, "ClassPtr"), w->DragEvents->Handle());
+    EXPECT_EQ(GetProp(ui.P1, "ClassPtr"), DragEventsOf(*w)->Handle());
     DragHandle8(QPoint(30, 20));
-    EXPECT_EQ(w->P2->size(), QSize(150, 100));
+    EXPECT_EQ(ui.P2->size(), QSize(150, 100));
 }
 
 TEST_F(BackgroundPictureTest, APictureLoadedWhileTheOldWasHiddenOffersHideAgain) {
     LoadPicture(Pattern(300, 200));
-    Click(w->Command3);
-    Click(w->Command5);
-    ASSERT_EQ(w->Command5->text(), QStringLiteral("Show"));
+    Click(ui.Command3);
+    Click(ui.Command5);
+    ASSERT_EQ(ui.Command5->text(), QStringLiteral("Show"));
     LoadPicture(Pattern(200, 100));
     EXPECT_FALSE(w->Document().BackgroundImage().Hidden);
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("Hide"));
-    EXPECT_FALSE(w->Command5->isEnabled());
-    EXPECT_TRUE(w->Command3->isEnabled());
-    Click(w->Command3);
-    Click(w->Command5);
+    EXPECT_EQ(ui.Command5->text(), QStringLiteral("Hide"));
+    EXPECT_FALSE(ui.Command5->isEnabled());
+    EXPECT_TRUE(ui.Command3->isEnabled());
+    Click(ui.Command3);
+    Click(ui.Command5);
     EXPECT_TRUE(w->Document().BackgroundImage().Hidden);
-    EXPECT_EQ(w->Command5->text(), QStringLiteral("Show"));
+    EXPECT_EQ(ui.Command5->text(), QStringLiteral("Show"));
 }
 
 TEST_F(BackgroundPictureTest, AManipulatorClosedWithoutAPictureChangesNothing) {
     LoadPicture(Pattern(300, 200));
     ClickPicture();
-    const QRect place = w->P2->geometry();
-    const QImage picture = w->P2->Image().copy();
-    ClsEvents* events = w->DragEvents;
+    const QRect place = ui.P2->geometry();
+    const QImage picture = ui.P2->Image().copy();
+    ClsEvents* events = DragEventsOf(*w);
     LoadPicture(Pattern(100, 50), false);
-    EXPECT_EQ(w->P2->geometry(), place);
-    EXPECT_EQ(w->P2->Image(), picture);
-    EXPECT_EQ(w->DragEvents, events);
+    EXPECT_EQ(ui.P2->geometry(), place);
+    EXPECT_EQ(ui.P2->Image(), picture);
+    EXPECT_EQ(DragEventsOf(*w), events);
     EXPECT_EQ(HandlesShown(), 8);
-    EXPECT_TRUE(w->P2->isVisible());
+    EXPECT_TRUE(ui.P2->isVisible());
 }
 
 }  // namespace

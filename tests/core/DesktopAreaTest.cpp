@@ -5,6 +5,7 @@
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -33,8 +34,8 @@ TEST(DesktopAreaTest, TheWindowIsSnappedToBothScreensTogether) {
     EXPECT_EQ(w->frameGeometry().size(), QSize(3200, 1080));
     w->resize(4000, 1000);
     EXPECT_EQ(w->frameGeometry().size(), QSize(3200, 1000 + frame.height()));
-    const QSize inner = w->Client->size();
-    EXPECT_EQ(w->P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
+    const QSize inner = MainFrmControls(*w).Client->size();
+    EXPECT_EQ(MainFrmControls(*w).P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
 }
 
 }  // namespace

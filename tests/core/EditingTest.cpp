@@ -43,33 +43,33 @@ class EditingTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeWindow();
-        w->P1->resize(540, 440);  // sx = 5, sy = 4, origin at (270, 220)
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        ui.P1->resize(540, 440);  // sx = 5, sy = 4, origin at (270, 220)
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
     }
     void TearDown() override { w.reset(); }
 
     // One plotted line per list of grid pixels.
     void PlotLines(std::initializer_list<std::initializer_list<QPoint>> lines) {
         for (const auto& line : lines) {
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QTest::mouseClick(ui.Command4, Qt::LeftButton);
             for (const QPoint& p : line)
-                QTest::mouseClick(w->P1, Qt::LeftButton, {}, p + QPoint(w->P1->BorderWidth(), w->P1->BorderWidth()));
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
+                QTest::mouseClick(ui.P1, Qt::LeftButton, {}, p + QPoint(ui.P1->BorderWidth(), ui.P1->BorderWidth()));
+            QTest::mouseClick(ui.Command4, Qt::LeftButton);
         }
     }
-    void SelectLineEntry(int entry) { w->Cbo->setCurrentIndex(entry); }  // as a user's pick in the drop-down
+    void SelectLineEntry(int entry) { ui.Cbo->setCurrentIndex(entry); }  // as a user's pick in the drop-down
     void ClickPoint(int row) {
-        QListWidgetItem* item = w->cl1->item(row);
+        QListWidgetItem* item = ui.cl1->item(row);
         ASSERT_NE(item, nullptr);
-        QTest::mouseClick(w->cl1->viewport(), Qt::LeftButton, {}, w->cl1->visualItemRect(item).center());
+        QTest::mouseClick(ui.cl1->viewport(), Qt::LeftButton, {}, ui.cl1->visualItemRect(item).center());
     }
     void DoubleClickPoint(int row) {
-        QListWidgetItem* item = w->cl1->item(row);
+        QListWidgetItem* item = ui.cl1->item(row);
         ASSERT_NE(item, nullptr);
         // A double click: press and release, then the second press.
-        const QPoint at = w->cl1->visualItemRect(item).center();
-        QTest::mouseClick(w->cl1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w->cl1->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = ui.cl1->visualItemRect(item).center();
+        QTest::mouseClick(ui.cl1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(ui.cl1->viewport(), Qt::LeftButton, {}, at);
     }
     // Runs `act` on the edit dialog once it is shown modally.
     void WhenDialogOpens(std::function<void(EditCoordfrm*)> act) {
@@ -92,7 +92,7 @@ protected:
     }
     QStringList Items() const { return PointItems(*w); }
     QStringList Entries() const { return LineEntries(*w); }
-    PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
+    PackedColor At(int x, int y) const { return ui.P1->Point(x, y); }
 
     bool dialogSeen = false;
 };
@@ -102,18 +102,18 @@ TEST_F(EditingTest, RemovingPointsKeepsTheOthersInOrder) {
     const std::vector<Pt> before = PointsOf(1);
     w->Document().SetChanged(false);
     ClickPoint(1);
-    EXPECT_TRUE(w->cmd1->isEnabled());
-    QTest::mouseClick(w->cmd1, Qt::LeftButton);
+    EXPECT_TRUE(ui.cmd1->isEnabled());
+    QTest::mouseClick(ui.cmd1, Qt::LeftButton);
     EXPECT_EQ(PointsOf(1), (std::vector<Pt>{before[0], before[2], before[3], before[4]}));
     EXPECT_EQ(Items(), (QStringList{"(-50,50)", "(-30,50)", "(-20,50)", "(-10,50)"}));
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 4"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 4"));
 
     // A second press with no point selected does nothing.
-    QTest::mouseClick(w->cmd1, Qt::LeftButton);
+    QTest::mouseClick(ui.cmd1, Qt::LeftButton);
     EXPECT_EQ(PointsOf(1).size(), 4u);
 
     ClickPoint(3);
-    QTest::mouseClick(w->cmd1, Qt::LeftButton);
+    QTest::mouseClick(ui.cmd1, Qt::LeftButton);
     EXPECT_EQ(PointsOf(1), (std::vector<Pt>{before[0], before[2], before[3]}));
     EXPECT_EQ(At(221, 21), PackRGB(255, 255, 255));  // the last circle is gone
     EXPECT_FALSE(w->Document().Changed());
@@ -121,7 +121,7 @@ TEST_F(EditingTest, RemovingPointsKeepsTheOthersInOrder) {
     // Removing the only points leaves the line with none, still listed.
     for (int i = 0; i < 3; ++i) {
         ClickPoint(0);
-        QTest::mouseClick(w->cmd1, Qt::LeftButton);
+        QTest::mouseClick(ui.cmd1, Qt::LeftButton);
     }
     EXPECT_EQ(PointsOf(1).size(), 0u);
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
@@ -131,10 +131,10 @@ TEST_F(EditingTest, RemovingALineAsksAndRenumbers) {
     PlotLines({{{20, 20}, {70, 20}}, {{20, 100}}, {{20, 200}, {70, 200}, {120, 200}}});
     const std::vector<Pt> line3 = PointsOf(3);
     SelectLineEntry(1);
-    EXPECT_TRUE(w->cmd2->isEnabled());
+    EXPECT_TRUE(ui.cmd2->isEnabled());
 
     prompt.QueueAnswer(MsgAnswer::No);
-    QTest::mouseClick(w->cmd2, Qt::LeftButton);
+    QTest::mouseClick(ui.cmd2, Qt::LeftButton);
     ASSERT_EQ(prompt.Messages().size(), 1);
     const ScriptedPrompt::Record q = prompt.Messages()[0];
     EXPECT_EQ(q.text, QStringLiteral("You are about to delete the whole of Line 2\nAre you sure you wish to continue?"));
@@ -142,16 +142,16 @@ TEST_F(EditingTest, RemovingALineAsksAndRenumbers) {
     EXPECT_EQ(q.icon, MsgIcon::Question);
     EXPECT_EQ(q.buttons, MsgButtons::YesNo);
     EXPECT_EQ(LineCount(w->Document().Lines()), 3);
-    EXPECT_EQ(w->Cbo->currentIndex(), 1);
+    EXPECT_EQ(ui.Cbo->currentIndex(), 1);
 
     prompt.QueueAnswer(MsgAnswer::Yes);
-    QTest::mouseClick(w->cmd2, Qt::LeftButton);
+    QTest::mouseClick(ui.cmd2, Qt::LeftButton);
     ASSERT_EQ(LineCount(w->Document().Lines()), 2);
     EXPECT_EQ(PointsOf(2), line3);
     EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2"}));
-    EXPECT_EQ(w->Cbo->currentIndex(), 0);
+    EXPECT_EQ(ui.Cbo->currentIndex(), 0);
     EXPECT_EQ(Items(), (QStringList{"(-50,50)", "(-40,50)"}));
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 5"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 5"));
     EXPECT_NE(At(21, 101), Green);  // the removed line's point is gone
 }
 
@@ -159,15 +159,15 @@ TEST_F(EditingTest, RemovingTheLastLineEmptiesBothLists) {
     PlotLines({{{20, 20}, {70, 20}}});
     SelectLineEntry(0);
     prompt.QueueAnswer(MsgAnswer::Yes);
-    QTest::mouseClick(w->cmd2, Qt::LeftButton);
+    QTest::mouseClick(ui.cmd2, Qt::LeftButton);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
-    EXPECT_EQ(w->Cbo->count(), 0);
-    EXPECT_EQ(w->cl1->count(), 0);
+    EXPECT_EQ(ui.Cbo->count(), 0);
+    EXPECT_EQ(ui.cl1->count(), 0);
     EXPECT_NE(At(71, 21), Green);
     EXPECT_EQ(At(270, 100), PackRGB(0, 0, 0));
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 0"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 0"));
     // Pressed again with nothing selected: no question, nothing happens.
-    QTest::mouseClick(w->cmd2, Qt::LeftButton);
+    QTest::mouseClick(ui.cmd2, Qt::LeftButton);
     EXPECT_EQ(prompt.Messages().size(), 1);
 }
 
@@ -185,11 +185,11 @@ TEST_F(EditingTest, ClickingAPointHighlightsItAndItsLine) {
     EXPECT_EQ(At(170, 150), Red);
     EXPECT_EQ(At(420, 300), Blue);   // the other line as redrawn
     EXPECT_EQ(At(71, 101), Green);   // circles are not redrawn by the highlight
-    EXPECT_TRUE(w->cmd1->isEnabled());
+    EXPECT_TRUE(ui.cmd1->isEnabled());
     SaveShot(w.get(), QStringLiteral("highlight"));
 
     // The next redraw takes the highlight away.
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);
     EXPECT_EQ(At(171, 101), Green);
     EXPECT_EQ(At(120, 100), Blue);
     for (int y = 94; y <= 106; ++y)
@@ -207,11 +207,11 @@ TEST_F(EditingTest, ClickingAPointHighlightsItAndItsLine) {
 TEST_F(EditingTest, HighlightingALineWithFarOffPointsDrawsTowardsThem) {
     w->Document().ReplaceLines(MakeLines({{{0, 0}, {3.4e38f, 0}, {0, 0}, {3.4e38f, 3.4e38f}}}));
     w->FillLineList();
-    w->Cbo->setEnabled(true);  // as opening a document leaves them
-    w->cl1->setEnabled(true);
+    ui.Cbo->setEnabled(true);  // as opening a document leaves them
+    ui.cl1->setEnabled(true);
     SelectLineEntry(0);
     ClickPoint(1);  // the point at (3.4e38, 0)
-    const QSize size = w->P1->Image().size();  // 536 x 436 inside the border
+    const QSize size = ui.P1->Image().size();  // 536 x 436 inside the border
     auto redNear = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
@@ -237,7 +237,7 @@ TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
     for (Case c : {Case{0, false}, Case{2, true}}) {
         SCOPED_TRACE(c.tolerance);
         w->Settings().PointTolerance = 2;
-        w->mnuFileNew->trigger();
+        ui.mnuFileNew->trigger();
         PlotLines({{{22, 21}, {70, 20}}});
         w->Settings().PointTolerance = c.tolerance;
         w->Document().SetChanged(false);
@@ -255,8 +255,8 @@ TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
         });
         DoubleClickPoint(0);
         ASSERT_TRUE(dialogSeen);
-        const QPoint cl1TopRight = w->cl1->mapToGlobal(QPoint(w->cl1->width(), 0));
-        EXPECT_EQ(placed, QPoint(cl1TopRight.x() - w->Picture2->width() / 2, cl1TopRight.y()));
+        const QPoint cl1TopRight = ui.cl1->mapToGlobal(QPoint(ui.cl1->width(), 0));
+        EXPECT_EQ(placed, QPoint(cl1TopRight.x() - ui.Picture2->width() / 2, cl1TopRight.y()));
         const Line& ln = w->Document().Lines()[1];
         EXPECT_EQ(ln.ValueX[1], 7.25f);
         EXPECT_EQ(ln.ValueY[1], 3.0f);
@@ -265,7 +265,7 @@ TEST_F(EditingTest, EditingStoresTheTypedValuesUnrounded) {
         EXPECT_FALSE(w->Document().Changed());
         if (c.moves) {
             float px = 0, py = 0;
-            ASSERT_TRUE(ReadPair(ValueToPixelText(7.25f, 3.0f, w->LiveAxis(), w->P1->OuterSize()), px, py));
+            ASSERT_TRUE(ReadPair(ValueToPixelText(7.25f, 3.0f, w->LiveAxis(), ui.P1->OuterSize()), px, py));
             EXPECT_EQ(ln.PixelX[1], px);
             EXPECT_EQ(ln.PixelY[1], py);
             EXPECT_EQ(At(DrawingMod::RoundPixel(px) + 1, DrawingMod::RoundPixel(py) + 1), Green);

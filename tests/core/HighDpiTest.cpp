@@ -69,11 +69,11 @@ protected:
     // The grid surface at 540 x 440 outer pixels: the default range puts the
     // origin at (270, 220), 5 and 4 pixels per unit.
     void UseGrid540() {
-        w->P1->resize(540, 440);
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        ui.P1->resize(540, 440);
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
     }
-    PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
-    int Runs(bool row, int at, int from, int to) const { return InkRuns(*w->P1, White, row, at, from, to); }
+    PackedColor At(int x, int y) const { return ui.P1->Point(x, y); }
+    int Runs(bool row, int at, int from, int to) const { return InkRuns(*ui.P1, White, row, at, from, to); }
 
 };
 
@@ -94,20 +94,20 @@ TEST_F(HighDpiTest, TheScreenHasRatioTwoAndFifteenTwipsPerPixel) {
 }
 
 TEST_F(HighDpiTest, TheMainWindowKeepsItsLayoutInLogicalPixels) {
-    EXPECT_EQ(w->PBar->height(), 36);
-    EXPECT_EQ(w->Picture2->width(), 169);
-    EXPECT_EQ(w->Command1->geometry(), QRect(4, 4, 75, 28));
-    EXPECT_EQ(w->Command5->geometry(), QRect(463, 4, 71, 28));
-    const QSize inner = w->Client->size();
-    EXPECT_EQ(w->P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
+    EXPECT_EQ(ui.PBar->height(), 36);
+    EXPECT_EQ(ui.Picture2->width(), 169);
+    EXPECT_EQ(ui.Command1->geometry(), QRect(4, 4, 75, 28));
+    EXPECT_EQ(ui.Command5->geometry(), QRect(463, 4, 71, 28));
+    const QSize inner = ui.Client->size();
+    EXPECT_EQ(ui.P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
     // The grid surface's picture has one pixel per logical pixel.
-    EXPECT_EQ(w->P1->Image().size(), w->P1->InnerSize());
-    EXPECT_DOUBLE_EQ(w->P1->Image().devicePixelRatio(), 1.0);
+    EXPECT_EQ(ui.P1->Image().size(), ui.P1->InnerSize());
+    EXPECT_DOUBLE_EQ(ui.P1->Image().devicePixelRatio(), 1.0);
 }
 
 TEST_F(HighDpiTest, TheGridLiesOnTheSameLogicalPixelsAsAtRatioOne) {
     UseGrid540();
-    ASSERT_EQ(w->P1->Image().size(), QSize(536, 436));
+    ASSERT_EQ(ui.P1->Image().size(), QSize(536, 436));
     EXPECT_EQ(At(270, 100), Black);
     EXPECT_EQ(At(100, 220), Black);
     EXPECT_EQ(Runs(true, 30, 0, 535), 101);
@@ -120,13 +120,13 @@ TEST_F(HighDpiTest, TheGridLiesOnTheSameLogicalPixelsAsAtRatioOne) {
 
     // Every label shows in its own cell, the last ones of both axes included,
     // and no label ink lies anywhere else.
-    const auto labels = DrawingMod::AxisLabels(w->P1->OuterSize(), -50, 50, -50, 50);
+    const auto labels = DrawingMod::AxisLabels(ui.P1->OuterSize(), -50, 50, -50, 50);
     ASSERT_FALSE(labels.empty());
     QList<QRect> cells;
     for (const auto& l : labels) cells << QRect(l.x, l.y, 8 * int(l.text.size()) + 4, 17);
     for (int i = 0; i < int(labels.size()); ++i) {
         bool ink = false;
-        const QRect c = cells[i] & QRect(QPoint(0, 0), w->P1->Image().size());
+        const QRect c = cells[i] & QRect(QPoint(0, 0), ui.P1->Image().size());
         for (int y = c.top(); y <= c.bottom() && !ink; ++y)
             for (int x = c.left(); x <= c.right() && !ink; ++x) ink = IsLabelInk(At(x, y));
         EXPECT_TRUE(ink) << "label " << labels[i].text.toStdString() << " at " << labels[i].x << "," << labels[i].y;
@@ -142,10 +142,10 @@ TEST_F(HighDpiTest, TheGridLiesOnTheSameLogicalPixelsAsAtRatioOne) {
 
 TEST_F(HighDpiTest, AClickPlotsTheValueUnderItsLogicalPixel) {
     UseGrid540();
-    const int b = w->P1->BorderWidth();
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
-    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
-    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(200 + b, 100 + b));
+    const int b = ui.P1->BorderWidth();
+    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
+    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(200 + b, 100 + b));
     ASSERT_EQ(LineCount(w->Document().Lines()), 1);
     ASSERT_EQ(w->Document().Lines()[1].Count(), 2);
     EXPECT_EQ(w->Document().Lines()[1].ValueX[1], -34.0f);
@@ -163,7 +163,7 @@ TEST_F(HighDpiTest, TheWindowIsShownAtTwiceItsSizeWithTheWholeGrid) {
     EXPECT_DOUBLE_EQ(shot.devicePixelRatio(), 2.0);
     EXPECT_EQ(shot.size(), w->size() * 2);
     const QImage grab = shot.toImage();
-    EXPECT_EQ(DifferenceAtDoubleSize(grab, w->P1, w.get()), "");
+    EXPECT_EQ(DifferenceAtDoubleSize(grab, ui.P1, w.get()), "");
 }
 
 TEST_F(HighDpiTest, ThePictureViewsAndTheHandOverKeepTheirLogicalSizes) {
@@ -207,15 +207,15 @@ TEST_F(HighDpiTest, ThePictureViewsAndTheHandOverKeepTheirLogicalSizes) {
         QTest::mouseClick(f->cmdCopy, Qt::LeftButton);
         QTest::mouseClick(f->cmdUse, Qt::LeftButton);
     });
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(ui.Command2, Qt::LeftButton);
     ASSERT_TRUE(ran);
 
     // Fits the grid surface: one to one, centred inside its border, as at ratio 1.
-    ASSERT_TRUE(w->P2->isVisible());
-    const int b = w->P1->BorderWidth();
-    EXPECT_EQ(w->P2->geometry(), QRect(120 + b, 120 + b, 300, 200));
-    EXPECT_EQ(w->P2->Image(), picture);
+    ASSERT_TRUE(ui.P2->isVisible());
+    const int b = ui.P1->BorderWidth();
+    EXPECT_EQ(ui.P2->geometry(), QRect(120 + b, 120 + b, 300, 200));
+    EXPECT_EQ(ui.P2->Image(), picture);
     const QImage grab = w->grab().toImage();
     SaveShot(w.get(), QStringLiteral("highdpi-picture"));
-    EXPECT_EQ(DifferenceAtDoubleSize(grab, w->P2, w.get()), "");
+    EXPECT_EQ(DifferenceAtDoubleSize(grab, ui.P2, w.get()), "");
 }

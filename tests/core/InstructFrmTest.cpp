@@ -6,6 +6,7 @@
 #include "platform/Surface.h"
 #include "support/TestSupport.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -205,7 +206,7 @@ TEST(InstructFrm, OpensModallyFromTheHelpMenuCentredAndAtTheTopEachTime) {
             QTest::mousePress(w->cmdOK, Qt::RightButton);
             EXPECT_FALSE(w->isVisible());
         });
-        m.mnuInstructions->trigger();
+        MainFrmControls(m).mnuInstructions->trigger();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(startValue, 0) << opening;
         const QRect outer = m.frameGeometry();

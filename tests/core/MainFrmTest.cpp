@@ -61,23 +61,23 @@ protected:
     // A grid surface of 540 x 440 outer pixels: W = 500, H = 400, and with
     // the default range sx = 5, sy = 4, the origin at (270, 220).
     void UseGrid540() {
-        w->P1->resize(540, 440);
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        ui.P1->resize(540, 440);
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
     }
     // A click on the grid surface at inner-area pixel (x, y).
     void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        const int b = w->P1->BorderWidth();
-        QTest::mouseClick(w->P1, button, {}, QPoint(x + b, y + b));
+        const int b = ui.P1->BorderWidth();
+        QTest::mouseClick(ui.P1, button, {}, QPoint(x + b, y + b));
     }
     void Plot(std::initializer_list<QPoint> points) {
         for (const QPoint& p : points) ClickGrid(p.x(), p.y());
     }
-    void StartStop() { QTest::mouseClick(w->Command4, Qt::LeftButton); }
+    void StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
     void Focus(int box) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w->Text1[box], &in);
+        QApplication::sendEvent(ui.Text1[box], &in);
     }
-    void Type(int box, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(w->Text1[box], key, mods); }
+    void Type(int box, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(ui.Text1[box], key, mods); }
     // Makes the window the active one, so that a mouse press gives the focus as on a desktop.
     void Activate() {
         w->activateWindow();
@@ -85,13 +85,13 @@ protected:
     }
     // A real mouse press and release inside an axis box, at x (its middle when negative).
     void ClickBox(int box, int x = -1) {
-        QLineEdit* b = w->Text1[box];
+        QLineEdit* b = ui.Text1[box];
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(x < 0 ? b->width() / 2 : x, b->height() / 2));
     }
     // Puts texts into the four boxes as the program does and draws their grid.
     void SetAxis(const QStringList& texts) {
-        for (int i = 0; i < 4; ++i) w->Text1[i]->setText(texts[i]);
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) ui.Text1[i]->setText(texts[i]);
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
     }
     // The grid surface shows the empty grid of the range the texts give, and nothing else.
     ::testing::AssertionResult ShowsOnlyGridOf(const QStringList& texts) const {
@@ -101,9 +101,9 @@ protected:
     QStringList Texts() const { return AxisBoxTexts(*w); }
     QStringList Points() const { return PointItems(*w); }
     QStringList Entries() const { return LineEntries(*w); }
-    PackedColor At(int x, int y) const { return w->P1->Point(x, y); }
+    PackedColor At(int x, int y) const { return ui.P1->Point(x, y); }
     // Number of separate runs of non-white pixels along a row or column of P1.
-    int Runs(bool row, int at, int from, int to) const { return InkRuns(*w->P1, White, row, at, from, to); }
+    int Runs(bool row, int at, int from, int to) const { return InkRuns(*ui.P1, White, row, at, from, to); }
     bool HasLabelInk(QRect r) const {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
@@ -117,50 +117,50 @@ protected:
 
 TEST_F(MainFrmTest, OpensWithTheControlsOfTheDesign) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
-    EXPECT_EQ(w->PBar->height(), 36);
-    EXPECT_EQ(w->Picture2->width(), 169);
-    EXPECT_EQ(w->Picture2->y(), 36);
-    EXPECT_EQ(w->Command1->geometry(), QRect(4, 4, 75, 28));
-    EXPECT_EQ(w->Command2->geometry(), QRect(294, 4, 102, 28));
-    EXPECT_EQ(w->Command3->geometry(), QRect(396, 4, 67, 28));
-    EXPECT_EQ(w->Command5->geometry(), QRect(463, 4, 71, 28));
-    EXPECT_EQ(w->Command1->focusPolicy(), Qt::NoFocus);  // works on mouse-down only
-    EXPECT_FALSE(w->Command3->isEnabled());
-    EXPECT_FALSE(w->Command5->isEnabled());
-    EXPECT_EQ(w->Command3->toolTip(), QStringLiteral("Lock the picture position "));
-    EXPECT_EQ(w->Command5->toolTip(), QStringLiteral("Show/Hide the backgound picture"));
-    EXPECT_EQ(w->xF1[0]->geometry(), QRect(8, 12, 149, 121));
+    EXPECT_EQ(ui.PBar->height(), 36);
+    EXPECT_EQ(ui.Picture2->width(), 169);
+    EXPECT_EQ(ui.Picture2->y(), 36);
+    EXPECT_EQ(ui.Command1->geometry(), QRect(4, 4, 75, 28));
+    EXPECT_EQ(ui.Command2->geometry(), QRect(294, 4, 102, 28));
+    EXPECT_EQ(ui.Command3->geometry(), QRect(396, 4, 67, 28));
+    EXPECT_EQ(ui.Command5->geometry(), QRect(463, 4, 71, 28));
+    EXPECT_EQ(ui.Command1->focusPolicy(), Qt::NoFocus);  // works on mouse-down only
+    EXPECT_FALSE(ui.Command3->isEnabled());
+    EXPECT_FALSE(ui.Command5->isEnabled());
+    EXPECT_EQ(ui.Command3->toolTip(), QStringLiteral("Lock the picture position "));
+    EXPECT_EQ(ui.Command5->toolTip(), QStringLiteral("Show/Hide the backgound picture"));
+    EXPECT_EQ(ui.xF1[0]->geometry(), QRect(8, 12, 149, 121));
     // The Plotting frame sits below the Axis frame with the same gap as above it.
-    EXPECT_EQ(w->xF1[1]->geometry(), QRect(8, 145, 149, 314));
+    EXPECT_EQ(ui.xF1[1]->geometry(), QRect(8, 145, 149, 314));
     const int maxLength[4] = {4, 4, 3, 3};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(w->Text1[i]->objectName(), QStringLiteral("Text1(%1)").arg(i));
-        EXPECT_EQ(w->Text1[i]->MaxLength(), maxLength[i]);
-        EXPECT_EQ(w->Text1[i]->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        EXPECT_EQ(ui.Text1[i]->objectName(), QStringLiteral("Text1(%1)").arg(i));
+        EXPECT_EQ(ui.Text1[i]->MaxLength(), maxLength[i]);
+        EXPECT_EQ(ui.Text1[i]->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
-    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
-    EXPECT_EQ(w->Command4->BackColor(), QColor(239, 215, 103));
-    EXPECT_TRUE(w->Command4->font().bold());
-    for (QWidget* c : {static_cast<QWidget*>(w->Cbo), static_cast<QWidget*>(w->cl1),
-                       static_cast<QWidget*>(w->cmd1), static_cast<QWidget*>(w->cmd2)})
+    EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_EQ(ui.Command4->BackColor(), QColor(239, 215, 103));
+    EXPECT_TRUE(ui.Command4->font().bold());
+    for (QWidget* c : {static_cast<QWidget*>(ui.Cbo), static_cast<QWidget*>(ui.cl1),
+                       static_cast<QWidget*>(ui.cmd1), static_cast<QWidget*>(ui.cmd2)})
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_EQ(w->cl1->toolTip(), QStringLiteral("Double Click to Edit"));
-    EXPECT_EQ(w->P1->BorderWidth(), 2);
-    EXPECT_EQ(w->P2->parentWidget(), w->P1);
-    EXPECT_EQ(w->XProg1->parentWidget(), w->P1);
-    EXPECT_TRUE(w->P2->isHidden());
-    EXPECT_TRUE(w->XProg1->isHidden());
-    EXPECT_EQ(w->XProg1->maximum(), 1000);
+    EXPECT_EQ(ui.cl1->toolTip(), QStringLiteral("Double Click to Edit"));
+    EXPECT_EQ(ui.P1->BorderWidth(), 2);
+    EXPECT_EQ(ui.P2->parentWidget(), ui.P1);
+    EXPECT_EQ(ui.XProg1->parentWidget(), ui.P1);
+    EXPECT_TRUE(ui.P2->isHidden());
+    EXPECT_TRUE(ui.XProg1->isHidden());
+    EXPECT_EQ(ui.XProg1->maximum(), 1000);
 
     // The grid surface keeps a 10-pixel margin in the window's inner area.
     w->resize(800, 600);
-    const QSize inner = w->Client->size();
-    EXPECT_EQ(w->P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
+    const QSize inner = ui.Client->size();
+    EXPECT_EQ(ui.P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
     // The margins show the window's gradient, the panels theirs.
-    EXPECT_EQ(w->Client->Point(0, 0), PackRGB(129, 168, 225));
-    EXPECT_EQ(w->Picture2->Point(0, 0), PackRGB(25, 71, 152));
-    EXPECT_EQ(w->PBar->Point(0, 0), PackRGB(129, 168, 225));
+    EXPECT_EQ(ui.Client->Point(0, 0), PackRGB(129, 168, 225));
+    EXPECT_EQ(ui.Picture2->Point(0, 0), PackRGB(25, 71, 152));
+    EXPECT_EQ(ui.PBar->Point(0, 0), PackRGB(129, 168, 225));
     SaveShot(w.get(), QStringLiteral("mainwindow"));
 }
 
@@ -177,7 +177,7 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
                        "Send Coordinates to a PDF Worksheet...",
                        "Help: Instructions for use...|-|About this program...",
                    }));
-    w->mnuAbout->trigger();
+    ui.mnuAbout->trigger();
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("About this program..."));
     EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("Dotwise")));
@@ -267,20 +267,20 @@ TEST(DrawingModGrid, NoScaleDrawsNoGridInsteadOfFailing) {
 
 TEST_F(MainFrmTest, ThreeClicksMakeOneLineOfThreeJoinedPoints) {
     StartStop();
-    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Stop Plotting"));
+    EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Stop Plotting"));
     EXPECT_TRUE(w->Document().Plotting());
     EXPECT_TRUE(w->Document().Changed());
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
-    EXPECT_FALSE(w->Cbo->isEnabled());
+    EXPECT_FALSE(ui.Cbo->isEnabled());
     Plot({{100, 100}, {200, 100}, {200, 200}});
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 3"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 3"));
     StartStop();
-    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Start Plotting"));
     EXPECT_FALSE(w->Document().Plotting());
-    EXPECT_TRUE(w->Cbo->isEnabled());
-    EXPECT_TRUE(w->cl1->isEnabled());
-    EXPECT_TRUE(w->cmd2->isEnabled());
-    EXPECT_FALSE(w->cmd1->isEnabled());
+    EXPECT_TRUE(ui.Cbo->isEnabled());
+    EXPECT_TRUE(ui.cl1->isEnabled());
+    EXPECT_TRUE(ui.cmd2->isEnabled());
+    EXPECT_FALSE(ui.cmd1->isEnabled());
 
     ASSERT_EQ(LineCount(w->Document().Lines()), 1);
     const Line& ln = w->Document().Lines()[1];
@@ -305,15 +305,15 @@ TEST_F(MainFrmTest, StartingAgainReusesAnEmptyLastLine) {
     StartStop();
     EXPECT_EQ(LineCount(w->Document().Lines()), 1);
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
-    EXPECT_EQ(w->Cbo->currentIndex(), 0);
-    EXPECT_TRUE(w->Cbo->isEnabled());
-    EXPECT_TRUE(w->cl1->isEnabled());
+    EXPECT_EQ(ui.Cbo->currentIndex(), 0);
+    EXPECT_TRUE(ui.Cbo->isEnabled());
+    EXPECT_TRUE(ui.cl1->isEnabled());
     Plot({{100, 100}});
     StartStop();
     StartStop();
     EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2"}));
-    EXPECT_EQ(w->Cbo->currentIndex(), 1);
-    EXPECT_FALSE(w->cmd2->isEnabled());
+    EXPECT_EQ(ui.Cbo->currentIndex(), 1);
+    EXPECT_FALSE(ui.cmd2->isEnabled());
 }
 
 TEST_F(MainFrmTest, RightAndMiddleClicksUndoAcrossLines) {
@@ -327,7 +327,7 @@ TEST_F(MainFrmTest, RightAndMiddleClicksUndoAcrossLines) {
     EXPECT_EQ(w->Document().Lines()[2].Count(), 2);
     EXPECT_EQ(At(201, 301), White);  // the removed point is gone from the grid
     EXPECT_EQ(At(151, 301), Green);
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 4"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 4"));
     ClickGrid(10, 10, Qt::RightButton);
     ClickGrid(10, 10, Qt::RightButton);
     EXPECT_EQ(LineCount(w->Document().Lines()), 2);
@@ -337,15 +337,15 @@ TEST_F(MainFrmTest, RightAndMiddleClicksUndoAcrossLines) {
     ASSERT_EQ(LineCount(w->Document().Lines()), 1);
     EXPECT_EQ(w->Document().Lines()[1].Count(), 1);
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
-    EXPECT_EQ(w->Cbo->currentIndex(), 0);
+    EXPECT_EQ(ui.Cbo->currentIndex(), 0);
     EXPECT_EQ(Points(), QStringList{"(-34,30)"});
     ClickGrid(10, 10, Qt::MiddleButton);
     EXPECT_EQ(w->Document().Lines()[1].Count(), 0);
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 0"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 0"));
     ClickGrid(10, 10, Qt::MiddleButton);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
-    EXPECT_EQ(w->Cbo->count(), 0);
-    EXPECT_EQ(w->cl1->count(), 0);
+    EXPECT_EQ(ui.Cbo->count(), 0);
+    EXPECT_EQ(ui.cl1->count(), 0);
     ClickGrid(10, 10, Qt::RightButton);  // nothing left to undo
     EXPECT_EQ(w->Document().Lines().size(), 1u);
 }
@@ -389,16 +389,16 @@ TEST_F(MainFrmTest, LeftClicksWhileNotPlottingAddNothing) {
 TEST_F(MainFrmTest, RedrawWhilePlottingStopsAndDrawsInBlue) {
     StartStop();
     Plot({{100, 100}, {150, 100}});
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);
     EXPECT_FALSE(w->Document().Plotting());
-    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
-    EXPECT_FALSE(w->Command4->isChecked());
-    EXPECT_TRUE(w->cmd2->isEnabled());
-    EXPECT_TRUE(w->Cbo->isEnabled());
+    EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_FALSE(ui.Command4->isChecked());
+    EXPECT_TRUE(ui.cmd2->isEnabled());
+    EXPECT_TRUE(ui.Cbo->isEnabled());
     EXPECT_EQ(At(97, 101), Blue);
     EXPECT_EQ(At(125, 100), Blue);
     EXPECT_EQ(At(101, 101), Green);
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 2"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 2"));
 }
 
 TEST_F(MainFrmTest, ResizeReplacesPointsOnlyWhenSnapping) {
@@ -411,7 +411,7 @@ TEST_F(MainFrmTest, ResizeReplacesPointsOnlyWhenSnapping) {
     EXPECT_EQ(w->Document().Lines()[1].PixelY[1], 101.0f);
     w->Settings().PointTolerance = 2;
     w->resize(1100, 760);
-    const QString want = ValueToPixelText(-34, 30, w->LiveAxis(), w->P1->OuterSize());
+    const QString want = ValueToPixelText(-34, 30, w->LiveAxis(), ui.P1->OuterSize());
     float px = 0, py = 0;
     ASSERT_TRUE(ReadPair(want, px, py));
     EXPECT_EQ(w->Document().Lines()[1].PixelX[1], px);
@@ -434,8 +434,8 @@ TEST_F(MainFrmTest, WindowDoesNotGrowPastTheDesktop) {
     ASSERT_GE(desktop.width(), 620);
     ASSERT_GE(desktop.height(), 580);
     QSize largestLaidOut;
-    QObject::connect(w->Client, &Surface::Resized, w.get(),
-                     [&] { largestLaidOut = largestLaidOut.expandedTo(w->Client->size()); });
+    QObject::connect(ui.Client, &Surface::Resized, w.get(),
+                     [&] { largestLaidOut = largestLaidOut.expandedTo(ui.Client->size()); });
     // A resize by the window system (a window manager, xdotool windowsize) is
     // snapped back before the panels and the grid are laid out at that size.
     w->windowHandle()->resize(32000, 32000);
@@ -444,7 +444,7 @@ TEST_F(MainFrmTest, WindowDoesNotGrowPastTheDesktop) {
     EXPECT_EQ(w->windowHandle()->size(), w->size());
     EXPECT_LE(largestLaidOut.width(), desktop.width());
     EXPECT_LE(largestLaidOut.height(), desktop.height());
-    EXPECT_EQ(w->Client->Image().size(), w->Client->size());
+    EXPECT_EQ(ui.Client->Image().size(), ui.Client->size());
     // The program's own resizes are snapped in the Resize event, each side on
     // its own: the other stays as asked.
     const QSize frame = w->frameGeometry().size() - w->size();
@@ -453,18 +453,18 @@ TEST_F(MainFrmTest, WindowDoesNotGrowPastTheDesktop) {
     w->resize(desktop.width() + 1, 580);
     EXPECT_EQ(w->frameGeometry().size(), QSize(desktop.width(), 580 + frame.height()));
     // The grid follows the snapped size.
-    const QSize inner = w->Client->size();
-    EXPECT_EQ(w->P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
+    const QSize inner = ui.Client->size();
+    EXPECT_EQ(ui.P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
 }
 
 TEST_F(MainFrmTest, TypingIntoXmaxRedrawsUntilTheRangeIsOutOfBounds) {
     Focus(2);
-    EXPECT_EQ(w->Text1[2]->selectedText(), QStringLiteral("50"));
+    EXPECT_EQ(ui.Text1[2]->selectedText(), QStringLiteral("50"));
     Type(2, Qt::Key_1);
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "1", "50"}));
     EXPECT_EQ(At(DrawingMod::RoundPixel(double(500.0f / 51) * 50 + 20), 100), Black);  // Y axis for -50..1
     Type(2, Qt::Key_2);
-    EXPECT_EQ(w->Text1[2]->text(), QStringLiteral("12"));
+    EXPECT_EQ(ui.Text1[2]->text(), QStringLiteral("12"));
     EXPECT_EQ(At(DrawingMod::RoundPixel(double(500.0f / 62) * 50 + 20), 100), Black);
     EXPECT_EQ(At(270, 100), GridBlue);
     Type(2, Qt::Key_0);
@@ -479,12 +479,12 @@ TEST_F(MainFrmTest, TheAxisBoxesAndTheDocumentAgreeAtEveryMoment) {
     QStringList disagreements;
     auto check = [&](const char* when) {
         for (int i = 0; i < 4; ++i)
-            if (w->Text1[i]->text() != w->Document().AxisText(i))
+            if (ui.Text1[i]->text() != w->Document().AxisText(i))
                 disagreements << QString::fromLatin1(when) + QStringLiteral(" box ") + QString::number(i);
     };
     for (int i = 0; i < 4; ++i) {
-        QObject::connect(w->Text1[i], &QLineEdit::textChanged, w.get(), [&] { check("text changed"); });
-        QObject::connect(w->Text1[i], &TextBox::KeyUp, w.get(), [&] { check("key up"); });
+        QObject::connect(ui.Text1[i], &QLineEdit::textChanged, w.get(), [&] { check("text changed"); });
+        QObject::connect(ui.Text1[i], &TextBox::KeyUp, w.get(), [&] { check("key up"); });
     }
     QObject::connect(&w->Document(), &PictureDocument::axisChanged, w.get(), [&] { check("document changed"); });
     Focus(2);
@@ -494,24 +494,24 @@ TEST_F(MainFrmTest, TheAxisBoxesAndTheDocumentAgreeAtEveryMoment) {
     Type(2, Qt::Key_0);  // 120: out of bounds, the default comes back
     EXPECT_EQ(w->Document().Axis().Xmax, QStringLiteral("50"));
     w->Document().SetAxisText(1, QStringLiteral("-20"));
-    EXPECT_EQ(w->Text1[1]->text(), QStringLiteral("-20"));
+    EXPECT_EQ(ui.Text1[1]->text(), QStringLiteral("-20"));
     EXPECT_EQ(w->LiveAxis().Ymin, -20.0f);
-    w->Text1[0]->setText(QStringLiteral("-7"));
+    ui.Text1[0]->setText(QStringLiteral("-7"));
     EXPECT_EQ(w->Document().AxisText(0), QStringLiteral("-7"));
     EXPECT_TRUE(disagreements.isEmpty()) << disagreements.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainFrmTest, AxisBoxesTakeDigitsOnlyAndArrowsDoNotApply) {
     Focus(0);
-    EXPECT_EQ(w->Text1[0]->selectedText(), QStringLiteral("50"));  // the sign stays unselected
+    EXPECT_EQ(ui.Text1[0]->selectedText(), QStringLiteral("50"));  // the sign stays unselected
     Type(0, Qt::Key_2);
-    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("-2"));
+    EXPECT_EQ(ui.Text1[0]->text(), QStringLiteral("-2"));
     for (Qt::Key k : {Qt::Key_Minus, Qt::Key_Period, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Space}) Type(0, k);
-    EXPECT_EQ(w->Text1[0]->text(), QStringLiteral("-2"));
+    EXPECT_EQ(ui.Text1[0]->text(), QStringLiteral("-2"));
 
-    w->Text1[3]->setText(QStringLiteral("120"));
+    ui.Text1[3]->setText(QStringLiteral("120"));
     for (Qt::Key k : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right}) Type(3, k);
-    EXPECT_EQ(w->Text1[3]->text(), QStringLiteral("120"));
+    EXPECT_EQ(ui.Text1[3]->text(), QStringLiteral("120"));
     Type(3, Qt::Key_Down);
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
 }
@@ -521,15 +521,15 @@ TEST_F(MainFrmTest, InvalidAxisEntriesBringBackTheFixedDefault) {
     // An empty Xmin reads as 0 but is no number.
     Focus(3);
     Type(3, Qt::Key_3);
-    ASSERT_EQ(w->Text1[3]->text(), QStringLiteral("3"));
-    w->Text1[0]->selectAll();
+    ASSERT_EQ(ui.Text1[3]->text(), QStringLiteral("3"));
+    ui.Text1[0]->selectAll();
     Type(0, Qt::Key_Delete);
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
 
     // -0 and 0: equal limits.
     Focus(0);
     Type(0, Qt::Key_0);
-    ASSERT_EQ(w->Text1[0]->text(), QStringLiteral("-0"));
+    ASSERT_EQ(ui.Text1[0]->text(), QStringLiteral("-0"));
     Focus(2);
     Type(2, Qt::Key_0);
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
@@ -546,7 +546,7 @@ TEST_F(MainFrmTest, ChangingTheAxisHidesPointsUntilRedraw) {
     Type(3, Qt::Key_5);  // Ymax 35: the point stays inside the grid, further up
     ASSERT_EQ(Texts(), (QStringList{"-50", "-50", "50", "35"}));
     float px = 0, py = 0;
-    ASSERT_TRUE(ReadPair(ValueToPixelText(-34, 30, w->LiveAxis(), w->P1->OuterSize()), px, py));
+    ASSERT_TRUE(ReadPair(ValueToPixelText(-34, 30, w->LiveAxis(), ui.P1->OuterSize()), px, py));
     const QPoint now(DrawingMod::RoundPixel(px), DrawingMod::RoundPixel(py));
     ASSERT_NE(now, QPoint(100, 100));
     for (QPoint p : {QPoint(100, 100), now})
@@ -554,8 +554,8 @@ TEST_F(MainFrmTest, ChangingTheAxisHidesPointsUntilRedraw) {
             for (int dx = -3; dx <= 3; ++dx) EXPECT_NE(At(p.x() + dx, p.y() + dy), Green);
     EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
     // Redraw Coordinates draws the point again, at its value on the new grid.
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 1"));
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 1"));
     EXPECT_EQ(w->Document().Lines()[1].PixelX[1], px);
     EXPECT_EQ(w->Document().Lines()[1].PixelY[1], py);
     EXPECT_EQ(At(now.x() + 1, now.y() + 1), Green);
@@ -566,16 +566,16 @@ TEST_F(MainFrmTest, AClickIntoAnAxisBoxSelectsAsTabDoes) {
     Activate();
     // Tab from box to box: the digits are selected, the sign of a minimum is not.
     ClickBox(1);
-    QTest::keyClick(w->Text1[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(ui.Text1[1], Qt::Key_Backtab, Qt::ShiftModifier);
     for (int box = 0; box < 4; ++box) {
-        if (box > 0) QTest::keyClick(w->Text1[box - 1], Qt::Key_Tab);
-        ASSERT_TRUE(w->Text1[box]->hasFocus()) << box;
-        EXPECT_EQ(w->Text1[box]->selectedText(), QStringLiteral("50")) << box;
+        if (box > 0) QTest::keyClick(ui.Text1[box - 1], Qt::Key_Tab);
+        ASSERT_TRUE(ui.Text1[box]->hasFocus()) << box;
+        EXPECT_EQ(ui.Text1[box]->selectedText(), QStringLiteral("50")) << box;
     }
     // A click anywhere in a box leaves the same selection, so typing keeps the sign.
     const char* typed[4] = {"-2", "-2", "2", "2"};
     for (int box = 0; box < 4; ++box) {
-        QLineEdit* b = w->Text1[box];
+        QLineEdit* b = ui.Text1[box];
         for (int x : {1, b->width() / 2, b->width() - 2}) {
             SCOPED_TRACE(testing::Message() << "box " << box << " clicked at x " << x);
             ClickBox((box + 1) % 4);  // the focus is elsewhere first
@@ -592,7 +592,7 @@ TEST_F(MainFrmTest, AClickIntoAnAxisBoxSelectsAsTabDoes) {
 
 TEST_F(MainFrmTest, ClicksAndDragsInAnAxisBoxOtherwiseWorkAsUsual) {
     Activate();
-    QLineEdit* xmax = w->Text1[2];
+    QLineEdit* xmax = ui.Text1[2];
     const int mid = xmax->height() / 2;
     ClickBox(2);
     ASSERT_EQ(xmax->selectedText(), QStringLiteral("50"));
@@ -602,7 +602,7 @@ TEST_F(MainFrmTest, ClicksAndDragsInAnAxisBoxOtherwiseWorkAsUsual) {
     EXPECT_EQ(xmax->cursorPosition(), 0);
 
     // A click whose pointer wanders a pixel between press and release is still a click.
-    QLineEdit* xmin = w->Text1[0];
+    QLineEdit* xmin = ui.Text1[0];
     ClickBox(3);
     QTest::mousePress(xmin, Qt::LeftButton, {}, QPoint(12, mid));
     QTest::mouseMove(xmin, QPoint(13, mid));
@@ -650,7 +650,7 @@ TEST_F(MainFrmTest, TextArrivingWithoutAKeyKeepsItsDigitsAndTheRangeIsChecked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetAxis(start);
-        QLineEdit* b = w->Text1[c.box];
+        QLineEdit* b = ui.Text1[c.box];
         ClickBox((c.box + 1) % 4);
         ClickBox(c.box);
         if (c.at == At::End) Type(c.box, Qt::Key_End);
@@ -702,7 +702,7 @@ TEST_F(MainFrmTest, AxisTextsFromTheSettingsGoIntoTheBoxesWhole) {
     // Typing still stops at the box's limit: four characters in Xmin.
     Activate();
     ClickBox(0);
-    EXPECT_EQ(w->Text1[0]->selectedText(), QStringLiteral("7.5"));
+    EXPECT_EQ(ui.Text1[0]->selectedText(), QStringLiteral("7.5"));
     for (Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_5}) Type(0, k);
     EXPECT_EQ(Texts(), (QStringList{"-100", "-100", "12.5", "99.5"}));
     EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
@@ -710,7 +710,8 @@ TEST_F(MainFrmTest, AxisTextsFromTheSettingsGoIntoTheBoxesWhole) {
     // A settings file may hold what typing could not; it is shown as stored.
     settings.DefaultAxis.Xmax = QStringLiteral("1234");
     w = std::make_unique<MainFrm>(settings);
-    EXPECT_EQ(w->Text1[2]->text(), QStringLiteral("1234"));
+    ui = MainFrmControls(*w);
+    EXPECT_EQ(ui.Text1[2]->text(), QStringLiteral("1234"));
 }
 
 TEST_F(MainFrmTest, AxisTextsFromADocumentGoIntoTheBoxesWholeAndAreSavedAsTheyStand) {
@@ -759,36 +760,36 @@ TEST_F(MainFrmTest, AxisTextsFromADocumentGoIntoTheBoxesWholeAndAreSavedAsTheySt
 }
 
 TEST_F(MainFrmTest, CollapsingTheAxisFrameMovesThePlottingFrameUp) {
-    QTest::mouseClick(w->xF1[0]->HeaderButton(), Qt::LeftButton);
-    EXPECT_FALSE(w->xF1[0]->Expanded());
-    EXPECT_EQ(w->xF1[1]->y(), CollapsibleFrame::HeaderHeight + 24);
-    QTest::mouseClick(w->xF1[0]->HeaderButton(), Qt::LeftButton);
-    EXPECT_EQ(w->xF1[1]->y(), 145);
+    QTest::mouseClick(ui.xF1[0]->HeaderButton(), Qt::LeftButton);
+    EXPECT_FALSE(ui.xF1[0]->Expanded());
+    EXPECT_EQ(ui.xF1[1]->y(), CollapsibleFrame::HeaderHeight + 24);
+    QTest::mouseClick(ui.xF1[0]->HeaderButton(), Qt::LeftButton);
+    EXPECT_EQ(ui.xF1[1]->y(), 145);
     // The Plotting frame's own header moves nothing.
-    QTest::mouseClick(w->xF1[1]->HeaderButton(), Qt::LeftButton);
-    EXPECT_EQ(w->xF1[1]->y(), 145);
-    EXPECT_EQ(w->xF1[0]->y(), 12);
+    QTest::mouseClick(ui.xF1[1]->HeaderButton(), Qt::LeftButton);
+    EXPECT_EQ(ui.xF1[1]->y(), 145);
+    EXPECT_EQ(ui.xF1[0]->y(), 12);
 }
 
 TEST_F(MainFrmTest, NewEmptiesThePicture) {
     StartStop();
     Plot({{100, 100}, {150, 100}});
     w->SetDocumentCaption(QStringLiteral("picture.crd"));
-    w->mnuFileNew->trigger();
+    ui.mnuFileNew->trigger();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
-    EXPECT_EQ(w->Cbo->count(), 0);
-    EXPECT_EQ(w->cl1->count(), 0);
-    EXPECT_FALSE(w->Cbo->isEnabled());
-    EXPECT_FALSE(w->cl1->isEnabled());
+    EXPECT_EQ(ui.Cbo->count(), 0);
+    EXPECT_EQ(ui.cl1->count(), 0);
+    EXPECT_FALSE(ui.Cbo->isEnabled());
+    EXPECT_FALSE(ui.cl1->isEnabled());
     EXPECT_FALSE(w->Document().Plotting());
-    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Start Plotting"));
     EXPECT_EQ(At(101, 101), White);
     EXPECT_EQ(At(270, 100), Black);
     // Plotting again counts from the empty picture.
     StartStop();
     Plot({{100, 100}});
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 1"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 1"));
     EXPECT_EQ(Entries(), QStringList{"Line 1"});
 }
 
@@ -805,9 +806,9 @@ TEST_F(MainFrmTest, AFullPictureTakesNoMorePoints) {
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);
     EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("32767")));
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);
     EXPECT_EQ(w->Document().CoordinateCount(), MaxPoints);
-    EXPECT_EQ(w->lb1->text(), QStringLiteral("Total Coordinates 32767"));
+    EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 32767"));
 }
 
 TEST_F(MainFrmTest, APictureWithTheMostLinesStartsNoOther) {
@@ -817,8 +818,8 @@ TEST_F(MainFrmTest, APictureWithTheMostLinesStartsNoOther) {
     w->FillLineList();
     StartStop();
     EXPECT_FALSE(w->Document().Plotting());
-    EXPECT_EQ(w->Command4->Caption(), QStringLiteral("Start Plotting"));
-    EXPECT_FALSE(w->Command4->isChecked());
+    EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Start Plotting"));
+    EXPECT_FALSE(ui.Command4->isChecked());
     EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Information);

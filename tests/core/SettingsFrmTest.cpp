@@ -8,6 +8,7 @@
 #include "platform/GradientButton.h"
 #include "support/TestSupport.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -277,9 +278,9 @@ TEST_F(SettingsFrmTest, OpensModallyOnAPressOfAnyButtonOnTheSettingsButton) {
             if (w) geometry = QRect(w->frameGeometry().topLeft(), w->size());
         });
         // The press alone opens it, and the call returns when it closes.
-        QTest::mousePress(m.Command1, button);
+        QTest::mousePress(MainFrmControls(m).Command1, button);
         EXPECT_TRUE(opened) << int(button);
-        QTest::mouseRelease(m.Command1, button);
+        QTest::mouseRelease(MainFrmControls(m).Command1, button);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         // Centred over the main window: its outer size against the inner size.
         const QRect outer = m.frameGeometry();
@@ -298,14 +299,14 @@ TEST_F(SettingsFrmTest, ApplyFromTheMainWindowStoresTheToleranceForTheNextOpenin
         QTest::mouseClick(w->Option1[0], Qt::LeftButton);
         QTest::mousePress(w->cmdApply, Qt::LeftButton);
     });
-    QTest::mousePress(m.Command1, Qt::RightButton);
-    QTest::mouseRelease(m.Command1, Qt::RightButton);
+    QTest::mousePress(MainFrmControls(m).Command1, Qt::RightButton);
+    QTest::mouseRelease(MainFrmControls(m).Command1, Qt::RightButton);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(m.Settings().PointTolerance, 0);
     EXPECT_EQ(StoredValue(Ini(), "PointTolerance"), "0");
     WhenModal([&](SettingsFrm* w) { shown = w ? CheckedOption(*w) : -1; });
-    QTest::mousePress(m.Command1, Qt::LeftButton);
-    QTest::mouseRelease(m.Command1, Qt::LeftButton);
+    QTest::mousePress(MainFrmControls(m).Command1, Qt::LeftButton);
+    QTest::mouseRelease(MainFrmControls(m).Command1, Qt::LeftButton);
     EXPECT_EQ(shown, 0);
 }
 
@@ -314,14 +315,14 @@ TEST_F(SettingsFrmTest, TheMainWindowsAxisBecomesTheDefaultOfTheNextStart) {
         MainFrm m(settings);
         m.show();
         const char* texts[4] = {"-20", "-10", "30", "40"};  // Xmin, Ymin, Xmax, Ymax
-        for (int i = 0; i < 4; ++i) m.Text1[i]->setText(QString::fromLatin1(texts[i]));
+        for (int i = 0; i < 4; ++i) MainFrmControls(m).Text1[i]->setText(QString::fromLatin1(texts[i]));
         WhenModal([&](SettingsFrm* w) {
             ASSERT_NE(w, nullptr);
             QTest::mouseClick(w->cmdDefault, Qt::LeftButton);
             EXPECT_TRUE(w->isVisible());
         });
-        QTest::mousePress(m.Command1, Qt::LeftButton);
-        QTest::mouseRelease(m.Command1, Qt::LeftButton);
+        QTest::mousePress(MainFrmControls(m).Command1, Qt::LeftButton);
+        QTest::mouseRelease(MainFrmControls(m).Command1, Qt::LeftButton);
     }
     EXPECT_EQ(StoredValue(Ini(), "Xmax"), "30");
     EXPECT_EQ(StoredValue(Ini(), "Xmin"), "-20");
@@ -331,8 +332,8 @@ TEST_F(SettingsFrmTest, TheMainWindowsAxisBecomesTheDefaultOfTheNextStart) {
     Restart();
     MainFrm next(settings);
     next.show();
-    EXPECT_EQ(next.Text1[0]->text(), "-20");
-    EXPECT_EQ(next.Text1[1]->text(), "-10");
-    EXPECT_EQ(next.Text1[2]->text(), "30");
-    EXPECT_EQ(next.Text1[3]->text(), "40");
+    EXPECT_EQ(MainFrmControls(next).Text1[0]->text(), "-20");
+    EXPECT_EQ(MainFrmControls(next).Text1[1]->text(), "-10");
+    EXPECT_EQ(MainFrmControls(next).Text1[2]->text(), "30");
+    EXPECT_EQ(MainFrmControls(next).Text1[3]->text(), "40");
 }

@@ -42,8 +42,8 @@ protected:
         MakeWindow();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->P1->resize(540, 440);
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        ui.P1->resize(540, 440);
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
     }
     void TearDown() override {
         w.reset();
@@ -55,14 +55,14 @@ protected:
         QTest::keyClick(target ? target : w.get(), key, mods);
     }
     void ClickGrid(int x, int y) {
-        const int b = w->P1->BorderWidth();
-        QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
+        const int b = ui.P1->BorderWidth();
+        QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
     }
     void PlotTwoPoints() {
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(ui.Command4, Qt::LeftButton);
         ClickGrid(100, 100);
         ClickGrid(200, 150);
-        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(ui.Command4, Qt::LeftButton);
         ASSERT_EQ(LineCount(w->Document().Lines()), 1);
     }
     // Runs press while watching for a new modal window: the one seen (if any)
@@ -94,23 +94,23 @@ protected:
 
 TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
     const struct {
-        QAction* MainFrm::*action;
+        QAction* MainFrmControls::*action;
         const char* caption;
         QKeySequence keys;
     } items[] = {
-        {&MainFrm::mnuFileNew, "New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {&MainFrm::mnuFileOpen, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {&MainFrm::mnuSave, "Save as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {&MainFrm::mnuExit, "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {&MainFrm::mnuSend2CLipboard, "Send Coordinates to Clipboard", QKeySequence()},
-        {&MainFrm::mnuSend2Text, "Send Coordinates  to a Text File", QKeySequence()},
-        {&MainFrm::mnuSend2Word, "Send Coordinates to MS Word", QKeySequence()},
-        {&MainFrm::mnuSend2Pdf, "Send Coordinates to a PDF Worksheet...", QKeySequence()},
-        {&MainFrm::mnuInstructions, "Instructions for use...", QKeySequence(Qt::Key_F1)},
-        {&MainFrm::mnuAbout, "About this program...", QKeySequence()},
+        {&MainFrmControls::mnuFileNew, "New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {&MainFrmControls::mnuFileOpen, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {&MainFrmControls::mnuSave, "Save as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {&MainFrmControls::mnuExit, "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {&MainFrmControls::mnuSend2CLipboard, "Send Coordinates to Clipboard", QKeySequence()},
+        {&MainFrmControls::mnuSend2Text, "Send Coordinates  to a Text File", QKeySequence()},
+        {&MainFrmControls::mnuSend2Word, "Send Coordinates to MS Word", QKeySequence()},
+        {&MainFrmControls::mnuSend2Pdf, "Send Coordinates to a PDF Worksheet...", QKeySequence()},
+        {&MainFrmControls::mnuInstructions, "Instructions for use...", QKeySequence(Qt::Key_F1)},
+        {&MainFrmControls::mnuAbout, "About this program...", QKeySequence()},
     };
     for (const auto& item : items) {
-        QAction* a = w.get()->*item.action;
+        QAction* a = ui.*item.action;
         SCOPED_TRACE(item.caption);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(), QString::fromLatin1(item.caption));
@@ -130,13 +130,13 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
 TEST_F(ShortcutsTest, CtrlNEmptiesAPlottedPicture) {
     PlotTwoPoints();
     w->SetDocumentCaption(QStringLiteral("before.crd"));
-    ASSERT_EQ(w->P1->Point(100, 100), PackRGB(255, 0, 0));
+    ASSERT_EQ(ui.P1->Point(100, 100), PackRGB(255, 0, 0));
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
-    EXPECT_EQ(w->Cbo->count(), 0);
-    EXPECT_FALSE(w->Cbo->isEnabled());
+    EXPECT_EQ(ui.Cbo->count(), 0);
+    EXPECT_FALSE(ui.Cbo->isEnabled());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
-    EXPECT_NE(w->P1->Point(100, 100), PackRGB(255, 0, 0));
+    EXPECT_NE(ui.P1->Point(100, 100), PackRGB(255, 0, 0));
     EXPECT_TRUE(prompt.Records().isEmpty());
 }
 
@@ -193,15 +193,15 @@ TEST_F(ShortcutsTest, TheSettingsButtonActsOnAMousePressOnly) {
     // The focus never comes to it, so no key reaches it by the keyboard.
     for (int i = 0; i < 40; ++i) {
         Press(Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), w->Command1);
+        EXPECT_NE(QApplication::focusWidget(), ui.Command1);
     }
     // Keys that would work a push button, given to it directly, open nothing.
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_S}) {
-        EXPECT_EQ(ModalSeenDuring([&] { QTest::keyClick(w->Command1, key); }), "") << int(key);
-        EXPECT_EQ(ModalSeenDuring([&] { QTest::keyClick(w->Command1, key, Qt::AltModifier); }), "");
+        EXPECT_EQ(ModalSeenDuring([&] { QTest::keyClick(ui.Command1, key); }), "") << int(key);
+        EXPECT_EQ(ModalSeenDuring([&] { QTest::keyClick(ui.Command1, key, Qt::AltModifier); }), "");
     }
-    EXPECT_EQ(ModalSeenDuring([&] { QTest::mousePress(w->Command1, Qt::LeftButton); }), "SettingsFrm");
-    QTest::mouseRelease(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(ModalSeenDuring([&] { QTest::mousePress(ui.Command1, Qt::LeftButton); }), "SettingsFrm");
+    QTest::mouseRelease(ui.Command1, Qt::LeftButton);
 }
 
 TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
@@ -258,8 +258,8 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
         QTest::mouseClick(f->cmdCopy, Qt::LeftButton);
         QTest::mouseClick(f->cmdUse, Qt::LeftButton);
     });
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
-    ASSERT_TRUE(w->P2->isVisible());
+    QTest::mouseClick(ui.Command2, Qt::LeftButton);
+    ASSERT_TRUE(ui.P2->isVisible());
     prompt.Clear();
     // The desktop gives the keyboard back to the main window.
     w->activateWindow();
@@ -267,12 +267,12 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
 
     // The left button goes down on the picture and the mouse moves on.
     const QPoint grip(20, 20);
-    const QPoint onGrid = w->P2->mapTo(w->P1, grip) + QPoint(30, 10);
-    QCursor::setPos(w->P2->mapToGlobal(grip));
-    QTest::mousePress(w->P2, Qt::LeftButton, {}, grip);
-    QCursor::setPos(w->P1->mapToGlobal(onGrid));
-    QTest::mouseMove(w->P1, onGrid);
-    ASSERT_TRUE(m_CtrlDrag::Dragging(w->P1));
+    const QPoint onGrid = ui.P2->mapTo(ui.P1, grip) + QPoint(30, 10);
+    QCursor::setPos(ui.P2->mapToGlobal(grip));
+    QTest::mousePress(ui.P2, Qt::LeftButton, {}, grip);
+    QCursor::setPos(ui.P1->mapToGlobal(onGrid));
+    QTest::mouseMove(ui.P1, onGrid);
+    ASSERT_TRUE(m_CtrlDrag::Dragging(ui.P1));
     ASSERT_EQ(QApplication::activeWindow(), w.get());
     prompt.QueueFile(path);
     const std::string modal = ModalSeenDuring([&] {
@@ -284,11 +284,11 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     EXPECT_EQ(modal, "");
     EXPECT_TRUE(prompt.Records().isEmpty());
     EXPECT_EQ(LineCount(w->Document().Lines()), 1);
-    EXPECT_TRUE(m_CtrlDrag::Dragging(w->P1));
+    EXPECT_TRUE(m_CtrlDrag::Dragging(ui.P1));
 
-    QCursor::setPos(w->P1->mapToGlobal(onGrid));
-    QTest::mouseRelease(w->P1, Qt::LeftButton, {}, onGrid);
-    ASSERT_FALSE(m_CtrlDrag::Dragging(w->P1));
+    QCursor::setPos(ui.P1->mapToGlobal(onGrid));
+    QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, onGrid);
+    ASSERT_FALSE(m_CtrlDrag::Dragging(ui.P1));
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
 }

@@ -55,17 +55,17 @@ protected:
     void SetUp() override {
         MakeWindow();
         // Grid of 540 x 440 outer pixels: the origin at (270, 220), 5 and 4 pixels per unit.
-        w->P1->resize(540, 440);
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        ui.P1->resize(540, 440);
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
     }
     void TearDown() override { w.reset(); }
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void ClickGrid(int x, int y) {
-        const int b = w->P1->BorderWidth();
-        QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
+        const int b = ui.P1->BorderWidth();
+        QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
     }
-    void StartStop() { QTest::mouseClick(w->Command4, Qt::LeftButton); }
+    void StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
     // Three lines: three points, the origin, and two corners of the grid.
     void PlotThreeLines() {
         StartStop();
@@ -101,7 +101,7 @@ protected:
 TEST_F(DocumentCommandsTest, SaveAsWritesTheWholePictureUnderTheTypedName) {
     PlotThreeLines();
     prompt.QueueFile(Path("pic"), QStringLiteral("pic"));
-    w->mnuSave->trigger();
+    ui.mnuSave->trigger();
 
     ASSERT_EQ(prompt.FileDialogs().size(), 1);
     const FileDialogRequest& req = prompt.FileDialogs()[0].dialog;
@@ -122,19 +122,19 @@ TEST_F(DocumentCommandsTest, SaveAsWritesTheWholePictureUnderTheTypedName) {
 
 TEST_F(DocumentCommandsTest, NothingToSaveOrCopyInAnEmptyPicture) {
     const struct {
-        QAction* MainFrm::*action;
+        QAction* MainFrmControls::*action;
         const char* text;
         const char* title;
     } cases[] = {
-        {&MainFrm::mnuSave, "There are no lines created to be saved!", "Nothing to save"},
-        {&MainFrm::mnuSend2Text, "There are no lines created to be saved!", "Nothing to save"},
-        {&MainFrm::mnuSend2CLipboard, "There are no coordinates to be copied!", "Nothing to copy"},
-        {&MainFrm::mnuSend2Word, "There are no coordinates to be copied!", "Nothing to copy"},
+        {&MainFrmControls::mnuSave, "There are no lines created to be saved!", "Nothing to save"},
+        {&MainFrmControls::mnuSend2Text, "There are no lines created to be saved!", "Nothing to save"},
+        {&MainFrmControls::mnuSend2CLipboard, "There are no coordinates to be copied!", "Nothing to copy"},
+        {&MainFrmControls::mnuSend2Word, "There are no coordinates to be copied!", "Nothing to copy"},
     };
     desktop.programsOnPath << QStringLiteral("/usr/bin/soffice");
     for (const auto& c : cases) {
         prompt.Clear();
-        (w.get()->*c.action)->trigger();
+        (ui.*c.action)->trigger();
         ASSERT_EQ(prompt.Records().size(), 1) << c.text;
         const ScriptedPrompt::Record& r = prompt.Records()[0];
         EXPECT_FALSE(r.isFileDialog);
@@ -152,17 +152,17 @@ TEST_F(DocumentCommandsTest, OverwritingAsksFirstAndOnlyYesReplaces) {
     const QByteArray old("old file");
     WriteBytes(Path("pic.crd"), old);
     const struct {
-        QAction* MainFrm::*action;
+        QAction* MainFrmControls::*action;
         const char* typed;
         const char* written;
-    } cases[] = {{&MainFrm::mnuSave, "pic.crd", "pic.crd"}, {&MainFrm::mnuSend2Text, "pic.crd.txt", "pic.crd.txt"}};
+    } cases[] = {{&MainFrmControls::mnuSave, "pic.crd", "pic.crd"}, {&MainFrmControls::mnuSend2Text, "pic.crd.txt", "pic.crd.txt"}};
     WriteBytes(Path("pic.crd.txt"), old);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         prompt.Clear();
         prompt.QueueFile(Path(c.typed));
         prompt.QueueAnswer(MsgAnswer::No);
-        (w.get()->*c.action)->trigger();
+        (ui.*c.action)->trigger();
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].text, QStringLiteral("This file already exists do you wish to overwrite it?"));
         EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("File Exists"));
@@ -172,7 +172,7 @@ TEST_F(DocumentCommandsTest, OverwritingAsksFirstAndOnlyYesReplaces) {
 
         prompt.QueueFile(Path(c.typed));
         prompt.QueueAnswer(MsgAnswer::Yes);
-        (w.get()->*c.action)->trigger();
+        (ui.*c.action)->trigger();
         EXPECT_NE(ReadAll(Path(c.written)), old);
     }
     EXPECT_EQ(desktop.opened, QStringList{Path("pic.crd.txt")});
@@ -195,10 +195,10 @@ TEST_F(DocumentCommandsTest, AFailedSaveTellsTheUserAndKeepsTheOldFileAndThePict
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     prompt.QueueFile(Path("pic"), QStringLiteral("pic"));
     prompt.QueueAnswer(MsgAnswer::Yes);
-    w->mnuSave->trigger();
+    ui.mnuSave->trigger();
     prompt.QueueFile(Path("pic.crd.txt"));
     prompt.QueueAnswer(MsgAnswer::Yes);
-    w->mnuSend2Text->trigger();
+    ui.mnuSend2Text->trigger();
     setrlimit(RLIMIT_FSIZE, &saved);
 
     ASSERT_EQ(prompt.Messages().size(), 3) << Asked().join(QLatin1Char('|')).toStdString();  // the overwrite question, then one error per command
@@ -220,16 +220,16 @@ TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     std::vector<std::vector<float>> pixels;
     for (const Line& l : w->Document().Lines()) pixels.push_back(l.PixelX);
     prompt.QueueFile(Path("three"), QStringLiteral("three"));
-    w->mnuSave->trigger();
-    w->mnuFileNew->trigger();
+    ui.mnuSave->trigger();
+    ui.mnuFileNew->trigger();
     ASSERT_EQ(LineCount(w->Document().Lines()), 0);
     // Another axis in the boxes; the document's comes back.
-    w->Text1[2]->setText(QStringLiteral("10"));
+    ui.Text1[2]->setText(QStringLiteral("10"));
 
     prompt.Clear();
     prompt.QueueAnswer(MsgAnswer::No);
     prompt.QueueFile(Path("three.crd"), QStringLiteral("three.crd"));
-    w->mnuFileOpen->trigger();
+    ui.mnuFileOpen->trigger();
     EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
                                     " Selec the coordinates file to open :"}));
     EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Save coordinates"));
@@ -240,14 +240,14 @@ TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     // Whole-number values with the default grid: the pixels are the values' places.
     for (std::size_t k = 1; k < w->Document().Lines().size(); ++k) EXPECT_EQ(w->Document().Lines()[k].PixelX, pixels[k]);
     EXPECT_EQ(Entries(), (QStringList{"Line1", "Line2", "Line3"}));
-    EXPECT_EQ(w->Cbo->currentIndex(), 0);
-    EXPECT_TRUE(w->Cbo->isEnabled());
-    EXPECT_TRUE(w->cl1->isEnabled());
+    EXPECT_EQ(ui.Cbo->currentIndex(), 0);
+    EXPECT_TRUE(ui.Cbo->isEnabled());
+    EXPECT_TRUE(ui.cl1->isEnabled());
     EXPECT_EQ(Points(), (QStringList{"(-34,30)", "(-14,30)", "(-14,5)"}));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - three.crd"));
     EXPECT_EQ(w->Document().CoordinateCount(), 6);
     EXPECT_TRUE(w->Document().Changed());
-    EXPECT_EQ(w->P1->Point(200, 100), PackRGB(0, 0, 255));  // redrawn in blue
+    EXPECT_EQ(ui.P1->Point(200, 100), PackRGB(0, 0, 255));  // redrawn in blue
     SaveShot(w.get(), QStringLiteral("document-opened"));
 
     // A line plotted afterwards is listed the plotting way.
@@ -261,7 +261,7 @@ TEST_F(DocumentCommandsTest, YesThenCancelledSaveStillShowsTheOpenDialog) {
     prompt.QueueAnswer(MsgAnswer::Yes);
     prompt.QueueCancel();  // the save dialog
     prompt.QueueCancel();  // the open dialog
-    w->mnuFileOpen->trigger();
+    ui.mnuFileOpen->trigger();
     EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
                                     " Save coordinates as:", " Selec the coordinates file to open :"}));
     // Cancelling the open leaves the picture as it was.
@@ -271,9 +271,10 @@ TEST_F(DocumentCommandsTest, YesThenCancelledSaveStillShowsTheOpenDialog) {
     // A picture never plotted is not asked about.
     w.reset();
     prompt.Clear();
-    w = std::make_unique<MainFrm>();
+    w = std::make_unique<MainFrm>(settings);
+    ui = MainFrmControls(*w);
     prompt.QueueCancel();
-    w->mnuFileOpen->trigger();
+    ui.mnuFileOpen->trigger();
     EXPECT_EQ(Asked(), QStringList{" Selec the coordinates file to open :"});
 }
 
@@ -282,16 +283,16 @@ TEST_F(DocumentCommandsTest, OpenAddsTheExtensionCaseSensitively) {
     WriteBytes(Path("PIC.CRD"), CoordinateDocument::Write(AxisTexts{}, EmptyLines(), "x"));
     QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("PIC.CRD.crd"));
     prompt.QueueFile(Path("PIC.CRD"));
-    w->mnuFileOpen->trigger();
+    ui.mnuFileOpen->trigger();
     EXPECT_EQ(ValueTexts(), QStringList{"3,4 -2,7.5"});
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - PIC.CRD"));
 
     // Without PIC.CRD.crd the picture is empty on the default axis.
     QFile::remove(Path("PIC.CRD.crd"));
-    w->Text1[2]->setText(QStringLiteral("10"));
+    ui.Text1[2]->setText(QStringLiteral("10"));
     prompt.Clear();
     prompt.QueueFile(Path("PIC.CRD"));
-    w->mnuFileOpen->trigger();
+    ui.mnuFileOpen->trigger();
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(Entries(), QStringList{});
     EXPECT_EQ(AxisBoxes(), (QStringList{"-50", "-50", "50", "50"}));
@@ -315,9 +316,9 @@ TEST_F(DocumentCommandsTest, ADamagedDocumentOpensAsFarAsItCanWithOneMessage) {
         SCOPED_TRACE(c.file);
         prompt.Clear();
         prompt.QueueFile(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(c.file)));
-        w->mnuFileOpen->trigger();
+        ui.mnuFileOpen->trigger();
         EXPECT_EQ(LineCount(w->Document().Lines()), c.lines);
-        EXPECT_EQ(w->Cbo->count(), c.lines);
+        EXPECT_EQ(ui.Cbo->count(), c.lines);
         if (!c.count) {
             EXPECT_TRUE(prompt.Messages().isEmpty());
             continue;
@@ -333,7 +334,7 @@ TEST_F(DocumentCommandsTest, ClipboardAndTextFileGetTheSameListing) {
     PlotThreeLines();
     EXPECT_EQ(w->GetCoordinatesString(), Listing3);
 
-    w->mnuSend2CLipboard->trigger();
+    ui.mnuSend2CLipboard->trigger();
     EXPECT_EQ(desktop.clipboard, Listing3);
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].text,
@@ -348,7 +349,7 @@ TEST_F(DocumentCommandsTest, ClipboardAndTextFileGetTheSameListing) {
     for (const auto& c : cases) {
         prompt.Clear();
         prompt.QueueFile(Path(c.typed));
-        w->mnuSend2Text->trigger();
+        ui.mnuSend2Text->trigger();
         ASSERT_EQ(prompt.FileDialogs().size(), 1);
         EXPECT_EQ(prompt.FileDialogs()[0].dialog.title, QStringLiteral(" Export to :"));
         EXPECT_EQ(prompt.FileDialogs()[0].dialog.filters[0].pattern, QStringLiteral("*.txt"));
@@ -366,7 +367,7 @@ TEST_F(DocumentCommandsTest, ATextFileThatCannotBeShownIsStillWrittenAndTheUserI
     PlotThreeLines();
     desktop.openSucceeds = false;
     prompt.QueueFile(Path("out"));
-    w->mnuSend2Text->trigger();
+    ui.mnuSend2Text->trigger();
     EXPECT_EQ(ReadAll(Path("out.txt")), Listing3.toLatin1());
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
@@ -376,7 +377,7 @@ TEST_F(DocumentCommandsTest, ATextFileThatCannotBeShownIsStillWrittenAndTheUserI
 TEST_F(DocumentCommandsTest, WordProcessorGetsTheListingAsANewUntitledDocument) {
     PlotThreeLines();
     desktop.programsOnPath << QStringLiteral("/opt/fake/bin/soffice");
-    w->mnuSend2Word->trigger();
+    ui.mnuSend2Word->trigger();
     EXPECT_TRUE(prompt.Records().isEmpty());
     ASSERT_EQ(desktop.started.size(), 1);
     const ScriptedDesktop::Started& s = desktop.started[0];
@@ -403,7 +404,7 @@ TEST_F(DocumentCommandsTest, WordProcessorGetsTheListingAsANewUntitledDocument) 
     EXPECT_EQ(paragraphs, Listing3.split(QStringLiteral("\r\n")));
 
     // A second export does not overwrite the file Writer may still be reading.
-    w->mnuSend2Word->trigger();
+    ui.mnuSend2Word->trigger();
     ASSERT_EQ(desktop.started.size(), 2);
     EXPECT_NE(desktop.started[1].arguments[3], file);
     EXPECT_TRUE(QFile::exists(file));
@@ -420,7 +421,7 @@ TEST_F(DocumentCommandsTest, WithoutAWordProcessorTheCommandSaysItIsNotInstalled
             desktop.programsOnPath << QStringLiteral("/opt/fake/bin/soffice");
             desktop.startSucceeds = false;
         }
-        w->mnuSend2Word->trigger();
+        ui.mnuSend2Word->trigger();
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].text, QStringLiteral("MS Word does not appear to be installed on this system."));
         EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Document creation cancelled."));

@@ -127,11 +127,11 @@ bool ByCommand(QAction* command, ScriptedPrompt& prompt, const QString& path, bo
 }
 
 const Writer Writers[] = {
-    {"Save as", "picture.crd", [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(w.mnuSave, p, path); }},
+    {"Save as", "picture.crd", [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(MainFrmControls(w).mnuSave, p, path); }},
     {"text export", "listing.txt",
-     [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(w.mnuSend2Text, p, path); }},
+     [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(MainFrmControls(w).mnuSend2Text, p, path); }},
     {"PDF worksheet", "sheet.pdf",
-     [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(w.mnuSend2Pdf, p, path, true); }},
+     [](MainFrm& w, ScriptedPrompt& p, const QString& path) { return ByCommand(MainFrmControls(w).mnuSend2Pdf, p, path, true); }},
     {"settings file", "Dotwise.ini",
      [](MainFrm&, ScriptedPrompt&, const QString& path) {
          return REGbas::WriteIniValue(QStringLiteral("Settings"), QStringLiteral("Xmax"), QStringLiteral("40"), path) ==

@@ -53,26 +53,26 @@ protected:
             GTEST_SKIP() << FailingTargetName(std::get<1>(GetParam())) << ": " << target->SkipReason().toStdString();
         IniFile::ClearCache();
         MakeWindow();
-        w->P1->resize(540, 440);
-        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        ui.P1->resize(540, 440);
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);
         // Two lines of plotted points.
         for (const auto& line : {std::vector<QPoint>{{270, 220}, {300, 200}, {320, 260}},
                                  std::vector<QPoint>{{100, 100}, {120, 140}}}) {
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
-            const int b = w->P1->BorderWidth();
-            for (const QPoint& p : line) QTest::mouseClick(w->P1, Qt::LeftButton, {}, p + QPoint(b, b));
-            QTest::mouseClick(w->Command4, Qt::LeftButton);
+            QTest::mouseClick(ui.Command4, Qt::LeftButton);
+            const int b = ui.P1->BorderWidth();
+            for (const QPoint& p : line) QTest::mouseClick(ui.P1, Qt::LeftButton, {}, p + QPoint(b, b));
+            QTest::mouseClick(ui.Command4, Qt::LeftButton);
         }
     }
     void TearDown() override { w.reset(); }
 
     void Run() {
         switch (std::get<0>(GetParam())) {
-        case Command::SaveAs: w->mnuSave->trigger(); break;
-        case Command::TextExport: w->mnuSend2Text->trigger(); break;
+        case Command::SaveAs: ui.mnuSave->trigger(); break;
+        case Command::TextExport: ui.mnuSend2Text->trigger(); break;
         case Command::Worksheet:
             prompt.QueueWindow(ClickButton(QStringLiteral("cmdOK")));  // the worksheet dialog's choices as they are
-            w->mnuSend2Pdf->trigger();
+            ui.mnuSend2Pdf->trigger();
             break;
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -102,10 +103,10 @@ TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     auto w = std::make_unique<MainFrm>();
     w->show();
     prompt.QueueFile(path, QStringLiteral("claims.crd"));
-    w->mnuFileOpen->trigger();
+    MainFrmControls(*w).mnuFileOpen->trigger();
     EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
-    EXPECT_EQ(w->Cbo->count(), MaxLines);
-    EXPECT_EQ(w->Cbo->itemText(MaxLines - 1), QStringLiteral("Line32767"));
+    EXPECT_EQ(MainFrmControls(*w).Cbo->count(), MaxLines);
+    EXPECT_EQ(MainFrmControls(*w).Cbo->itemText(MaxLines - 1), QStringLiteral("Line32767"));
     EXPECT_EQ(TotalPoints(w->Document().Lines()), 2);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - claims.crd"));
     ASSERT_EQ(prompt.Messages().size(), 1);
@@ -114,11 +115,11 @@ TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     // The program goes on: plotting continues in the last, empty line (a
     // new one would pass 32767 lines) and a click adds a point to it.
     prompt.Clear();
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(MainFrmControls(*w).Command4, Qt::LeftButton);
     EXPECT_TRUE(w->Document().Plotting());
-    QTest::mouseClick(w->P1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(MainFrmControls(*w).P1, Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
-    EXPECT_EQ(w->Cbo->count(), MaxLines);
+    EXPECT_EQ(MainFrmControls(*w).Cbo->count(), MaxLines);
     EXPECT_EQ(w->Document().Lines()[MaxLines].Count(), 1);
     EXPECT_EQ(TotalPoints(w->Document().Lines()), 3);
     EXPECT_TRUE(prompt.Messages().isEmpty());
@@ -213,10 +214,10 @@ TEST(DocumentLimits, ADocumentCutByTheReadLimitsOpensWithTheDamagedMessage) {
         ASSERT_TRUE(FileIObas::WriteFileAtomically(path, c.make(), nullptr));
         prompt.Clear();
         prompt.QueueFile(path, QStringLiteral("cut.crd"));
-        w->mnuFileOpen->trigger();
+        MainFrmControls(*w).mnuFileOpen->trigger();
 
         QStringList axis;
-        for (QLineEdit* box : w->Text1) axis << box->text();
+        for (QLineEdit* box : MainFrmControls(*w).Text1) axis << box->text();
         EXPECT_EQ(axis.join(QLatin1Char(' ')).toStdString(), c.axis);
         QStringList points;
         for (int i = 1; i <= LineCount(w->Document().Lines()); ++i)

@@ -11,6 +11,7 @@
 #include "platform/TwoStateButton.h"
 #include "support/FailingTarget.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -30,12 +31,12 @@ TEST(WordExportFailure, AFullTemporaryFolderIsReportedAndNothingStarts) {
     {
         MainFrm w;
         w.show();
-        QTest::mouseClick(w.Command4, Qt::LeftButton);
-        const int b = w.P1->BorderWidth();
-        for (const QPoint p : {QPoint(100, 100), QPoint(150, 120)}) QTest::mouseClick(w.P1, Qt::LeftButton, {}, p + QPoint(b, b));
-        QTest::mouseClick(w.Command4, Qt::LeftButton);
+        QTest::mouseClick(MainFrmControls(w).Command4, Qt::LeftButton);
+        const int b = MainFrmControls(w).P1->BorderWidth();
+        for (const QPoint p : {QPoint(100, 100), QPoint(150, 120)}) QTest::mouseClick(MainFrmControls(w).P1, Qt::LeftButton, {}, p + QPoint(b, b));
+        QTest::mouseClick(MainFrmControls(w).Command4, Qt::LeftButton);
 
-        w.mnuSend2Word->trigger();
+        MainFrmControls(w).mnuSend2Word->trigger();
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Error);
         // Not the message for a word processor that is not there.
@@ -45,7 +46,7 @@ TEST(WordExportFailure, AFullTemporaryFolderIsReportedAndNothingStarts) {
 
         // The program goes on: the clipboard export still works.
         prompt.Clear();
-        w.mnuSend2CLipboard->trigger();
+        MainFrmControls(w).mnuSend2CLipboard->trigger();
         EXPECT_EQ(desktop.clipboard, w.GetCoordinatesString());
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Dotwise"));

@@ -10,6 +10,7 @@
 #include "platform/Prompt.h"
 #include "support/TestSupport.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -70,19 +71,19 @@ protected:
 }  // namespace
 
 TEST_F(WorksheetExportTest, IsTheLastExportItem) {
-    ASSERT_NE(m.mnuSend2Pdf, nullptr);
-    EXPECT_EQ(m.mnuSend2Pdf->objectName(), "mnuSend2Pdf");
-    EXPECT_EQ(m.mnuSend2Pdf->text(), "Send Coordinates to a PDF Worksheet...");
+    ASSERT_NE(MainFrmControls(m).mnuSend2Pdf, nullptr);
+    EXPECT_EQ(MainFrmControls(m).mnuSend2Pdf->objectName(), "mnuSend2Pdf");
+    EXPECT_EQ(MainFrmControls(m).mnuSend2Pdf->text(), "Send Coordinates to a PDF Worksheet...");
     QList<QAction*> items;
     for (QAction* menu : m.menuBar()->actions())
         if (menu->text() == "Export") items = menu->menu()->actions();
     ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.last(), m.mnuSend2Pdf);
-    EXPECT_EQ(items.value(items.size() - 2), m.mnuSend2Word);
+    EXPECT_EQ(items.last(), MainFrmControls(m).mnuSend2Pdf);
+    EXPECT_EQ(items.value(items.size() - 2), MainFrmControls(m).mnuSend2Word);
 }
 
 TEST_F(WorksheetExportTest, WithoutLinesSaysThereIsNothingToSave) {
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
     ASSERT_EQ(prompt.Records().size(), 1);
     const auto& r = prompt.Records().first();
     EXPECT_FALSE(r.isFileDialog);
@@ -96,11 +97,11 @@ TEST_F(WorksheetExportTest, WithoutLinesSaysThereIsNothingToSave) {
 TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
     Plot();
     const char* texts[4] = {"0", "0", "100", "100"};
-    for (int i = 0; i < 4; ++i) m.Text1[i]->setText(QString::fromLatin1(texts[i]));
+    for (int i = 0; i < 4; ++i) MainFrmControls(m).Text1[i]->setText(QString::fromLatin1(texts[i]));
     m.SetDocumentCaption(QStringLiteral("owl.crd"));
     Accept();
     prompt.QueueFile(Path("sheet"), "sheet");
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
 
     // The worksheet dialog first, then the save dialog.
     ASSERT_EQ(prompt.Records().size(), 2);
@@ -130,7 +131,7 @@ TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
 TEST_F(WorksheetExportTest, CancelInTheWorksheetDialogWritesNothing) {
     Plot();
     prompt.QueueWindow(ClickButton(QStringLiteral("cmdCancel")));
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
     ASSERT_EQ(prompt.Windows().size(), 1);
     EXPECT_TRUE(prompt.FileDialogs().isEmpty());
     EXPECT_TRUE(prompt.Messages().isEmpty());
@@ -152,7 +153,7 @@ TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNext
         f.cmdOK->click();
     });
     prompt.QueueFile(Path("night"), "night");
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
     const QString text = PdfText(Path("night.pdf"));
     EXPECT_TRUE(text.contains("Owls at night"));
     EXPECT_FALSE(text.contains("Mystery picture"));
@@ -168,7 +169,7 @@ TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNext
         shown = static_cast<WorksheetFrm&>(d).Chosen();
         static_cast<WorksheetFrm&>(d).cmdCancel->click();
     });
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
     EXPECT_EQ(shown.title, "Owls at night");
     EXPECT_EQ(shown.level, 10);
     EXPECT_TRUE(shown.worksheet && shown.key && !shown.puzzle && !shown.puzzleKey && shown.ticks);
@@ -185,7 +186,7 @@ TEST_F(WorksheetExportTest, AddsTheExtensionUnlessThePathEndsInIt) {
         desktop.opened.clear();
         Accept();
         prompt.QueueFile(Path(c.typed));
-        m.mnuSend2Pdf->trigger();
+        MainFrmControls(m).mnuSend2Pdf->trigger();
         EXPECT_TRUE(QFile::exists(Path(c.written))) << c.typed;
         EXPECT_EQ(desktop.opened, QStringList{Path(c.written)}) << c.typed;
     }
@@ -203,7 +204,7 @@ TEST_F(WorksheetExportTest, AsksBeforeReplacingAFileAndKeepsItOnNo) {
     Accept();
     prompt.QueueFile(pdf);
     prompt.QueueAnswer(MsgAnswer::No);
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
     ASSERT_EQ(prompt.Messages().size(), 1);
     const auto& q = prompt.Messages().first();
     EXPECT_EQ(q.text, "This file already exists do you wish to overwrite it?");
@@ -217,7 +218,7 @@ TEST_F(WorksheetExportTest, AsksBeforeReplacingAFileAndKeepsItOnNo) {
     Accept();
     prompt.QueueFile(pdf);
     prompt.QueueAnswer(MsgAnswer::Yes);
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
     EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
     EXPECT_EQ(desktop.opened, QStringList{pdf});
 }
@@ -236,7 +237,7 @@ TEST_F(WorksheetExportTest, AFailedWriteIsReportedAndNothingIsOpened) {
         Accept();
         prompt.QueueFile(target);
         prompt.QueueAnswer(MsgAnswer::Yes);
-        m.mnuSend2Pdf->trigger();
+        MainFrmControls(m).mnuSend2Pdf->trigger();
         const QList<ScriptedPrompt::Record> messages = prompt.Messages();
         ASSERT_FALSE(messages.isEmpty()) << target.toStdString();
         EXPECT_EQ(messages.last().icon, MsgIcon::Error) << target.toStdString();
@@ -252,7 +253,7 @@ TEST_F(WorksheetExportTest, SaysSoWhenNoProgramCanShowTheWrittenFile) {
     desktop.openSucceeds = false;
     Accept();
     prompt.QueueFile(Path("shown"));
-    m.mnuSend2Pdf->trigger();
+    MainFrmControls(m).mnuSend2Pdf->trigger();
     EXPECT_TRUE(FileBytes(Path("shown.pdf")).startsWith("%PDF-"));
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages().first().icon, MsgIconExclamation);

@@ -67,19 +67,19 @@ protected:
             QTest::mouseRelease(f->cmdCopy, Qt::LeftButton);
             QTest::mouseClick(f->cmdUse, Qt::LeftButton);
         });
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(ui.Command2, Qt::LeftButton);
     }
 
     GridState State() const {
         return {w->Document().BackgroundImage().Loaded,
                 w->Document().BackgroundImage().Locked,
-                w->P2->isVisible(),
-                w->Command3->isEnabled(),
-                w->Command5->isEnabled(),
-                m_API::HasProp(w->P1, "PrevWndProc"),
-                w->P2->geometry(),
-                w->P1->Image().copy(),
-                w->P2->Image().copy(),
+                ui.P2->isVisible(),
+                ui.Command3->isEnabled(),
+                ui.Command5->isEnabled(),
+                m_API::HasProp(ui.P1, "PrevWndProc"),
+                ui.P2->geometry(),
+                ui.P1->Image().copy(),
+                ui.P2->Image().copy(),
                 w->Document().BackgroundImage().BackgroundDC.copy()};
     }
 
@@ -102,7 +102,7 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
         ASSERT_TRUE(good.save(path, "BMP"));
         LoadPicture(path, true);
         ASSERT_TRUE(w->Document().BackgroundImage().Loaded);
-        if (GetParam() == OnGrid::Locked) QTest::mouseClick(w->Command3, Qt::LeftButton);
+        if (GetParam() == OnGrid::Locked) QTest::mouseClick(ui.Command3, Qt::LeftButton);
         ASSERT_EQ(w->Document().BackgroundImage().Locked, GetParam() == OnGrid::Locked);
     }
     const GridState before = State();
@@ -164,7 +164,7 @@ TEST_P(DamagedPictureTest, IsReportedAndLeavesTheGridAsItWas) {
 
     // The program goes on: Lock (or Unlock) still works on what was there.
     if (GetParam() != OnGrid::Nothing) {
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(ui.Command3, Qt::LeftButton);
         EXPECT_NE(w->Document().BackgroundImage().Locked, GetParam() == OnGrid::Locked);
     }
 }

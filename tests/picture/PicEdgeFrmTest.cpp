@@ -12,6 +12,7 @@
 #include "platform/VerticalSlider.h"
 #include "support/TestSupport.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -33,8 +34,8 @@ namespace {
 
 // P2's place in P1's client pixels (inside P1's border), as the hand-over counts it.
 QRect PlaceInP1(MainFrm& main) {
-    const int b = main.P1->BorderWidth();
-    return main.P2->geometry().translated(-b, -b);
+    const int b = MainFrmControls(main).P1->BorderWidth();
+    return MainFrmControls(main).P2->geometry().translated(-b, -b);
 }
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
@@ -78,11 +79,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         main = std::make_unique<MainFrm>();
         main->setGeometry(100, 100, 701, 503);
-        // The grid surface and the picture box on it, as the main window has them.
-        if (!main->P1) main->P1 = new Surface(main.get());
-        if (!main->P2) main->P2 = new Surface(main->P1);
-        main->P1->resize(600, 400);
-        main->P2->hide();
+        // The grid surface and the picture box on it.
+        ui = MainFrmControls(*main);
+        ui.P1->resize(600, 400);
+        ui.P2->hide();
         BackgroundImage = BackgroundImageData{};
     }
     void TearDown() override { BackgroundImage = BackgroundImageData{}; }
@@ -113,7 +113,7 @@ protected:
             BackgroundImage.BackgroundDC = drawing;
             BackgroundImage.BackgroundWidth = drawing.width();
             BackgroundImage.BackgroundHeight = drawing.height();
-            TakeHandedOverPicture(*main->P1, *main->P2, drawing);
+            TakeHandedOverPicture(*ui.P1, *ui.P2, drawing);
         }
         return result;
     }
@@ -123,6 +123,7 @@ protected:
     QTemporaryDir dir;
     ScriptedPrompt prompt;
     std::unique_ptr<MainFrm> main;
+    MainFrmControls ui;  // the controls of main
     BackgroundImageData BackgroundImage;  // what the last hand-over gave the main window
 };
 
@@ -432,9 +433,9 @@ TEST_F(PicEdgeFrmTest, LineDrawMarksDarkColumnsAndHandsThemOver) {
     EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(0, 3), kMark);
     EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(1, 3), kWhite);
     EXPECT_EQ(PlaceInP1(*main), QRect(298, 198, 3, 4));
-    EXPECT_EQ(main->P2->Image().pixel(2, 0), kMark);
-    EXPECT_EQ(main->P2->Image().pixel(1, 0), kWhite);
-    EXPECT_FALSE(main->P2->isVisible());  // the main window shows it
+    EXPECT_EQ(ui.P2->Image().pixel(2, 0), kMark);
+    EXPECT_EQ(ui.P2->Image().pixel(1, 0), kWhite);
+    EXPECT_FALSE(ui.P2->isVisible());  // the main window shows it
 }
 
 TEST_F(PicEdgeFrmTest, EveryKindLoadsDrawsAndHandsOverAsABmpDoes) {
@@ -470,10 +471,10 @@ TEST_F(PicEdgeFrmTest, EveryKindLoadsDrawsAndHandsOverAsABmpDoes) {
         EXPECT_EQ(PlaceInP1(*main), QRect(285, 190, 30, 20));
         if (handedBmp.isNull()) {
             handedBmp = BackgroundImage.BackgroundDC.copy();
-            shownBmp = main->P2->Image().copy();
+            shownBmp = ui.P2->Image().copy();
         } else {
             EXPECT_EQ(BackgroundImage.BackgroundDC, handedBmp);
-            EXPECT_EQ(main->P2->Image(), shownBmp);
+            EXPECT_EQ(ui.P2->Image(), shownBmp);
         }
     }
 }
@@ -528,7 +529,7 @@ TEST_F(PicEdgeFrmTest, ExactCopyOnMouseDownHandsOverTheBrightnessOfThatMoment) {
     });
     EXPECT_TRUE(handed);
     EXPECT_EQ(BackgroundImage.BackgroundDC.pixel(7, 7), qRgb(42, 232, 255));
-    EXPECT_EQ(main->P2->size(), QSize(20, 16));
+    EXPECT_EQ(ui.P2->size(), QSize(20, 16));
 }
 
 TEST_F(PicEdgeFrmTest, BrightnessStepsResetAndSmallPictures) {
@@ -571,7 +572,7 @@ TEST_F(PicEdgeFrmTest, BrightnessStepsResetAndSmallPictures) {
 
 TEST_F(PicEdgeFrmTest, BrightnessStepsAloneHandNothingOver) {
     const QString path = Save(Filled(20, 20, qRgb(10, 200, 250)));
-    const QRect before = main->P2->geometry();
+    const QRect before = ui.P2->geometry();
     const bool handed = Run(path, [&](PicEdgeFrm& f) {
         Click(f.cmdFilter[0]);
         Click(f.cmdFilter[1]);
@@ -580,7 +581,7 @@ TEST_F(PicEdgeFrmTest, BrightnessStepsAloneHandNothingOver) {
     });
     EXPECT_FALSE(handed);
     EXPECT_TRUE(BackgroundImage.BackgroundDC.isNull());
-    EXPECT_EQ(main->P2->geometry(), before);
+    EXPECT_EQ(ui.P2->geometry(), before);
 }
 
 TEST_F(PicEdgeFrmTest, ResetOfAFileNoLongerReadableKeepsThePicture) {
@@ -809,7 +810,7 @@ TEST_F(PicEdgeFrmTest, ALargePictureIsScaledSmoothlyIntoP2) {
     EXPECT_EQ(BackgroundImage.BackgroundWidth, 1200);
     ASSERT_EQ(PlaceInP1(*main), QRect(60, 80, 480, 240));
     // Each box pixel averages two and a half stripes: grey, never pure.
-    const QImage& p2 = main->P2->Image();
+    const QImage& p2 = ui.P2->Image();
     for (int x = 0; x < 480; ++x) {
         const int g = qGreen(p2.pixel(x, 120));
         EXPECT_GT(g, 40) << x;
@@ -823,7 +824,7 @@ TEST_F(PicEdgeFrmTest, ALargePictureIsScaledSmoothlyIntoP2) {
     }));
     EXPECT_EQ(BackgroundImage.BackgroundDC.size(), QSize(30, 20));
     EXPECT_EQ(PlaceInP1(*main), QRect(285, 190, 30, 20));
-    EXPECT_EQ(main->P2->Image().pixel(29, 19), qRgb(1, 2, 3));
+    EXPECT_EQ(ui.P2->Image().pixel(29, 19), qRgb(1, 2, 3));
 }
 
 TEST_F(PicEdgeFrmTest, HandOverFitsOneToOneOnlyWhenThePictureFitsP1) {
@@ -846,9 +847,9 @@ TEST_F(PicEdgeFrmTest, HandOverFitsOneToOneOnlyWhenThePictureFitsP1) {
         }));
         EXPECT_EQ(BackgroundImage.BackgroundDC, pic);
         EXPECT_EQ(PlaceInP1(*main), c.p2);
-        EXPECT_EQ(main->P2->Image().size(), c.p2.size());
+        EXPECT_EQ(ui.P2->Image().size(), c.p2.size());
         if (c.p2.size() == c.picture) {
-            EXPECT_EQ(main->P2->Image(), pic);
+            EXPECT_EQ(ui.P2->Image(), pic);
         }
     }
 }
@@ -1040,17 +1041,17 @@ TEST_F(PicEdgeFrmTest, UseDuringAScanHidesAtOnceAndTakesTheFinishedDrawing) {
             EXPECT_FALSE(f.isVisible());
             EXPECT_TRUE(f.Scanning());
             // The main window takes no input until the hand-over is done.
-            Click(main->Command2);
+            Click(ui.Command2);
             EXPECT_TRUE(prompt.FileDialogs().isEmpty());
             EXPECT_FALSE(main->close());
         });
         Click(f.StartLineArt);
     });
     EXPECT_TRUE(handed);
-    Click(main->Command2);  // and takes it again afterwards
+    Click(ui.Command2);  // and takes it again afterwards
     EXPECT_EQ(prompt.FileDialogs().size(), 1);
     EXPECT_EQ(BackgroundImage.BackgroundDC, Filled(40, 6, kMark));
-    EXPECT_EQ(main->P2->Image(), Filled(40, 6, kMark));
+    EXPECT_EQ(ui.P2->Image(), Filled(40, 6, kMark));
 }
 
 TEST_F(PicEdgeFrmTest, ClosingDuringAScanHandsNothingOver) {

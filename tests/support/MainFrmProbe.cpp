@@ -1,4 +1,5 @@
 #include "support/MainFrmProbe.h"
+#include "support/MainFrmControls.h"
 
 #include "core/DrawingMod.h"
 #include "core/MainFrm.h"
@@ -12,14 +13,16 @@
 #include <QListWidget>
 
 QStringList LineEntries(const MainFrm& w) {
+    const MainFrmControls ui(w);
     QStringList t;
-    for (int i = 0; i < w.Cbo->count(); ++i) t << w.Cbo->itemText(i);
+    for (int i = 0; i < ui.Cbo->count(); ++i) t << ui.Cbo->itemText(i);
     return t;
 }
 
 QStringList PointItems(const MainFrm& w) {
+    const MainFrmControls ui(w);
     QStringList t;
-    for (int i = 0; i < w.cl1->count(); ++i) t << w.cl1->item(i)->text();
+    for (int i = 0; i < ui.cl1->count(); ++i) t << ui.cl1->item(i)->text();
     return t;
 }
 
@@ -46,21 +49,23 @@ LineList MakeLines(std::initializer_list<std::initializer_list<std::pair<float, 
 }
 
 QStringList AxisBoxTexts(const MainFrm& w) {
+    const MainFrmControls ui(w);
     QStringList t;
-    for (QLineEdit* box : w.Text1) t << box->text();
+    for (QLineEdit* box : ui.Text1) t << box->text();
     return t;
 }
 
 bool ShowsOnlyGridOf(const MainFrm& w, const QStringList& axisTexts) {
+    const MainFrmControls ui(w);
     float v[4] = {};
     for (int i = 0; i < 4; ++i)
         if (i >= axisTexts.size() || !ParseNumber(axisTexts[i], v[i])) return false;
     Surface grid;
-    grid.SetBorderWidth(w.P1->BorderWidth());
-    grid.SetBackColor(w.P1->BackColor());
-    grid.resize(w.P1->size());
+    grid.SetBorderWidth(ui.P1->BorderWidth());
+    grid.SetBackColor(ui.P1->BackColor());
+    grid.resize(ui.P1->size());
     DrawingMod::DrawAxisGrid(grid, grid.OuterSize(), v[0], v[2], v[1], v[3], false);
-    return grid.Image() == w.P1->Image();
+    return grid.Image() == ui.P1->Image();
 }
 
 int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from, int to) {
@@ -75,20 +80,22 @@ int InkRuns(const Surface& s, PackedColor background, bool row, int at, int from
 }
 
 void PutPictureOnGrid(MainFrm& w, const QImage& picture, const QRect& place) {
-    const int b = w.P1->BorderWidth();
-    w.P2->setGeometry(place.translated(b, b));
-    w.P2->StretchCopy(0, 0, place.width(), place.height(), picture, 0, 0, picture.width(), picture.height(), true);
+    const MainFrmControls ui(w);
+    const int b = ui.P1->BorderWidth();
+    ui.P2->setGeometry(place.translated(b, b));
+    ui.P2->StretchCopy(0, 0, place.width(), place.height(), picture, 0, 0, picture.width(), picture.height(), true);
     w.Document().SetBackgroundPicture(picture, place);
-    w.Command3->setEnabled(true);
+    ui.Command3->setEnabled(true);
     w.LockCommand();
     w.LockCommand();
 }
 
 int GrabHandlesShown(const MainFrm& w) {
+    const MainFrmControls ui(w);
     int n = 0;
     for (int i = 1; i <= 8; ++i) {
         const QByteArray name = "HwndGrab" + QByteArray::number(i);
-        const QWidget* h = m_API::WindowFromHandle(m_API::GetProp(w.P1, name.constData()));
+        const QWidget* h = m_API::WindowFromHandle(m_API::GetProp(ui.P1, name.constData()));
         n += h && h->isVisible();
     }
     return n;

@@ -9,6 +9,7 @@ MainFrm& MainWindowTest::MakeWindow(QSize size) {
     EXPECT_TRUE(dir.isValid());
     w.reset();
     w = std::make_unique<MainFrm>(settings);
+    ui = MainFrmControls(*w);
     if (size.isValid()) w->resize(size);
     w->show();
     return *w;

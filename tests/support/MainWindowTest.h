@@ -11,6 +11,7 @@
 #include "core/MainFrm.h"
 #include "model/CoordinatesMod.h"
 #include "platform/Prompt.h"
+#include "support/MainFrmControls.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,12 @@ protected:
     void TearDown() override { w.reset(); }
 
     // A new main window on `settings`, resized to `size` (none: as it opens)
-    // and shown. An earlier one goes first.
+    // and shown, with its controls in ui. An earlier one goes first.
     MainFrm& MakeWindow(QSize size = QSize(900, 640));
 
     QTemporaryDir dir;
     CoordinatesMod::Settings settings;
     ScriptedPrompt prompt;
     std::unique_ptr<MainFrm> w;
+    MainFrmControls ui;  // the controls of w
 };

@@ -6,6 +6,7 @@
 #include "support/MainFrmProbe.h"
 #include "support/RealX.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -31,7 +32,7 @@ protected:
 
     // The real pointer clicks into a box at x (its middle when negative).
     void ClickBox(int box, int x = -1, Qt::MouseButton button = Qt::LeftButton) {
-        const TextBox* b = w->Text1[box];
+        const TextBox* b = MainFrmControls(*w).Text1[box];
         ASSERT_TRUE(RealX::MoveTo(b, QPoint(x < 0 ? b->width() / 2 : x, b->height() / 2)));
         ASSERT_TRUE(RealX::Click(button));
         ASSERT_TRUE(RealX::Sync());
@@ -42,7 +43,7 @@ protected:
     }
     // Puts texts into the four boxes as the program does and draws their grid.
     void SetAxis(const QStringList& texts) {
-        for (int i = 0; i < 4; ++i) w->Text1[i]->setText(texts[i]);
+        for (int i = 0; i < 4; ++i) MainFrmControls(*w).Text1[i]->setText(texts[i]);
         w->Command6_Click();
     }
     QStringList Texts() const { return AxisBoxTexts(*w); }
@@ -53,7 +54,7 @@ protected:
 TEST_F(AxisBoxTest, AClickIntoABoxSelectsItsDigitsAsTabDoes) {
     const char* typed[4] = {"-2", "-2", "2", "2"};
     for (int box = 0; box < 4; ++box) {
-        const TextBox* b = w->Text1[box];
+        const TextBox* b = MainFrmControls(*w).Text1[box];
         for (int x : {1, b->width() / 2, b->width() - 2}) {
             SCOPED_TRACE(testing::Message() << "box " << box << " clicked at x " << x);
             ClickBox((box + 1) % 4);  // the focus is elsewhere first
@@ -76,14 +77,14 @@ TEST_F(AxisBoxTest, PastedTextKeepsItsDigitsAndTheRangeIsChecked) {
     // "a5.x" after Ymin's "-2".
     SetAxis({"-50", "-2", "50", "50"});
     clipboard->setText(QStringLiteral("a5.x"), QClipboard::Selection);
-    ClickBox(1, w->Text1[1]->width() - 2, Qt::MiddleButton);
+    ClickBox(1, MainFrmControls(*w).Text1[1]->width() - 2, Qt::MiddleButton);
     EXPECT_EQ(Texts(), (QStringList{"-50", "-25", "50", "50"}));
     EXPECT_TRUE(ShowsOnlyGridOf(*w, Texts()));
 
     // A 7 after Xmax's "50" makes 507: out of range, all four boxes go back.
     SetAxis({"-50", "-20", "50", "50"});
     clipboard->setText(QStringLiteral("7"), QClipboard::Selection);
-    ClickBox(2, w->Text1[2]->width() - 2, Qt::MiddleButton);
+    ClickBox(2, MainFrmControls(*w).Text1[2]->width() - 2, Qt::MiddleButton);
     EXPECT_EQ(Texts(), (QStringList{"-50", "-50", "50", "50"}));
     EXPECT_TRUE(ShowsOnlyGridOf(*w, Texts()));
 
@@ -91,7 +92,7 @@ TEST_F(AxisBoxTest, PastedTextKeepsItsDigitsAndTheRangeIsChecked) {
     SetAxis({"-50", "-20", "50", "50"});
     clipboard->setText(QStringLiteral("x-3.y"), QClipboard::Clipboard);
     ClickBox(3);
-    ASSERT_EQ(w->Text1[3]->selectedText(), QStringLiteral("50"));
+    ASSERT_EQ(MainFrmControls(*w).Text1[3]->selectedText(), QStringLiteral("50"));
     Keys({QStringLiteral("key"), QStringLiteral("ctrl+v")});
     EXPECT_EQ(Texts(), (QStringList{"-50", "-20", "50", "3"}));
     EXPECT_TRUE(ShowsOnlyGridOf(*w, Texts()));

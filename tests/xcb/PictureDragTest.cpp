@@ -9,6 +9,7 @@
 #include "support/MainFrmProbe.h"
 #include "support/RealX.h"
 
+#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ namespace {
 // The drag under way on the main window's grid, as the engine keeps it.
 const m_CtrlDrag::DragStateData& DragIn(const MainFrm& w) {
     static const m_CtrlDrag::DragStateData none;
-    const m_CtrlDrag::ContainerDrag* d = m_CtrlDrag::DragOf(w.P1);
+    const m_CtrlDrag::ContainerDrag* d = m_CtrlDrag::DragOf(MainFrmControls(w).P1);
     return d ? d->State : none;
 }
 
@@ -70,8 +71,8 @@ protected:
     void ExpectScreenShowsTheGrid(const char* when) {
         SCOPED_TRACE(when);
         ASSERT_TRUE(RealX::Sync());
-        const QImage screen = RealX::ScreenShotOf(w->P1);
-        const QImage own = w->P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen = RealX::ScreenShotOf(MainFrmControls(*w).P1);
+        const QImage own = MainFrmControls(*w).P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), own.size());
         int differ = 0;
         for (int y = 0; y < own.height(); ++y)
@@ -79,14 +80,14 @@ protected:
         EXPECT_EQ(differ, 0);
     }
 
-    QPoint OnPicture() const { return w->P2->mapToGlobal(QPoint(100, 75)); }
-    QPoint OnEmptyGrid() const { return w->P1->mapToGlobal(QPoint(500, 400)); }
+    QPoint OnPicture() const { return MainFrmControls(*w).P2->mapToGlobal(QPoint(100, 75)); }
+    QPoint OnEmptyGrid() const { return MainFrmControls(*w).P1->mapToGlobal(QPoint(500, 400)); }
 
     std::unique_ptr<MainFrm> w;
 };
 
 TEST_F(PictureDragTest, AQuickClickOnThePictureShowsTheHandlesAndLeavesNoOutline) {
-    const QRect place = w->P2->geometry();
+    const QRect place = MainFrmControls(*w).P2->geometry();
     struct Case {
         const char* name;
         bool releaseDuringPress;
@@ -108,16 +109,16 @@ TEST_F(PictureDragTest, AQuickClickOnThePictureShowsTheHandlesAndLeavesNoOutline
         ReleaseDuringPress filter;
         ASSERT_TRUE(RealX::MoveWhileRunning(OnPicture()));
         if (c.releaseDuringPress) {
-            w->P1->installEventFilter(&filter);
+            MainFrmControls(*w).P1->installEventFilter(&filter);
             ASSERT_TRUE(RealX::Press());
         } else {
             ASSERT_TRUE(RealX::ClickWhileRunning());
         }
         EXPECT_TRUE(HandlesBackWithoutMoving());
-        w->P1->removeEventFilter(&filter);
+        MainFrmControls(*w).P1->removeEventFilter(&filter);
         EXPECT_EQ(filter.done, c.releaseDuringPress);
         EXPECT_TRUE(DragIn(*w).ScreenDC.isNull());
-        EXPECT_EQ(w->P2->geometry(), place);
+        EXPECT_EQ(MainFrmControls(*w).P2->geometry(), place);
         ExpectScreenShowsTheGrid(c.name);
     }
     RealX::SaveScreenShot(QStringLiteral("xcb_quick_click"));
@@ -140,26 +141,26 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
         // inside out on its way and ends beyond the window.
         {"a resize inside out", 4, QPoint(60, 0), true},
     };
-    const QRect start = w->P2->geometry();
+    const QRect start = MainFrmControls(*w).P2->geometry();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each from the picture's first place, nothing selected.
-        w->P2->setGeometry(start);
+        MainFrmControls(*w).P2->setGeometry(start);
         ASSERT_TRUE(RealX::MoveWhileRunning(OnEmptyGrid()));
         ASSERT_TRUE(RealX::ClickWhileRunning());
         ASSERT_TRUE(QTest::qWaitFor([this] { return GrabHandlesShown(*w) == 0; }, 3000));
         const QRect window = w->frameGeometry();
-        const QRect place = w->P2->geometry();
+        const QRect place = MainFrmControls(*w).P2->geometry();
         QWidget* handle = nullptr;
         QRegion handles;  // shown before the drag and after it, hidden during it
         if (c.handle != 0) {
             ASSERT_TRUE(RealX::MoveWhileRunning(OnPicture() + QPoint(-40, -30)));
             ASSERT_TRUE(RealX::ClickWhileRunning());
             ASSERT_TRUE(HandlesBackWithoutMoving());
-            handle = m_API::WindowFromHandle(m_API::GetProp(w->P1, ("HwndGrab" + std::to_string(c.handle)).c_str()));
+            handle = m_API::WindowFromHandle(m_API::GetProp(MainFrmControls(*w).P1, ("HwndGrab" + std::to_string(c.handle)).c_str()));
             for (int i = 1; i <= 8; ++i) {
                 const QWidget* h =
-                    m_API::WindowFromHandle(m_API::GetProp(w->P1, ("HwndGrab" + std::to_string(i)).c_str()));
+                    m_API::WindowFromHandle(m_API::GetProp(MainFrmControls(*w).P1, ("HwndGrab" + std::to_string(i)).c_str()));
                 handles += QRect(h->mapToGlobal(QPoint(0, 0)), h->size());
             }
         }
@@ -209,16 +210,16 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
         ASSERT_TRUE(RealX::Release());
         EXPECT_TRUE(HandlesBackWithoutMoving());
         if (c.applied) {
-            const QPoint tl = w->P2->parentWidget()->mapFromGlobal(QPoint(std::min(f.left, f.right), std::min(f.top, f.bottom)));
-            EXPECT_EQ(w->P2->geometry(), QRect(tl, QSize(std::abs(f.right - f.left), std::abs(f.bottom - f.top))));
+            const QPoint tl = MainFrmControls(*w).P2->parentWidget()->mapFromGlobal(QPoint(std::min(f.left, f.right), std::min(f.top, f.bottom)));
+            EXPECT_EQ(MainFrmControls(*w).P2->geometry(), QRect(tl, QSize(std::abs(f.right - f.left), std::abs(f.bottom - f.top))));
         } else {
-            EXPECT_EQ(w->P2->geometry(), place);
+            EXPECT_EQ(MainFrmControls(*w).P2->geometry(), place);
         }
         // The outline is gone: the screen shows what it showed before, but
         // for the grid surface, which shows itself as it paints now.
         ASSERT_TRUE(RealX::Sync());
         const QImage after = RealX::ScreenShot();
-        const QRect grid(w->P1->mapToGlobal(QPoint(0, 0)), w->P1->size());
+        const QRect grid(MainFrmControls(*w).P1->mapToGlobal(QPoint(0, 0)), MainFrmControls(*w).P1->size());
         int changed = 0;
         for (int y = 0; y < calm.height(); ++y)
             for (int x = 0; x < calm.width(); ++x)
