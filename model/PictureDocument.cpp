@@ -20,9 +20,36 @@ LineList& PictureDocument::EditableLines() {
     return *m_lines;
 }
 
-void PictureDocument::LinesChangedFrom(int first) {
+void PictureDocument::LinesChangedFrom(int first, bool content) {
     Q_EMIT linesChanged(first);
+    if (content) {
+        Q_EMIT contentChanged();
+        UpdateUnsavedWork();
+    }
     Q_EMIT documentModified();
+}
+
+// ---- Unsaved work -------------------------------------------------------------
+
+bool PictureDocument::HasUnsavedWorkNow() const {
+    return m_totalPoints > 0 && !SameWork(m_axis, *m_lines, m_totalPoints, m_saved);
+}
+
+void PictureDocument::UpdateUnsavedWork() {
+    const bool unsaved = HasUnsavedWorkNow();
+    if (unsaved == m_unsaved) return;
+    m_unsaved = unsaved;
+    Q_EMIT unsavedWorkChanged(unsaved);
+}
+
+void PictureDocument::MarkSaved() {
+    m_saved = Values();
+    UpdateUnsavedWork();
+}
+
+void PictureDocument::MarkUnsaved() {
+    m_saved = PictureValues{};
+    UpdateUnsavedWork();
 }
 
 // ---- The lines ----------------------------------------------------------------
@@ -32,20 +59,40 @@ void PictureDocument::AddLine() {
     LinesChangedFrom(LineCount());
 }
 
+void PictureDocument::InsertLine(int k, Line line) {
+    if (k < 1 || k > LineCount() + 1) return;
+    const int count = line.Count();
+    if (count < 0) return;  // not a line: its arrays lack element 0
+    LineList& lines = EditableLines();
+    lines.insert(lines.begin() + k, std::move(line));
+    m_totalPoints += count;
+    LinesChangedFrom(k);
+}
+
 void PictureDocument::AddPoint(float px, float py, float vx, float vy) {
     if (LineCount() == 0) return;
     EditableLines().back().AddPoint(px, py, vx, vy);
+    ++m_totalPoints;
     LinesChangedFrom(LineCount());
+}
+
+void PictureDocument::InsertPoint(int k, int j, float px, float py, float vx, float vy) {
+    if (k < 1 || k > LineCount() || j < 1 || j > Lines()[std::size_t(k)].Count() + 1) return;
+    EditableLines()[std::size_t(k)].InsertPoint(j, px, py, vx, vy);
+    ++m_totalPoints;
+    LinesChangedFrom(k);
 }
 
 void PictureDocument::RemoveLastPoint() {
     if (LineCount() == 0 || m_lines->back().Count() == 0) return;
     EditableLines().back().RemoveLastPoint();
+    --m_totalPoints;
     LinesChangedFrom(LineCount());
 }
 
 void PictureDocument::RemoveLastLine() {
     if (LineCount() == 0) return;
+    m_totalPoints -= m_lines->back().Count();
     EditableLines().pop_back();
     LinesChangedFrom(LineCount() + 1);
 }
@@ -53,6 +100,7 @@ void PictureDocument::RemoveLastLine() {
 void PictureDocument::RemovePoint(int k, int j) {
     if (k < 1 || k > LineCount() || j < 1 || j > Lines()[std::size_t(k)].Count()) return;
     EditableLines()[std::size_t(k)].RemovePoint(j);
+    --m_totalPoints;
     LinesChangedFrom(k);
 }
 
@@ -69,11 +117,12 @@ void PictureDocument::MovePoint(int k, int j, float px, float py) {
     Line& ln = EditableLines()[std::size_t(k)];
     ln.PixelX[std::size_t(j)] = px;
     ln.PixelY[std::size_t(j)] = py;
-    LinesChangedFrom(k);
+    LinesChangedFrom(k, false);
 }
 
 void PictureDocument::RemoveLine(int k) {
     if (k < 1 || k > LineCount()) return;
+    m_totalPoints -= m_lines->at(std::size_t(k)).Count();
     LineList& lines = EditableLines();
     lines.erase(lines.begin() + k);
     LinesChangedFrom(k);
@@ -82,13 +131,14 @@ void PictureDocument::RemoveLine(int k) {
 void PictureDocument::ReplaceLines(LineList lines) {
     if (lines.empty()) lines = EmptyLines();
     m_lines = std::make_shared<LineList>(std::move(lines));
+    m_totalPoints = ::TotalPoints(*m_lines);
     LinesChangedFrom(1);
 }
 
 void PictureDocument::PlacePointsOnValues(const AxisRange& range, QSize outerSize) {
     if (TotalPoints() == 0 || !ValueToPixelMapping(range, outerSize).HasScale()) return;
     ::PlacePointsOnValues(EditableLines(), range, outerSize);
-    LinesChangedFrom(1);
+    LinesChangedFrom(1, false);
 }
 
 // ---- The axis -------------------------------------------------------------------
@@ -107,6 +157,8 @@ void PictureDocument::SetAxisText(int box, const QString& text) {
     if (box < 0 || box > 3 || m_axis.*BoxText[box] == text) return;
     m_axis.*BoxText[box] = text;
     Q_EMIT axisChanged(box);
+    Q_EMIT contentChanged();
+    UpdateUnsavedWork();
     Q_EMIT documentModified();
 }
 

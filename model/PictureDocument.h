@@ -6,15 +6,29 @@
 // and the caption show it, and every change goes through it.
 //
 // Changes are announced with signals, each after the change is made: the one
-// that says what changed, then documentModified() for any change that a
-// document file or the screen shows (not for the view state Plotting and
-// CoordinateCount). Signals go out only when something changed.
+// that says what changed, then contentChanged() when what Save as writes
+// changed (lines, points, values, axis texts; not pixel positions), then
+// unsavedWorkChanged() when that turned unsaved work on or off, and last
+// documentModified() for any change that a document file or the screen shows
+// (not for the view state Plotting and CoordinateCount). Signals go out only
+// when something changed.
+//
+// Unsaved work: the document keeps the values of its last save or open
+// (MarkSaved) and holds unsaved work exactly while Save as would write other
+// axis texts or values than those, with three exceptions: lines without
+// points at the end do not count (a line just started is no work), a
+// picture without a single point holds no work, and the date line is not
+// compared. Pixel positions are not saved, so Redraw Coordinates and a
+// resize are never unsaved work. A part that a later save writes besides
+// (such as a picture kept with the document) joins the comparison in
+// HasUnsavedWorkNow() and the saved state in MarkSaved().
 //
 // The lines are shared with every Snapshot taken of them and copied only when
 // they change while a snapshot still holds them, so a snapshot is cheap and
 // stays as it was taken, also when read on another thread.
 
 #include "model/PictureModel.h"
+#include "model/PictureValues.h"
 
 #include <QImage>
 #include <QObject>
@@ -54,12 +68,20 @@ public:
     // ---- The lines ---------------------------------------------------------
     const LineList& Lines() const { return *m_lines; }
     int LineCount() const { return ::LineCount(*m_lines); }
-    int TotalPoints() const { return ::TotalPoints(*m_lines); }
+    int TotalPoints() const { return m_totalPoints; }
+    // What the document file holds: the axis texts and the values, flat.
+    PictureValues Values() const { return PictureValues::Of(m_axis, *m_lines); }
 
     // A new, empty current line at the end.
     void AddLine();
+    // Line k (1..N + 1) put in with its points; line k and those after it
+    // move down one place.
+    void InsertLine(int k, Line line);
     // A point at the end of the current (last) line; nothing without a line.
     void AddPoint(float px, float py, float vx, float vy);
+    // A point put in at place j (1..n + 1) of line k; the point there and
+    // those after it move down one place.
+    void InsertPoint(int k, int j, float px, float py, float vx, float vy);
     // Takes the last point off the current line; nothing when it has none.
     void RemoveLastPoint();
     // Takes the current line off the end, points and all.
@@ -100,6 +122,19 @@ public:
     // ---- The document's file title, as the caption shows it ("Untitled" for a new picture)
     const QString& FileTitle() const { return m_fileTitle; }
     void SetFileTitle(const QString& title);
+    // The file the picture was opened from or last saved as, where Save
+    // writes; empty for a new picture.
+    const QString& FilePath() const { return m_filePath; }
+    void SetFilePath(const QString& path) { m_filePath = path; }
+
+    // ---- Unsaved work (see above) ------------------------------------------------
+    bool HasUnsavedWork() const { return m_unsaved; }
+    // The picture as it stands is what its file now holds: after a save, an
+    // open, New, or a picture restored from elsewhere.
+    void MarkSaved();
+    // As MarkSaved, but the picture as it stands is not in any file (a
+    // restored picture): every point of it is unsaved work.
+    void MarkUnsaved();
 
     // ---- The background picture ----------------------------------------------
     const BackgroundImageData& BackgroundImage() const { return m_background; }
@@ -112,6 +147,10 @@ public:
 Q_SIGNALS:
     // Any change to what a document file or the grid shows.
     void documentModified();
+    // What Save as writes changed: lines, points, values or axis texts.
+    void contentChanged();
+    // Unsaved work began (true) or ended (false).
+    void unsavedWorkChanged(bool unsaved);
     // The lines changed from line `first` on (1..N; LineCount() + 1 when only
     // lines at the end went away).
     void linesChanged(int first);
@@ -124,13 +163,21 @@ Q_SIGNALS:
 
 private:
     LineList& EditableLines();
-    void LinesChangedFrom(int first);
+    // Announces a change of the lines from line `first` on; content is false
+    // when only pixel positions changed.
+    void LinesChangedFrom(int first, bool content = true);
+    bool HasUnsavedWorkNow() const;
+    void UpdateUnsavedWork();
 
     std::shared_ptr<LineList> m_lines;
+    int m_totalPoints = 0;  // of *m_lines, kept as the lines change
     AxisTexts m_axis;
     bool m_plotting = false;
     bool m_changed = false;
     int16_t m_count = 0;
     QString m_fileTitle = QStringLiteral("Untitled");
+    QString m_filePath;
     BackgroundImageData m_background;
+    PictureValues m_saved;  // of the last save or open
+    bool m_unsaved = false;
 };

@@ -19,6 +19,8 @@ struct AxisTexts {
     QString Ymin = QStringLiteral("-50");
     QString Xmax = QStringLiteral("50");
     QString Ymax = QStringLiteral("50");
+
+    friend bool operator==(const AxisTexts&, const AxisTexts&) = default;
 };
 
 // Line, point and coordinate counters are 16-bit: at most 32767 lines and
@@ -40,6 +42,15 @@ struct Line {
         PixelY.push_back(py);
         ValueX.push_back(vx);
         ValueY.push_back(vy);
+    }
+    // Puts a point in at place j (1..n + 1); the point there and those after
+    // it move down one place.
+    void InsertPoint(int j, float px, float py, float vx, float vy) {
+        if (j < 1 || j > Count() + 1) return;
+        PixelX.insert(PixelX.begin() + j, px);
+        PixelY.insert(PixelY.begin() + j, py);
+        ValueX.insert(ValueX.begin() + j, vx);
+        ValueY.insert(ValueY.begin() + j, vy);
     }
     // Removes point j (1..n); later points move up one place.
     void RemovePoint(int j) {

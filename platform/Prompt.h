@@ -14,8 +14,10 @@ class QWidget;
 enum class MsgIcon { None, Information, Warning, Error, Question };
 // The program's "exclamation" and "warning" icons are the same icon.
 constexpr MsgIcon MsgIconExclamation = MsgIcon::Warning;
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+// YesNoCancel is for a question whose Cancel (or Esc) changes nothing; in
+// YesNo, Esc answers No.
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 struct FileFilter {
     QString description;  // shown to the user, e.g. "Coordinate file (*.crd)"
@@ -77,8 +79,8 @@ public:
 };
 
 // A prompt for tests: records every request and answers from queues. With an
-// empty queue a message is answered Ok (or No for a question), and a file
-// dialog and a modal window are cancelled.
+// empty queue a message is answered Ok (or No for a question, also one with
+// Cancel), and a file dialog and a modal window are cancelled.
 class ScriptedPrompt final : public Prompt {
 public:
     struct Record {

@@ -1,0 +1,158 @@
+#include "model/PictureSteps.h"
+
+#include "model/PictureDocument.h"
+
+PictureStep::PictureStep(PictureDocument& document, const QString& name, Shown shown, int line)
+    : m_document(document), m_shown(shown), m_line(line) {
+    setText(name);
+}
+
+// ---- Plot Point ---------------------------------------------------------------
+
+PlotPointStep::PlotPointStep(PictureDocument& document, int k, float px, float py, float vx, float vy)
+    : PictureStep(document, QStringLiteral("Plot Point"), Shown::Lines, k),
+      m_k(k),
+      m_j(k >= 1 && k <= document.LineCount() ? document.Lines()[std::size_t(k)].Count() + 1 : 0),
+      m_px(px),
+      m_py(py),
+      m_vx(vx),
+      m_vy(vy) {}
+
+void PlotPointStep::Apply() { Document().InsertPoint(m_k, m_j, m_px, m_py, m_vx, m_vy); }
+
+void PlotPointStep::Revert() { Document().RemovePoint(m_k, m_j); }
+
+// ---- Take Back Point (the right-click undo) ------------------------------------
+
+TakeBackPointStep::TakeBackPointStep(PictureDocument& document)
+    : PictureStep(document, QStringLiteral("Take Back Point"), Shown::Lines, 0) {
+    const LineList& lines = document.Lines();
+    int k = document.LineCount();
+    while (k >= 1 && lines[std::size_t(k)].Count() == 0) {
+        ++m_emptyLines;
+        --k;
+    }
+    if (k < 1) return;
+    const Line& line = lines[std::size_t(k)];
+    m_k = k;
+    m_j = line.Count();
+    m_px = line.PixelX[std::size_t(m_j)];
+    m_py = line.PixelY[std::size_t(m_j)];
+    m_vx = line.ValueX[std::size_t(m_j)];
+    m_vy = line.ValueY[std::size_t(m_j)];
+}
+
+void TakeBackPointStep::Apply() {
+    PictureDocument& d = Document();
+    for (int i = 0; i < m_emptyLines; ++i) d.RemoveLine(m_k + 1);
+    if (m_j > 0) d.RemovePoint(m_k, m_j);
+}
+
+void TakeBackPointStep::Revert() {
+    PictureDocument& d = Document();
+    if (m_j > 0) d.InsertPoint(m_k, m_j, m_px, m_py, m_vx, m_vy);
+    for (int i = 0; i < m_emptyLines; ++i) d.InsertLine(m_k + 1, Line{});
+}
+
+// ---- Edit Point -------------------------------------------------------------------
+
+EditPointStep::EditPointStep(PictureDocument& document, int k, int j, float vx, float vy, bool moved, float px,
+                             float py)
+    : PictureStep(document, QStringLiteral("Edit Point"), Shown::Redraw, k),
+      m_k(k),
+      m_j(j),
+      m_moved(moved),
+      m_vx(vx),
+      m_vy(vy),
+      m_px(px),
+      m_py(py),
+      m_oldVx(0),
+      m_oldVy(0),
+      m_oldPx(0),
+      m_oldPy(0) {
+    if (k < 1 || k > document.LineCount() || j < 1 || j > document.Lines()[std::size_t(k)].Count()) return;
+    const Line& line = document.Lines()[std::size_t(k)];
+    m_oldVx = line.ValueX[std::size_t(j)];
+    m_oldVy = line.ValueY[std::size_t(j)];
+    m_oldPx = line.PixelX[std::size_t(j)];
+    m_oldPy = line.PixelY[std::size_t(j)];
+}
+
+void EditPointStep::Apply() {
+    Document().EditPoint(m_k, m_j, m_vx, m_vy);
+    if (m_moved) Document().MovePoint(m_k, m_j, m_px, m_py);
+}
+
+void EditPointStep::Revert() {
+    Document().EditPoint(m_k, m_j, m_oldVx, m_oldVy);
+    if (m_moved) Document().MovePoint(m_k, m_j, m_oldPx, m_oldPy);
+}
+
+// ---- Remove Coordinate ------------------------------------------------------------
+
+RemovePointStep::RemovePointStep(PictureDocument& document, int k, int j)
+    : PictureStep(document, QStringLiteral("Remove Coordinate"), Shown::Redraw, k), m_k(k), m_j(j) {
+    if (k < 1 || k > document.LineCount() || j < 1 || j > document.Lines()[std::size_t(k)].Count()) return;
+    const Line& line = document.Lines()[std::size_t(k)];
+    m_px = line.PixelX[std::size_t(j)];
+    m_py = line.PixelY[std::size_t(j)];
+    m_vx = line.ValueX[std::size_t(j)];
+    m_vy = line.ValueY[std::size_t(j)];
+}
+
+void RemovePointStep::Apply() { Document().RemovePoint(m_k, m_j); }
+
+void RemovePointStep::Revert() { Document().InsertPoint(m_k, m_j, m_px, m_py, m_vx, m_vy); }
+
+// ---- Remove Line ------------------------------------------------------------------
+
+RemoveLineStep::RemoveLineStep(PictureDocument& document, int k)
+    : PictureStep(document, QStringLiteral("Remove Line"), Shown::Redraw, k), m_k(k) {
+    if (k >= 1 && k <= document.LineCount()) m_line = document.Lines()[std::size_t(k)];
+}
+
+void RemoveLineStep::Apply() { Document().RemoveLine(m_k); }
+
+void RemoveLineStep::Revert() { Document().InsertLine(m_k, m_line); }
+
+// ---- Lines put in -------------------------------------------------------------------
+
+InsertLinesStep::InsertLinesStep(PictureDocument& document, const QString& name, Shown shown, int k,
+                                 std::vector<Line> lines)
+    : PictureStep(document, name, shown, k), m_k(k), m_lines(std::move(lines)) {}
+
+void InsertLinesStep::Apply() {
+    for (std::size_t i = 0; i < m_lines.size(); ++i) Document().InsertLine(m_k + int(i), m_lines[i]);
+}
+
+void InsertLinesStep::Revert() {
+    for (std::size_t i = 0; i < m_lines.size(); ++i) Document().RemoveLine(m_k);
+}
+
+// ---- Change Axis --------------------------------------------------------------------
+
+namespace {
+constexpr int AxisStepId = 1;
+}
+
+AxisStep::AxisStep(PictureDocument& document, const AxisTexts& before, const AxisTexts& after, int session)
+    : PictureStep(document, QStringLiteral("Change Axis"), Shown::Grid, 0),
+      m_before(before),
+      m_after(after),
+      m_session(session) {
+    setObsolete(before == after);
+}
+
+int AxisStep::id() const { return AxisStepId; }
+
+bool AxisStep::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const AxisStep*>(other);
+    if (next->m_session != m_session) return false;
+    m_after = next->m_after;
+    setObsolete(m_before == m_after);
+    return true;
+}
+
+void AxisStep::Apply() { Document().SetAxis(m_after); }
+
+void AxisStep::Revert() { Document().SetAxis(m_before); }
