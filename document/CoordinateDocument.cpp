@@ -50,10 +50,15 @@ QByteArray DateText(const QDate& date, const QString& separator) {
     return out;
 }
 
-QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText) {
-    const int n = LineCount(lines);
+namespace {
+
+// The document of n lines; count(i) is the number of points of line i and
+// value(i, j, x, y) gives point j of it.
+template <typename Count, typename Value>
+QByteArray WriteDocument(const AxisTexts& axis, int n, int totalPoints, Count count, Value value,
+                         const QByteArray& dateText) {
     QByteArray out;
-    out.reserve(96 + qsizetype(n) * 24 + qsizetype(TotalPoints(lines)) * 24);
+    out.reserve(96 + qsizetype(n) * 24 + qsizetype(totalPoints) * 24);
     out += "\r\n[Axis]\r\nXmax=";
     out += axis.Xmax.toLatin1();
     out += "\r\nXmin=";
@@ -67,17 +72,18 @@ QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray&
     out += "\r\n";
     char pair[160];
     for (int i = 1; i <= n; ++i) {
-        const Line& line = lines[std::size_t(i)];
-        const int m = line.Count();
+        const int m = count(i);
         out += "\r\n[line";
         AppendNumber(out, i);
         out += "]\r\nPoints=";
         AppendNumber(out, m);
         out += "\r\n";
         for (int j = 1; j <= m; ++j) {
-            int len = NumberTextTo(pair, line.ValueX[std::size_t(j)]);
+            float x = 0, y = 0;
+            value(i, j, x, y);
+            int len = NumberTextTo(pair, x);
             pair[len++] = ',';
-            len += NumberTextTo(pair + len, line.ValueY[std::size_t(j)]);
+            len += NumberTextTo(pair + len, y);
             FileIObas::ScrambleInPlace(pair, len);
             AppendNumber(out, j);
             out += '=';
@@ -88,6 +94,30 @@ QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray&
     out += "\r\nFile Created - ";
     out += dateText;
     return out;
+}
+
+}  // namespace
+
+QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText) {
+    return WriteDocument(
+        axis, LineCount(lines), TotalPoints(lines), [&](int i) { return lines[std::size_t(i)].Count(); },
+        [&](int i, int j, float& x, float& y) {
+            const Line& line = lines[std::size_t(i)];
+            x = line.ValueX[std::size_t(j)];
+            y = line.ValueY[std::size_t(j)];
+        },
+        dateText);
+}
+
+QByteArray Write(const PictureValues& values, const QByteArray& dateText) {
+    return WriteDocument(
+        values.Axis, values.LineCount(), values.TotalPoints(), [&](int i) { return values.Count(i); },
+        [&](int i, int j, float& x, float& y) {
+            const std::size_t at = std::size_t(values.LineStart(i) + j - 1);
+            x = values.ValueX[at];
+            y = values.ValueY[at];
+        },
+        dateText);
 }
 
 namespace {

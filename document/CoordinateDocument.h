@@ -19,6 +19,7 @@
 //     File Created - 21/12/2023
 
 #include "model/PictureModel.h"
+#include "model/PictureValues.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -35,6 +36,9 @@ QByteArray DateText(const QDate& date, const QString& separator);
 
 // The whole document for the axis texts and the lines 1..N of lines.
 QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText);
+// The same document from the picture's values alone (the same bytes as
+// the lines they were taken from give).
+QByteArray Write(const PictureValues& values, const QByteArray& dateText);
 
 struct Contents {
     AxisTexts axis;

@@ -23,8 +23,8 @@ LineList& PictureDocument::EditableLines() {
 void PictureDocument::LinesChangedFrom(int first, bool content) {
     Q_EMIT linesChanged(first);
     if (content) {
-        Q_EMIT contentChanged();
         UpdateUnsavedWork();
+        Q_EMIT contentChanged();
     }
     Q_EMIT documentModified();
 }
@@ -157,8 +157,8 @@ void PictureDocument::SetAxisText(int box, const QString& text) {
     if (box < 0 || box > 3 || m_axis.*BoxText[box] == text) return;
     m_axis.*BoxText[box] = text;
     Q_EMIT axisChanged(box);
-    Q_EMIT contentChanged();
     UpdateUnsavedWork();
+    Q_EMIT contentChanged();
     Q_EMIT documentModified();
 }
 

@@ -6,9 +6,9 @@
 // and the caption show it, and every change goes through it.
 //
 // Changes are announced with signals, each after the change is made: the one
-// that says what changed, then contentChanged() when what Save as writes
-// changed (lines, points, values, axis texts; not pixel positions), then
-// unsavedWorkChanged() when that turned unsaved work on or off, and last
+// that says what changed, then unsavedWorkChanged() when the change turned
+// unsaved work on or off, then contentChanged() when what Save as writes
+// changed (lines, points, values, axis texts; not pixel positions), and last
 // documentModified() for any change that a document file or the screen shows
 // (not for the view state Plotting and CoordinateCount). Signals go out only
 // when something changed.

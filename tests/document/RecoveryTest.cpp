@@ -1,0 +1,226 @@
+// The recovery file: when it is written, what it holds, and how a file left
+// by a program that is gone is told from one whose program still runs.
+#include "document/Recovery.h"
+
+#include "document/CoordinateDocument.h"
+#include "model/PictureDocument.h"
+#include "support/MainFrmProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+// Every file in the folder, sorted.
+QStringList Files(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A picture with unsaved work: two lines, three points.
+void Plot(PictureDocument& d) {
+    d.AddLine();
+    d.AddPoint(10, 10, 1, 2);
+    d.AddPoint(20, 20, -3, 4.5f);
+    d.AddLine();
+    d.AddPoint(30, 30, 0, 0);
+}
+
+// The values of each line, as texts "x,y" joined by blanks.
+QStringList ValueTexts(const LineList& lines) {
+    QStringList out;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        QStringList points;
+        for (int j = 1; j <= lines[k].Count(); ++j)
+            points << QString::number(lines[k].ValueX[j]) + QLatin1Char(',') + QString::number(lines[k].ValueY[j]);
+        out << points.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// A child that holds a recovery lock on `file` (and has written the file)
+// until it is killed.
+struct LockHolder {
+    QProcess child;
+    explicit LockHolder(const QString& file) {
+        child.start(QStringLiteral(DOTWISE_RECOVERY_CHILD), {QStringLiteral("lock"), file});
+        started = child.waitForStarted() && child.waitForReadyRead(20000) && child.readLine().trimmed() == "ready";
+    }
+    // Ends it as a crash would, and reaps it: its process is gone.
+    void Kill() {
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished(20000);
+    }
+    ~LockHolder() {
+        if (child.state() != QProcess::NotRunning) Kill();
+    }
+    bool started = false;
+};
+
+}  // namespace
+
+TEST(RecoverySchedule, WritesFiveSecondsAfterTheLastChangeAndAtLeastEveryThirtySeconds) {
+    struct Case {
+        const char* name;
+        std::vector<qint64> changes;
+        qint64 due;
+    };
+    const Case cases[] = {
+        {"nothing changed", {}, -1},
+        {"one change", {1000}, 6000},
+        {"a second change waits again", {1000, 4000}, 9000},
+        {"a change every 4 s: written 30 s after the first", {0, 4000, 8000, 12000, 16000, 20000, 24000, 28000}, 30000},
+        {"a change every second, long after", {0, 1000, 2000, 29000}, 30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecoverySchedule s;
+        for (qint64 t : c.changes) s.Changed(t);
+        EXPECT_EQ(s.DueAt(), c.due);
+    }
+    // After a write the next change starts the count again.
+    RecoverySchedule s;
+    s.Changed(0);
+    s.Changed(29000);
+    s.Done();
+    EXPECT_EQ(s.DueAt(), -1);
+    s.Changed(31000);
+    EXPECT_EQ(s.DueAt(), 36000);
+}
+
+TEST(RecoveryFile, IsTheDocumentSaveAsWrites) {
+    // The flat values give the same bytes as the lines they come from.
+    const LineList pictures[] = {
+        EmptyLines(),
+        MakeLines({{}}),
+        MakeLines({{{3, 4}, {-2, 7.5f}}, {}, {{0.1f, -0.25f}}, {}}),
+        MakeLines({{{100, -100}}, {{1e-3f, 12345.67f}}}),
+    };
+    AxisTexts axis;
+    axis.Xmin = QStringLiteral("-12.5");
+    for (const LineList& lines : pictures) {
+        EXPECT_EQ(CoordinateDocument::Write(PictureValues::Of(axis, lines), "22/12/2026"),
+                  CoordinateDocument::Write(axis, lines, "22/12/2026"));
+    }
+}
+
+TEST(RecoveryFile, IsWrittenWhileThereIsUnsavedWorkAndGoesWithIt) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recovery"));
+    PictureDocument d;
+    RecoveryWriter writer(d, folder);
+    writer.SetDelays(10, 50);
+    QSignalSpy written(&writer, &RecoveryWriter::written);
+
+    // Changes that are no unsaved work write nothing.
+    d.AddLine();
+    d.SetAxisText(2, QStringLiteral("40"));
+    d.MovePoint(1, 1, 3, 3);
+    EXPECT_FALSE(writer.WriteScheduled());
+
+    Plot(d);
+    EXPECT_TRUE(writer.WriteScheduled());
+    ASSERT_TRUE(written.wait(20000));
+    writer.WaitUntilIdle();
+    const QString file = writer.FilePath();
+    EXPECT_EQ(written.at(0).at(0).toString(), file);
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Dotwise-")));
+    EXPECT_EQ(Files(folder), (QStringList{QFileInfo(file).fileName(), QFileInfo(file).fileName() + ".lock"}));
+    const CoordinateDocument::Contents back = CoordinateDocument::Read(file);
+    EXPECT_EQ(ValueTexts(back.lines), (QStringList{"", "1,2 -3,4.5", "0,0"}));
+    EXPECT_EQ(back.axis.Xmax, QStringLiteral("40"));
+    EXPECT_TRUE(writer.LastError().isEmpty());
+
+    // Another change is written again.
+    d.AddPoint(40, 40, 7, 7);
+    ASSERT_TRUE(written.wait(20000));
+    writer.WaitUntilIdle();
+    EXPECT_EQ(ValueTexts(CoordinateDocument::Read(file).lines), (QStringList{"", "1,2 -3,4.5", "0,0 7,7"}));
+
+    // Saved: the file goes, the lock stays while the program runs.
+    d.MarkSaved();
+    writer.WaitUntilIdle();
+    EXPECT_FALSE(writer.WriteScheduled());
+    EXPECT_EQ(Files(folder), QStringList{QFileInfo(file).fileName() + ".lock"});
+
+    // Unsaved again, then a clean end: nothing is left.
+    d.AddPoint(50, 50, 8, 8);
+    ASSERT_TRUE(written.wait(20000));
+    writer.Finish();
+    EXPECT_EQ(Files(folder), QStringList{});
+    d.AddPoint(60, 60, 9, 9);  // after the end nothing is written
+    EXPECT_FALSE(writer.WriteScheduled());
+}
+
+TEST(RecoveryFile, OnlyAFileWhoseProgramIsGoneIsLeftBehind) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+
+    // This program's own writer: its program runs.
+    PictureDocument d;
+    RecoveryWriter writer(d, folder);
+    writer.SetDelays(0, 0);
+    QSignalSpy written(&writer, &RecoveryWriter::written);
+    Plot(d);
+    ASSERT_TRUE(written.wait(20000));
+
+    // Another program holding its file, then killed.
+    const QString other = dir.filePath(QStringLiteral("Dotwise-1-2.crd"));
+    LockHolder holder(other);
+    ASSERT_TRUE(holder.started) << holder.child.readAllStandardError().toStdString();
+    EXPECT_TRUE(LeftPicture::Find(folder).empty());
+    holder.Kill();
+
+    // A stale lock without its picture and a picture without a lock.
+    const QString lockOnly = dir.filePath(QStringLiteral("Dotwise-3-4.crd"));
+    {
+        LockHolder second(lockOnly);
+        ASSERT_TRUE(second.started);
+        second.Kill();
+    }
+    QFile::remove(lockOnly);
+    const QString noLock = dir.filePath(QStringLiteral("Dotwise-5-6.crd"));
+    QFile::copy(other, noLock);
+    {
+        QFile f(noLock);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    std::vector<std::unique_ptr<LeftPicture>> left = LeftPicture::Find(folder);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0]->Path(), other);  // newest first
+    EXPECT_EQ(left[1]->Path(), noLock);
+    EXPECT_EQ(left[1]->WrittenAtText(),
+              QDateTime::currentDateTime().addSecs(-3600).toString(QStringLiteral("HH:mm")));
+    EXPECT_EQ(left[0]->Read().axis.Xmax, QStringLiteral("20"));
+    EXPECT_FALSE(QFile::exists(lockOnly + ".lock"));  // the stale lock alone was cleared
+
+    // While this program holds them, no other search finds them.
+    EXPECT_TRUE(LeftPicture::Find(folder).empty());
+    // Deleted: file and lock gone; let go: the file stays for the next start.
+    left[0]->Delete();
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(other + ".lock"));
+    left.clear();
+    left = LeftPicture::Find(folder);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->Path(), noLock);
+
+    // Adopted by a writer: it becomes that program's own file.
+    PictureDocument restored;
+    RecoveryWriter next(restored, folder);
+    next.Adopt(std::move(left[0]));
+    EXPECT_EQ(next.FilePath(), noLock);
+    EXPECT_TRUE(LeftPicture::Find(folder).empty());
+    next.Finish();
+    EXPECT_FALSE(QFile::exists(noLock));
+    EXPECT_FALSE(QFile::exists(noLock + ".lock"));
+}
