@@ -2,12 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 std::string S(const QString& s) { return s.toStdString(); }
+
+// The rule for a float's text, the plain way: the shortest digits that read
+// back as the float (std::to_chars), or the float rounded to seven digits
+// when those are more than seven; then written out without an exponent,
+// trailing zeros dropped.
+std::string ReferenceText(float v) {
+    if (v == 0) return "0";
+    char sci[64];
+    char* end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
+    std::string text(sci, end);
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+    if (digits.size() > 7) {
+        end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 6).ptr;
+        text.assign(sci, end);
+        digits.clear();
+        for (std::size_t i = 0; i < text.find('e'); ++i)
+            if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+    }
+    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = v < 0 ? "-" : "";
+    const int whole = exponent + 1;  // digits before the point
+    if (whole <= 0) return out + "0." + std::string(std::size_t(-whole), '0') + digits;
+    if (int(digits.size()) <= whole) return out + digits + std::string(std::size_t(whole) - digits.size(), '0');
+    return out + digits.substr(0, std::size_t(whole)) + "." + digits.substr(std::size_t(whole));
+}
+
+std::string TextTo(float v) {
+    char buf[64];
+    return std::string(buf, std::size_t(NumberTextTo(buf, v)));
+}
+
+float FromBits(std::uint32_t bits) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 }  // namespace
 
 TEST(NumberText, FloatsTakeTheShortestTextOfAtMostSevenDigits) {
@@ -61,6 +107,65 @@ TEST(NumberText, WholeNumbersAreTheirDigits) {
     EXPECT_EQ(S(NumberText(1e15)), "1000000000000000");
 }
 
+// The writer takes a quicker way for the values of pictures (0.001 to 10^7,
+// not whole); the texts stay those of the rule. Checked on the values that
+// test its edges: every float near a power of ten (where the first digit
+// moves) and a power of two (where the interval of the values that read back
+// is lopsided), values exactly halfway between two seven-digit texts, the
+// snapped values of a picture, and a spread of random floats of every size.
+TEST(NumberText, FloatTextsAreTheShortestOfAtMostSevenDigitsWhateverTheWay) {
+    std::vector<float> values;
+    auto around = [&](float centre, int steps) {
+        float down = centre, up = centre;
+        for (int i = 0; i < steps; ++i) {
+            values.push_back(down = std::nextafter(down, -HUGE_VALF));
+            values.push_back(up = std::nextafter(up, HUGE_VALF));
+        }
+        values.push_back(centre);
+    };
+    for (int k = -5; k <= 8; ++k) around(float(std::pow(10.0, k)), 300);
+    for (int k = -12; k <= 25; ++k) around(std::ldexp(1.0f, k), 40);
+    // Halfway between two seven-digit texts: x.5 above 10^6, x.25 and x.75 above 2^21.
+    for (float v : {1234567.5f, 1000000.5f, 9999998.5f, 2097152.25f, 3000000.25f, 4194303.75f, 8388607.5f})
+        around(v, 3);
+    for (int i = -2000; i <= 2000; ++i) {
+        values.push_back(float(i) / 20);                 // one decimal and halves, as snapped
+        values.push_back(float(i) / 20 + 0.05f);         // sums that need eight digits
+        values.push_back(float(i) * 0.1f + 0.01f * float(i % 10));
+    }
+    std::mt19937 rng(19);
+    for (int i = 0; i < 300000; ++i) {
+        values.push_back(FromBits(std::uint32_t(rng())));  // every size, NaN and infinity too
+        values.push_back(std::uniform_real_distribution<float>(-1e7f, 1e7f)(rng));
+        values.push_back(std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng));
+    }
+    int checked = 0;
+    for (const float v : values) {
+        if (std::isnan(v) || std::isinf(v)) {
+            EXPECT_EQ(TextTo(v), S(NumberText(v)));
+            continue;
+        }
+        ASSERT_EQ(TextTo(v), ReferenceText(v)) << "bits " << std::hex << std::bit_cast<std::uint32_t>(v);
+        ++checked;
+    }
+    EXPECT_GT(checked, 900000);
+}
+
+TEST(NumberText, WholeNumbersThroughTheIntegerFormatterAreTheirDigits) {
+    char buf[32];
+    auto text = [&](long long n) { return std::string(buf, std::size_t(WholeNumberTextTo(buf, n))); };
+    for (long long n = -120000; n <= 120000; ++n) ASSERT_EQ(text(n), std::to_string(n));
+    for (long long n = 1; n > 0 && n <= std::numeric_limits<long long>::max() / 7; n = n * 7 + 3) {
+        ASSERT_EQ(text(n), std::to_string(n));
+        ASSERT_EQ(text(-n), std::to_string(-n));
+    }
+    for (long long n : {99999999LL, 100000000LL, 4294967295LL, 4294967296LL, std::numeric_limits<long long>::max(),
+                        std::numeric_limits<long long>::min()})
+        EXPECT_EQ(text(n), std::to_string(n));
+    // The same text as NumberText of the number, for the counts and keys of documents.
+    for (long long n = -9999999; n <= 9999999; n += 997) ASSERT_EQ(text(n), S(NumberText(float(n))));
+}
+
 TEST(NumberText, EveryFloatTextReadsBackAsTheSameValue) {
     // Floats of up to seven significant digits come back exactly.
     for (float v : {0.1f, -0.5f, 12.5f, 1234.567f, -99.99999f, 0.0001234f, 7.3f, 1e7f, 4.2e-6f}) {
@@ -95,16 +200,51 @@ TEST(ParseNumber, AcceptsOnlyTheNumberTextForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        double d = -999;
+        // The text as characters and as the bytes of a file.
+        double d = -999, db = -999;
         EXPECT_EQ(ParseNumber(QString::fromLatin1(c.text), d), c.ok);
+        EXPECT_EQ(ParseNumber(QByteArrayView(c.text), db), c.ok);
         if (c.ok) {
             EXPECT_EQ(d, c.value);
+            EXPECT_EQ(db, c.value);
         }
-        float f = -999;
+        float f = -999, fb = -999;
         EXPECT_EQ(ParseNumber(QString::fromLatin1(c.text), f), c.ok);
+        EXPECT_EQ(ParseNumber(QByteArrayView(c.text), fb), c.ok);
         if (c.ok) {
             EXPECT_EQ(f, float(c.value));
+            EXPECT_EQ(fb, float(c.value));
         }
+    }
+}
+
+// Short numbers are read with one division of exact values; they must give
+// the correctly rounded value, as the general conversion does, to the bit.
+TEST(ParseNumber, ShortNumbersReadToTheSameBitsAsTheGeneralConversion) {
+    std::mt19937_64 rng(5);
+    char text[64];
+    for (int i = 0; i < 400000; ++i) {
+        int n = 0;
+        if (rng() & 1) text[n++] = '-';
+        const int whole = 1 + int(rng() % 10), decimals = int(rng() % 13);
+        for (int k = 0; k < whole; ++k) text[n++] = char('0' + rng() % 10);
+        if (decimals > 0) {
+            text[n++] = '.';
+            for (int k = 0; k < decimals; ++k) text[n++] = char('0' + rng() % 10);
+        }
+        const QByteArrayView bytes(text, n);
+        const QString chars = QString::fromLatin1(text, n);
+        float f = 0, fc = 0, fx = 0;
+        double d = 0, dc = 0, dx = 0;
+        std::from_chars(text, text + n, fx);
+        std::from_chars(text, text + n, dx);
+        ASSERT_TRUE(ParseNumber(bytes, f) && ParseNumber(chars, fc)) << chars.toStdString();
+        ASSERT_TRUE(ParseNumber(bytes, d) && ParseNumber(chars, dc)) << chars.toStdString();
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(f), std::bit_cast<std::uint32_t>(fx)) << chars.toStdString();
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(fc), std::bit_cast<std::uint32_t>(fx)) << chars.toStdString();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(d), std::bit_cast<std::uint64_t>(dx)) << chars.toStdString();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(dc), std::bit_cast<std::uint64_t>(dx)) << chars.toStdString();
+        ASSERT_EQ(LeadingNumber(bytes), dx);
     }
 }
 
@@ -138,6 +278,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOrZero) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.value);
+        EXPECT_EQ(LeadingNumber(QByteArrayView(c.text)), c.value);
     }
 }
 
@@ -160,14 +301,19 @@ TEST(PairText, JoinsWithOneCommaAndReadsBackAtTheFirstComma) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        float x = -999, y = -999;
+        float x = -999, y = -999, xb = -999, yb = -999;
         EXPECT_EQ(ReadPair(QString::fromLatin1(c.text), x, y), c.ok);
+        EXPECT_EQ(ReadPair(QByteArrayView(c.text), xb, yb), c.ok);
         if (c.ok) {
             EXPECT_EQ(x, c.x);
             EXPECT_EQ(y, c.y);
+            EXPECT_EQ(xb, c.x);
+            EXPECT_EQ(yb, c.y);
         } else {
             EXPECT_EQ(x, -999);  // left as it was
             EXPECT_EQ(y, -999);
+            EXPECT_EQ(xb, -999);
+            EXPECT_EQ(yb, -999);
         }
     }
 }
