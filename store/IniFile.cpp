@@ -1,5 +1,7 @@
 #include "store/IniFile.h"
 
+#include "store/IniText.h"
+
 #include "platform/AtomicFile.h"
 
 #include <QFile>
@@ -19,84 +21,6 @@ namespace IniFile {
 
 namespace {
 
-// Lower-case of a byte for name matching: ASCII letters and the Latin-1
-// capitals 0xC0..0xDE (except the multiplication sign 0xD7).
-constexpr std::array<unsigned char, 256> MakeLowerTable() {
-    std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) {
-        int l = c;
-        if (c >= 'A' && c <= 'Z') l = c + 32;
-        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) l = c + 32;
-        t[std::size_t(c)] = static_cast<unsigned char>(l);
-    }
-    return t;
-}
-constexpr std::array<unsigned char, 256> kLower = MakeLowerTable();
-
-bool SameName(QByteArrayView a, QByteArrayView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (kLower[static_cast<unsigned char>(a[i])] != kLower[static_cast<unsigned char>(b[i])]) return false;
-    return true;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-struct Span {
-    qsizetype begin = 0, end = 0;
-    qsizetype size() const { return end - begin; }
-};
-
-Span Trimmed(const char* d, Span s) {
-    while (s.begin < s.end && IsBlank(d[s.begin])) ++s.begin;
-    while (s.end > s.begin && IsBlank(d[s.end - 1])) --s.end;
-    return s;
-}
-
-// One line of INI text: its content (without the line break) and where the
-// next line starts.
-struct LineInfo {
-    enum Kind { Other, Section, Key } kind = Other;
-    Span content;
-    qsizetype next = 0;
-    Span name;   // section or key name, trimmed
-    qsizetype equals = -1;  // position of the key's first "="
-    Span value;  // key value, trimmed
-};
-
-// Calls f(LineInfo) for every line of d[0, n) until f returns false.
-template <typename F>
-void ForEachLine(const char* d, qsizetype n, F&& f) {
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && d[j] != '\n' && d[j] != '\r') ++j;
-        LineInfo line;
-        line.content = {i, j};
-        line.next = j;
-        if (j < n) line.next = (d[j] == '\r' && j + 1 < n && d[j + 1] == '\n') ? j + 2 : j + 1;
-        const Span t = Trimmed(d, line.content);
-        if (t.size() > 0 && d[t.begin] == '[') {
-            const void* close = std::memchr(d + t.begin + 1, ']', std::size_t(t.end - t.begin - 1));
-            if (close) {
-                line.kind = LineInfo::Section;
-                line.name = Trimmed(d, {t.begin + 1, static_cast<const char*>(close) - d});
-            }
-        }
-        if (line.kind == LineInfo::Other) {
-            const void* eq = std::memchr(d + i, '=', std::size_t(j - i));
-            if (eq) {
-                line.kind = LineInfo::Key;
-                line.equals = static_cast<const char*>(eq) - d;
-                line.name = Trimmed(d, {i, line.equals});
-                line.value = Trimmed(d, {line.equals + 1, j});
-            }
-        }
-        if (!f(line)) return;
-        i = line.next;
-    }
-}
-
 // A file's text with an index of its sections and keys: one open-addressing
 // table of entries that point into the text, hashed on the lower-cased name
 // (and, for keys, their section), so building it and looking up allocate
@@ -114,6 +38,9 @@ struct Parsed {
     // The text or the index stops short of the file: it is longer than
     // MaxReadBytes, or holds more than MaxEntries sections and keys.
     bool inPart = false;
+    // The lines of data[0, indexedEnd) are in the index: all of them, or
+    // those before the line at which the index held MaxEntries entries.
+    qsizetype indexedEnd = 0;
     mutable qint32 lastSection = -1;  // entry of the section the last lookup found
     mutable qint32 lastFound = -1;    // entry the last lookup found (a section or a key)
 
@@ -175,24 +102,21 @@ struct Parsed {
     }
 };
 
-// Parses the first bytes of a file; cutShort when the file goes on after
-// them. The last line of a file cut short is left out: it may end in the
-// middle of a value, and a value cut short could read as another one.
-std::shared_ptr<Parsed> Parse(QByteArray data, bool cutShort) {
+// Parses INI text as ReadFileText gives it; inPart when the file goes on
+// after it.
+std::shared_ptr<Parsed> Parse(QByteArray data, bool inPart) {
     auto p = std::make_shared<Parsed>();
-    if (cutShort) {
-        const qsizetype lastBreak = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
-        data.truncate(lastBreak + 1);
-        p->inPart = true;
-    }
+    p->inPart = inPart;
     p->data = std::move(data);
     const char* d = p->data.constData();
     qint32 current = -1;  // no section yet
+    p->indexedEnd = p->data.size();
     ForEachLine(d, p->data.size(), [&](const LineInfo& line) {
         const bool indexed = line.kind == LineInfo::Section ||
                              (line.kind == LineInfo::Key && current >= 0 && line.name.size() <= MaxNameBytes);
         if (indexed && int(p->entries.size()) >= MaxEntries) {
             p->inPart = true;
+            p->indexedEnd = line.content.begin;
             return false;
         }
         if (line.kind == LineInfo::Section) {
@@ -205,6 +129,18 @@ std::shared_ptr<Parsed> Parse(QByteArray data, bool cutShort) {
         return true;
     });
     return p;
+}
+
+// The first MaxReadBytes of data as lookups see them: when data goes on
+// after them, up to their last line break (the last line is left out: it
+// may end in the middle of a value, and a value cut short could read as
+// another one). True when data was cut.
+bool CutToReadLimit(QByteArray& data, qsizetype fullSize) {
+    if (fullSize <= MaxReadBytes) return false;
+    data.truncate(MaxReadBytes);
+    const qsizetype lastBreak = std::max(data.lastIndexOf('\n'), data.lastIndexOf('\r'));
+    data.truncate(lastBreak + 1);
+    return true;
 }
 
 // The value's bytes in the parsed text, or nullopt.
@@ -251,6 +187,17 @@ std::optional<Stamp> StampOf(const QString& path) {
     return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
+// The text of the regular file with that stamp at path, as lookups see it.
+std::optional<FileText> ReadFile(const QString& path, const Stamp& stamp) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Ask for no more than the file holds: read() reserves what it is asked for.
+    FileText text;
+    text.data = file.read(std::min<qint64>(stamp.size, MaxReadBytes));
+    text.inPart = CutToReadLimit(text.data, stamp.size);
+    return text;
+}
+
 // Parsed files by path. A file's stamp is checked again when the last check
 // is older than RecheckMs: a document of 32767 points is read key by key
 // within one command, and one stat per key would cost more than the reads.
@@ -295,13 +242,9 @@ std::shared_ptr<Parsed> ParsedFile(const QString& path) {
         cache.erase(it);
     }
     if (!stamp) return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    // Ask for no more than the file holds: read() reserves what it is asked for.
-    QByteArray data = file.read(std::min<qint64>(stamp->size, MaxReadBytes));
-    file.close();
-    const bool cutShort = stamp->size > MaxReadBytes;
-    CacheEntry entry{path, *stamp, Parse(std::move(data), cutShort), now, ++g_useCounter};
+    std::optional<FileText> text = ReadFile(path, *stamp);
+    if (!text) return nullptr;
+    CacheEntry entry{path, *stamp, Parse(std::move(text->data), text->inPart), now, ++g_useCounter};
     if (int(cache.size()) >= MaxCachedFiles) {
         auto oldest = std::min_element(cache.begin(), cache.end(),
                                        [](const CacheEntry& a, const CacheEntry& b) { return a.lastUse < b.lastUse; });
@@ -324,7 +267,9 @@ std::optional<QByteArray> ToBytes(const QString& text) {
 }
 
 std::optional<QByteArray> Find(const QByteArray& data, QByteArrayView section, QByteArrayView key) {
-    const auto v = Lookup(*Parse(data.left(MaxReadBytes), data.size() > MaxReadBytes), section, key);
+    QByteArray text = data;
+    const bool inPart = CutToReadLimit(text, data.size());
+    const auto v = Lookup(*Parse(std::move(text), inPart), section, key);
     if (!v) return std::nullopt;
     return v->toByteArray();
 }
@@ -424,6 +369,15 @@ bool ReadInPart(const QString& path) {
     const std::shared_ptr<Parsed> parsed = ParsedFile(path);
     return parsed && parsed->inPart;
 }
+
+std::optional<FileText> ReadFileText(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    const std::optional<Stamp> stamp = StampOf(path);
+    if (!stamp) return std::nullopt;
+    return ReadFile(path, *stamp);
+}
+
+qsizetype IndexedLength(const QByteArray& text) { return Parse(text, false)->indexedEnd; }
 
 void ClearCache() { Cache().clear(); }
 

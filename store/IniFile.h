@@ -71,6 +71,22 @@ std::optional<QString> ReadText(const QString& path, QByteArrayView section, QBy
 // false when the file cannot be read, is too long or cannot be written.
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
+// The text of the file at path as lookups see it: its first MaxReadBytes,
+// and of a longer file (inPart) only up to their last line break. nullopt
+// when there is no regular file at path or it cannot be read. For readers
+// that go through a whole file in one pass with the rules of IniText.h.
+struct FileText {
+    QByteArray data;
+    bool inPart = false;
+};
+std::optional<FileText> ReadFileText(const QString& path);
+
+// The length of the part of text whose lines the index of lookups holds:
+// the whole text, or the lines before the one at which MaxEntries sections
+// and keys (each name counted once) were indexed. Builds the whole index:
+// for the rare text with more section and key lines than MaxEntries.
+qsizetype IndexedLength(const QByteArray& text);
+
 // True when lookups in the file at path see only its first part: the file
 // is longer than MaxReadBytes (the last line within them is not read
 // either), or it holds more than MaxEntries sections and keys. A reader that

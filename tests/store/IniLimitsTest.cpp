@@ -197,7 +197,27 @@ TEST(IniLimits, AFileReadOnlyInPartSaysSo) {
         IniFile::ClearCache();
         EXPECT_EQ(IniFile::ReadInPart(ini), c.inPart);
         EXPECT_EQ(IniFile::Read(ini, "S", "k1").value_or(IniFile::Read(ini, "S", "k").value_or("")), QByteArray("v"));
+        // A reader of the whole text sees what lookups see: the bytes up to
+        // the last line break within the limit, and of those the lines the
+        // index holds.
+        const std::optional<IniFile::FileText> text = IniFile::ReadFileText(ini);
+        ASSERT_TRUE(text.has_value());
+        const qsizetype indexed = IniFile::IndexedLength(text->data);
+        EXPECT_EQ(text->inPart || indexed < text->data.size(), c.inPart);
+        EXPECT_LE(text->data.size(), IniFile::MaxReadBytes);
+        if (text->inPart) {
+            EXPECT_TRUE(text->data.endsWith('\n'));
+            EXPECT_EQ(text->data, c.bytes.left(text->data.size()));
+        } else {
+            EXPECT_EQ(text->data, c.bytes);
+        }
+        // The index stops at the start of the line past MaxEntries.
+        if (indexed < text->data.size()) {
+            EXPECT_TRUE(text->data.mid(indexed).startsWith("more=1") || text->data.mid(indexed).startsWith("[T]"));
+        }
     }
     EXPECT_FALSE(IniFile::ReadInPart(dir.filePath(QStringLiteral("missing.ini"))));
+    EXPECT_FALSE(IniFile::ReadFileText(dir.filePath(QStringLiteral("missing.ini"))).has_value());
+    EXPECT_FALSE(IniFile::ReadFileText(dir.path()).has_value());
     IniFile::ClearCache();
 }
