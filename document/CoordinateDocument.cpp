@@ -181,18 +181,20 @@ bool ReadStoredPoint(const QString& stored, float& x, float& y) {
 
 Contents Read(const QString& path) {
     // The file is checked afresh at every open (it may have changed since an
-    // earlier read), then parsed once for all the keys below.
-    IniFile::ExpireChecks();
+    // earlier read), and every key below is read from that one parse of it:
+    // a file replaced meanwhile is read whole, the old or the new one, and
+    // readers of other files on other threads do not push it out of the cache.
+    const IniFile::Snapshot file = IniFile::Take(path);
     Contents c;
     const QString axis = QStringLiteral("Axis");
     // The axis texts: at most 5 characters each.
-    c.axis.Xmin = REGbas::ReadIniValue(axis, QStringLiteral("Xmin"), QStringLiteral("-50"), 6, path);
-    c.axis.Ymin = REGbas::ReadIniValue(axis, QStringLiteral("Ymin"), QStringLiteral("-50"), 6, path);
-    c.axis.Xmax = REGbas::ReadIniValue(axis, QStringLiteral("Xmax"), QStringLiteral("50"), 6, path);
-    c.axis.Ymax = REGbas::ReadIniValue(axis, QStringLiteral("Ymax"), QStringLiteral("50"), 6, path);
+    c.axis.Xmin = REGbas::ReadIniValue(axis, QStringLiteral("Xmin"), QStringLiteral("-50"), 6, file);
+    c.axis.Ymin = REGbas::ReadIniValue(axis, QStringLiteral("Ymin"), QStringLiteral("-50"), 6, file);
+    c.axis.Xmax = REGbas::ReadIniValue(axis, QStringLiteral("Xmax"), QStringLiteral("50"), 6, file);
+    c.axis.Ymax = REGbas::ReadIniValue(axis, QStringLiteral("Ymax"), QStringLiteral("50"), 6, file);
 
     // A missing "Lines" is an empty picture (a file that is no document at all).
-    const QString linesText = REGbas::ReadIniValue(axis, QStringLiteral("Lines"), QStringLiteral("0"), 50, path);
+    const QString linesText = REGbas::ReadIniValue(axis, QStringLiteral("Lines"), QStringLiteral("0"), 50, file);
     bool damaged = false;
     const int n = ReadCount(linesText, MaxLines, damaged);
     if (damaged) ++c.unreadEntries;
@@ -200,10 +202,10 @@ Contents Read(const QString& path) {
     // Of a file the INI layer reads only in part, a missing axis text or
     // count may lie in the part not read: it is not taken as missing but
     // counted as left out (the points of the lines are counted below anyway).
-    c.readInPart = IniFile::ReadInPart(path);
+    c.readInPart = file.ReadInPart();
     if (c.readInPart) {
         for (const char* key : {"Xmin", "Ymin", "Xmax", "Ymax", "Lines"})
-            if (!IniFile::Read(path, "Axis", key)) ++c.unreadEntries;
+            if (!file.Read("Axis", key)) ++c.unreadEntries;
     }
 
     c.lines.reserve(std::size_t(n) + 1);
@@ -214,7 +216,7 @@ Contents Read(const QString& path) {
     for (int i = 1; i <= n; ++i) {
         const QString section = NumberedName("line", 4, i);
         // An empty text here is a missing key: the line then has no points.
-        const QString pointsText = REGbas::ReadIniValue(section, pointsKey, noValue, 50, path);
+        const QString pointsText = REGbas::ReadIniValue(section, pointsKey, noValue, 50, file);
         int m = ReadCount(pointsText, MaxPoints, damaged);
         if (damaged) ++c.unreadEntries;
         if (m > pointsLeft) {
@@ -231,7 +233,7 @@ Contents Read(const QString& path) {
         Line& line = c.lines.back();
         std::size_t kept = 0;
         for (int j = 1; j <= m; ++j) {
-            const QString stored = REGbas::ReadIniValue(section, keys.Key(j), noValue, 50, path);
+            const QString stored = REGbas::ReadIniValue(section, keys.Key(j), noValue, 50, file);
             float x = 0, y = 0;
             if (!ReadStoredPoint(stored, x, y)) {
                 ++c.unreadEntries;

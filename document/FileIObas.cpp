@@ -65,7 +65,7 @@ QString WithExtension(const QString& path, const QString& extension) {
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     // A document read straight afterwards sees the new file: every open of a
-    // document checks the file's stamp again (IniFile::ExpireChecks), and the
+    // document checks the file's stamp again (IniFile::Take), and the
     // new file has a stamp of its own.
     return AtomicFile::Write(path, bytes, error);
 }

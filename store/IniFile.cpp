@@ -10,16 +10,16 @@
 #include <QHashFunctions>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <sys/stat.h>
 
 namespace IniFile {
-
-namespace {
 
 // A file's text with an index of its sections and keys: one open-addressing
 // table of entries that point into the text, hashed on the lower-cased name
@@ -41,14 +41,17 @@ struct Parsed {
     // The lines of data[0, indexedEnd) are in the index: all of them, or
     // those before the line at which the index held MaxEntries entries.
     qsizetype indexedEnd = 0;
-    mutable qint32 lastSection = -1;  // entry of the section the last lookup found
-    mutable qint32 lastFound = -1;    // entry the last lookup found (a section or a key)
+    // Where the last lookup ended: hints that save hashing, each always a
+    // valid entry index or -1 and checked by name before it is used, so
+    // readers on several threads may share one parsed file.
+    mutable std::atomic<qint32> lastSection{-1};  // entry of the section the last lookup found
+    mutable std::atomic<qint32> lastFound{-1};    // entry the last lookup found (a section or a key)
 
     // The entry after the last one found, when it is the section or key asked
     // for: entries stand in file order, and a reader that asks for the names
     // in that order (a document, line by line) finds each one without hashing.
     qint32 Next(qint32 section, QByteArrayView name) const {
-        const std::size_t next = std::size_t(lastFound + 1);
+        const std::size_t next = std::size_t(lastFound.load(std::memory_order_relaxed) + 1);
         if (next >= entries.size()) return -1;
         const Entry& e = entries[next];
         return (e.section == section && SameName(Name(e), name)) ? qint32(next) : -1;
@@ -102,6 +105,8 @@ struct Parsed {
     }
 };
 
+namespace {
+
 // Parses INI text as ReadFileText gives it; inPart when the file goes on
 // after it.
 std::shared_ptr<Parsed> Parse(QByteArray data, bool inPart) {
@@ -148,18 +153,18 @@ std::optional<QByteArrayView> Lookup(const Parsed& p, QByteArrayView section, QB
     if (section.size() > MaxNameBytes || key.size() > MaxNameBytes) return std::nullopt;
     // A reader asks for the keys of one section in a row (a document: a
     // line's count, then its points): the last section found is kept.
-    qint32 s = p.lastSection;
+    qint32 s = p.lastSection.load(std::memory_order_relaxed);
     if (s < 0 || !SameName(p.Name(p.entries[std::size_t(s)]), section)) {
         s = p.Next(-1, section);
         if (s < 0) s = p.Find(-1, section);
         if (s < 0) return std::nullopt;
-        p.lastSection = s;
-        p.lastFound = s;
+        p.lastSection.store(s, std::memory_order_relaxed);
+        p.lastFound.store(s, std::memory_order_relaxed);
     }
     qint32 k = p.Next(s, key);
     if (k < 0) k = p.Find(s, key);
     if (k < 0) return std::nullopt;
-    p.lastFound = k;
+    p.lastFound.store(k, std::memory_order_relaxed);
     const Parsed::Entry& e = p.entries[std::size_t(k)];
     return QByteArrayView(p.data.constData() + e.valueBegin, e.valueSize);
 }
@@ -202,56 +207,92 @@ std::optional<FileText> ReadFile(const QString& path, const Stamp& stamp) {
 // is older than RecheckMs: a document of 32767 points is read key by key
 // within one command, and one stat per key would cost more than the reads.
 // A change made within that interval is seen at the next check, or at once
-// by a reader that calls ExpireChecks when it begins; writes through this
-// layer forget the parsed files at once.
+// by a reader that calls ExpireChecks or takes a Snapshot when it begins;
+// writes through this layer forget the parsed files at once.
+//
+// The cache is shared by every thread (a batch of the command line reads its
+// documents in parallel): one lock guards the list, and a file is read and
+// parsed outside it, so readers of different files do not wait for each
+// other. A parsed file never changes once made, and the list hands out
+// shared pointers, so a reader keeps its file while others replace it.
 constexpr qint64 RecheckMs = 200;
 
 struct CacheEntry {
     QString path;
     Stamp stamp;
-    std::shared_ptr<Parsed> parsed;
+    std::shared_ptr<const Parsed> parsed;
     qint64 checkedAt = 0;  // monotonic ms
     quint64 lastUse = 0;
 };
-std::vector<CacheEntry>& Cache() {
-    static std::vector<CacheEntry> cache;
-    return cache;
-}
-quint64 g_useCounter = 0;
+struct Cache {
+    std::mutex lock;
+    std::vector<CacheEntry> entries;
+    quint64 useCounter = 0;
+
+    static Cache& Instance() {
+        static Cache cache;
+        return cache;
+    }
+    std::vector<CacheEntry>::iterator Find(const QString& path) {
+        return std::find_if(entries.begin(), entries.end(), [&](const CacheEntry& e) { return e.path == path; });
+    }
+};
 
 qint64 NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::shared_ptr<Parsed> ParsedFile(const QString& path) {
-    auto& cache = Cache();
+// The parsed file at path, or null when there is no readable regular file
+// there. checkNow: check the file's stamp whatever the time of the last check.
+std::shared_ptr<const Parsed> ParsedFile(const QString& path, bool checkNow = false) {
+    Cache& cache = Cache::Instance();
     const qint64 now = NowMs();
-    auto it = std::find_if(cache.begin(), cache.end(), [&](const CacheEntry& e) { return e.path == path; });
-    if (it != cache.end() && now - it->checkedAt < RecheckMs) {
-        it->lastUse = ++g_useCounter;
-        return it->parsed;
+    std::shared_ptr<const Parsed> known;
+    Stamp knownStamp;
+    {
+        const std::lock_guard<std::mutex> hold(cache.lock);
+        const auto it = cache.Find(path);
+        if (it != cache.entries.end()) {
+            if (!checkNow && now - it->checkedAt < RecheckMs) {
+                it->lastUse = ++cache.useCounter;
+                return it->parsed;
+            }
+            known = it->parsed;
+            knownStamp = it->stamp;
+        }
     }
     const std::optional<Stamp> stamp = StampOf(path);
-    if (it != cache.end()) {
-        if (stamp && *stamp == it->stamp) {
-            it->checkedAt = now;
-            it->lastUse = ++g_useCounter;
-            return it->parsed;
-        }
-        cache.erase(it);
+    std::shared_ptr<const Parsed> parsed;
+    if (known && stamp && *stamp == knownStamp) {
+        parsed = known;
+    } else if (stamp) {
+        if (std::optional<FileText> text = ReadFile(path, *stamp))
+            parsed = Parse(std::move(text->data), text->inPart);
     }
-    if (!stamp) return nullptr;
-    std::optional<FileText> text = ReadFile(path, *stamp);
-    if (!text) return nullptr;
-    CacheEntry entry{path, *stamp, Parse(std::move(text->data), text->inPart), now, ++g_useCounter};
-    if (int(cache.size()) >= MaxCachedFiles) {
-        auto oldest = std::min_element(cache.begin(), cache.end(),
-                                       [](const CacheEntry& a, const CacheEntry& b) { return a.lastUse < b.lastUse; });
-        cache.erase(oldest);
+
+    const std::lock_guard<std::mutex> hold(cache.lock);
+    const auto it = cache.Find(path);
+    if (!parsed) {
+        if (it != cache.entries.end() && it->parsed == known) cache.entries.erase(it);
+        return nullptr;
     }
-    cache.push_back(entry);
-    return entry.parsed;
+    if (it != cache.entries.end()) {
+        // Another reader may have parsed the file meanwhile: the one seen
+        // last is kept, since its stamp was taken last.
+        it->stamp = *stamp;
+        it->parsed = parsed;
+        it->checkedAt = now;
+        it->lastUse = ++cache.useCounter;
+        return parsed;
+    }
+    if (int(cache.entries.size()) >= MaxCachedFiles) {
+        const auto oldest = std::min_element(cache.entries.begin(), cache.entries.end(),
+                                             [](const CacheEntry& a, const CacheEntry& b) { return a.lastUse < b.lastUse; });
+        cache.entries.erase(oldest);
+    }
+    cache.entries.push_back(CacheEntry{path, *stamp, parsed, now, ++cache.useCounter});
+    return parsed;
 }
 
 }  // namespace
@@ -328,20 +369,12 @@ QByteArray WithValue(const QByteArray& data, QByteArrayView section, QByteArrayV
 
 std::optional<QByteArray> Read(const QString& path, QByteArrayView section, QByteArrayView key) {
     if (path.isEmpty()) return std::nullopt;
-    const std::shared_ptr<Parsed> parsed = ParsedFile(path);
-    if (!parsed) return std::nullopt;
-    const auto v = Lookup(*parsed, section, key);
-    if (!v) return std::nullopt;
-    return v->toByteArray();
+    return Snapshot(ParsedFile(path)).Read(section, key);
 }
 
 std::optional<QString> ReadText(const QString& path, QByteArrayView section, QByteArrayView key, qsizetype maxChars) {
     if (path.isEmpty()) return std::nullopt;
-    const std::shared_ptr<Parsed> parsed = ParsedFile(path);
-    if (!parsed) return std::nullopt;
-    const auto v = Lookup(*parsed, section, key);
-    if (!v) return std::nullopt;
-    return QString::fromLatin1(v->data(), std::min(v->size(), std::max<qsizetype>(0, maxChars)));
+    return Snapshot(ParsedFile(path)).ReadText(section, key, maxChars);
 }
 
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
@@ -366,8 +399,7 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
 
 bool ReadInPart(const QString& path) {
     if (path.isEmpty()) return false;
-    const std::shared_ptr<Parsed> parsed = ParsedFile(path);
-    return parsed && parsed->inPart;
+    return Snapshot(ParsedFile(path)).ReadInPart();
 }
 
 std::optional<FileText> ReadFileText(const QString& path) {
@@ -379,10 +411,37 @@ std::optional<FileText> ReadFileText(const QString& path) {
 
 qsizetype IndexedLength(const QByteArray& text) { return Parse(text, false)->indexedEnd; }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+    Cache& cache = Cache::Instance();
+    const std::lock_guard<std::mutex> hold(cache.lock);
+    cache.entries.clear();
+}
 
 void ExpireChecks() {
-    for (CacheEntry& e : Cache()) e.checkedAt = NowMs() - RecheckMs;
+    Cache& cache = Cache::Instance();
+    const std::lock_guard<std::mutex> hold(cache.lock);
+    for (CacheEntry& e : cache.entries) e.checkedAt = NowMs() - RecheckMs;
 }
+
+Snapshot Take(const QString& path) {
+    if (path.isEmpty()) return Snapshot();
+    return Snapshot(ParsedFile(path, true));
+}
+
+std::optional<QByteArray> Snapshot::Read(QByteArrayView section, QByteArrayView key) const {
+    if (!m_parsed) return std::nullopt;
+    const auto v = Lookup(*m_parsed, section, key);
+    if (!v) return std::nullopt;
+    return v->toByteArray();
+}
+
+std::optional<QString> Snapshot::ReadText(QByteArrayView section, QByteArrayView key, qsizetype maxChars) const {
+    if (!m_parsed) return std::nullopt;
+    const auto v = Lookup(*m_parsed, section, key);
+    if (!v) return std::nullopt;
+    return QString::fromLatin1(v->data(), std::min(v->size(), std::max<qsizetype>(0, maxChars)));
+}
+
+bool Snapshot::ReadInPart() const { return m_parsed && m_parsed->inPart; }
 
 }  // namespace IniFile

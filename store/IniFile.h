@@ -20,17 +20,23 @@
 // a damaged or huge file costs at most a fixed amount of time and memory.
 // A file that was parsed once is answered from memory. Its size, times and
 // inode are checked again at most every 200 ms (one stat per key would cost
-// more than the lookups of a large document) and at once after ExpireChecks,
-// which a reader calls when it begins to read a file anew (the document
-// reader at every open); a write through this layer forgets every parsed
-// file at once.
+// more than the lookups of a large document) and at once after ExpireChecks;
+// a write through this layer forgets every parsed file at once. A reader
+// that asks for many keys of one file (the document reader) takes a
+// Snapshot of it when it begins: the file's stamp is checked then, and every
+// lookup sees the file as it was at that moment.
+//
+// Every routine here may be called from any thread.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace IniFile {
+
+struct Parsed;
 
 // Bytes read from a file for lookups; the rest of a longer file is not seen.
 // The largest coordinate document (32767 points on 32767 lines) is about 2 MB.
@@ -66,6 +72,28 @@ std::optional<QByteArray> Read(const QString& path, QByteArrayView section, QByt
 
 // The same lookup as Latin-1 text of at most maxChars characters.
 std::optional<QString> ReadText(const QString& path, QByteArrayView section, QByteArrayView key, qsizetype maxChars);
+
+// A file as parsed at one moment. Lookups in it never touch the disk or the
+// cache, and one snapshot may be read from several threads at once.
+class Snapshot {
+public:
+    Snapshot() = default;  // no file: every lookup misses
+    explicit Snapshot(std::shared_ptr<const Parsed> parsed) : m_parsed(std::move(parsed)) {}
+
+    // As Read and ReadText above, in this snapshot of the file.
+    std::optional<QByteArray> Read(QByteArrayView section, QByteArrayView key) const;
+    std::optional<QString> ReadText(QByteArrayView section, QByteArrayView key, qsizetype maxChars) const;
+    // As ReadInPart below.
+    bool ReadInPart() const;
+
+private:
+    std::shared_ptr<const Parsed> m_parsed;
+};
+
+// The file at path as it is now (its stamp checked at once), through the
+// cache: a file read before and unchanged is not parsed again. A missing or
+// unreadable file gives a snapshot in which every lookup misses.
+Snapshot Take(const QString& path);
 
 // Stores the value in the file at path, replacing the file through AtomicFile;
 // false when the file cannot be read, is too long or cannot be written.

@@ -33,8 +33,12 @@ bool ToLatin1(const QString& text, QVarLengthArray<char, 128>& out) {
 
 }  // namespace
 
-QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, int width,
-                     const QString& path) {
+namespace {
+
+// ReadIniValue on a lookup of (section, key, characters to keep).
+template <typename Lookup>
+QString ReadValue(const QString& section, const QString& key, const QString& defaultText, int width,
+                  const Lookup& lookup) {
     if (width < 0) return OwnError();
     // Names as single bytes (short ones without touching the heap: a
     // document is read key by key).
@@ -43,9 +47,25 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
     // The caller's buffer holds width characters including the terminator.
     const qsizetype keep = std::max(0, width - 1);
     if (keep == 0) return QString();
-    if (auto value = IniFile::ReadText(path, QByteArrayView(s.data(), s.size()), QByteArrayView(k.data(), k.size()), keep))
+    if (auto value = lookup(QByteArrayView(s.data(), s.size()), QByteArrayView(k.data(), k.size()), keep))
         return *std::move(value);
     return defaultText.left(keep);
+}
+
+}  // namespace
+
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, int width,
+                     const QString& path) {
+    return ReadValue(section, key, defaultText, width, [&](QByteArrayView s, QByteArrayView k, qsizetype keep) {
+        return IniFile::ReadText(path, s, k, keep);
+    });
+}
+
+QString ReadIniValue(const QString& section, const QString& key, const QString& defaultText, int width,
+                     const IniFile::Snapshot& file) {
+    return ReadValue(section, key, defaultText, width, [&](QByteArrayView s, QByteArrayView k, qsizetype keep) {
+        return file.ReadText(s, k, keep);
+    });
 }
 
 QString WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& path) {

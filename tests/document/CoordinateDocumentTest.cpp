@@ -1,5 +1,6 @@
 #include "document/CoordinateDocument.h"
 
+#include "store/IniFile.h"
 #include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
 #include "document/FileIObas.h"
@@ -11,7 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 using namespace CoordinateDocument;
 
@@ -220,4 +223,45 @@ TEST(DocumentRead, PointsArePlacedAsValueToPixelTextMapsThem) {
     PlacePointsOnValues(lines, AxisRange{}, QSize(540, 440), WithoutScale::GridCorner);
     EXPECT_EQ(lines[1].PixelX.back(), 332.5f);
     EXPECT_EQ(lines[1].PixelY.back(), 232.0f);
+}
+
+TEST(DocumentRead, DocumentsReadOnManyThreadsAtOnceReadAsOnOne) {
+    // More documents than the INI layer keeps parsed, read on several threads
+    // in different orders while they push each other out of its cache, and
+    // one of them saved again meanwhile: every read gives one whole version.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kDocuments = 3 * IniFile::MaxCachedFiles;
+    std::vector<QString> paths;
+    std::vector<std::vector<std::vector<std::string>>> expected;
+    for (int d = 0; d < kDocuments; ++d) {
+        LineList lines = EmptyLines();
+        for (int k = 0; k < 1 + d % 3; ++k) {
+            lines.emplace_back();
+            for (int j = 0; j < 40 + d; ++j) lines.back().AddPoint(0, 0, float(d), float(j) / 2 - float(k));
+        }
+        paths.push_back(dir.filePath(QStringLiteral("d%1.crd").arg(d)));
+        ASSERT_TRUE(FileIObas::WriteFileAtomically(paths.back(), Write(AxisTexts{}, lines, "01/02/2024"), nullptr));
+        expected.push_back(PointTexts(lines));
+    }
+    // The versions document 0 is saved in meanwhile.
+    const LineList other = MakeLines({{{7, 7}, {8, 8}}}), single = MakeLines({{{0, 0}}});
+    const auto otherTexts = PointTexts(other), singleTexts = PointTexts(single);
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 8; ++t)
+        readers.emplace_back([&, t] {
+            for (int round = 0; round < 6; ++round)
+                for (int i = 0; i < kDocuments; ++i) {
+                    const int d = (i * (t + 1) + round) % kDocuments;
+                    const auto got = PointTexts(Read(paths[std::size_t(d)]).lines);
+                    if (got != expected[std::size_t(d)] && !(d == 0 && (got == otherTexts || got == singleTexts))) ++wrong;
+                }
+        });
+    for (int i = 0; i < 20; ++i)
+        FileIObas::WriteFileAtomically(paths[0], Write(AxisTexts{}, i % 2 ? single : other, "x"), nullptr);
+    for (std::thread& r : readers) r.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(PointTexts(Read(paths[0]).lines), singleTexts);
 }
