@@ -147,9 +147,11 @@ void ForRows(int rows, qint64 pixelsPerRow, const std::function<void(int y0, int
 // compares): blocks of a fixed 8 pixels are vectorised at -O2 as well, then
 // the last few pixels one by one. On x86-64 each loop is built twice, for
 // any processor and for AVX2, and the one the processor can run is chosen
-// when the program starts.
+// when the program starts (not in a ThreadSanitizer build, whose checks
+// would run in that choice before the sanitizer is set up).
 
-#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__)) && \
+    !defined(__SANITIZE_THREAD__)
 #define DOTWISE_PIXEL_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define DOTWISE_PIXEL_LOOP
