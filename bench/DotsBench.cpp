@@ -121,7 +121,7 @@ BENCHMARK(BM_Dots_FloorCopy4000x3000)->Unit(benchmark::kMillisecond);
 // ---- The window's preview ------------------------------------------------------
 
 #include "core/DotsFrm.h"
-#include "picture/PicEdgeFrm.h"
+#include "picture/HandOver.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -137,7 +137,7 @@ namespace {
 void BM_DotsFrm_PreviewAfterSliderMove(benchmark::State& state) {
     DotsInput in;
     in.picture = LineArt(1000, 750);
-    const PicEdgeFrm::HandOverPlace place = PicEdgeFrm::HandOverGeometry(1000, 750, 800, 600);
+    const HandOver::Place place = HandOver::Geometry(1000, 750, 800, 600);
     in.box = QRectF(place.left, place.top, place.width, place.height);
     in.surfaceOuter = QSize(800, 600);
     DotsFrm frm(in);

@@ -1,5 +1,6 @@
 #include "picture/BackgroundImage.h"
 
+#include "picture/HandOver.h"
 #include "picture/PicEdgeFrm.h"
 #include "platform/Surface.h"
 
@@ -7,8 +8,7 @@
 
 void TakeHandedOverPicture(Surface& grid, Surface& box, const QImage& drawing) {
     const QSize outer = grid.OuterSize();
-    const PicEdgeFrm::HandOverPlace place =
-        PicEdgeFrm::HandOverGeometry(drawing.width(), drawing.height(), outer.width(), outer.height());
+    const HandOver::Place place = HandOver::Geometry(drawing.width(), drawing.height(), outer.width(), outer.height());
     box.resize(place.width, place.height);
     if (!place.scaled)
         box.BlockCopy(0, 0, drawing.width(), drawing.height(), drawing, 0, 0);

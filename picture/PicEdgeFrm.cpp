@@ -651,32 +651,6 @@ void PicEdgeFrm::ApplyFilter(int n) {
 
 // ---- The hand-over ---------------------------------------------------------
 
-PicEdgeFrm::HandOverPlace PicEdgeFrm::HandOverGeometry(int bw, int bh, int pw, int ph) {
-    HandOverPlace r;
-    if (pw >= bw && ph >= bh) {
-        r.width = bw;
-        r.height = bh;
-    } else if (pw > 0 && ph > 0 && bw > 0 && bh > 0) {
-        // 80 % of the tighter side of the grid surface, keeping proportions.
-        double w = 0, h = 0;
-        if (double(bh) / ph < double(bw) / pw) {
-            w = pw * 0.8;
-            h = w / bw * bh;
-        } else {
-            h = ph * 0.8;
-            w = h / bh * bw;
-        }
-        r.scaled = true;
-        r.width = RoundHalfEven(w);
-        r.height = RoundHalfEven(h);
-    } else {
-        r.scaled = true;
-    }
-    r.left = (pw - r.width) / 2;
-    r.top = (ph - r.height) / 2;
-    return r;
-}
-
 void PicEdgeFrm::cmdUse_Click() {
     // Hidden during a scan, the window no longer holds the others off: the
     // scan runs to its end and Load_Picture hands over before they may act.

@@ -2,6 +2,8 @@
 // The picture manipulator: prepares a picture file for tracing and hands the
 // drawing back to its owner, which makes it the background picture.
 //
+// Where the drawing then goes on the grid: picture/HandOver.h.
+//
 // Usage: create it on the main window (a local object or one the caller
 // deletes), call Load_Picture once, take HandedOverDrawing when it returned
 // true, then discard it. Load_Picture closes the window and lets go of its
@@ -115,17 +117,6 @@ public:
     // A bar's small change (an arrow click) in its units, for the step given
     // in twips: never less than one pixel, so that every click moves the view.
     static int SmallChangeFor(int twips, bool inPixels, double twipsPerPixel);
-
-    // Size and place of the background picture box for a drawing of bw x bh
-    // on a grid surface of outer size pw x ph.
-    struct HandOverPlace {
-        bool scaled = false;
-        int width = 0;
-        int height = 0;
-        int left = 0;
-        int top = 0;
-    };
-    static HandOverPlace HandOverGeometry(int bw, int bh, int pw, int ph);
 
     // True while a Line Draw or Edge Draw scan runs.
     bool Scanning() const { return m_scanDepth > 0; }

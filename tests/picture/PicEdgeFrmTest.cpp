@@ -1,3 +1,4 @@
+#include "picture/HandOver.h"
 #include "picture/PicEdgeFrm.h"
 
 #include "core/MainFrm.h"
@@ -791,7 +792,7 @@ TEST(PicEdgeFrmHandOver, SizesAndPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bw << "x" << c.bh);
-        const auto p = PicEdgeFrm::HandOverGeometry(c.bw, c.bh, c.pw, c.ph);
+        const auto p = HandOver::Geometry(c.bw, c.bh, c.pw, c.ph);
         EXPECT_EQ(p.scaled, c.scaled);
         EXPECT_EQ(QRect(p.left, p.top, p.width, p.height), QRect(c.left, c.top, c.w, c.h));
     }

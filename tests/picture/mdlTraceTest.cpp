@@ -2,7 +2,7 @@
 // placed on the grid, and the lines are checked against the shapes drawn.
 #include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
-#include "picture/PicEdgeFrm.h"
+#include "picture/HandOver.h"
 #include "picture/mdlFilter.h"
 #include "picture/mdlTrace.h"
 
@@ -431,7 +431,7 @@ TEST(mdlTrace, APictureScaledOntoTheGridMapsToTheValuesOfClicksWhereItShows) {
     // A 1600 x 1200 drawing on a 640 x 480 grid surface is handed over at 80 %:
     // 512 x 384 at (64, 48), 0.32 grid pixels a picture pixel.
     const QImage picture = Picture(1600, 1200, [](QPainter& p) { FillSquare(p, QRect(500, 300, 400, 400)); });
-    const PicEdgeFrm::HandOverPlace place = PicEdgeFrm::HandOverGeometry(1600, 1200, 640, 480);
+    const HandOver::Place place = HandOver::Geometry(1600, 1200, 640, 480);
     ASSERT_TRUE(place.scaled);
     GridPlacement g;
     g.box = QRectF(place.left, place.top, place.width, place.height);
