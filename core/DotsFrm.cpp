@@ -65,9 +65,7 @@ DotsFrm::DotsFrm(DotsInput input, QWidget* parent) : QDialog(parent), m_in(std::
     setWindowTitle(Caption);
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    const QSize picture = m_in.picture.size();
-    if (!picture.isEmpty() && m_in.box.width() > 0 && m_in.box.height() > 0)
-        m_fullUnit = std::sqrt(picture.width() / m_in.box.width() * (picture.height() / m_in.box.height()));
+    m_fullUnit = mdlTrace::UnitOnGrid(m_in.picture.size(), m_in.box.size());
     BuildControls();
     PrepareCopies();
     UpdatePreview();
@@ -309,8 +307,7 @@ void DotsFrm::cmdCreateLines_Click() {
     if (!m_in.picture.isNull()) {
         // The final lines come from the full picture.
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        lines = mdlTrace::PlaceOnGrid(mdlTrace::TracePicture(m_in.picture, Options(m_fullUnit)),
-                                      Placement(QSizeF(m_in.picture.size())));
+        lines = mdlTrace::LinesFromPicture(m_in.picture, Options(m_fullUnit), Placement(QSizeF(m_in.picture.size())));
         QApplication::restoreOverrideCursor();
     }
     if (lines.lines.empty()) {

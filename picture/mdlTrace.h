@@ -120,4 +120,13 @@ struct GridLines {
 // its top-most point and runs clockwise.
 GridLines PlaceOnGrid(const std::vector<Polyline>& polylines, const GridPlacement& place);
 
+// The pixels of a picture of `picture` pixels that cover one grid pixel when
+// it is shown in `box` on the grid surface (1 for an empty picture or box).
+double UnitOnGrid(QSize picture, QSizeF box);
+
+// What "Create Lines" makes of the full picture lying at place.box on the
+// grid: the picture traced with the options (their unit taken from its
+// size on the grid), then placed on the grid.
+GridLines LinesFromPicture(const QImage& picture, TraceOptions options, GridPlacement place);
+
 }  // namespace mdlTrace

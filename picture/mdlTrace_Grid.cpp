@@ -148,4 +148,16 @@ GridLines PlaceOnGrid(const std::vector<Polyline>& polylines, const GridPlacemen
     return result;
 }
 
+double UnitOnGrid(QSize picture, QSizeF box) {
+    if (picture.isEmpty() || !(box.width() > 0) || !(box.height() > 0)) return 1;
+    return std::sqrt(picture.width() / box.width() * (picture.height() / box.height()));
+}
+
+GridLines LinesFromPicture(const QImage& picture, TraceOptions options, GridPlacement place) {
+    if (picture.isNull()) return GridLines();
+    options.unit = UnitOnGrid(picture.size(), place.box.size());
+    place.traced = QSizeF(picture.size());
+    return PlaceOnGrid(TracePicture(picture, options), place);
+}
+
 }  // namespace mdlTrace
