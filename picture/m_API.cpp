@@ -7,7 +7,6 @@
 #include <QBitmap>
 #include <QHash>
 #include <QImage>
-#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -26,8 +25,6 @@ QList<qintptr>& Register() {
     return reg;
 }
 
-bool g_grabBoxClassRegistered = false;
-
 // Grid brushes and their bitmaps, named in the records by a number.
 struct GridObjects {
     QHash<qintptr, QBrush> brushes;
@@ -37,13 +34,6 @@ struct GridObjects {
 GridObjects& Grid() {
     static GridObjects g;
     return g;
-}
-
-// Watches enabled containers so that one destroyed while enabled leaves the
-// register and ends a drag of it.
-QHash<qintptr, QMetaObject::Connection>& DestroyWatch() {
-    static QHash<qintptr, QMetaObject::Connection> watch;
-    return watch;
 }
 
 void DeleteGridBrush(QWidget* w) {
@@ -68,12 +58,9 @@ void CreateGridBrush(QWidget* w, int size) {
     SetProp(w, "GridBrush", brush);
 }
 
-void DropFromRegister(qintptr h) {
-    Register().removeAll(h);
-    if (Register().isEmpty()) g_grabBoxClassRegistered = false;
-}
-
 }  // namespace
+
+void ForgetContainer(qintptr h) { Register().removeAll(h); }
 
 qintptr WindowHandle(QWidget* w) {
     if (!w) return 0;
@@ -129,7 +116,7 @@ bool PointOnOrInside(const WinRect& r, QPoint p) {
 }
 
 const QList<qintptr>& ContainerRegister() { return Register(); }
-bool GrabBoxClassRegistered() { return g_grabBoxClassRegistered; }
+bool GrabBoxClassRegistered() { return !Register().isEmpty(); }
 
 bool EnableDragContainer(QWidget* control, bool hookChildren, std::optional<bool> acceptDrops,
                          std::optional<bool> allowEdit, ClsEvents* events,
@@ -146,15 +133,11 @@ bool EnableDragContainer(QWidget* control, bool hookChildren, std::optional<bool
     if (acceptDrops) SetProp(control, "AcceptDragDrop", *acceptDrops ? 1 : 0);
     if (allowEdit) SetProp(control, "AllowEdit", *allowEdit ? 1 : 0);
     SetProp(control, "DragEnabled", 1);
-    g_grabBoxClassRegistered = true;
     m_CtrlDrag::CreateGrabBoxes(control);
     if (hookChildren) m_CtrlDrag::HookChildren(control);
 
-    // A drag under way ends with the container's drag record, which goes with it.
-    DestroyWatch().insert(h, QObject::connect(control, &QObject::destroyed, [h] {
-        DestroyWatch().remove(h);
-        DropFromRegister(h);
-    }));
+    // A container destroyed while enabled leaves the register, and a drag
+    // under way in it ends, with its drag record, which goes with it.
     return true;
 }
 
@@ -172,8 +155,7 @@ void ReleaseDragContainer(qintptr window) {
     QWidget* w = WindowFromHandle(window);
     if (!w) {
         // A container destroyed without being released: drop its entry.
-        DestroyWatch().remove(window);
-        DropFromRegister(window);
+        ForgetContainer(window);
         return;
     }
     if (!HasProp(w, "PrevWndProc")) return;
@@ -188,8 +170,6 @@ void ReleaseDragContainer(qintptr window) {
     Register().removeAll(window);
     m_CtrlDrag::UnhookChildren(w);
     m_CtrlDrag::DestroyGrabBoxes(w);
-    if (auto c = DestroyWatch().take(window)) QObject::disconnect(c);
-    if (Register().isEmpty()) g_grabBoxClassRegistered = false;
 }
 
 void ReleaseAllContainers() {
@@ -198,7 +178,7 @@ void ReleaseAllContainers() {
         ReleaseDragContainer(first);
         // An entry that releasing did not remove (its window lost its
         // records some other way) is dropped, so that this always ends.
-        if (!Register().isEmpty() && Register().first() == first) DropFromRegister(first);
+        if (!Register().isEmpty() && Register().first() == first) ForgetContainer(first);
     }
 }
 

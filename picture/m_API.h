@@ -67,6 +67,9 @@ void SetContainerEvents(QWidget* control, ClsEvents* events);
 void ReleaseDragControl(QWidget* control);
 void ReleaseDragContainer(qintptr window);
 void ReleaseAllContainers();
+// Takes a container out of the register without touching it (one that is
+// being destroyed).
+void ForgetContainer(qintptr window);
 
 // ---- Grid records ------------------------------------------------------
 void SetGridSize(QWidget* control, int size);

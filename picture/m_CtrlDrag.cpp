@@ -25,7 +25,8 @@ constexpr int kGrabHalf = 3;  // 7 / 2 rounded down
 // container, and a drag under way then ends with it.
 class DragRecord final : public QObject {
 public:
-    DragRecord(QWidget* container, const DragEnvironment& environment) : QObject(container), m_container(container) {
+    DragRecord(QWidget* container, const DragEnvironment& environment)
+        : QObject(container), m_container(container), m_handle(WindowHandle(container)) {
         setObjectName(QStringLiteral("m_CtrlDrag"));
         drag.Environment = environment;
     }
@@ -34,6 +35,7 @@ public:
 
 private:
     QWidget* m_container;
+    qintptr m_handle;
 };
 
 // The record is named in the container's "DragRecord" record.
@@ -81,6 +83,8 @@ void EndDragState(DragStateData& drag) {
 }
 
 DragRecord::~DragRecord() {
+    // Released, or going with its container: either way no longer enabled.
+    ForgetContainer(m_handle);
     // The container may be half destroyed already: only the drag's own
     // outline, capture and cursor are let go.
     DragStateData& d = drag.State;
