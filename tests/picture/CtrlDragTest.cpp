@@ -482,6 +482,24 @@ TEST(CtrlDrag, ReleasingDuringADragEndsItCleanly) {
     EXPECT_FALSE(DragStateIn(rig.P1).Dragging);
 }
 
+// A container that goes while enabled leaves the register at once, and a
+// drag under way in it lets go of the mouse, the cursor and the outline.
+TEST(CtrlDrag, AContainerDestroyedDuringADragLeavesTheRegisterAndEndsTheDrag) {
+    Rig rig;
+    Press(rig.P2, QPoint(20, 20));
+    ASSERT_TRUE(DragStateIn(rig.P1).Dragging);
+    const QPointer<InvertingOutline> outline = DragStateIn(rig.P1).ScreenDC;
+    ASSERT_FALSE(outline.isNull());
+    const qintptr h = WindowHandle(rig.P1);
+    delete rig.P1;
+    rig.P1 = nullptr;
+    rig.P2 = nullptr;
+    EXPECT_FALSE(ContainerRegister().contains(h));
+    EXPECT_FALSE(GrabBoxClassRegistered());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_TRUE(outline.isNull());
+}
+
 TEST(CtrlDrag, ReleaseAllEndsWhenARegisteredContainerIsGone) {
     Rig rig;
     auto* doomed = new Surface(rig.top.get());
