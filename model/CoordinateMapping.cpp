@@ -59,8 +59,8 @@ QString PixelToValueText(float px, float py, const AxisRange& range, QSize outer
     const GridGeometry g = GridGeometryOf(range, outerSize);
     double vx = range.Xmin, vy = range.Ymax;  // the grid's top-left value when there is no scale
     if (g.valid) {
-        vx = double(range.Xmin) + (double(px) - GridMargin) / double(g.sx);
-        vy = double(range.Ymax) - (double(py) - GridMargin) / double(g.sy);
+        vx = ValueXOf(px, range, g);
+        vy = ValueYOf(py, range, g);
     }
     if (!std::isfinite(vx)) vx = 0;
     if (!std::isfinite(vy)) vy = 0;
@@ -76,8 +76,8 @@ void ExactPixel(float vx, float vy, const AxisRange& range, const GridGeometry& 
     px = GridMargin;
     py = GridMargin;
     if (g.valid) {
-        px = (double(vx) - double(range.Xmin)) * double(g.sx) + GridMargin;
-        py = (double(range.Ymax) - double(vy)) * double(g.sy) + GridMargin;
+        px = PixelXOf(vx, range, g);
+        py = PixelYOf(vy, range, g);
     }
     if (!std::isfinite(px)) px = GridMargin;
     if (!std::isfinite(py)) py = GridMargin;

@@ -27,6 +27,21 @@ struct GridGeometry {
 
 GridGeometry GridGeometryOf(const AxisRange& range, QSize outerSize);
 
+// The mapping itself for a geometry with a scale, in 64 bits and unsnapped:
+// the grid's left edge (x = 20) is Xmin, its top edge (y = 20) is Ymax.
+inline double PixelXOf(double vx, const AxisRange& r, const GridGeometry& g) {
+    return (vx - double(r.Xmin)) * double(g.sx) + GridMargin;
+}
+inline double PixelYOf(double vy, const AxisRange& r, const GridGeometry& g) {
+    return (double(r.Ymax) - vy) * double(g.sy) + GridMargin;
+}
+inline double ValueXOf(double px, const AxisRange& r, const GridGeometry& g) {
+    return double(r.Xmin) + (px - GridMargin) / double(g.sx);
+}
+inline double ValueYOf(double py, const AxisRange& r, const GridGeometry& g) {
+    return double(r.Ymax) - (py - GridMargin) / double(g.sy);
+}
+
 // Converts the four axis texts as complete numbers; false if any is not one.
 bool AxisRangeFromTexts(const AxisTexts& texts, AxisRange& out);
 

@@ -41,8 +41,8 @@ std::optional<Place> AxisPlace(const QRect& pixels, const AxisRange& range, QSiz
     const GridGeometry g = GridGeometryOf(range, outerSize);
     if (!g.valid) return std::nullopt;
     Place p;
-    p.left = double(range.Xmin) + (double(pixels.left()) - GridMargin) / double(g.sx);
-    p.top = double(range.Ymax) - (double(pixels.top()) - GridMargin) / double(g.sy);
+    p.left = ValueXOf(pixels.left(), range, g);
+    p.top = ValueYOf(pixels.top(), range, g);
     p.width = double(pixels.width()) / double(g.sx);
     p.height = double(pixels.height()) / double(g.sy);
     return p;
@@ -53,8 +53,8 @@ std::optional<QRect> PixelPlace(const Place& place, const AxisRange& range, QSiz
     if (!g.valid || !SoundPlace(place)) return std::nullopt;
     const double limitX = 4.0 * std::max(1, outerSize.width()), limitY = 4.0 * std::max(1, outerSize.height());
     const auto within = [](double v, double lo, double hi) { return int(std::clamp(RoundHalfEven(v), lo, hi)); };
-    const int left = within((place.left - double(range.Xmin)) * double(g.sx) + GridMargin, -limitX, limitX);
-    const int top = within((double(range.Ymax) - place.top) * double(g.sy) + GridMargin, -limitY, limitY);
+    const int left = within(PixelXOf(place.left, range, g), -limitX, limitX);
+    const int top = within(PixelYOf(place.top, range, g), -limitY, limitY);
     const int width = within(place.width * double(g.sx), 1, limitX);
     const int height = within(place.height * double(g.sy), 1, limitY);
     return QRect(left, top, width, height);

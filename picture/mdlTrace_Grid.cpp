@@ -86,7 +86,7 @@ GridLines PlaceOnGrid(const std::vector<Polyline>& polylines, const GridPlacemen
             g.px = float(place.box.left() + q.x() * kx - 0.5);
             g.py = float(place.box.top() + q.y() * ky - 0.5);
             if (!std::isfinite(g.px) || !std::isfinite(g.py)) continue;
-            if (!ReadPair(PixelToValueText(g.px, g.py, r, place.surfaceOuter, place.tolerance), g.vx, g.vy)) continue;
+            if (!PixelToValue(g.px, g.py, r, place.surfaceOuter, place.tolerance, g.vx, g.vy)) continue;
             mapped.push_back(g);
             inside.push_back(g.vx >= r.Xmin && g.vx <= r.Xmax && g.vy >= r.Ymin && g.vy <= r.Ymax);
         }
