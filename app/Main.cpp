@@ -3,6 +3,7 @@
 #include "model/CoordinatesMod.h"
 #include "store/IniFile.h"
 #include "core/MainFrm.h"
+#include "document/Recovery.h"
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
@@ -61,13 +62,39 @@ private:
 }  // namespace
 
 void Main(const QByteArrayList& arguments) {
-    ShowMainWindow(arguments, CoordinatesMod::StartUp(QCoreApplication::applicationDirPath()));
+    ShowMainWindow(arguments, CoordinatesMod::StartUp(QCoreApplication::applicationDirPath()), Recovery::Folder());
 }
 
-MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings) {
+bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& folder) {
+    for (std::unique_ptr<LeftPicture>& left : LeftPicture::Find(folder)) {
+        const MsgAnswer answer =
+            MsgBox(&main,
+                   QStringLiteral("Dotwise was closed without saving the picture of ") + left->WrittenAtText() +
+                       QStringLiteral(". Restore it?"),
+                   QStringLiteral("Dotwise"), MsgIcon::Question, MsgButtons::YesNo);
+        if (answer == MsgAnswer::Yes) {
+            main.RestorePicture(left->Read());
+            // The restored picture's file is this program's recovery file now.
+            writer.Adopt(std::move(left));
+            // Others left behind are offered at the next start.
+            return true;
+        }
+        left->Delete();
+    }
+    return false;
+}
+
+MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings,
+                        const QString& recoveryFolder) {
     auto* main = new MainFrm(std::move(settings));
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
+    if (!recoveryFolder.isEmpty()) {
+        auto* writer = new RecoveryWriter(main->Document(), recoveryFolder, main);
+        // A clean end (Exit, or the window closed) takes the recovery file away.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, writer, &RecoveryWriter::Finish);
+        if (OfferLeftPictures(*main, *writer, recoveryFolder)) return main;
+    }
     if (arguments.size() < 2 || arguments.at(1).isEmpty()) return main;
 
     // The file is opened as named: a desktop names an existing file, whatever

@@ -5,9 +5,12 @@
 #include "model/CoordinatesMod.h"
 
 class MainFrm;
+class QString;
+class RecoveryWriter;
 
 // The program's start: reads the settings and shows the main window without
-// waiting for it, opening the document the command line names. arguments is
+// waiting for it, with the recovery files in the user's data folder
+// (Recovery::Folder), opening the document the command line names. arguments is
 // the command line as the system gave it, in bytes, once the toolkit has
 // taken its own options out. Called by main() once the QApplication exists.
 void Main(const QByteArrayList& arguments = {});
@@ -17,4 +20,14 @@ void Main(const QByteArrayList& arguments = {});
 // passes a .crd file it opens with the program. The argument's bytes are the
 // file's name as the file system has it, whether or not they are valid
 // text. Nothing else on the command line is read.
-MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings = {});
+//
+// With a recovery folder, the window's picture is kept in a recovery file
+// there while it holds unsaved work (RecoveryWriter), and first the pictures
+// left there by programs that are gone are offered, newest first: Yes
+// restores one as an unsaved, untitled picture (the document named on the
+// command line is then not opened, and the other pictures wait for the next
+// start), No deletes it. Without one (tests), nothing is kept.
+MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings = {},
+                        const QString& recoveryFolder = QString());
+// The question for each picture left in the folder; true when one was restored.
+bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& folder);

@@ -7,6 +7,7 @@
 #include "core/DrawingMod.h"
 #include "model/NumberText.h"
 #include "model/PictureDocument.h"
+#include "model/PictureHistory.h"
 #include "picture/m_CtrlDrag.h"
 #include "platform/CollapsibleFrame.h"
 #include "platform/GradientButton.h"
@@ -149,6 +150,7 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     : QMainWindow(parent), m_settings(std::move(settings)) {
     setObjectName(QStringLiteral("MainFrm"));
     m_document = new PictureDocument(this);
+    m_history = new PictureHistory(this);
     m_desktopGuard = new DesktopSizeGuard(this);
     // The classic dialog face is narrower than the mapper's default sans face;
     // its metric twin keeps the captions inside their design widths.
@@ -184,9 +186,15 @@ void MainFrm::BuildMenus() {
     action(file, mnuFileNew, "mnuFileNew", QStringLiteral("New"), &MainFrm::mnuFileNew_Click);
     action(file, mnuFileOpen, "mnuFileOpen", QStringLiteral("Open..."), &MainFrm::mnuFileOpen_Click);
     file->addSeparator();
+    action(file, mnuFileSave, "mnuFileSave", QStringLiteral("Save"), &MainFrm::mnuFileSave_Click);
     action(file, mnuSave, "mnuSave", QStringLiteral("Save as..."), &MainFrm::mnuSave_Click);
     file->addSeparator();
     action(file, mnuExit, "mnuExit", QStringLiteral("Exit"), &MainFrm::mnuExit_Click);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    action(edit, mnuUndo, "mnuUndo", QStringLiteral("Undo"), &MainFrm::mnuUndo_Click);
+    action(edit, mnuRedo, "mnuRedo", QStringLiteral("Redo"), &MainFrm::mnuRedo_Click);
 
     QMenu* exp = menuBar()->addMenu(QStringLiteral("Export"));
     exp->setObjectName(QStringLiteral("mnuExport"));
@@ -209,7 +217,10 @@ void MainFrm::BuildMenus() {
     // The keys desktop users expect; the menus show them beside the captions.
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuInstructions->setShortcut(QKeySequence(Qt::Key_F1));
 }
@@ -292,10 +303,10 @@ void MainFrm::BuildControls() {
         connect(box, &TextBox::KeyPress, this, [this, i](QChar key, bool& discard) { Text1_KeyPress(i, key, discard); });
         connect(box, &TextBox::KeyUp, this, [this, i](int key) { Text1_KeyUp(i, key); });
         connect(box, &TextBox::TextArrived, this, [this, i] { Text1_TextArrived(i); });
-        // The box writes every change of its text into the document at once,
-        // before any handler of the key that made it runs.
-        connect(box, &QLineEdit::textChanged, m_document,
-                [this, i](const QString& text) { m_document->SetAxisText(i, text); });
+        // The box writes every change of its text into the document at once
+        // (as an axis step, MainFrm_History.cpp), before any handler of the
+        // key that made it runs.
+        connect(box, &QLineEdit::textChanged, m_document, [this, i](const QString& text) { AxisBoxChanged(i, text); });
     }
 
     QWidget* plot = xF1[1];
@@ -393,9 +404,18 @@ void MainFrm::ShowDocument() {
         if (Text1[box]->text() != m_document->AxisText(box)) Text1[box]->setText(m_document->AxisText(box));
     });
     connect(m_document, &PictureDocument::coordinateCountChanged, this, [this] { RefreshCountLabel(); });
+    // The caption ends in the unsaved-work mark's place; a "[*]" of the
+    // title itself is doubled, so that the caption shows it as it stands.
+    auto caption = [](const QString& title) {
+        return QStringLiteral("Dotwise - ") + QString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
+               QStringLiteral("[*]");
+    };
     connect(m_document, &PictureDocument::fileTitleChanged, this,
-            [this](const QString& title) { setWindowTitle(QStringLiteral("Dotwise - ") + title); });
-    setWindowTitle(QStringLiteral("Dotwise - ") + m_document->FileTitle());
+            [this, caption](const QString& title) { setWindowTitle(caption(title)); });
+    setWindowTitle(caption(m_document->FileTitle()));
+    connect(m_document, &PictureDocument::unsavedWorkChanged, this, &QWidget::setWindowModified);
+    connect(m_history, &PictureHistory::changed, this, [this] { RefreshEditMenu(); });
+    RefreshEditMenu();
     // The picture box is moved and sized by the move-and-resize engine; the
     // document keeps its place.
     new GeometryWatcher(P2, [this] {
@@ -417,6 +437,8 @@ void MainFrm::Form_Load() {
     Text1[1]->setText(d.Ymin);
     Text1[2]->setText(d.Xmax);
     Text1[3]->setText(d.Ymax);
+    m_history->Clear();
+    m_document->MarkSaved();
     m_loaded = true;
 }
 
@@ -469,6 +491,10 @@ void MainFrm::Picture2_Resize() {
 }
 
 void MainFrm::closeEvent(QCloseEvent* e) {
+    if (!SaveFirst(Discard::Exit)) {
+        e->ignore();
+        return;
+    }
     QueryUnload();
     e->accept();
 }
@@ -503,6 +529,7 @@ void MainFrm::ApplyAxisRange() {
 }
 
 void MainFrm::Text1_GotFocus(int index) {
+    ++m_axisSession;  // what is typed from here on is one axis step
     TextBox* box = Text1[index];
     const int len = int(box->text().length());
     if (index == 0 || index == 1) {
@@ -536,6 +563,7 @@ void MainFrm::xF1_ExpandCollapse(int index) {
 
 void MainFrm::ResetALL() {
     m_document->ReplaceLines(EmptyLines());
+    m_history->Clear();  // its steps were steps of the picture that went
     {
         const QSignalBlocker block(Cbo);
         Cbo->clear();
@@ -560,11 +588,13 @@ void MainFrm::ResetALL() {
 }
 
 void MainFrm::mnuFileNew_Click() {
+    if (!SaveFirst(Discard::New)) return;
     ResetALL();
-    SetDocumentCaption(QStringLiteral("Untitled"));
+    SavedAs(QString(), QStringLiteral("Untitled"));
 }
 
 void MainFrm::mnuExit_Click() {
+    if (!SaveFirst(Discard::Exit)) return;
     // Ends the program at once, without the window's closing steps.
     QCoreApplication::exit(0);
 }

@@ -9,9 +9,11 @@
 //   MainFrm.cpp            layout, load, resize, axis boxes, reset, New, Exit, About
 //   MainFrm_Plotting.cpp   plotting, undo, the line and point lists, review and editing
 //   MainFrm_Documents.cpp  Open, Save as and the exports
+//   MainFrm_History.cpp    unsaved work: Save, the questions before a picture goes, Undo and Redo, a restored picture
 //   MainFrm_Picture.cpp    Load Picture, Lock, Hide and the move-and-resize engine
 //   MainFrm_Windows.cpp    the settings and help windows
 
+#include "document/CoordinateDocument.h"
 #include "model/CoordinatesMod.h"
 #include "model/PictureDocument.h"
 #include "platform/TextBox.h"  // the axis boxes, complete for the forms and tests that read them
@@ -35,6 +37,8 @@ class TwoStateButton;
 class CollapsibleFrame;
 class ClsEvents;
 class DesktopSizeGuard;
+class PictureHistory;
+class PictureStep;
 
 class MainFrm : public QMainWindow {
     Q_OBJECT
@@ -84,6 +88,19 @@ public:
     // through another path than its own name).
     void OpenDocument(const QString& path, const QString& fileTitle, const QString& shownPath = QString());
 
+    // ---- Unsaved work, Save, Undo and Redo (MainFrm_History.cpp) ---------
+    // The picture's undo steps since the last New or Open.
+    PictureHistory& History() { return *m_history; }
+    // What is about to replace or close the picture: File, Open... (and a
+    // document dropped on the window), File, New, and Exit or the close box.
+    enum class Discard { Open, New, Exit };
+    // Asks whether to save first, when the picture holds unsaved work and
+    // only then (Yes, No, Cancel). True when the caller may go on: Yes and
+    // saved (or nothing to save), or No.
+    bool SaveFirst(Discard why);
+    // A picture from a recovery file, shown as an unsaved, untitled picture.
+    void RestorePicture(CoordinateDocument::Contents picture);
+
     // ---- Background picture and the move-and-resize engine -------------
     void Allow_DragDropResize(int16_t iVal);
     void ChangeWindowStyleBit(QWidget* window, uint32_t Bit, bool Value);
@@ -104,7 +121,10 @@ public:
     void xF1_ExpandCollapse(int index);
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
+    void mnuFileSave_Click();
     void mnuSave_Click();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
     void mnuExit_Click();
     void mnuSend2CLipboard_Click();
     void mnuSend2Text_Click();
@@ -159,8 +179,11 @@ private:
 
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuExit = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
     QAction* mnuSend2CLipboard = nullptr;
     QAction* mnuSend2Text = nullptr;
     QAction* mnuSend2Word = nullptr;
@@ -177,12 +200,36 @@ private:
     };
     Selection Selected() const;
 
+    // How a save went: written, refused with "Nothing to save", or not
+    // written (the dialog cancelled, the overwrite declined, a failed write).
+    enum class SaveResult { Saved, NothingToSave, NotSaved };
+    SaveResult Save();    // File, Save
+    SaveResult SaveAs();  // File, Save as...
+    QByteArray DocumentBytes() const;  // the document Save and Save as write, dated today
+    // The picture's file is what the picture now holds: its path (where Save
+    // writes; empty for none), its title in the caption, no unsaved work.
+    void SavedAs(const QString& path, const QString& fileTitle);
+    // Fills the picture from a document read: the axis, the lines placed on
+    // the grid, the lists, the redraw.
+    void ShowReadPicture(CoordinateDocument::Contents& picture);
+    // Brings the lists and the grid in line with the picture after a step
+    // was undone or done again.
+    void ShowStep(const PictureStep& step);
+    // Clears the grid and draws the picture again as plotted, as the
+    // right-click undo does.
+    void DrawPlottedLines();
+    void RefreshEditMenu();
+    // A box's text changed: into the document as an axis step.
+    void AxisBoxChanged(int box, const QString& text);
+
     void BuildControls();
     void ShowDocument();  // connects the controls that show the document to its signals
     void BuildMenus();
     void RefreshCountLabel();
     CoordinatesMod::Settings m_settings;
     PictureDocument* m_document = nullptr;
+    PictureHistory* m_history = nullptr;
+    int m_axisSession = 0;  // counts the axis boxes' typing sessions, one per focus taken
     bool m_loaded = false;
     DesktopSizeGuard* m_desktopGuard = nullptr;  // keeps the window system's resizes within the desktop
     int m_cl1RowAtPress = -1;  // the point selected when the last press on cl1 began

@@ -34,6 +34,10 @@ const QString NoWordTitle = QStringLiteral("Document creation cancelled.");
 
 QString CountText(int n) { return NumberText(double(n)); }
 
+const QString SaveFailedText = QStringLiteral("The coordinates could not be saved as\n");
+const QString SaveFailedTail =
+    QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was.");
+
 }  // namespace
 
 QString MainFrm::GetCoordinatesString() const {
@@ -42,42 +46,45 @@ QString MainFrm::GetCoordinatesString() const {
 
 // ---- Save as ----------------------------------------------------------------
 
-void MainFrm::mnuSave_Click() {
+void MainFrm::mnuSave_Click() { SaveAs(); }
+
+MainFrm::SaveResult MainFrm::SaveAs() {
+    const bool nothing = m_document->LineCount() == 0;
     ExportFile::Command save;
-    save.nothingToWrite = m_document->LineCount() == 0;
+    save.nothingToWrite = nothing;
     save.chooseFile = [this] { return FileIObas::ShowCallerDialog(this, FileIObas::SaveCoordinatesDialog, m_settings.AppDir); };
     save.extension = QStringLiteral(".crd");
     save.bytes = [this](QByteArray& bytes, QString*) {
-        const QByteArray dateText =
-            CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
-        bytes = CoordinateDocument::Write(AxisBoxTexts(), m_document->Lines(), dateText);
+        bytes = DocumentBytes();
         return true;
     };
-    save.failedText = QStringLiteral("The coordinates could not be saved as\n");
-    save.failedTail = QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was.");
+    save.failedText = SaveFailedText;
+    save.failedTail = SaveFailedTail;
     save.title = QStringLiteral("Save as");
-    if (const std::optional<FileDialogResult> chosen = ExportFile::WriteChosenFile(this, save))
-        SetDocumentCaption(chosen->fileTitle);
+    const std::optional<FileDialogResult> chosen = ExportFile::WriteChosenFile(this, save);
+    if (nothing) return SaveResult::NothingToSave;
+    if (!chosen) return SaveResult::NotSaved;
+    SavedAs(FileIObas::WithExtension(chosen->path, save.extension), chosen->fileTitle);
+    return SaveResult::Saved;
+}
+
+QByteArray MainFrm::DocumentBytes() const {
+    const QByteArray dateText =
+        CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
+    return CoordinateDocument::Write(AxisBoxTexts(), m_document->Lines(), dateText);
 }
 
 // ---- Open -------------------------------------------------------------------
 
 void MainFrm::mnuFileOpen_Click() {
-    if (m_document->Changed() &&
-        MsgBox(this, SaveFirstText, SaveFirstTitle, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
-        mnuSave_Click();  // whatever comes of it, the open goes on
+    if (!SaveFirst(Discard::Open)) return;
     const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::OpenCoordinatesDialog, m_settings.AppDir);
     if (!chosen.confirmed) return;
     OpenDocument(FileIObas::WithExtension(chosen.path, QStringLiteral(".crd")), chosen.fileTitle);
 }
 
-void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const QString& shownPath) {
-    ResetALL();
-    CoordinateDocument::Contents document = CoordinateDocument::Read(path);
-    Text1[0]->setText(document.axis.Xmin);
-    Text1[1]->setText(document.axis.Ymin);
-    Text1[2]->setText(document.axis.Xmax);
-    Text1[3]->setText(document.axis.Ymax);
+void MainFrm::ShowReadPicture(CoordinateDocument::Contents& document) {
+    m_document->SetAxis(document.axis);
     // The points take their places on the grid of the axis just read.
     PlacePointsOnValues(document.lines, LiveAxis(), P1->OuterSize(), WithoutScale::GridCorner);
     m_document->ReplaceLines(std::move(document.lines));
@@ -95,7 +102,15 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const 
     cl1->setEnabled(true);
     if (n > 0) LineSelectionAction();
     RedrawCoordinates();
-    SetDocumentCaption(fileTitle);
+}
+
+void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const QString& shownPath) {
+    ResetALL();
+    CoordinateDocument::Contents document = CoordinateDocument::Read(path);
+    ShowReadPicture(document);
+    // Save writes where the file was read, unless it was read through
+    // another path than its own name (one that is no text): then Save asks.
+    SavedAs(shownPath.isEmpty() || shownPath == path ? path : QString(), fileTitle);
 
     if (document.unreadEntries > 0) {
         const int k = document.unreadEntries;

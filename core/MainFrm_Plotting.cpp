@@ -5,6 +5,8 @@
 #include "core/EditCoordfrm.h"
 #include "core/MainFrm.h"
 #include "model/NumberText.h"
+#include "model/PictureHistory.h"
+#include "model/PictureSteps.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
@@ -14,6 +16,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -157,7 +160,7 @@ void MainFrm::Draw_point(float x, float y) {
     const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
     float vx = 0, vy = 0;
     PixelToValue(x, y, LiveAxis(), P1->OuterSize(), m_settings.PointTolerance, vx, vy);
-    m_document->AddPoint(x, y, vx, vy);
+    m_history->Push(new PlotPointStep(*m_document, m_document->LineCount(), x, y, vx, vy));
     const Line& ln = m_document->Lines().back();
     const int n = ln.Count();
     {
@@ -176,22 +179,28 @@ void MainFrm::Draw_point(float x, float y) {
     P1->repaint(dirty.translated(P1->BorderWidth(), P1->BorderWidth()));
 }
 
+// Lines without points at the end go, then the last point of the line that
+// is last after them; one undo step ("Take Back Point"), so Redo brings them back.
 void MainFrm::undo_last() {
-    while (m_document->LineCount() >= 1) {
-        if (m_document->Lines().back().Count() >= 1) {
-            m_document->RemoveLastPoint();
-            P1->Cls();
-            if (BackgroundStamped()) StampBackgroundPicture();
-            const AxisRange r = LiveAxis();
-            DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
-            Draw_Line_arrays();
-            P1->Refresh();
-            return;
-        }
-        m_document->RemoveLastLine();
+    auto step = std::make_unique<TakeBackPointStep>(*m_document);
+    if (step->ChangesNothing()) return;
+    const bool takesPoint = step->TakesPoint();
+    const int lines = m_document->LineCount();
+    m_history->Push(step.release());
+    if (m_document->LineCount() != lines) {
         FillLineList();
         SelectLine(m_document->LineCount() - 1);
     }
+    if (takesPoint) DrawPlottedLines();
+}
+
+void MainFrm::DrawPlottedLines() {
+    P1->Cls();
+    if (BackgroundStamped()) StampBackgroundPicture();
+    const AxisRange r = LiveAxis();
+    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    Draw_Line_arrays();
+    P1->Refresh();
 }
 
 // ---- Review and editing ------------------------------------------------------
@@ -248,15 +257,17 @@ void MainFrm::cl1_DblClick() {
     if (bar < 0 || !ParseNumber(QStringView(result).left(bar), vx) || !ParseNumber(QStringView(result).mid(bar + 1), vy) ||
         !std::isfinite(vx) || !std::isfinite(vy))
         return;
-    m_document->EditPoint(s.line, s.point, vx, vy);
+    // With a tolerance the point moves onto its new values at once.
+    bool moved = false;
+    float px = 0, py = 0;
     if (m_settings.PointTolerance != 0) {
         const ValueToPixelMapping mapping(LiveAxis(), P1->OuterSize());
         if (mapping.HasScale()) {
-            float px = 0, py = 0;
             mapping.Place(vx, vy, px, py);
-            m_document->MovePoint(s.line, s.point, px, py);
+            moved = true;
         }
     }
+    m_history->Push(new EditPointStep(*m_document, s.line, s.point, vx, vy, moved, px, py));
     LineSelectionAction();
     RedrawCoordinates();
 }
@@ -264,7 +275,7 @@ void MainFrm::cl1_DblClick() {
 void MainFrm::cmd1_Click() {
     const Selection s = Selected();
     if (!s.line || !s.point) return;
-    m_document->RemovePoint(s.line, s.point);
+    m_history->Push(new RemovePointStep(*m_document, s.line, s.point));
     LineSelectionAction();
     RedrawCoordinates();
 }
@@ -276,7 +287,7 @@ void MainFrm::cmd2_Click() {
                          QLatin1Char('\n') + QStringLiteral("Are you sure you wish to continue?");
     if (MsgBox(this, text, QStringLiteral("Delete Line"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    m_document->RemoveLine(s.line);
+    m_history->Push(new RemoveLineStep(*m_document, s.line));
     FillLineList();
     if (m_document->LineCount() > 0) {
         SelectLine(0);

@@ -84,6 +84,7 @@ class TakeBackPointStep final : public PictureStep {
 public:
     explicit TakeBackPointStep(PictureDocument& document);
     bool ChangesNothing() const { return m_emptyLines == 0 && m_j == 0; }
+    bool TakesPoint() const { return m_j > 0; }
 
 private:
     void Apply() override;

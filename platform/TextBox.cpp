@@ -129,6 +129,21 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- Keys -----------------------------------------------------------------
 
+bool TextBox::event(QEvent* e) {
+    // The undo and redo keys belong to the window's Undo and Redo, where it
+    // has them: the box lets them go by as shortcuts. A window without them
+    // sends the key back to the box as a plain key press.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool ctrlY = k->key() == Qt::Key_Y && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+        if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) || ctrlY) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* e) {
     m_focusedByMouse = false;
     if (e->matches(QKeySequence::Paste)) {

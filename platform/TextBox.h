@@ -12,6 +12,8 @@
 //   brings the focus keeps the selection GotFocus made, as Tab does: the
 //   press does not move the cursor. A drag from that press selects as usual.
 // - KeyUp is raised with the key code of every released key.
+// - The undo and redo keys (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) go to the window's
+//   shortcuts for them; only where the window has none does the box get them.
 
 #include <QLineEdit>
 #include <QPoint>
@@ -37,6 +39,7 @@ Q_SIGNALS:
     void TextArrived();
 
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -61,7 +61,7 @@ protected:
     static QStringList Values(const MainFrm* w) { return PointValueTexts(*w); }
     // Caption, axis boxes, line and point lists, values and count, in one text.
     static std::string State(const MainFrm* w) {
-        QStringList t{w->windowTitle()};
+        QStringList t{Caption(*w)};
         t << AxisBoxTexts(*w) << LineEntries(*w) << PointItems(*w);
         t << Values(w);
         t << NumberText(double(w->Document().CoordinateCount()));
@@ -122,7 +122,7 @@ TEST_F(StartDocumentTest, TheFileIsOpenedAsNamedWhateverTheCaseOfItsExtension) {
     const QString path = Copy("sound.crd", "PICTURE.CRD");
     Copy("empty.crd", "PICTURE.CRD.crd");
     Started s({QStringLiteral("dotwise"), path});
-    EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - PICTURE.CRD"));
+    EXPECT_EQ(Caption(*s.w), QStringLiteral("Dotwise - PICTURE.CRD"));
     EXPECT_EQ(Values(s.w), QStringList{"3,4 -2,7.5"});
     EXPECT_TRUE(prompt.Records().isEmpty());
 }
@@ -134,7 +134,7 @@ TEST_F(StartDocumentTest, ARelativePathIsTakenFromTheCurrentFolder) {
     {
         Started s({QStringLiteral("dotwise"), QStringLiteral("sound.crd")});
         QDir::setCurrent(before);
-        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+        EXPECT_EQ(Caption(*s.w), QStringLiteral("Dotwise - sound.crd"));
         EXPECT_EQ(Values(s.w), QStringList{"3,4 -2,7.5"});
     }
     QDir::setCurrent(before);
@@ -144,12 +144,12 @@ TEST_F(StartDocumentTest, OnlyTheFirstArgumentIsRead) {
     const QString path = Copy("sound.crd", "sound.crd");
     {
         Started s({QStringLiteral("dotwise")});
-        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+        EXPECT_EQ(Caption(*s.w), QStringLiteral("Dotwise - Untitled"));
         EXPECT_EQ(LineCount(s->Document().Lines()), 0);
     }
     {
         Started s({QStringLiteral("dotwise"), path, QStringLiteral("--help"), path});
-        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+        EXPECT_EQ(Caption(*s.w), QStringLiteral("Dotwise - sound.crd"));
         EXPECT_EQ(LineCount(s->Document().Lines()), 1);
     }
     EXPECT_TRUE(prompt.Records().isEmpty());
@@ -168,7 +168,7 @@ TEST_F(StartDocumentTest, AFileThatIsNotThereOrNotAFileIsReportedAndTheWindowSta
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
         EXPECT_TRUE(prompt.Messages()[0].text.contains(QDir::toNativeSeparators(path)));
-        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+        EXPECT_EQ(Caption(*s.w), QStringLiteral("Dotwise - Untitled"));
         EXPECT_EQ(LineCount(s->Document().Lines()), 0);
         EXPECT_FALSE(MainFrmControls(*s.w).Cbo->isEnabled());
     }
@@ -199,7 +199,7 @@ TEST_F(StartDocumentTest, ANameInBytesThatAreNoUtf8OpensTheFileItNames) {
         const QByteArrayList arguments{"dotwise", folder + "caf\xe9.crd"};
         Started s(arguments);
         ASSERT_TRUE(s.w);
-        EXPECT_EQ(s->windowTitle().toStdString(), "Dotwise - caf\xef\xbf\xbd.crd");  // U+FFFD in UTF-8
+        EXPECT_EQ(Caption(*s.w).toStdString(), "Dotwise - caf\xef\xbf\xbd.crd");  // U+FFFD in UTF-8
         EXPECT_EQ(Values(s.w), QStringList{"3,4 -2,7.5"});
         EXPECT_EQ(AxisBoxTexts(*s.w), (QStringList{"-50", "-50", "50", "50"}));
         EXPECT_TRUE(prompt.Records().isEmpty());
@@ -237,7 +237,7 @@ TEST_F(StartDocumentTest, ANameInBytesThatAreNoUtf8OpensTheFileItNames) {
         Started s(arguments);
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_TRUE(prompt.Messages()[0].text.contains(shownFolder + QFile::decodeName(name)));
-        EXPECT_EQ(s->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+        EXPECT_EQ(Caption(*s.w), QStringLiteral("Dotwise - Untitled"));
         EXPECT_EQ(LineCount(s->Document().Lines()), 0);
     }
 }

@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(MainFrmTest, OpensWithTheControlsOfTheDesign) {
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - Untitled"));
     EXPECT_EQ(ui.PBar->height(), 36);
     EXPECT_EQ(ui.Picture2->width(), 169);
     EXPECT_EQ(ui.Picture2->y(), 36);
@@ -172,7 +172,8 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
         got << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral("|"));
     }
     EXPECT_EQ(got, (QStringList{
-                       "File: New|Open...|-|Save as...|-|Exit",
+                       "File: New|Open...|-|Save|Save as...|-|Exit",
+                       "Edit: Undo|Redo",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
                        "Send Coordinates to a PDF Worksheet...",
                        "Help: Instructions for use...|-|About this program...",
@@ -776,7 +777,7 @@ TEST_F(MainFrmTest, NewEmptiesThePicture) {
     Plot({{100, 100}, {150, 100}});
     w->SetDocumentCaption(QStringLiteral("picture.crd"));
     ui.mnuFileNew->trigger();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - Untitled"));
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(ui.Cbo->count(), 0);
     EXPECT_EQ(ui.cl1->count(), 0);

@@ -13,6 +13,7 @@
 #include "platform/TwoStateButton.h"
 #include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,8 +102,11 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
     } items[] = {
         {&MainFrmControls::mnuFileNew, "New", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {&MainFrmControls::mnuFileOpen, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {&MainFrmControls::mnuFileSave, "Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {&MainFrmControls::mnuSave, "Save as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {&MainFrmControls::mnuExit, "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {&MainFrmControls::mnuUndo, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {&MainFrmControls::mnuRedo, "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         {&MainFrmControls::mnuSend2CLipboard, "Send Coordinates to Clipboard", QKeySequence()},
         {&MainFrmControls::mnuSend2Text, "Send Coordinates  to a Text File", QKeySequence()},
         {&MainFrmControls::mnuSend2Word, "Send Coordinates to MS Word", QKeySequence()},
@@ -120,11 +125,14 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
     // action of the window has a key.
     QStringList titles;
     for (QAction* menu : w->menuBar()->actions()) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Export", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Export", "Help"}));
     int withKeys = 0;
     for (QAction* a : w->findChildren<QAction*>())
         if (!a->shortcut().isEmpty()) ++withKeys;
-    EXPECT_EQ(withKeys, 5);
+    EXPECT_EQ(withKeys, 8);
+    // Redo has the other desktop's key besides.
+    EXPECT_EQ(ui.mnuRedo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
 }
 
 TEST_F(ShortcutsTest, CtrlNEmptiesAPlottedPicture) {
@@ -135,9 +143,12 @@ TEST_F(ShortcutsTest, CtrlNEmptiesAPlottedPicture) {
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(ui.Cbo->count(), 0);
     EXPECT_FALSE(ui.Cbo->isEnabled());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - Untitled"));
     EXPECT_NE(ui.P1->Point(100, 100), PackRGB(255, 0, 0));
-    EXPECT_TRUE(prompt.Records().isEmpty());
+    // The plotted points were unsaved work: asked first (and answered No).
+    ASSERT_EQ(prompt.Records().size(), 1);
+    EXPECT_EQ(prompt.Records()[0].text,
+              QStringLiteral("Do you wish to save the current coordinate picture before starting a new one?"));
 }
 
 TEST_F(ShortcutsTest, CtrlOAndCtrlShiftSAskForTheirDocumentDialogs) {
@@ -148,19 +159,21 @@ TEST_F(ShortcutsTest, CtrlOAndCtrlShiftSAskForTheirDocumentDialogs) {
     ASSERT_EQ(prompt.FileDialogs().size(), 1);
     EXPECT_EQ(prompt.FileDialogs()[0].title, QStringLiteral(" Selec the coordinates file to open :"));
     EXPECT_FALSE(prompt.FileDialogs()[0].dialog.save);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - sound.crd"));
     EXPECT_EQ(LineCount(w->Document().Lines()), 1);
 
-    // Plain Ctrl+S is no command: there is no plain Save.
+    // Ctrl+S saves to the opened file, without a dialog.
+    QFile::resize(path, 0);
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(prompt.Records().size(), 1);
+    EXPECT_GT(QFileInfo(path).size(), 0);
 
     prompt.QueueCancel();
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(prompt.FileDialogs().size(), 2);
     EXPECT_EQ(prompt.FileDialogs()[1].title, QStringLiteral(" Save coordinates as:"));
     EXPECT_TRUE(prompt.FileDialogs()[1].dialog.save);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - sound.crd"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - sound.crd"));
 }
 
 TEST_F(ShortcutsTest, F1OpensTheHelpWindowModally) {
@@ -176,7 +189,7 @@ TEST_F(ShortcutsTest, F1OpensTheHelpWindowModally) {
 }
 
 TEST_F(ShortcutsTest, CtrlQEndsTheProgram) {
-    PlotTwoPoints();  // nothing asks about unsaved work
+    PlotTwoPoints();  // unsaved work: asked first, answered No
     QTimer::singleShot(0, w.get(), [&] { Press(Qt::Key_Q, Qt::ControlModifier); });
     // Only guards against a hang when the key does nothing.
     QTimer watchdog;
@@ -186,7 +199,9 @@ TEST_F(ShortcutsTest, CtrlQEndsTheProgram) {
     const int code = QCoreApplication::exec();
     watchdog.stop();
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(prompt.Records().isEmpty());
+    ASSERT_EQ(prompt.Records().size(), 1);
+    EXPECT_EQ(prompt.Records()[0].text,
+              QStringLiteral("Do you wish to save the current coordinate picture before closing Dotwise?"));
 }
 
 TEST_F(ShortcutsTest, TheSettingsButtonActsOnAMousePressOnly) {

@@ -110,13 +110,14 @@ TEST_F(DocumentCommandsTest, SaveAsWritesTheWholePictureUnderTheTypedName) {
     EXPECT_EQ(req.initialFolder, settings.AppDir);
     EXPECT_EQ(req.owner, w.get());
     EXPECT_TRUE(prompt.Messages().isEmpty());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - pic"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - pic"));
     const QByteArray today = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
     EXPECT_EQ(ReadAll(Path("pic.crd")), CoordinateDocument::Write(w->AxisBoxTexts(), w->Document().Lines(), today));
     EXPECT_TRUE(ReadAll(Path("pic.crd")).endsWith("\r\n\r\nFile Created - " + today));
     EXPECT_FALSE(QFile::exists(Path("pic")));
-    // Saving changes nothing else.
+    // Saving changes nothing else but the unsaved-work mark.
     EXPECT_TRUE(w->Document().Changed());
+    EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2", "Line 3"}));
 }
 
@@ -176,14 +177,14 @@ TEST_F(DocumentCommandsTest, OverwritingAsksFirstAndOnlyYesReplaces) {
         EXPECT_NE(ReadAll(Path(c.written)), old);
     }
     EXPECT_EQ(desktop.opened, QStringList{Path("pic.crd.txt")});
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - pic.crd"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - pic.crd"));
 }
 
 TEST_F(DocumentCommandsTest, AFailedSaveTellsTheUserAndKeepsTheOldFileAndThePicture) {
     PlotThreeLines();
     const QByteArray old = CoordinateDocument::Write(AxisTexts{}, EmptyLines(), "01/01/2020");
     WriteBytes(Path("pic.crd"), old);
-    const QString caption = w->windowTitle();
+    const QString caption = Caption(*w);
     const QStringList before = ValueTexts();
 
     // The disk is full: the file-size limit stops every write past 16 bytes.
@@ -209,7 +210,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveTellsTheUserAndKeepsTheOldFileAndThePict
     EXPECT_EQ(ReadAll(Path("pic.crd")), old);
     EXPECT_FALSE(QFile::exists(Path("pic.crd.txt")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"pic.crd"});
-    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(Caption(*w), caption);
     EXPECT_EQ(ValueTexts(), before);
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
@@ -226,14 +227,11 @@ TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     // Another axis in the boxes; the document's comes back.
     ui.Text1[2]->setText(QStringLiteral("10"));
 
+    // A picture without points is no work to lose: no question.
     prompt.Clear();
-    prompt.QueueAnswer(MsgAnswer::No);
     prompt.QueueFile(Path("three.crd"), QStringLiteral("three.crd"));
     ui.mnuFileOpen->trigger();
-    EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
-                                    " Selec the coordinates file to open :"}));
-    EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Save coordinates"));
-    EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(Asked(), (QStringList{" Selec the coordinates file to open :"}));
     EXPECT_FALSE(prompt.FileDialogs()[0].dialog.save);
     EXPECT_EQ(AxisBoxes(), (QStringList{"-50", "-50", "50", "50"}));
     EXPECT_EQ(ValueTexts(), values);
@@ -244,7 +242,7 @@ TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     EXPECT_TRUE(ui.Cbo->isEnabled());
     EXPECT_TRUE(ui.cl1->isEnabled());
     EXPECT_EQ(Points(), (QStringList{"(-34,30)", "(-14,30)", "(-14,5)"}));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - three.crd"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - three.crd"));
     EXPECT_EQ(w->Document().CoordinateCount(), 6);
     EXPECT_TRUE(w->Document().Changed());
     EXPECT_EQ(ui.P1->Point(200, 100), PackRGB(0, 0, 255));  // redrawn in blue
@@ -256,15 +254,14 @@ TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     EXPECT_EQ(w->GetCoordinatesString(), Listing3 + QStringLiteral("\r\n\r\n[line4]"));
 }
 
-TEST_F(DocumentCommandsTest, YesThenCancelledSaveStillShowsTheOpenDialog) {
+TEST_F(DocumentCommandsTest, YesThenCancelledSaveOpensNothing) {
     PlotThreeLines();
     prompt.QueueAnswer(MsgAnswer::Yes);
     prompt.QueueCancel();  // the save dialog
-    prompt.QueueCancel();  // the open dialog
     ui.mnuFileOpen->trigger();
+    // The work was not saved, so the open goes no further.
     EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
-                                    " Save coordinates as:", " Selec the coordinates file to open :"}));
-    // Cancelling the open leaves the picture as it was.
+                                    " Save coordinates as:"}));
     EXPECT_EQ(LineCount(w->Document().Lines()), 3);
     EXPECT_EQ(Entries(), (QStringList{"Line 1", "Line 2", "Line 3"}));
 
@@ -285,7 +282,7 @@ TEST_F(DocumentCommandsTest, OpenAddsTheExtensionCaseSensitively) {
     prompt.QueueFile(Path("PIC.CRD"));
     ui.mnuFileOpen->trigger();
     EXPECT_EQ(ValueTexts(), QStringList{"3,4 -2,7.5"});
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - PIC.CRD"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - PIC.CRD"));
 
     // Without PIC.CRD.crd the picture is empty on the default axis.
     QFile::remove(Path("PIC.CRD.crd"));
@@ -296,7 +293,7 @@ TEST_F(DocumentCommandsTest, OpenAddsTheExtensionCaseSensitively) {
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(Entries(), QStringList{});
     EXPECT_EQ(AxisBoxes(), (QStringList{"-50", "-50", "50", "50"}));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - PIC.CRD"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - PIC.CRD"));
     EXPECT_EQ(Asked(), (QStringList{"Do you wish to save the current coordinate picture before opening another?",
                                     " Selec the coordinates file to open :"}));
 }
@@ -360,7 +357,7 @@ TEST_F(DocumentCommandsTest, ClipboardAndTextFileGetTheSameListing) {
     EXPECT_FALSE(QFile::exists(Path("out")));
     EXPECT_FALSE(QFile::exists(Path("OUT.TXT")));
     // The caption belongs to documents only.
-    EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("out")));
+    EXPECT_FALSE(Caption(*w).contains(QStringLiteral("out")));
 }
 
 TEST_F(DocumentCommandsTest, ATextFileThatCannotBeShownIsStillWrittenAndTheUserIsTold) {

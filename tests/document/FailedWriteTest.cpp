@@ -14,6 +14,7 @@
 #include "support/FailingTarget.h"
 #include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
+#include "support/MainFrmProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST_P(MainWindowWriteFailure, TheUserIsToldTheOldFileIsKeptAndTheProgramGoesOn)
     const Command command = std::get<0>(GetParam());
     ASSERT_EQ(LineCount(w->Document().Lines()), 2);
     const QString picture = Values(w->Document().Lines());
-    const QString caption = w->windowTitle();
+    const QString caption = Caption(*w);
     const QString fileName = QString::fromLatin1(Info(command).fileName);
 
     // The file is there (or asking about it is refused): the user answers Yes to replacing it.
@@ -122,7 +123,7 @@ TEST_P(MainWindowWriteFailure, TheUserIsToldTheOldFileIsKeptAndTheProgramGoesOn)
     EXPECT_TRUE(messages[1].text.contains(target->Path())) << messages[1].text.toStdString();
     EXPECT_EQ(target->Changes(), "");
     EXPECT_EQ(Values(w->Document().Lines()), picture);
-    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(Caption(*w), caption);
     EXPECT_TRUE(desktop.opened.isEmpty());
 
     // The program goes on: the same command to a writable place works.
@@ -133,7 +134,7 @@ TEST_P(MainWindowWriteFailure, TheUserIsToldTheOldFileIsKeptAndTheProgramGoesOn)
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_EQ(target->Changes(), "");
     if (command == Command::SaveAs) {
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - ") + fileName);
+        EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - ") + fileName);
         EXPECT_EQ(Values(CoordinateDocument::Read(elsewhere).lines), picture);
     } else {
         EXPECT_EQ(desktop.opened, QStringList{elsewhere});

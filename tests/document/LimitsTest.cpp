@@ -13,6 +13,7 @@
 #include "platform/TwoStateButton.h"
 
 #include "support/MainFrmControls.h"
+#include "support/MainFrmProbe.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -108,7 +109,7 @@ TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     EXPECT_EQ(MainFrmControls(*w).Cbo->count(), MaxLines);
     EXPECT_EQ(MainFrmControls(*w).Cbo->itemText(MaxLines - 1), QStringLiteral("Line32767"));
     EXPECT_EQ(TotalPoints(w->Document().Lines()), 2);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - claims.crd"));
+    EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - claims.crd"));
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
 

@@ -48,7 +48,10 @@ struct MainFrmControls {
         find(XProg1, QStringLiteral("XProg1"));
         find(mnuFileNew, QStringLiteral("mnuFileNew"));
         find(mnuFileOpen, QStringLiteral("mnuFileOpen"));
+        find(mnuFileSave, QStringLiteral("mnuFileSave"));
         find(mnuSave, QStringLiteral("mnuSave"));
+        find(mnuUndo, QStringLiteral("mnuUndo"));
+        find(mnuRedo, QStringLiteral("mnuRedo"));
         find(mnuExit, QStringLiteral("mnuExit"));
         find(mnuSend2CLipboard, QStringLiteral("mnuSend2CLipboard"));
         find(mnuSend2Text, QStringLiteral("mnuSend2Text"));
@@ -80,7 +83,10 @@ struct MainFrmControls {
     QProgressBar* XProg1 = nullptr;
     QAction* mnuFileNew = nullptr;
     QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
     QAction* mnuSave = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuSend2CLipboard = nullptr;
     QAction* mnuSend2Text = nullptr;

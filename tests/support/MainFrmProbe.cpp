@@ -12,6 +12,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+QString Caption(const QWidget& w) {
+    const QString title = w.windowTitle();
+    QString shown;
+    for (qsizetype i = 0; i < title.size();) {
+        if (QStringView(title).mid(i).startsWith(u"[*][*]")) {
+            shown += QStringLiteral("[*]");
+            i += 6;
+        } else if (QStringView(title).mid(i).startsWith(u"[*]")) {
+            i += 3;
+        } else {
+            shown += title[i++];
+        }
+    }
+    return shown;
+}
+
 QStringList LineEntries(const MainFrm& w) {
     const MainFrmControls ui(w);
     QStringList t;

@@ -12,6 +12,12 @@
 class MainFrm;
 class QImage;
 class QRect;
+class QWidget;
+
+// The window's caption as the window shows it with no unsaved work: its
+// title with the "[*]" placeholder of the unsaved-work mark taken out (and
+// a doubled "[*][*]" read as the "[*]" it shows).
+QString Caption(const QWidget& w);
 
 // The entries of the line list Cbo, in order.
 QStringList LineEntries(const MainFrm& w);

@@ -1,0 +1,150 @@
+// Never losing work: File, Save; the question before a picture with unsaved
+// work is replaced or closed; Undo and Redo of the picture's steps; a picture
+// restored from a recovery file.
+#include "core/MainFrm.h"
+
+#include "document/FileIObas.h"
+#include "model/PictureHistory.h"
+#include "model/PictureSteps.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "platform/TextBox.h"
+#include "platform/TwoStateButton.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace {
+
+const QString SaveFirstTitle = QStringLiteral("Save coordinates");
+
+QString SaveFirstText(MainFrm::Discard why) {
+    switch (why) {
+        case MainFrm::Discard::Open:
+            return QStringLiteral("Do you wish to save the current coordinate picture before opening another?");
+        case MainFrm::Discard::New:
+            return QStringLiteral("Do you wish to save the current coordinate picture before starting a new one?");
+        case MainFrm::Discard::Exit:
+            return QStringLiteral("Do you wish to save the current coordinate picture before closing Dotwise?");
+    }
+    return QString();
+}
+
+}  // namespace
+
+// ---- The question before the picture goes ---------------------------------------
+
+bool MainFrm::SaveFirst(Discard why) {
+    if (!m_document->HasUnsavedWork()) return true;
+    switch (MsgBox(this, SaveFirstText(why), SaveFirstTitle, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+        case MsgAnswer::Yes: return Save() != SaveResult::NotSaved;  // "Nothing to save" goes on as No
+        case MsgAnswer::No: return true;
+        default: return false;  // Cancel and Esc change nothing
+    }
+}
+
+// ---- Save -------------------------------------------------------------------------
+
+void MainFrm::mnuFileSave_Click() { Save(); }
+
+MainFrm::SaveResult MainFrm::Save() {
+    const QString path = m_document->FilePath();
+    if (path.isEmpty()) return SaveAs();
+    if (m_document->LineCount() == 0) {
+        MsgBox(this, QStringLiteral("There are no lines created to be saved!"), QStringLiteral("Nothing to save"),
+               MsgIcon::Information);
+        return SaveResult::NothingToSave;
+    }
+    // The document's own file: no dialog and no overwrite question; the new
+    // document replaces it only once it is written in full.
+    QString error;
+    if (!FileIObas::WriteFileAtomically(path, DocumentBytes(), &error)) {
+        MsgBox(this,
+               QStringLiteral("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
+                   QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
+               QStringLiteral("Save"), MsgIcon::Error);
+        return SaveResult::NotSaved;
+    }
+    SavedAs(path, m_document->FileTitle());
+    return SaveResult::Saved;
+}
+
+void MainFrm::SavedAs(const QString& path, const QString& fileTitle) {
+    m_document->SetFilePath(path);
+    SetDocumentCaption(fileTitle);
+    m_document->MarkSaved();
+}
+
+// ---- A picture restored ---------------------------------------------------------------
+
+void MainFrm::RestorePicture(CoordinateDocument::Contents picture) {
+    ResetALL();
+    ShowReadPicture(picture);
+    m_document->SetFilePath(QString());
+    SetDocumentCaption(QStringLiteral("Untitled"));
+    m_document->MarkUnsaved();
+}
+
+// ---- Undo and Redo ----------------------------------------------------------------------
+
+void MainFrm::mnuUndo_Click() {
+    if (const PictureStep* step = m_history->Undo()) ShowStep(*step);
+}
+
+void MainFrm::mnuRedo_Click() {
+    if (const PictureStep* step = m_history->Redo()) ShowStep(*step);
+}
+
+void MainFrm::RefreshEditMenu() {
+    const QString undo = m_history->UndoText(), redo = m_history->RedoText();
+    mnuUndo->setText(undo.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + undo);
+    mnuRedo->setText(redo.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + redo);
+    mnuUndo->setEnabled(m_history->CanUndo());
+    mnuRedo->setEnabled(m_history->CanRedo());
+}
+
+void MainFrm::ShowStep(const PictureStep& step) {
+    // A step whose own command ends in Redraw Coordinates ends plotting, as
+    // that redraw would, before the lists are refilled.
+    if (step.ShownAs() == PictureStep::Shown::Redraw && m_document->Plotting()) Command4->PerformClick();
+
+    // The lists: renumbered when lines came or went (as after Remove Line),
+    // and the line the step was about selected; while plotting, the current
+    // line stays selected, since plotting adds to it.
+    const int n = m_document->LineCount();
+    if (Cbo->count() != n) FillLineList();
+    int entry = Cbo->currentIndex();
+    if (m_document->Plotting())
+        entry = n - 1;
+    else if (step.AboutLine() >= 1 && step.AboutLine() <= n)
+        entry = step.AboutLine() - 1;
+    else if (entry < 0 || entry >= n)
+        entry = n - 1;
+    SelectLine(entry);
+
+    switch (step.ShownAs()) {
+        case PictureStep::Shown::Lines: DrawPlottedLines(); break;
+        case PictureStep::Shown::Redraw: RedrawCoordinates(); break;
+        case PictureStep::Shown::Grid: {
+            const AxisRange r = LiveAxis();
+            DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, false);
+            P1->Refresh();
+            break;
+        }
+    }
+}
+
+// ---- The axis boxes' texts as steps --------------------------------------------------------
+
+void MainFrm::AxisBoxChanged(int box, const QString& text) {
+    // The document's own changes come back here through the boxes: nothing to do.
+    if (m_document->AxisText(box) == text) return;
+    if (!m_loaded || m_history->Applying()) {
+        m_document->SetAxisText(box, text);
+        return;
+    }
+    AxisTexts after = m_document->Axis();
+    QString* texts[4] = {&after.Xmin, &after.Ymin, &after.Xmax, &after.Ymax};
+    *texts[box] = text;
+    m_history->Push(new AxisStep(*m_document, m_document->Axis(), after, m_axisSession));
+}
