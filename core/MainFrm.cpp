@@ -188,6 +188,12 @@ void MainFrm::BuildMenus() {
     file->addSeparator();
     action(file, mnuFileSave, "mnuFileSave", QStringLiteral("Save"), &MainFrm::mnuFileSave_Click);
     action(file, mnuSave, "mnuSave", QStringLiteral("Save as..."), &MainFrm::mnuSave_Click);
+    action(file, mnuKeepPicture, "mnuKeepPicture", QStringLiteral("Keep Picture with Document"),
+           &MainFrm::mnuKeepPicture_Click);
+    file->addSeparator();
+    action(file, mnuPrintPreview, "mnuPrintPreview", QStringLiteral("Print Preview..."),
+           &MainFrm::mnuPrintPreview_Click);
+    action(file, mnuPrint, "mnuPrint", QStringLiteral("Print..."), &MainFrm::mnuPrint_Click);
     file->addSeparator();
     action(file, mnuExit, "mnuExit", QStringLiteral("Exit"), &MainFrm::mnuExit_Click);
 
@@ -206,6 +212,9 @@ void MainFrm::BuildMenus() {
            &MainFrm::mnuSend2Word_Click);
     action(exp, mnuSend2Pdf, "mnuSend2Pdf", QStringLiteral("Send Coordinates to a PDF Worksheet..."),
            &MainFrm::mnuSend2Pdf_Click);
+    action(exp, mnuSaveImage, "mnuSaveImage", QStringLiteral("Save Picture as Image..."),
+           &MainFrm::mnuSaveImage_Click);
+    BuildOutputMenus(file, exp);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -617,6 +626,7 @@ void MainFrm::DrawAxisGrid(float Xmin, float Xmax, float Ymin, float Ymax, bool 
 
 void MainFrm::Draw_Line_arrays() {
     m_document->SetCoordinateCount(int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::PlotColor)));
+    m_linesRedrawn = false;
     if (m_document->LineCount() == 0) return;
     RefreshCountLabel();
 }
@@ -631,6 +641,7 @@ void MainFrm::RedrawCoordinates() {
     if (m_settings.PointTolerance != 0) m_document->PlacePointsOnValues(r, P1->OuterSize());
     m_document->SetCoordinateCount(
         int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor)));
+    m_linesRedrawn = true;
     P1->Refresh();
     RefreshCountLabel();
 }

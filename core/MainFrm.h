@@ -12,15 +12,19 @@
 //   MainFrm_History.cpp    unsaved work: Save, the questions before a picture goes, Undo and Redo, a restored picture
 //   MainFrm_Picture.cpp    Load Picture, Lock, Hide and the move-and-resize engine
 //   MainFrm_Windows.cpp    the settings and help windows
+//   MainFrm_PicturesOut.cpp  the picture kept with its document, Save Picture
+//                          as Image, Print and Print Preview
 
 #include "document/CoordinateDocument.h"
 #include "model/CoordinatesMod.h"
 #include "model/PictureDocument.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextBox.h"  // the axis boxes, complete for the forms and tests that read them
 
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -28,6 +32,10 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QWidget;
+class QImage;
+namespace Worksheet {
+struct Picture;
+}
 class QCloseEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -130,6 +138,8 @@ public:
     void mnuSend2Text_Click();
     void mnuSend2Word_Click();
     void mnuSend2Pdf_Click();
+    // The picture as the worksheet takes it: its name, the axis texts and the lines.
+    Worksheet::Picture WorksheetPicture() const;
     void mnuInstructions_Click();
     void mnuAbout_Click();
     void LoadPictureCommand();  // Command2
@@ -137,6 +147,33 @@ public:
     void HideCommand();         // Command5
     // Runs when the window is about to close, whatever the reason.
     void QueryUnload();
+
+    // ---- Pictures in and out (MainFrm_PicturesOut.cpp) ---------------------
+    void mnuKeepPicture_Click();
+    void mnuSaveImage_Click();
+    void mnuPrintPreview_Click();
+    void mnuPrint_Click();
+    // Save as writes the prepared background picture beside the document.
+    bool KeepPictureWithDocument() const;
+    // Whether a save keeps a picture beside the document: the option is on
+    // and a picture is on the grid.
+    bool KeepsSidePicture() const;
+    // That picture as the side file's bytes; empty when none is kept.
+    QByteArray SidePictureBytes() const;
+    // The files a save of the document at documentPath writes together with
+    // it: the kept picture, when there is one. The message when one of them
+    // cannot be written is SideFailedText(), its path, an empty line, the
+    // reason and SideFailedTail().
+    QList<AtomicFile::FileBytes> SideFiles(const QString& documentPath) const;
+    static QString SideFailedText();
+    static QString SideFailedTail();
+    // After a save to path without a picture beside it: an old picture of
+    // the program's there belongs to the document replaced, and goes.
+    void RemoveStaleSidePicture(const QString& documentPath);
+    // Open: the picture kept beside the document at documentPath replaces
+    // the one on the grid, in its place and state; without one the picture
+    // stays as it is.
+    void RestoreSidePicture(const QString& documentPath);
 
     // ---- Window layout and events ------------------------------------------
     void Form_Load();
@@ -188,6 +225,10 @@ private:
     QAction* mnuSend2Text = nullptr;
     QAction* mnuSend2Word = nullptr;
     QAction* mnuSend2Pdf = nullptr;  // the printable worksheet (MainFrm_Worksheet.cpp)
+    QAction* mnuSaveImage = nullptr;     // "Save Picture as Image..." (MainFrm_PicturesOut.cpp)
+    QAction* mnuKeepPicture = nullptr;   // "Keep Picture with Document" (checkable, kept in Dotwise.ini)
+    QAction* mnuPrintPreview = nullptr;  // "Print Preview..."
+    QAction* mnuPrint = nullptr;         // "Print..."
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
 
@@ -226,6 +267,10 @@ private:
     void ShowDocument();  // connects the controls that show the document to its signals
     void BuildMenus();
     void RefreshCountLabel();
+    void BuildOutputMenus(class QMenu* file, class QMenu* exp);  // the items of MainFrm_PicturesOut.cpp
+    // The picture drawn in P2 becomes the document's, loaded, unlocked and
+    // shown on top of the grid (Load Picture's steps 3 to 8).
+    void PutPictureOnTop(const QImage& drawing);
     CoordinatesMod::Settings m_settings;
     PictureDocument* m_document = nullptr;
     PictureHistory* m_history = nullptr;
@@ -233,4 +278,7 @@ private:
     bool m_loaded = false;
     DesktopSizeGuard* m_desktopGuard = nullptr;  // keeps the window system's resizes within the desktop
     int m_cl1RowAtPress = -1;  // the point selected when the last press on cl1 began
+    bool m_linesRedrawn = false;  // the lines were last drawn in Redraw Coordinates' blue, not red
+    struct Output;                 // the printer and the last choices of the picture export and printing
+    std::shared_ptr<Output> m_output;
 };

@@ -8,6 +8,7 @@
 #include "document/CoordinateListing.h"
 #include "document/ExportFile.h"
 #include "document/FileIObas.h"
+#include "picture/SidePicture.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
@@ -60,6 +61,14 @@ MainFrm::SaveResult MainFrm::SaveAs() {
     };
     save.failedText = SaveFailedText;
     save.failedTail = SaveFailedTail;
+    // With "Keep Picture with Document" the background picture goes beside
+    // the document, saved together with it; the document's bytes are the same.
+    save.together = [this](const QString& path) { return SideFiles(path); };
+    save.togetherFailedText = SideFailedText();
+    save.togetherFailedTail = SideFailedTail();
+    save.afterWrite = [this](const QString& path) {
+        if (!KeepsSidePicture()) RemoveStaleSidePicture(path);
+    };
     save.title = QStringLiteral("Save as");
     const std::optional<FileDialogResult> chosen = ExportFile::WriteChosenFile(this, save);
     if (nothing) return SaveResult::NothingToSave;
@@ -108,6 +117,9 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const 
     ResetALL();
     CoordinateDocument::Contents document = CoordinateDocument::Read(path);
     ShowReadPicture(document);
+    // The picture kept beside the document, back in its place and state:
+    // part of what the file holds when it is marked saved.
+    RestoreSidePicture(path);
     // Save writes where the file was read, unless it was read through
     // another path than its own name (one that is no text): then Save asks.
     SavedAs(shownPath.isEmpty() || shownPath == path ? path : QString(), fileTitle);

@@ -37,8 +37,11 @@ void MainFrm::LoadPictureCommand() {
     delete manipulator.data();
     if (!handedOver) return;
     TakeHandedOverPicture(*P1, *P2, drawing);
+    PutPictureOnTop(drawing);
+}
 
-    // Loaded, unlocked and shown, in the box the hand-over gave it.
+void MainFrm::PutPictureOnTop(const QImage& drawing) {
+    // Loaded, unlocked and shown, in the box P2 has been given.
     m_document->SetBackgroundPicture(drawing, P2->geometry().translated(-P1->BorderWidth(), -P1->BorderWidth()));
     P1->Cls();
     ApplyAxisRange();

@@ -10,15 +10,21 @@
 
 #include <QApplication>
 
+Worksheet::Picture MainFrm::WorksheetPicture() const {
+    Worksheet::Picture picture;
+    picture.name = Worksheet::TitleFromCaption(QStringLiteral("Dotwise - ") + Document().FileTitle());
+    picture.axis = AxisBoxTexts();
+    picture.lines = Document().Lines();
+    return picture;
+}
+
 void MainFrm::mnuSend2Pdf_Click() {
     Worksheet::Picture picture;
     Worksheet::Choices choices;
     ExportFile::Command sheet;
     sheet.nothingToWrite = Document().LineCount() == 0;
     sheet.beforeDialog = [&] {
-        picture.name = Worksheet::TitleFromCaption(QStringLiteral("Dotwise - ") + Document().FileTitle());
-        picture.axis = AxisBoxTexts();
-        picture.lines = Document().Lines();
+        picture = WorksheetPicture();
         {
             WorksheetFrm form(picture, WorksheetFrm::ReadChoices(m_settings.SettingsPath), this);
             if (ShowModalDialog(form) != QDialog::Accepted) return false;

@@ -23,11 +23,26 @@ std::optional<FileDialogResult> WriteChosenFile(QWidget* owner, const Command& c
     // The new file replaces the old one only once it is written in full.
     QString error;
     QByteArray bytes;
-    if (!command.bytes(bytes, &error) || !FileIObas::WriteFileAtomically(path, bytes, &error)) {
+    if (!command.bytes(bytes, &error)) {
         MsgBox(owner, command.failedText + path + QStringLiteral("\n\n") + error + command.failedTail, command.title,
                MsgIcon::Error);
         return std::nullopt;
     }
+    QList<AtomicFile::FileBytes> files;
+    if (command.together) files = command.together(path);
+    files.append({path, bytes});
+    QString failed = path;
+    if (files.size() == 1 ? !FileIObas::WriteFileAtomically(path, bytes, &error)
+                          : !FileIObas::WriteFilesAtomically(files, &error, &failed)) {
+        if (failed != path)
+            MsgBox(owner, command.togetherFailedText + failed + QStringLiteral("\n\n") + error + command.togetherFailedTail,
+                   command.title, MsgIcon::Error);
+        else
+            MsgBox(owner, command.failedText + path + QStringLiteral("\n\n") + error + command.failedTail,
+                   command.title, MsgIcon::Error);
+        return std::nullopt;
+    }
+    if (command.afterWrite) command.afterWrite(path);
     // The opened file is the confirmation; the program does not wait for it.
     if (!command.writtenText.isEmpty() && !Desktop::Current().OpenWithDefaultProgram(path))
         MsgBox(owner,

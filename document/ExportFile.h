@@ -6,9 +6,11 @@
 // opening the new file with the desktop's default program. The commands keep
 // their own texts; the routine adds only what they share.
 
+#include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -35,6 +37,16 @@ struct Command {
     QString failedText;
     QString failedTail;
     QString title;
+    // Files saved together with the chosen one (the picture kept beside a
+    // document), given the chosen path: all of them and the chosen file are
+    // replaced, or none is. When one of them cannot be written the message is
+    // togetherFailedText, its path, an empty line, the reason and
+    // togetherFailedTail.
+    std::function<QList<AtomicFile::FileBytes>(const QString& path)> together;
+    QString togetherFailedText;
+    QString togetherFailedTail;
+    // Runs once the file has been written, with its path.
+    std::function<void(const QString& path)> afterWrite;
     // Set for an export: the written file is opened with the default program,
     // and when none starts the user is told: writtenText, the path and that
     // no program could be started to show the file.

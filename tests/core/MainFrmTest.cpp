@@ -172,10 +172,10 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
         got << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral("|"));
     }
     EXPECT_EQ(got, (QStringList{
-                       "File: New|Open...|-|Save|Save as...|-|Exit",
+                       "File: New|Open...|-|Save|Save as...|Keep Picture with Document|-|Print Preview...|Print...|-|Exit",
                        "Edit: Undo|Redo",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
-                       "Send Coordinates to a PDF Worksheet...",
+                       "Send Coordinates to a PDF Worksheet...|Save Picture as Image...",
                        "Help: Instructions for use...|-|About this program...",
                    }));
     ui.mnuAbout->trigger();

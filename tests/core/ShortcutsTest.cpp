@@ -111,6 +111,10 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
         {&MainFrmControls::mnuSend2Text, "Send Coordinates  to a Text File", QKeySequence()},
         {&MainFrmControls::mnuSend2Word, "Send Coordinates to MS Word", QKeySequence()},
         {&MainFrmControls::mnuSend2Pdf, "Send Coordinates to a PDF Worksheet...", QKeySequence()},
+        {&MainFrmControls::mnuSaveImage, "Save Picture as Image...", QKeySequence()},
+        {&MainFrmControls::mnuKeepPicture, "Keep Picture with Document", QKeySequence()},
+        {&MainFrmControls::mnuPrintPreview, "Print Preview...", QKeySequence()},
+        {&MainFrmControls::mnuPrint, "Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {&MainFrmControls::mnuInstructions, "Instructions for use...", QKeySequence(Qt::Key_F1)},
         {&MainFrmControls::mnuAbout, "About this program...", QKeySequence()},
     };
@@ -129,7 +133,7 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
     int withKeys = 0;
     for (QAction* a : w->findChildren<QAction*>())
         if (!a->shortcut().isEmpty()) ++withKeys;
-    EXPECT_EQ(withKeys, 8);
+    EXPECT_EQ(withKeys, 9);
     // Redo has the other desktop's key besides.
     EXPECT_EQ(ui.mnuRedo->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));

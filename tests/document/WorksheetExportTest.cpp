@@ -70,16 +70,18 @@ protected:
 
 }  // namespace
 
-TEST_F(WorksheetExportTest, IsTheLastExportItem) {
-    ASSERT_NE(MainFrmControls(m).mnuSend2Pdf, nullptr);
-    EXPECT_EQ(MainFrmControls(m).mnuSend2Pdf->objectName(), "mnuSend2Pdf");
-    EXPECT_EQ(MainFrmControls(m).mnuSend2Pdf->text(), "Send Coordinates to a PDF Worksheet...");
+TEST_F(WorksheetExportTest, ComesAfterTheWordProcessorAndBeforeThePictureExport) {
+    const MainFrmControls ui(m);
+    ASSERT_NE(ui.mnuSend2Pdf, nullptr);
+    EXPECT_EQ(ui.mnuSend2Pdf->objectName(), "mnuSend2Pdf");
+    EXPECT_EQ(ui.mnuSend2Pdf->text(), "Send Coordinates to a PDF Worksheet...");
     QList<QAction*> items;
     for (QAction* menu : m.menuBar()->actions())
         if (menu->text() == "Export") items = menu->menu()->actions();
-    ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.last(), MainFrmControls(m).mnuSend2Pdf);
-    EXPECT_EQ(items.value(items.size() - 2), MainFrmControls(m).mnuSend2Word);
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.value(items.size() - 2), ui.mnuSend2Pdf);
+    EXPECT_EQ(items.value(items.size() - 3), ui.mnuSend2Word);
+    EXPECT_EQ(items.last(), ui.mnuSaveImage);
 }
 
 TEST_F(WorksheetExportTest, WithoutLinesSaysThereIsNothingToSave) {

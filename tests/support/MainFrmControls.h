@@ -57,6 +57,10 @@ struct MainFrmControls {
         find(mnuSend2Text, QStringLiteral("mnuSend2Text"));
         find(mnuSend2Word, QStringLiteral("mnuSend2Word"));
         find(mnuSend2Pdf, QStringLiteral("mnuSend2Pdf"));
+        find(mnuSaveImage, QStringLiteral("mnuSaveImage"));
+        find(mnuKeepPicture, QStringLiteral("mnuKeepPicture"));
+        find(mnuPrintPreview, QStringLiteral("mnuPrintPreview"));
+        find(mnuPrint, QStringLiteral("mnuPrint"));
         find(mnuInstructions, QStringLiteral("mnuInstructions"));
         find(mnuAbout, QStringLiteral("mnuAbout"));
     }
@@ -92,6 +96,10 @@ struct MainFrmControls {
     QAction* mnuSend2Text = nullptr;
     QAction* mnuSend2Word = nullptr;
     QAction* mnuSend2Pdf = nullptr;
+    QAction* mnuSaveImage = nullptr;
+    QAction* mnuKeepPicture = nullptr;
+    QAction* mnuPrintPreview = nullptr;
+    QAction* mnuPrint = nullptr;
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
 };
