@@ -1,6 +1,7 @@
 #pragma once
-// The choice of what to print, shown among the print dialog's options and in
-// the print preview's bar: the picture as drawn, or the worksheet pages.
+// The choice of what to print, shown among the print dialog's options and
+// under the print preview's pages: the picture as drawn, or the worksheet
+// pages.
 
 #include "document/PrintOut.h"
 
@@ -11,8 +12,8 @@ class QRadioButton;
 class PrintOptionsFrm : public QWidget {
     Q_OBJECT
 public:
-    // Side by side (in the preview's bar) or one below the other (in the
-    // print dialog's options).
+    // Side by side (under the print preview's pages) or one below the other
+    // (in the print dialog's options).
     explicit PrintOptionsFrm(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
 
     PrintOut::Contents Contents() const;

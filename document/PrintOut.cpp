@@ -72,9 +72,9 @@ Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const 
     preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
     auto* choice = new PrintOptionsFrm(Qt::Horizontal);
     choice->SetContents(initial);
-    // The choice stands under the preview's bar of tools, above the pages.
+    // The choice stands below the pages, across the preview.
     if (auto* column = qobject_cast<QBoxLayout*>(preview.layout()))
-        column->insertWidget(1, choice);
+        column->addWidget(choice);
     else
         choice->setParent(&preview);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

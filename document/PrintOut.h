@@ -41,7 +41,7 @@ void SuitOrientation(QPrinter& printer, QSize pictureSize);
 std::optional<Contents> AskToPrint(QWidget* owner, QPrinter& printer, Contents initial);
 
 // The print preview, through Prompt: paint draws the pages of the contents
-// chosen in the preview's own bar (starting at `initial`), again whenever the
+// chosen below the pages (starting at `initial`), again whenever the
 // choice changes; the preview's print button prints them. Returns the last
 // choice.
 using PagePainter = std::function<bool(QPrinter& printer, Contents contents)>;
