@@ -34,6 +34,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 QImage Photo(int w, int h) {
@@ -406,4 +408,42 @@ TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
     EXPECT_EQ(pages, (QList<int>{worksheetPages, 1}));
     ASSERT_EQ(prompt.Windows().size(), 1);
     EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintPreviewDialog"));
+}
+
+TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
+    struct Case {
+        const char* what;
+        bool keep;
+        std::function<void(MainFrm&)> change;
+    } cases[] = {
+        {"lock", true, [](MainFrm& m) { QTest::mouseClick(m.Command3, Qt::LeftButton); }},
+        {"move", true, [](MainFrm& m) { m.P2->move(m.P2->pos() + QPoint(15, 5)); }},
+        {"size", true, [](MainFrm& m) { m.P2->resize(m.P2->size() + QSize(20, 10)); }},
+        {"hide", true,
+         [](MainFrm& m) {
+             QTest::mouseClick(m.Command3, Qt::LeftButton);
+             m.Document().SetChanged(false);  // (as after a save: only the hide is new)
+             QTest::mouseClick(m.Command5, Qt::LeftButton);
+         }},
+        {"lock, not kept", false, [](MainFrm& m) { QTest::mouseClick(m.Command3, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeWindow();
+        if (!c.keep) w->mnuKeepPicture->trigger();
+        PutPictureOnGrid(*w, Photo(80, 60), QRect(30, 30, 80, 60));
+        w->Document().SetChanged(false);
+        c.change(*w);
+        EXPECT_EQ(w->Document().Changed(), c.keep);
+    }
+    // Open putting a kept picture back is no change of its own.
+    MakeWindow();
+    Plot();
+    PutPictureOnGrid(*w, Photo(80, 60), QRect(30, 30, 80, 60));
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    SaveAs(Path("pic"));
+    MakeWindow();
+    Open(Path("pic.crd"));
+    ASSERT_TRUE(w->Document().BackgroundImage().Locked);
+    EXPECT_FALSE(w->Document().Changed());
 }
