@@ -81,6 +81,7 @@ void MainFrm::BuildOutputMenus(QMenu*, QMenu*) {
                              ? QStringLiteral("1")
                              : REGbas::ReadIniValue(kSection, kKeepKey, QStringLiteral("1"), 2, m_settings.SettingsPath);
     mnuKeepPicture->setChecked(kept != QLatin1String("0"));
+    m_document->SetBackgroundKept(KeepPictureWithDocument());
     mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // While the picture is kept with the document, a new picture, a move, a
     // new size, a lock or a hide is work that Save as would write.
@@ -94,6 +95,7 @@ void MainFrm::BuildOutputMenus(QMenu*, QMenu*) {
 bool MainFrm::KeepPictureWithDocument() const { return mnuKeepPicture && mnuKeepPicture->isChecked(); }
 
 void MainFrm::mnuKeepPicture_Click() {
+    m_document->SetBackgroundKept(KeepPictureWithDocument());
     if (!m_settings.SettingsPath.isEmpty())
         REGbas::WriteIniValue(kSection, kKeepKey, KeepPictureWithDocument() ? QStringLiteral("1") : QStringLiteral("0"),
                               m_settings.SettingsPath);

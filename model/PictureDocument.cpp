@@ -32,7 +32,26 @@ void PictureDocument::LinesChangedFrom(int first, bool content) {
 // ---- Unsaved work -------------------------------------------------------------
 
 bool PictureDocument::HasUnsavedWorkNow() const {
-    return m_totalPoints > 0 && !SameWork(m_axis, *m_lines, m_totalPoints, m_saved);
+    if (m_totalPoints == 0) return false;
+    return !SameWork(m_axis, *m_lines, m_totalPoints, m_saved) ||
+           (m_backgroundKept && !(CurrentBackground() == m_savedBackground));
+}
+
+PictureDocument::BackgroundState PictureDocument::CurrentBackground() const {
+    const BackgroundImageData& b = m_background;
+    return BackgroundState{b.Loaded, b.Locked, b.Hidden, b.Box, b.Loaded ? b.BackgroundDC.cacheKey() : 0};
+}
+
+void PictureDocument::SetBackgroundKept(bool kept) {
+    if (m_backgroundKept == kept) return;
+    m_backgroundKept = kept;
+    UpdateUnsavedWork();
+}
+
+void PictureDocument::BackgroundChanged() {
+    Q_EMIT backgroundChanged();
+    UpdateUnsavedWork();
+    Q_EMIT documentModified();
 }
 
 void PictureDocument::UpdateUnsavedWork() {
@@ -44,11 +63,13 @@ void PictureDocument::UpdateUnsavedWork() {
 
 void PictureDocument::MarkSaved() {
     m_saved = Values();
+    m_savedBackground = CurrentBackground();
     UpdateUnsavedWork();
 }
 
 void PictureDocument::MarkUnsaved() {
     m_saved = PictureValues{};
+    m_savedBackground = BackgroundState{};
     UpdateUnsavedWork();
 }
 
@@ -217,27 +238,23 @@ void PictureDocument::SetBackgroundPicture(const QImage& image, const QRect& box
     m_background.Loaded = true;
     m_background.Locked = false;
     m_background.Hidden = false;
-    Q_EMIT backgroundChanged();
-    Q_EMIT documentModified();
+    BackgroundChanged();
 }
 
 void PictureDocument::SetBackgroundBox(const QRect& box) {
     if (m_background.Box == box) return;
     m_background.Box = box;
-    Q_EMIT backgroundChanged();
-    Q_EMIT documentModified();
+    BackgroundChanged();
 }
 
 void PictureDocument::SetBackgroundLocked(bool locked) {
     if (m_background.Locked == locked) return;
     m_background.Locked = locked;
-    Q_EMIT backgroundChanged();
-    Q_EMIT documentModified();
+    BackgroundChanged();
 }
 
 void PictureDocument::SetBackgroundHidden(bool hidden) {
     if (m_background.Hidden == hidden) return;
     m_background.Hidden = hidden;
-    Q_EMIT backgroundChanged();
-    Q_EMIT documentModified();
+    BackgroundChanged();
 }

@@ -19,9 +19,8 @@
 // points at the end do not count (a line just started is no work), a
 // picture without a single point holds no work, and the date line is not
 // compared. Pixel positions are not saved, so Redraw Coordinates and a
-// resize are never unsaved work. A part that a later save writes besides
-// (such as a picture kept with the document) joins the comparison in
-// HasUnsavedWorkNow() and the saved state in MarkSaved().
+// resize are never unsaved work. The background picture counts while it is
+// kept with the document (SetBackgroundKept).
 //
 // The lines are shared with every Snapshot taken of them and copied only when
 // they change while a snapshot still holds them, so a snapshot is cheap and
@@ -135,6 +134,12 @@ public:
     // As MarkSaved, but the picture as it stands is not in any file (a
     // restored picture): every point of it is unsaved work.
     void MarkUnsaved();
+    // Whether Save as writes the background picture beside the document
+    // ("Keep Picture with Document"): then a new picture, another box, a
+    // lock or a hide since the last save or open is unsaved work too (a box
+    // in the grid's pixels: a resize of the window moves no picture).
+    bool BackgroundKept() const { return m_backgroundKept; }
+    void SetBackgroundKept(bool kept);
 
     // ---- The background picture ----------------------------------------------
     const BackgroundImageData& BackgroundImage() const { return m_background; }
@@ -168,6 +173,15 @@ private:
     void LinesChangedFrom(int first, bool content = true);
     bool HasUnsavedWorkNow() const;
     void UpdateUnsavedWork();
+    // The background picture as a save keeps it, to tell a change.
+    struct BackgroundState {
+        bool loaded = false, locked = false, hidden = false;
+        QRect box;
+        qint64 image = 0;  // the picture's cache key
+        bool operator==(const BackgroundState&) const = default;
+    };
+    BackgroundState CurrentBackground() const;
+    void BackgroundChanged();  // announces a change of the background picture
 
     std::shared_ptr<LineList> m_lines;
     int m_totalPoints = 0;  // of *m_lines, kept as the lines change
@@ -179,5 +193,7 @@ private:
     QString m_filePath;
     BackgroundImageData m_background;
     PictureValues m_saved;  // of the last save or open
+    BackgroundState m_savedBackground;
+    bool m_backgroundKept = false;
     bool m_unsaved = false;
 };

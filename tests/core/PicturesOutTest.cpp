@@ -416,21 +416,21 @@ TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
         bool keep;
         std::function<void(MainFrm&)> change;
     } cases[] = {
-        {"lock", true, [](MainFrm& m) { QTest::mouseClick(m.Command3, Qt::LeftButton); }},
-        {"move", true, [](MainFrm& m) { m.P2->move(m.P2->pos() + QPoint(15, 5)); }},
-        {"size", true, [](MainFrm& m) { m.P2->resize(m.P2->size() + QSize(20, 10)); }},
+        {"lock", true, [](MainFrm& m) { QTest::mouseClick(MainFrmControls(m).Command3, Qt::LeftButton); }},
+        {"move", true, [](MainFrm& m) { MainFrmControls(m).P2->move(MainFrmControls(m).P2->pos() + QPoint(15, 5)); }},
+        {"size", true, [](MainFrm& m) { MainFrmControls(m).P2->resize(MainFrmControls(m).P2->size() + QSize(20, 10)); }},
         {"hide", true,
          [](MainFrm& m) {
-             QTest::mouseClick(m.Command3, Qt::LeftButton);
+             QTest::mouseClick(MainFrmControls(m).Command3, Qt::LeftButton);
              m.Document().SetChanged(false);  // (as after a save: only the hide is new)
-             QTest::mouseClick(m.Command5, Qt::LeftButton);
+             QTest::mouseClick(MainFrmControls(m).Command5, Qt::LeftButton);
          }},
-        {"lock, not kept", false, [](MainFrm& m) { QTest::mouseClick(m.Command3, Qt::LeftButton); }},
+        {"lock, not kept", false, [](MainFrm& m) { QTest::mouseClick(MainFrmControls(m).Command3, Qt::LeftButton); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakeWindow();
-        if (!c.keep) w->mnuKeepPicture->trigger();
+        if (!c.keep) ui().mnuKeepPicture->trigger();
         PutPictureOnGrid(*w, Photo(80, 60), QRect(30, 30, 80, 60));
         w->Document().SetChanged(false);
         c.change(*w);
@@ -440,7 +440,7 @@ TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
     MakeWindow();
     Plot();
     PutPictureOnGrid(*w, Photo(80, 60), QRect(30, 30, 80, 60));
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(ui().Command3, Qt::LeftButton);
     SaveAs(Path("pic"));
     MakeWindow();
     Open(Path("pic.crd"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QImage>
 #include <QSize>
 #include <functional>
 
@@ -175,4 +176,57 @@ TEST(PictureValues, HoldTheValuesLineByLineWithoutPixels) {
     EXPECT_EQ(LinesWithWork(lines), 3);
     EXPECT_TRUE(SameWork(axis, lines, 3, v));
     EXPECT_FALSE(SameWork(AxisTexts{}, lines, 3, v));
+}
+
+TEST(UnsavedWork, TheBackgroundPictureCountsWhileItIsKeptWithTheDocument) {
+    QImage photo(8, 6, QImage::Format_RGB32);
+    photo.fill(qRgb(10, 20, 30));
+    QImage other = photo.copy();
+    other.setPixel(0, 0, qRgb(1, 2, 3));
+    struct Case {
+        const char* name;
+        bool locked;  // saved locked
+        std::function<void(PictureDocument&)> change;
+    };
+    const Case cases[] = {
+        {"a new picture", false, [&](PictureDocument& d) { d.SetBackgroundPicture(other, QRect(5, 5, 8, 6)); }},
+        {"moved", false, [](PictureDocument& d) { d.SetBackgroundBox(QRect(6, 5, 8, 6)); }},
+        {"sized", false, [](PictureDocument& d) { d.SetBackgroundBox(QRect(5, 5, 16, 12)); }},
+        {"locked", false, [](PictureDocument& d) { d.SetBackgroundLocked(true); }},
+        {"hidden", true, [](PictureDocument& d) { d.SetBackgroundHidden(true); }},
+    };
+    for (const bool kept : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (kept ? ", kept" : ", not kept"));
+            PictureDocument d;
+            d.SetBackgroundKept(kept);
+            MakeSaved(d);
+            d.SetBackgroundPicture(photo, QRect(5, 5, 8, 6));
+            EXPECT_EQ(d.HasUnsavedWork(), kept);  // a picture put on the grid
+            d.SetBackgroundLocked(c.locked);
+            d.MarkSaved();
+            ASSERT_FALSE(d.HasUnsavedWork());
+            QSignalSpy unsaved(&d, &PictureDocument::unsavedWorkChanged);
+            c.change(d);
+            EXPECT_EQ(d.HasUnsavedWork(), kept);
+            EXPECT_EQ(unsaved.count(), kept ? 1 : 0);
+            // Turning the option on or off counts it in or out at once.
+            d.SetBackgroundKept(!kept);
+            EXPECT_EQ(d.HasUnsavedWork(), !kept);
+        }
+    }
+    // Back where it was saved: no work. A picture on an empty grid holds none either.
+    PictureDocument d;
+    d.SetBackgroundKept(true);
+    MakeSaved(d);
+    d.SetBackgroundPicture(photo, QRect(5, 5, 8, 6));
+    d.MarkSaved();
+    d.SetBackgroundBox(QRect(9, 9, 8, 6));
+    EXPECT_TRUE(d.HasUnsavedWork());
+    d.SetBackgroundBox(QRect(5, 5, 8, 6));
+    EXPECT_FALSE(d.HasUnsavedWork());
+    PictureDocument empty;
+    empty.SetBackgroundKept(true);
+    empty.SetBackgroundPicture(photo, QRect(5, 5, 8, 6));
+    EXPECT_FALSE(empty.HasUnsavedWork());
 }
