@@ -56,15 +56,23 @@ MainFrm::SaveResult MainFrm::Save() {
         return SaveResult::NothingToSave;
     }
     // The document's own file: no dialog and no overwrite question; the new
-    // document replaces it only once it is written in full.
+    // document (and the picture kept beside it) replaces it only once it is
+    // written in full.
     QString error;
-    if (!FileIObas::WriteFileAtomically(path, DocumentBytes(), &error)) {
+    QList<AtomicFile::FileBytes> files = SideFiles(path);
+    files.append({path, DocumentBytes()});
+    QString failed = path;
+    if (files.size() == 1 ? !FileIObas::WriteFileAtomically(path, files.back().bytes, &error)
+                          : !FileIObas::WriteFilesAtomically(files, &error, &failed)) {
         MsgBox(this,
-               QStringLiteral("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
-                   QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
+               failed != path
+                   ? SideFailedText() + failed + QStringLiteral("\n\n") + error + SideFailedTail()
+                   : QStringLiteral("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
+                         QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
                QStringLiteral("Save"), MsgIcon::Error);
         return SaveResult::NotSaved;
     }
+    if (!KeepsSidePicture()) RemoveStaleSidePicture(path);
     SavedAs(path, m_document->FileTitle());
     return SaveResult::Saved;
 }

@@ -62,7 +62,6 @@ struct MainFrm::Output {
     std::unique_ptr<QPrinter> printer;
     PrintOut::Contents contents = PrintOut::Contents::Picture;
     ImageExportFrm::Choice image;
-    bool restoring = false;  // Open is putting a kept picture back
 
     // The printer, made at the first use with its page turned to suit the grid.
     QPrinter& Printer(QSize grid) {
@@ -81,13 +80,10 @@ void MainFrm::BuildOutputMenus(QMenu*, QMenu*) {
                              ? QStringLiteral("1")
                              : REGbas::ReadIniValue(kSection, kKeepKey, QStringLiteral("1"), 2, m_settings.SettingsPath);
     mnuKeepPicture->setChecked(kept != QLatin1String("0"));
+    // While the picture is kept, a new picture, a move, a new size, a lock or
+    // a hide is unsaved work: Save writes it.
     m_document->SetBackgroundKept(KeepPictureWithDocument());
     mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    // While the picture is kept with the document, a new picture, a move, a
-    // new size, a lock or a hide is work that Save as would write.
-    connect(m_document, &PictureDocument::backgroundChanged, this, [this] {
-        if (KeepPictureWithDocument() && !m_output->restoring) m_document->SetChanged(true);
-    });
 }
 
 // ---- The picture kept with its document -------------------------------------
@@ -161,10 +157,6 @@ void MainFrm::RestoreSidePicture(const QString& documentPath) {
     // The picture box at the kept place, filled smoothly from the picture,
     // as every stretch into it is.
     const QImage& image = read.state.image;
-    struct Restoring {
-        bool& flag;
-        ~Restoring() { flag = false; }
-    } restoring{m_output->restoring = true};
     const int border = P1->BorderWidth();
     P2->resize(box->size());
     P2->StretchCopy(0, 0, box->width(), box->height(), image, 0, 0, image.width(), image.height(), true);

@@ -145,7 +145,8 @@ TEST_F(PicturesOutTest, SaveKeepsThePictureBesideAndOpenBringsItBackInItsState) 
         prompt.Clear();
         SaveAs(at("pic"));
         ASSERT_TRUE(prompt.Messages().isEmpty()) << prompt.Messages().value(0).text.toStdString();
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - pic"));
+        EXPECT_EQ(w->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Dotwise - pic"));
+        EXPECT_FALSE(w->Document().HasUnsavedWork());
         const SidePicture::ReadResult side = SidePicture::Read(at("pic.crd.png"));
         ASSERT_EQ(side.outcome, SidePicture::Outcome::Read);
         EXPECT_EQ(side.state.image, picture);
@@ -192,6 +193,35 @@ TEST_F(PicturesOutTest, SaveKeepsThePictureBesideAndOpenBringsItBackInItsState) 
         EXPECT_EQ(w->Document().LineCount(), 2);
         EXPECT_EQ(ui().P1->Point(150, 125), PackRGB(0, 0, 255));
     }
+}
+
+TEST_F(PicturesOutTest, SaveWritesThePictureWhereTheDocumentWasOpenedFrom) {
+    MakeWindow();
+    Plot();
+    PictureOnGrid(Photo(120, 80), QRect(50, 60, 120, 80), false, false);
+    SaveAs(Path("pic"));
+    const SidePicture::Place first = SidePicture::Read(Path("pic.crd.png")).state.place;
+    // Moved and locked: unsaved work, which File, Save writes, picture and all.
+    ui().P2->move(ui().P2->pos() + QPoint(40, 30));
+    QTest::mouseClick(ui().Command3, Qt::LeftButton);
+    EXPECT_TRUE(w->Document().HasUnsavedWork());
+    prompt.Clear();
+    QAction* save = w->findChild<QAction*>(QStringLiteral("mnuFileSave"));
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    EXPECT_TRUE(prompt.Records().isEmpty());  // no dialog: the file it came from
+    EXPECT_FALSE(w->Document().HasUnsavedWork());
+    const SidePicture::ReadResult side = SidePicture::Read(Path("pic.crd.png"));
+    ASSERT_EQ(side.outcome, SidePicture::Outcome::Read);
+    EXPECT_TRUE(side.state.locked);
+    EXPECT_GT(side.state.place.left, first.left);
+    EXPECT_LT(side.state.place.top, first.top);
+    // With the option off, Save takes the kept picture away.
+    ui().mnuKeepPicture->trigger();
+    EXPECT_FALSE(w->Document().HasUnsavedWork());  // the picture no longer counts
+    save->trigger();
+    EXPECT_FALSE(QFile::exists(Path("pic.crd.png")));
+    EXPECT_TRUE(QFile::exists(Path("pic.crd")));
 }
 
 TEST_F(PicturesOutTest, ThePictureLiesUnderItsLinesInAWindowOfAnotherSize) {
@@ -291,7 +321,8 @@ TEST_P(FailedSidePictureSave, TellsTheUserAndKeepsBothOldFiles) {
         QStringLiteral("The background picture could not be saved beside the coordinates as\n") + target.Path()))
         << messages[1].text.toStdString();
     EXPECT_EQ(target.Changes(), "");
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_EQ(w->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Dotwise - Untitled"));
+    EXPECT_TRUE(w->Document().HasUnsavedWork());
     // The program goes on: a save to a writable place works.
     SaveAs(target.WritablePath(QStringLiteral("elsewhere")));
     EXPECT_TRUE(QFile::exists(target.WritablePath(QStringLiteral("elsewhere.crd.png"))));
@@ -422,7 +453,7 @@ TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
         {"hide", true,
          [](MainFrm& m) {
              QTest::mouseClick(MainFrmControls(m).Command3, Qt::LeftButton);
-             m.Document().SetChanged(false);  // (as after a save: only the hide is new)
+             m.Document().MarkSaved();  // (as after a save: only the hide is new)
              QTest::mouseClick(MainFrmControls(m).Command5, Qt::LeftButton);
          }},
         {"lock, not kept", false, [](MainFrm& m) { QTest::mouseClick(MainFrmControls(m).Command3, Qt::LeftButton); }},
@@ -431,10 +462,11 @@ TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
         SCOPED_TRACE(c.what);
         MakeWindow();
         if (!c.keep) ui().mnuKeepPicture->trigger();
+        Plot();
         PutPictureOnGrid(*w, Photo(80, 60), QRect(30, 30, 80, 60));
-        w->Document().SetChanged(false);
+        w->Document().MarkSaved();
         c.change(*w);
-        EXPECT_EQ(w->Document().Changed(), c.keep);
+        EXPECT_EQ(w->Document().HasUnsavedWork(), c.keep);
     }
     // Open putting a kept picture back is no change of its own.
     MakeWindow();
@@ -445,5 +477,5 @@ TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
     MakeWindow();
     Open(Path("pic.crd"));
     ASSERT_TRUE(w->Document().BackgroundImage().Locked);
-    EXPECT_FALSE(w->Document().Changed());
+    EXPECT_FALSE(w->Document().HasUnsavedWork());
 }
