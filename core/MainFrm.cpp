@@ -168,7 +168,12 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     Form_Load();
 }
 
-MainFrm::~MainFrm() = default;
+MainFrm::~MainFrm() {
+    // The history is deleted with the window's children, after this
+    // destructor: its last signals (the undo stack emptied) must not reach a
+    // window that is no longer one.
+    m_history->disconnect(this);
+}
 
 void MainFrm::BuildMenus() {
     auto action = [this](QMenu* menu, QAction*& member, const char* name, const QString& text, void (MainFrm::*slot)()) {
