@@ -1,13 +1,16 @@
 // Saving and opening the largest coordinate documents: 32767 points as 32767
 // lines of one point, or as one line of 32767 points; and a tenth of that,
 // to see that the cost grows linearly. Saves are timed with and without the
-// flushes to the disk that make them last (the settings file's too).
+// flushes to the disk that make them last (the settings file's too). The
+// floors: for an open, reading the same file, splitting its lines and
+// finding its keys; for a save, the same bytes written over a file in place.
 #include "store/IniFile.h"
 #include "store/REGbas.h"
 #include "core/MainFrm.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "BenchSyncs.h"
+#include "BenchTiming.h"
 #include "model/CoordinateMapping.h"
 #include "model/PictureModel.h"
 #include "document/CoordinateDocument.h"
@@ -19,6 +22,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace {
 
@@ -40,12 +45,18 @@ QTemporaryDir& BenchFolder() {
     return dir;
 }
 
+// The document of BenchLines, written once for the open cases.
+QString OpenDocumentPath(int points, bool onePerLine) {
+    const QString path = BenchFolder().filePath(QStringLiteral("open-%1-%2.crd").arg(points).arg(onePerLine));
+    if (!QFile::exists(path))
+        FileIObas::WriteFileAtomically(
+            path, CoordinateDocument::Write(AxisTexts{}, BenchLines(points, onePerLine), "21/12/2023"), nullptr);
+    return path;
+}
+
 void BM_DocumentOpen(benchmark::State& state) {
     const int points = int(state.range(0));
-    const bool onePerLine = state.range(1) != 0;
-    const QString path = BenchFolder().filePath(QStringLiteral("open-%1-%2.crd").arg(points).arg(onePerLine));
-    FileIObas::WriteFileAtomically(
-        path, CoordinateDocument::Write(AxisTexts{}, BenchLines(points, onePerLine), "21/12/2023"), nullptr);
+    const QString path = OpenDocumentPath(points, state.range(1) != 0);
     CoordinateDocument::Contents c;
     for (auto _ : state) {
         // Each open reads and parses the file afresh. Dropping the last parse
@@ -67,7 +78,37 @@ BENCHMARK(BM_DocumentOpen)
     ->Args({32767, 1})
     ->Args({3277, 0})
     ->Args({32767, 0})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(WallMs);
+
+// The floor for an open: the same file read, split into its lines, and on
+// each line the "=" of its key found, with nothing kept.
+void BM_DocumentOpenFloor(benchmark::State& state) {
+    const QString path = OpenDocumentPath(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("no file");
+        const QByteArray bytes = f.readAll();
+        const char* d = bytes.constData();
+        const char* const end = d + bytes.size();
+        qsizetype keys = 0, nameBytes = 0;
+        while (d < end) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(d, '\n', std::size_t(end - d)));
+            if (!lineEnd) lineEnd = end;
+            if (const void* eq = std::memchr(d, '=', std::size_t(lineEnd - d))) {
+                ++keys;
+                nameBytes += static_cast<const char*>(eq) - d;
+            }
+            d = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(keys);
+        benchmark::DoNotOptimize(nameBytes);
+    }
+}
+BENCHMARK(BM_DocumentOpenFloor)
+    ->ArgNames({"points", "onePerLine"})
+    ->Args({32767, 1})
+    ->Args({32767, 0})
+    ->Apply(WallMs);
 
 // state.range(2): 1 = with the flushes of the new file and its folder, as
 // the program saves; 0 = without them (the rest of the save on its own).
@@ -90,7 +131,15 @@ BENCHMARK(BM_DocumentSave)
     ->Args({32767, 1, 0})
     ->Args({32767, 0, 1})
     ->Args({32767, 0, 0})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(WallMs);
+
+// The document's bytes made from the picture, nothing written: the part of
+// a save that is the program's own.
+void BM_DocumentWrite(benchmark::State& state) {
+    const LineList lines = BenchLines(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(CoordinateDocument::Write(AxisTexts{}, lines, "21/12/2023"));
+}
+BENCHMARK(BM_DocumentWrite)->ArgNames({"points", "onePerLine"})->Args({32767, 1})->Args({32767, 0})->Apply(WallMs);
 
 // The floor for the saves: the same bytes written over a file in place,
 // without a new file, a rename or a flush.
@@ -108,7 +157,7 @@ BENCHMARK(BM_DocumentSaveFloor)
     ->ArgNames({"points", "onePerLine"})
     ->Args({32767, 1})
     ->Args({32767, 0})
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(WallMs);
 
 // The settings window's store: the five keys of the settings file, each
 // written through WriteIniValue (a whole file replaced per key), with and

@@ -52,12 +52,15 @@ struct Contents {
     bool readInPart = false;
 };
 
-// Reads the document at path through the INI routines. Never fails: missing
-// keys give their defaults (a file that is no document gives an empty picture
-// with the axis -50 to 50), counts are bounded to 32767 lines and 32767
-// points in all, and a point entry that is missing or not two numbers after
-// unscrambling is left out of its line. Of a file read only in part, every
-// entry that is not found counts as left out.
+// Reads the document at path in one pass over its bytes, by the rules and
+// within the limits of the INI layer that the INI routines read with (each
+// value cut to the width they are read with: 5 characters of an axis text,
+// 49 of any other). Never fails: missing keys give their defaults (a file
+// that is no document gives an empty picture with the axis -50 to 50),
+// counts are bounded to 32767 lines and 32767 points in all, and a point
+// entry that is missing or not two numbers after unscrambling is left out
+// of its line. Of a file read only in part, every entry that is not found
+// counts as left out.
 Contents Read(const QString& path);
 
 }  // namespace CoordinateDocument

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace FileIObas {
@@ -142,7 +143,16 @@ QByteArray ScrambleStream(qsizetype length) {
 void ScrambleInPlace(char* data, qsizetype length) {
     if (length <= CachedStream) {
         const auto& k = CachedKeyStream();
-        for (qsizetype i = 0; i < length; ++i) data[i] = char(static_cast<unsigned char>(data[i]) ^ k[std::size_t(i)]);
+        qsizetype i = 0;
+        // Eight bytes at a time, then the rest one by one.
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t text = 0, key = 0;
+            std::memcpy(&text, data + i, 8);
+            std::memcpy(&key, k.data() + i, 8);
+            text ^= key;
+            std::memcpy(data + i, &text, 8);
+        }
+        for (; i < length; ++i) data[i] = char(static_cast<unsigned char>(data[i]) ^ k[std::size_t(i)]);
         return;
     }
     const QByteArray k = ScrambleStream(length);

@@ -1,15 +1,18 @@
 // The coordinate document reader, the same path Open uses, over arbitrary
-// file bytes: no crash, no hang, and what it loads stays within the
-// picture's limits with finite values.
+// file bytes: no crash, no hang, what it loads stays within the picture's
+// limits with finite values, and it reads what the plain per-key reading
+// through the INI routines reads (support/DocumentReference), to the bit.
 #include "FuzzSupport.h"
 #include "store/IniFile.h"
 #include "model/PictureModel.h"
 #include "document/CoordinateDocument.h"
+#include "support/DocumentReference.h"
 
 #include <QDir>
 #include <QFile>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,5 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const QString* t : {&doc.axis.Xmin, &doc.axis.Ymin, &doc.axis.Xmax, &doc.axis.Ymax})
         if (t->size() > 5) std::abort();
+
+    const CoordinateDocument::Contents ref = DocumentReference::Read(path);
+    if (doc.axis.Xmin != ref.axis.Xmin || doc.axis.Ymin != ref.axis.Ymin || doc.axis.Xmax != ref.axis.Xmax ||
+        doc.axis.Ymax != ref.axis.Ymax || doc.unreadEntries != ref.unreadEntries || doc.readInPart != ref.readInPart ||
+        doc.lines.size() != ref.lines.size())
+        std::abort();
+    for (std::size_t k = 0; k < doc.lines.size(); ++k) {
+        const Line& a = doc.lines[k];
+        const Line& b = ref.lines[k];
+        if (a.ValueX.size() != b.ValueX.size() ||
+            std::memcmp(a.ValueX.data(), b.ValueX.data(), a.ValueX.size() * sizeof(float)) != 0 ||
+            std::memcmp(a.ValueY.data(), b.ValueY.data(), a.ValueY.size() * sizeof(float)) != 0)
+            std::abort();
+    }
     return 0;
 }

@@ -153,65 +153,91 @@ constexpr float kFloatPow10[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f,
 constexpr double kDoublePow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The value of a number text of the NumberPrefix form. A short one (its
-// digits a whole number that T holds exactly, and few enough decimals for an
-// exact power of ten) is one division of exact values, which IEEE arithmetic
-// rounds correctly, so it gives what the general conversion gives.
+// The value of a number text of the NumberPrefix form, text[begin, end),
+// whose digits (all of them, before and after the point) make the whole
+// number `digits` with `decimals` of them after the point; exact is false
+// when that number went past what T holds exactly. A short number is one
+// division of exact values, which IEEE arithmetic rounds correctly, so it
+// gives what the general conversion gives.
 template <typename T, typename View>
-T NumberOf(View text) {
-    constexpr std::uint64_t exactWhole = std::is_same_v<T, float> ? (1ull << 24) : (1ull << 53);
-    qsizetype i = 0;
-    const bool negative = text.size() > 0 && CharAt(text, 0) == u'-';
-    if (negative) ++i;
-    std::uint64_t digits = 0;
-    int decimals = 0;
-    bool inFraction = false;
-    for (; i < text.size(); ++i) {
-        const char16_t c = CharAt(text, i);
-        if (c == u'.') {
-            inFraction = true;
-            continue;
-        }
-        digits = digits * 10 + std::uint64_t(c - u'0');
-        if (digits > exactWhole) return ToNumber<T>(text);
-        if (inFraction) ++decimals;
-    }
-    T magnitude = 0;
+T NumberValue(View text, qsizetype begin, qsizetype end, std::uint64_t digits, int decimals, bool exact) {
+    const bool negative = CharAt(text, begin) == u'-';
     if constexpr (std::is_same_v<T, float>) {
-        if (decimals >= int(std::size(kFloatPow10))) return ToNumber<T>(text);
-        magnitude = T(digits) / kFloatPow10[decimals];
+        if (exact && decimals < int(std::size(kFloatPow10))) {
+            const T magnitude = T(digits) / kFloatPow10[decimals];
+            return negative ? -magnitude : magnitude;
+        }
     } else {
-        if (decimals >= int(std::size(kDoublePow10))) return ToNumber<T>(text);
-        magnitude = T(digits) / kDoublePow10[decimals];
+        if (exact && decimals < int(std::size(kDoublePow10))) {
+            const T magnitude = T(digits) / kDoublePow10[decimals];
+            return negative ? -magnitude : magnitude;
+        }
     }
-    return negative ? -magnitude : magnitude;
+    return ToNumber<T>(text.sliced(begin, end - begin));
+}
+
+// Reads the number that starts at text[i]: "-"? digits ("." digits)?, in
+// one pass. False when there is none there or its point has no digit
+// after it; else i is just past it and out its value.
+template <typename T, typename View>
+bool NumberAt(View text, qsizetype& i, T& out) {
+    constexpr std::uint64_t exactWhole = std::is_same_v<T, float> ? (1ull << 24) : (1ull << 53);
+    const qsizetype begin = i, n = text.size();
+    if (i < n && CharAt(text, i) == u'-') ++i;
+    std::uint64_t digits = 0;
+    bool exact = true;
+    int decimals = 0;
+    auto take = [&](char16_t c) {
+        if (exact) digits = digits * 10 + std::uint64_t(c - u'0');
+        if (digits > exactWhole) exact = false;
+    };
+    const qsizetype wholeStart = i;
+    for (; i < n && IsDigit(CharAt(text, i)); ++i) take(CharAt(text, i));
+    if (i == wholeStart) return false;
+    if (i < n && CharAt(text, i) == u'.') {
+        const qsizetype fractionStart = ++i;
+        for (; i < n && IsDigit(CharAt(text, i)); ++i) {
+            take(CharAt(text, i));
+            ++decimals;
+        }
+        if (i == fractionStart) return false;
+    }
+    out = NumberValue<T>(text, begin, i, digits, decimals, exact);
+    return true;
 }
 
 template <typename T, typename View>
 bool ParseComplete(View text, T& out) {
-    if (text.isEmpty() || NumberPrefix(text) != text.size()) return false;
-    out = NumberOf<T>(text);
-    return std::isfinite(out);
+    qsizetype i = 0;
+    T v = 0;
+    if (!NumberAt(text, i, v) || i != text.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 template <typename View>
 double LeadingNumberOf(View text) {
     qsizetype i = 0;
     while (i < text.size() && (CharAt(text, i) == u' ' || CharAt(text, i) == u'\t')) ++i;
+    // The longest number there: "5." and "5.x" give 5.
     const View rest = text.sliced(i);
     const qsizetype n = NumberPrefix(rest);
     if (n == 0) return 0;
-    const double v = NumberOf<double>(rest.first(n));
+    qsizetype end = 0;
+    double v = 0;
+    NumberAt(rest.first(n), end, v);
     return std::isfinite(v) ? v : 0;
 }
 
+// The pair split at its first ",": a number, the ",", a number, and
+// nothing else (a number never holds a ",", so the first one ends there).
 template <typename View>
 bool ReadPairOf(View text, float& x, float& y) {
-    qsizetype comma = 0;
-    while (comma < text.size() && CharAt(text, comma) != u',') ++comma;
-    if (comma == text.size()) return false;
+    qsizetype i = 0;
     float a = 0, b = 0;
-    if (!ParseComplete(text.first(comma), a) || !ParseComplete(text.sliced(comma + 1), b)) return false;
+    if (!NumberAt(text, i, a) || i == text.size() || CharAt(text, i) != u',') return false;
+    ++i;
+    if (!NumberAt(text, i, b) || i != text.size() || !std::isfinite(a) || !std::isfinite(b)) return false;
     x = a;
     y = b;
     return true;

@@ -8,7 +8,12 @@
 #include <QtGlobal>
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace IniFile {
 
@@ -68,6 +73,27 @@ constexpr std::array<unsigned char, 256> MakeLineTable() {
 }
 inline constexpr std::array<unsigned char, 256> kLineBytes = MakeLineTable();
 
+// The first byte at or after j in d[j, n) that ends a line or, while eq
+// is still -1, is "="; n when there is none. Sixteen bytes at a time where
+// the processor has SSE2.
+inline qsizetype NextLineByte(const char* d, qsizetype j, qsizetype n, qsizetype eq) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), equals = _mm_set1_epi8('=');
+    const __m128i wanted = eq < 0 ? equals : lf;
+    for (; j + 16 <= n; j += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + j));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                                          _mm_cmpeq_epi8(bytes, wanted));
+        if (const int mask = _mm_movemask_epi8(hits)) return j + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; j < n; ++j) {
+        const unsigned char kind = kLineBytes[static_cast<unsigned char>(d[j])];
+        if (kind == 1 || (kind == 2 && eq < 0)) return j;
+    }
+    return n;
+}
+
 // Calls f(LineInfo) for every line of d[0, n) until f returns false. Lines
 // end in CR LF, LF or CR. Each byte is looked at once to find both the end
 // of its line and the line's first "=".
@@ -75,13 +101,11 @@ template <typename F>
 void ForEachLine(const char* d, qsizetype n, F&& f) {
     qsizetype i = 0;
     while (i < n) {
-        qsizetype j = i;
         qsizetype eq = -1;
-        for (; j < n; ++j) {
-            const unsigned char kind = kLineBytes[static_cast<unsigned char>(d[j])];
-            if (kind == 0) continue;
-            if (kind == 1) break;
-            if (eq < 0) eq = j;
+        qsizetype j = NextLineByte(d, i, n, eq);
+        if (j < n && d[j] == '=') {
+            eq = j;
+            j = NextLineByte(d, j + 1, n, eq);
         }
         LineInfo line;
         line.content = {i, j};

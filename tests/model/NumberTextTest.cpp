@@ -1,5 +1,7 @@
 #include "model/NumberText.h"
 
+#include "support/DocumentReference.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,35 +16,6 @@
 
 namespace {
 std::string S(const QString& s) { return s.toStdString(); }
-
-// The rule for a float's text, the plain way: the shortest digits that read
-// back as the float (std::to_chars), or the float rounded to seven digits
-// when those are more than seven; then written out without an exponent,
-// trailing zeros dropped.
-std::string ReferenceText(float v) {
-    if (v == 0) return "0";
-    char sci[64];
-    char* end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
-    std::string text(sci, end);
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i)
-        if (text[i] >= '0' && text[i] <= '9') digits += text[i];
-    if (digits.size() > 7) {
-        end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 6).ptr;
-        text.assign(sci, end);
-        digits.clear();
-        for (std::size_t i = 0; i < text.find('e'); ++i)
-            if (text[i] >= '0' && text[i] <= '9') digits += text[i];
-    }
-    const int exponent = std::stoi(text.substr(text.find('e') + 1));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = v < 0 ? "-" : "";
-    const int whole = exponent + 1;  // digits before the point
-    if (whole <= 0) return out + "0." + std::string(std::size_t(-whole), '0') + digits;
-    if (int(digits.size()) <= whole) return out + digits + std::string(std::size_t(whole) - digits.size(), '0');
-    return out + digits.substr(0, std::size_t(whole)) + "." + digits.substr(std::size_t(whole));
-}
 
 std::string TextTo(float v) {
     char buf[64];
@@ -145,7 +118,7 @@ TEST(NumberText, FloatTextsAreTheShortestOfAtMostSevenDigitsWhateverTheWay) {
             EXPECT_EQ(TextTo(v), S(NumberText(v)));
             continue;
         }
-        ASSERT_EQ(TextTo(v), ReferenceText(v)) << "bits " << std::hex << std::bit_cast<std::uint32_t>(v);
+        ASSERT_EQ(TextTo(v), DocumentReference::NumberText(v)) << "bits " << std::hex << std::bit_cast<std::uint32_t>(v);
         ++checked;
     }
     EXPECT_GT(checked, 900000);
