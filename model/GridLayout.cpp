@@ -38,7 +38,8 @@ QFont LabelFont(int weight, bool italic, bool underline, int height, int width, 
         int height = -1, width = -1;
         int pixelSize = 0, stretch = 100;
     };
-    static Cached cache;
+    // One per thread: pictures are exported on several threads at once.
+    thread_local Cached cache;
     QFont f(QStringLiteral("Ariel"));
     f.setStyleHint(QFont::SansSerif);
     if (weight > 0) f.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
