@@ -29,6 +29,9 @@ enum class Paper { Locale, A4, Letter };
 enum class GridChoice { Fit, Axis };  // fit to the picture, or the whole axis range
 enum class Part { Worksheet, Key, Puzzle, PuzzleKey };
 
+// The longest heading a sheet takes, in characters.
+constexpr int MaxTitleLength = 120;
+
 // The first-quadrant levels: every point in 0..N.
 constexpr int Levels[] = {10, 15, 20, 25};
 

@@ -19,7 +19,7 @@ namespace {
 
 const QString kSection = QStringLiteral("Worksheet");
 constexpr int kPreviewBox = 400;   // the preview's side, in pixels
-constexpr int kTitleLength = 120;
+constexpr int kTitleLength = Worksheet::MaxTitleLength;
 
 // The title as the settings file keeps it: printable ASCII as it is, the rest
 // of its UTF-8 bytes (and "%") as %XX, so every title fits the file's single bytes.
