@@ -1,0 +1,622 @@
+#include "app/CommandLine.h"
+
+#include "app/CommandLine_Jobs.h"
+#include "app/NamedFile.h"
+#include "document/CoordinateDocument.h"
+#include "document/FileIObas.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+#include <unistd.h>
+
+namespace CommandLine {
+
+namespace {
+
+const QByteArray kProgram = "dotwise";
+
+// The toolkit's own options for the window, with one dash or two: they
+// leave the command line alone.
+const char* const kWindowOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet",
+    "widgetcount", "dialogs", "fontengine", "nograb", "dograb", "sync"};
+
+bool IsWindowOption(QByteArray name) {
+    const qsizetype equals = name.indexOf('=');
+    if (equals >= 0) name.truncate(equals);
+    for (const char* o : kWindowOptions)
+        if (name == o) return true;
+    return false;
+}
+
+// ---- The options -----------------------------------------------------------------
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the program's version.")};
+    QCommandLineOption force{QStringLiteral("force"), QStringLiteral("Replaces files that are there already.")};
+
+    QCommandLineOption text{QStringLiteral("export-text"),
+                            QStringLiteral("The plotting instruction of each document as a text file, as Export, "
+                                           "Send Coordinates to a Text File writes it."),
+                            QStringLiteral("OUT")};
+    QCommandLineOption worksheet{QStringLiteral("export-worksheet"),
+                                 QStringLiteral("The PDF worksheet of each document."), QStringLiteral("OUT")};
+    QCommandLineOption image{QStringLiteral("export-image"),
+                             QStringLiteral("Each document's picture as PNG or SVG, chosen by OUT's ending "
+                                            "(.png, .svg) or --format for a folder."),
+                             QStringLiteral("OUT")};
+    QCommandLineOption dots{QStringLiteral("dots"),
+                            QStringLiteral("A coordinate document of dots traced from each picture: the last "
+                                           "argument is OUT, the ones before it the pictures.")};
+
+    QCommandLineOption title{QStringLiteral("title"),
+                             QStringLiteral("Worksheet: the heading of the pupils' pages (default: Mystery "
+                                            "picture)."),
+                             QStringLiteral("TEXT")};
+    QCommandLineOption paper{QStringLiteral("paper"),
+                             QStringLiteral("Worksheet: a4, letter, or locale (the paper of the language "
+                                            "settings; the default)."),
+                             QStringLiteral("PAPER")};
+    QCommandLineOption grid{QStringLiteral("grid"),
+                            QStringLiteral("Worksheet: fit (the grid fitted to the picture; the default) or axis "
+                                           "(the whole axis range)."),
+                            QStringLiteral("GRID")};
+    QCommandLineOption level{QStringLiteral("level"),
+                             QStringLiteral("Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant "
+                                            "copy in 0 to that number."),
+                             QStringLiteral("LEVEL")};
+    QCommandLineOption pages{QStringLiteral("pages"),
+                             QStringLiteral("Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: "
+                                            "all four)."),
+                             QStringLiteral("LIST")};
+    QCommandLineOption ticks{QStringLiteral("ticks"), QStringLiteral("Worksheet: a tick box after every point.")};
+
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("Image: PNG pixels per pixel of the grid surface (default 1)."),
+                             QStringLiteral("N")};
+    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("Image: the PNG's width in pixels."),
+                             QStringLiteral("PX")};
+    QCommandLineOption noGrid{QStringLiteral("no-grid"), QStringLiteral("Image: without the grid lines and axes.")};
+    QCommandLineOption noNumbers{QStringLiteral("no-numbers"), QStringLiteral("Image: without the axes' numbers.")};
+    QCommandLineOption noPicture{QStringLiteral("no-picture"),
+                                 QStringLiteral("Image: without the background picture kept beside the document.")};
+    QCommandLineOption transparent{QStringLiteral("transparent"),
+                                   QStringLiteral("Image: no background colour behind the drawing.")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("Image: png (the default) or svg, for an OUT folder."),
+                              QStringLiteral("FORMAT")};
+
+    QCommandLineOption prepare{QStringLiteral("prepare"),
+                               QStringLiteral("Dots: line (Line Draw; the default), edge (Edge Draw) or copy "
+                                              "(Exact Copy, traced along its edges), with the picture "
+                                              "manipulator's first settings."),
+                               QStringLiteral("HOW")};
+    QCommandLineOption points{QStringLiteral("points"),
+                              QStringLiteral("Dots: the number of points in all, 10 to 2000 (default 150)."),
+                              QStringLiteral("N")};
+    QCommandLineOption trace{QStringLiteral("trace"),
+                             QStringLiteral("Dots: outline (the outlines of the shapes; the default) or centre (the "
+                                            "centre lines of thin strokes)."),
+                             QStringLiteral("HOW")};
+    QCommandLineOption axis{QStringLiteral("axis"),
+                            QStringLiteral("Dots: the axis range as whole numbers, minimums -100 to 0, maximums 0 "
+                                           "to 100 (default -50,50,-50,50)."),
+                            QStringLiteral("XMIN,XMAX,YMIN,YMAX")};
+    QCommandLineOption tolerance{QStringLiteral("tolerance"),
+                                 QStringLiteral("Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number "
+                                                "(the default)."),
+                                 QStringLiteral("T")};
+    QCommandLineOption gridSize{QStringLiteral("grid-size"),
+                                QStringLiteral("Dots and image: the grid surface's size in pixels (default: the "
+                                               "main window's first, %1x%2).")
+                                    .arg(FirstGridSize.width())
+                                    .arg(FirstGridSize.height()),
+                                QStringLiteral("WxH")};
+
+    void AddTo(QCommandLineParser& parser) const {
+        for (const QCommandLineOption* o :
+             {&help, &version, &text, &worksheet, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks,
+              &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &format, &prepare, &points, &trace, &axis,
+              &tolerance, &gridSize})
+            parser.addOption(*o);
+    }
+};
+
+// A command line that is not understood: the one line that says why.
+struct Usage {
+    QString why;
+};
+
+QString Dashed(const QCommandLineOption& o) { return QStringLiteral("--") + o.names().constLast(); }
+
+// A whole number in lo..hi, or a usage problem naming the option.
+int WholeNumber(const QString& text, const QCommandLineOption& o, int lo, int hi) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < lo || v > hi)
+        throw Usage{QStringLiteral("%1 wants a whole number from %2 to %3, not '%4'").arg(Dashed(o)).arg(lo).arg(hi).arg(text)};
+    return v;
+}
+
+// The argument as the toolkit reads it, and its bytes.
+struct Argument {
+    QString text;
+    QByteArray bytes;
+};
+
+// The bytes of an argument the parser hands back as text: its own when the
+// text reads back as them, otherwise those of the next argument not yet
+// taken that reads as the same text (a name in bytes that are no UTF-8).
+class ArgumentBytes {
+public:
+    explicit ArgumentBytes(const std::vector<Argument>& arguments) : m_arguments(arguments) {}
+    QByteArray Of(const QString& text) {
+        const QByteArray encoded = QFile::encodeName(text);
+        for (std::size_t i = 0; i < m_arguments.size(); ++i)
+            if (!m_taken.count(i) && m_arguments[i].text == text && m_arguments[i].bytes != encoded) {
+                m_taken.insert(i);
+                return m_arguments[i].bytes;
+            }
+        return encoded;
+    }
+
+private:
+    const std::vector<Argument>& m_arguments;
+    std::set<std::size_t> m_taken;
+};
+
+// One file to make.
+struct Job {
+    QByteArray input;     // the input's name, in bytes
+    QString shownInput;   // as messages name it
+    QString output;       // the file to write
+    QString error;        // why it was not written
+    bool written = false;
+};
+
+struct Plan {
+    Request request;
+    QString output;  // as given
+    bool folder = false;
+    std::vector<Job> jobs;
+    QString doneWord;  // "worksheets" and the like, for the last progress line
+};
+
+QString Extension(const Request& r) {
+    switch (r.command) {
+        case Command::Text: return QStringLiteral(".txt");
+        case Command::Worksheet: return QStringLiteral(".pdf");
+        case Command::Image: return r.svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+        case Command::Dots: return QStringLiteral(".crd");
+    }
+    return {};
+}
+
+QString DoneWord(const Request& r, int n) {
+    const bool one = n == 1;
+    switch (r.command) {
+        case Command::Text: return one ? QStringLiteral("text file") : QStringLiteral("text files");
+        case Command::Worksheet: return one ? QStringLiteral("worksheet") : QStringLiteral("worksheets");
+        case Command::Image: return one ? QStringLiteral("picture") : QStringLiteral("pictures");
+        case Command::Dots: return one ? QStringLiteral("coordinate file") : QStringLiteral("coordinate files");
+    }
+    return {};
+}
+
+// Reads the command line into a plan, or throws Usage. help and version
+// are answered by the caller.
+Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& bytes) {
+    Plan plan;
+    Request& r = plan.request;
+
+    // One command.
+    const std::pair<const QCommandLineOption*, Command> commands[] = {
+        {&o.text, Command::Text}, {&o.worksheet, Command::Worksheet}, {&o.image, Command::Image}, {&o.dots, Command::Dots}};
+    int given = 0;
+    for (const auto& [option, command] : commands)
+        if (parser.isSet(*option)) {
+            ++given;
+            r.command = command;
+        }
+    const QString oneOf = QStringLiteral("--export-text, --export-worksheet, --export-image or --dots");
+    if (given == 0) throw Usage{QStringLiteral("no command: give one of ") + oneOf};
+    if (given > 1) throw Usage{QStringLiteral("one command at a time: ") + oneOf};
+    for (const auto& [option, command] : commands)
+        if (command != Command::Dots && parser.values(*option).size() > 1)
+            throw Usage{Dashed(*option) + QStringLiteral(" is given more than once")};
+
+    // Each option belongs to its command.
+    const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
+        {Command::Worksheet, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks}},
+        {Command::Image, {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.format}},
+        {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance}},
+    };
+    for (const auto& [command, options] : belongs)
+        for (const QCommandLineOption* option : options)
+            if (command != r.command && parser.isSet(*option)) {
+                const QString owner = command == Command::Worksheet ? QStringLiteral("--export-worksheet")
+                                      : command == Command::Image   ? QStringLiteral("--export-image")
+                                                                    : QStringLiteral("--dots");
+                throw Usage{QStringLiteral("%1 goes with %2").arg(Dashed(*option), owner)};
+            }
+    if (parser.isSet(o.gridSize) && r.command != Command::Image && r.command != Command::Dots)
+        throw Usage{QStringLiteral("--grid-size goes with --export-image or --dots")};
+    for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.scale, &o.width,
+                                             &o.format, &o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance,
+                                             &o.gridSize})
+        if (parser.values(*option).size() > 1) throw Usage{Dashed(*option) + QStringLiteral(" is given more than once")};
+
+    r.force = parser.isSet(o.force);
+
+    // The command's choices.
+    if (r.command == Command::Worksheet) {
+        Worksheet::Choices& c = r.sheet;
+        if (parser.isSet(o.title)) {
+            c.title = parser.value(o.title).trimmed();
+            if (c.title.size() > Worksheet::MaxTitleLength)
+                throw Usage{QStringLiteral("--title takes at most %1 characters").arg(Worksheet::MaxTitleLength)};
+        }
+        if (parser.isSet(o.paper) && !Worksheet::ParsePaper(parser.value(o.paper), c.paper))
+            throw Usage{QStringLiteral("--paper is a4, letter or locale, not '%1'").arg(parser.value(o.paper))};
+        if (parser.isSet(o.grid) && !Worksheet::ParseGrid(parser.value(o.grid), c.grid))
+            throw Usage{QStringLiteral("--grid is fit or axis, not '%1'").arg(parser.value(o.grid))};
+        if (parser.isSet(o.level) && !Worksheet::ParseLevel(parser.value(o.level), c.level))
+            throw Usage{QStringLiteral("--level is drawn, 10, 15, 20 or 25, not '%1'").arg(parser.value(o.level))};
+        if (parser.isSet(o.pages) && !Worksheet::ParsePages(parser.value(o.pages), c))
+            throw Usage{QStringLiteral("--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'")
+                            .arg(parser.value(o.pages))};
+        c.ticks = parser.isSet(o.ticks);
+    }
+    if (r.command == Command::Image || r.command == Command::Dots) {
+        r.gridSize = FirstGridSize;
+        if (parser.isSet(o.gridSize)) {
+            const QStringList wh = parser.value(o.gridSize).split(QLatin1Char('x'));
+            if (wh.size() != 2)
+                throw Usage{QStringLiteral("--grid-size is a width and a height, such as 800x600, not '%1'")
+                                .arg(parser.value(o.gridSize))};
+            r.gridSize = QSize(WholeNumber(wh[0], o.gridSize, 2 * GridMargin + 1, ImageExport::MaxSide),
+                               WholeNumber(wh[1], o.gridSize, 2 * GridMargin + 1, ImageExport::MaxSide));
+        }
+    }
+    if (r.command == Command::Image) {
+        ImageExport::Options& image = r.image;
+        if (parser.isSet(o.scale) && parser.isSet(o.width)) throw Usage{QStringLiteral("give --scale or --width, not both")};
+        if (parser.isSet(o.scale)) {
+            bool ok = false;
+            const double s = parser.value(o.scale).toDouble(&ok);
+            if (!ok || !(s > 0) || s > 64)
+                throw Usage{QStringLiteral("--scale wants a number above 0 and at most 64, not '%1'").arg(parser.value(o.scale))};
+            image.scale = s;
+        }
+        if (parser.isSet(o.width))
+            image.scale = double(WholeNumber(parser.value(o.width), o.width, 1, ImageExport::MaxSide)) /
+                          (r.gridSize.width() - 2 * GridBorder);
+        image.grid = !parser.isSet(o.noGrid);
+        image.numbers = !parser.isSet(o.noNumbers);
+        image.picture = !parser.isSet(o.noPicture);
+        image.transparent = parser.isSet(o.transparent);
+        if (parser.isSet(o.format)) {
+            const QString f = parser.value(o.format).toLower();
+            if (f != QLatin1String("png") && f != QLatin1String("svg"))
+                throw Usage{QStringLiteral("--format is png or svg, not '%1'").arg(parser.value(o.format))};
+            r.svg = f == QLatin1String("svg");
+        }
+    }
+    if (r.command == Command::Dots) {
+        if (parser.isSet(o.prepare)) {
+            const QString p = parser.value(o.prepare).toLower();
+            if (p == QLatin1String("line"))
+                r.prepare = Prepare::Line;
+            else if (p == QLatin1String("edge"))
+                r.prepare = Prepare::Edge;
+            else if (p == QLatin1String("copy"))
+                r.prepare = Prepare::Copy;
+            else
+                throw Usage{QStringLiteral("--prepare is line, edge or copy, not '%1'").arg(parser.value(o.prepare))};
+        }
+        if (parser.isSet(o.points))
+            r.trace.points = WholeNumber(parser.value(o.points), o.points, mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints);
+        if (parser.isSet(o.trace)) {
+            const QString t = parser.value(o.trace).toLower();
+            if (t == QLatin1String("outline"))
+                r.trace.shape = mdlTrace::Shape::Outline;
+            else if (t == QLatin1String("centre") || t == QLatin1String("center"))
+                r.trace.shape = mdlTrace::Shape::Centre;
+            else
+                throw Usage{QStringLiteral("--trace is outline or centre, not '%1'").arg(parser.value(o.trace))};
+        }
+        if (parser.isSet(o.axis)) {
+            const QStringList v = parser.value(o.axis).split(QLatin1Char(','));
+            if (v.size() != 4)
+                throw Usage{QStringLiteral("--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not '%1'").arg(parser.value(o.axis))};
+            const int xmin = WholeNumber(v[0].trimmed(), o.axis, -100, 0), xmax = WholeNumber(v[1].trimmed(), o.axis, 0, 100);
+            const int ymin = WholeNumber(v[2].trimmed(), o.axis, -100, 0), ymax = WholeNumber(v[3].trimmed(), o.axis, 0, 100);
+            if (xmax <= xmin || ymax <= ymin) throw Usage{QStringLiteral("--axis needs each maximum above its minimum")};
+            r.axis.Xmin = NumberText(double(xmin));
+            r.axis.Xmax = NumberText(double(xmax));
+            r.axis.Ymin = NumberText(double(ymin));
+            r.axis.Ymax = NumberText(double(ymax));
+        }
+        if (parser.isSet(o.tolerance)) r.tolerance = int16_t(WholeNumber(parser.value(o.tolerance), o.tolerance, 0, 2));
+        r.dateText = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
+    }
+
+    // The output and the inputs.
+    QStringList inputs = parser.positionalArguments();
+    QString output;
+    if (r.command == Command::Dots) {
+        if (inputs.size() < 2) throw Usage{QStringLiteral("--dots wants one picture or more, then OUT")};
+        output = inputs.takeLast();
+    } else {
+        for (const auto& [option, command] : commands)
+            if (command == r.command) output = parser.value(*option);
+        if (inputs.isEmpty()) throw Usage{QStringLiteral("no coordinate file to export")};
+    }
+    if (output.isEmpty()) throw Usage{QStringLiteral("OUT is empty")};
+    plan.folder = output.endsWith(QLatin1Char('/'));
+    if (!plan.folder && inputs.size() > 1)
+        throw Usage{QStringLiteral("%1 files need an OUT folder, a name ending in \"/\"").arg(inputs.size())};
+    if (r.command == Command::Image && !plan.folder) {
+        const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+        const bool svg = output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+        if (!png && !svg) throw Usage{QStringLiteral("--export-image writes OUT.png or OUT.svg, or into a folder OUT/")};
+        if (parser.isSet(o.format) && r.svg != svg)
+            throw Usage{QStringLiteral("--format %1 does not go with %2").arg(parser.value(o.format), output)};
+        r.svg = svg;
+    }
+    if (r.command == Command::Image && r.svg && (parser.isSet(o.scale) || parser.isSet(o.width)))
+        throw Usage{QStringLiteral("an SVG drawing has the grid's size: --scale and --width are for PNG")};
+
+    const QByteArray outputBytes = bytes.Of(output);
+    plan.output = output;
+    for (const QString& input : inputs) {
+        Job job;
+        job.input = bytes.Of(input);
+        job.shownInput = input;
+        job.output = plan.folder ? output + QFileInfo(input).completeBaseName() + Extension(r) : output;
+        plan.jobs.push_back(std::move(job));
+    }
+    if (!plan.folder && QFile::encodeName(output) != outputBytes)
+        throw Usage{QStringLiteral("the name of OUT is not text in this system's encoding: %1").arg(output)};
+    return plan;
+}
+
+// ---- Running the jobs ----------------------------------------------------------------
+
+// What goes to standard error while the jobs run: the problems as they are
+// found, and on a terminal a line that shows how far the jobs are.
+class Report {
+public:
+    Report(const Console& console, int total) : m_console(console), m_total(total) {}
+
+    void Failed(const Job& job) {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        Clear();
+        m_console.err(kProgram + ": " + job.shownInput.toLocal8Bit() + ": " + job.error.toLocal8Bit() + '\n');
+        Show();
+    }
+    void Finished() {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        ++m_done;
+        Clear();
+        Show();
+    }
+    void End(int failed, const QString& doneWord, const QString& output) {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        Clear();
+        const int written = m_total - failed;
+        if (failed > 0)
+            m_console.err(kProgram + ": " + QByteArray::number(failed) + " of " + QByteArray::number(m_total) +
+                          " files failed; " + QByteArray::number(written) + " written\n");
+        else if (m_console.errIsTerminal)
+            m_console.err(QByteArray::number(written) + ' ' + doneWord.toLocal8Bit() + " written to " +
+                          output.toLocal8Bit() + '\n');
+    }
+
+private:
+    void Clear() {
+        if (m_shown) m_console.err("\r\033[K");
+        m_shown = false;
+    }
+    void Show() {
+        if (!m_console.errIsTerminal || m_done >= m_total) return;
+        m_console.err(QByteArray::number(m_done) + '/' + QByteArray::number(m_total) + " files");
+        m_shown = true;
+    }
+
+    const Console& m_console;
+    const int m_total;
+    std::mutex m_lock;
+    int m_done = 0;
+    bool m_shown = false;
+};
+
+// The checks that need no work: outputs named twice, an input written over,
+// files that are there already.
+void CheckOutputs(Plan& plan) {
+    std::set<QString> outputs;
+    for (Job& job : plan.jobs) {
+        const QString absolute = QFileInfo(job.output).absoluteFilePath();
+        if (!outputs.insert(absolute).second) {
+            job.error = QStringLiteral("another file given is written to %1 as well; this one was not").arg(job.output);
+            continue;
+        }
+        if (QFileInfo(job.shownInput).absoluteFilePath() == absolute) {
+            job.error = QStringLiteral("would be written over by its own output");
+            continue;
+        }
+        if (!plan.request.force && FileIObas::FileExists(job.output))
+            job.error = QStringLiteral("%1 is there already (--force replaces it)").arg(job.output);
+    }
+}
+
+void RunJob(const Request& request, Job& job) {
+    if (!job.error.isEmpty()) return;
+    QByteArray bytes;
+    QString error;
+    {
+        const NamedFile input(job.input);
+        if (!MakeFile(request, input, bytes, error)) {
+            job.error = error;
+            return;
+        }
+    }
+    // Another program may have made the file meanwhile.
+    if (!request.force && FileIObas::FileExists(job.output)) {
+        job.error = QStringLiteral("%1 is there already (--force replaces it)").arg(job.output);
+        return;
+    }
+    if (!FileIObas::WriteFileAtomically(job.output, bytes, &error)) {
+        job.error = QStringLiteral("%1 could not be written: %2").arg(job.output, error);
+        return;
+    }
+    job.written = true;
+}
+
+int RunPlan(Plan& plan, const Console& console) {
+    if (plan.folder && !QDir().mkpath(plan.output)) {
+        console.err(kProgram + ": the folder " + plan.output.toLocal8Bit() + " could not be made\n");
+        return FileFailed;
+    }
+    CheckOutputs(plan);
+    Report report(console, int(plan.jobs.size()));
+    const Request& request = plan.request;
+    QtConcurrent::blockingMap(plan.jobs, [&](Job& job) {
+        RunJob(request, job);
+        if (!job.written) report.Failed(job);
+        report.Finished();
+    });
+    int failed = 0;
+    for (const Job& job : plan.jobs) failed += job.written ? 0 : 1;
+    report.End(failed, DoneWord(request, int(plan.jobs.size()) - failed), plan.output);
+    return failed > 0 ? FileFailed : Done;
+}
+
+QByteArray HelpText(const QCommandLineParser& parser) {
+    // The parser's list of the options, without its own usage line.
+    QString options = parser.helpText();
+    const qsizetype at = options.indexOf(QLatin1String("Options:"));
+    if (at >= 0) options = options.mid(at);
+    const QString usage = QStringLiteral(
+        "Usage: dotwise [FILE.crd]              the window, with the document opened\n"
+        "       dotwise --export-text OUT DOC.crd...\n"
+        "       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]\n"
+        "                                       [--level LEVEL] [--pages LIST] [--ticks]\n"
+        "       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]\n"
+        "                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]\n"
+        "       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]\n"
+        "                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]\n"
+        "\n"
+        "Dotwise's exports, and dots from pictures, without the window. An OUT that ends in \"/\" is a\n"
+        "folder: each input gives a file there with its name (DOC.crd gives OUT/DOC.pdf). Many files are\n"
+        "made at once, on all the processor's cores; a file that cannot be read is named and the others\n"
+        "are still made. Files that are there already are kept unless --force is given. Exit status: 0\n"
+        "when every file was written, 1 when one or more were not, 2 for a command line not understood.\n"
+        "\n"
+        "Examples:\n"
+        "  dotwise --export-worksheet sheets/ pictures/*.crd\n"
+        "  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4\n"
+        "  dotwise --export-text owl.txt owl.crd\n"
+        "  dotwise --export-image owl.png owl.crd --width 2000\n"
+        "  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30\n"
+        "\n");
+    return (usage + options).toLocal8Bit();
+}
+
+}  // namespace
+
+bool Wanted(const QByteArrayList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray& a = arguments.at(i);
+        if (a == "--") return false;
+        if (a.size() < 2 || a.at(0) != '-') continue;
+        const QByteArray name = a.mid(a.startsWith("--") ? 2 : 1);
+        if (!IsWindowOption(name)) return true;
+    }
+    return false;
+}
+
+Console ProcessConsole() {
+    Console c;
+    c.out = [](const QByteArray& b) {
+        std::fwrite(b.constData(), 1, std::size_t(b.size()), stdout);
+        std::fflush(stdout);
+    };
+    c.err = [](const QByteArray& b) {
+        std::fwrite(b.constData(), 1, std::size_t(b.size()), stderr);
+        std::fflush(stderr);
+    };
+    c.errIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    return c;
+}
+
+int Run(const QByteArrayList& arguments, const Console& console) {
+    std::vector<Argument> args;
+    QStringList texts;
+    for (const QByteArray& a : arguments) {
+        args.push_back(Argument{QFile::decodeName(a), a});
+        texts << args.back().text;
+    }
+    if (texts.isEmpty()) texts << QString::fromLatin1(kProgram);
+
+    QCommandLineParser parser;
+    const Options options;
+    options.AddTo(parser);
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The documents, or the pictures then OUT."),
+                                 QStringLiteral("FILE..."));
+    auto usage = [&](const QString& why) {
+        console.err(kProgram + ": " + why.toLocal8Bit() + " (dotwise --help lists the options)\n");
+        return BadUsage;
+    };
+    if (!parser.parse(texts)) return usage(parser.errorText());
+    if (parser.isSet(options.help)) {
+        console.out(HelpText(parser));
+        return Done;
+    }
+    if (parser.isSet(options.version)) {
+        console.out("Dotwise " DOTWISE_VERSION "\n");
+        return Done;
+    }
+    ArgumentBytes bytes(args);
+    Plan plan;
+    try {
+        plan = Read(options, parser, bytes);
+    } catch (const Usage& u) {
+        return usage(u.why);
+    }
+    return RunPlan(plan, console);
+}
+
+int Main(int argc, char** argv) {
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
+    // The offscreen platform, whatever the environment or the arguments name:
+    // the commands draw into files and need no display.
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : platform, platform, offscreen, nullptr};
+    int toolkitArgc = 3;
+    QGuiApplication app(toolkitArgc, toolkitArgv);
+    QGuiApplication::setApplicationName(QStringLiteral("Dotwise"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
+    return Run(arguments, ProcessConsole());
+}
+
+}  // namespace CommandLine

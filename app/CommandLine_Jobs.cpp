@@ -1,0 +1,169 @@
+#include "app/CommandLine_Jobs.h"
+
+#include "app/NamedFile.h"
+#include "core/DotsFrm.h"
+#include "document/CoordinateDocument.h"
+#include "document/CoordinateListing.h"
+#include "model/CoordinateMapping.h"
+#include "model/GridLayout.h"
+#include "model/NumberText.h"
+#include "model/PictureDocument.h"
+#include "picture/HandOver.h"
+#include "picture/PictureFile.h"
+#include "picture/SidePicture.h"
+#include "picture/mdlFilter.h"
+#include "store/IniFile.h"
+
+#include <QFileInfo>
+
+namespace CommandLine {
+
+namespace {
+
+bool Unreadable(const NamedFile& input, QString& error) {
+    if (input.readable) return false;
+    error = QStringLiteral("cannot be read: there is no such file, or it is no file that can be read");
+    return true;
+}
+
+// The document as File, Open... reads it; false for one that cannot be read
+// or is damaged (the window opens what it can of such a file and says so:
+// here nothing is made of it).
+bool ReadDocument(const NamedFile& input, CoordinateDocument::Contents& document, QString& error) {
+    if (Unreadable(input, error)) return false;
+    document = CoordinateDocument::Read(input.readPath);
+    const int k = document.unreadEntries;
+    if (k == 0) return true;
+    error = NumberText(double(k)) + (k == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries")) +
+            QStringLiteral(" of this coordinate file could not be read: ") +
+            (document.readInPart
+                 ? QStringLiteral("it goes on past the first %1 MiB and %2 entries that are read")
+                       .arg(IniFile::MaxReadBytes / (1024 * 1024))
+                       .arg(IniFile::MaxEntries)
+                 : QStringLiteral("it is damaged, or holds more than the 32767 lines and points a picture can have"));
+    return false;
+}
+
+bool HasLines(const CoordinateDocument::Contents& document, QString& error) {
+    if (LineCount(document.lines) > 0) return true;
+    error = QStringLiteral("holds no lines: there is nothing to write");
+    return false;
+}
+
+// The axis range the axis boxes give (a text that is no number counts as 0).
+AxisRange LiveAxis(const AxisTexts& axis) {
+    PictureDocument document;
+    document.SetAxis(axis);
+    return document.LiveAxis();
+}
+
+bool MakeText(const NamedFile& input, QByteArray& bytes, QString& error) {
+    CoordinateDocument::Contents document;
+    if (!ReadDocument(input, document, error) || !HasLines(document, error)) return false;
+    bytes = CoordinateListing::ListingBytes(CoordinateListing::CoordinatesString(document.axis, document.lines));
+    return true;
+}
+
+bool MakeWorksheet(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+    CoordinateDocument::Contents document;
+    if (!ReadDocument(input, document, error) || !HasLines(document, error)) return false;
+    Worksheet::Picture picture;
+    picture.name = input.title;
+    picture.axis = document.axis;
+    picture.lines = std::move(document.lines);
+    bytes = Worksheet::PdfBytes(picture, request.sheet, &error);
+    return !bytes.isEmpty();
+}
+
+// The picture as the main window shows it after File, Open... on a grid
+// surface of the request's size: the lines redrawn in blue on white, and the
+// background picture kept beside the document where it shows.
+bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+    CoordinateDocument::Contents document;
+    if (!ReadDocument(input, document, error)) return false;
+    const QSize outer = request.gridSize;
+    const AxisRange range = LiveAxis(document.axis);
+    PlacePointsOnValues(document.lines, range, outer, WithoutScale::GridCorner);
+
+    ImageExport::Scene scene;
+    scene.size = outer - QSize(2 * GridBorder, 2 * GridBorder);
+    scene.outerSize = outer;
+    scene.range = range;
+    scene.lines = &document.lines;
+    scene.pointColour = GridLayout::RedrawColor;
+    scene.background = Qt::white;
+    ImageExport::Options options = request.image;
+    if (options.picture && !request.svg && !input.ByDescriptor()) {
+        const QString sidePath = SidePicture::PathFor(input.readPath);
+        const SidePicture::ReadResult side = SidePicture::Read(sidePath);
+        if (side.outcome == SidePicture::Outcome::Damaged) {
+            error = QStringLiteral("the background picture kept beside it (%1) is damaged or is no picture that "
+                                   "Dotwise saved")
+                        .arg(QFileInfo(sidePath).fileName());
+            return false;
+        }
+        if (side.outcome == SidePicture::Outcome::Read && !(side.state.locked && side.state.hidden)) {
+            if (const std::optional<QRect> box = SidePicture::PixelPlace(side.state.place, range, outer)) {
+                scene.picture = side.state.image;
+                scene.picturePlace = *box;
+            }
+        }
+    }
+    bytes = request.svg ? ImageExport::SvgBytes(scene, options, input.title) : ImageExport::PngBytes(scene, options);
+    if (bytes.isEmpty()) error = QStringLiteral("the picture could not be drawn");
+    return !bytes.isEmpty();
+}
+
+// The picture prepared as the manipulator's button does it with its first
+// settings, handed over onto the grid surface, and traced as "Create Lines"
+// of "Make Dots from Picture" traces it.
+bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+    if (Unreadable(input, error)) return false;
+    const QImage picture = PictureFile::Read(input.readPath);
+    if (picture.isNull()) {
+        error = QStringLiteral("could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, "
+                               "WebP or TIFF picture");
+        return false;
+    }
+    QImage drawing;
+    mdlTrace::TraceOptions trace = request.trace;
+    switch (request.prepare) {
+        case Prepare::Line: mdlFilter::LineDraw(picture, drawing, mdlFilter::LineDrawOptions{}); break;
+        case Prepare::Edge: mdlFilter::EdgeDraw(picture, drawing, mdlFilter::EdgeDrawOptions{}); break;
+        case Prepare::Copy: drawing = picture; break;
+    }
+    trace.source = request.prepare == Prepare::Copy ? mdlTrace::Source::Edges : mdlTrace::Source::Marked;
+
+    const QSize grid = request.gridSize;
+    const HandOver::Place place = HandOver::Geometry(drawing.width(), drawing.height(), grid.width(), grid.height());
+    AxisRange range;
+    AxisRangeFromTexts(request.axis, range);
+    mdlTrace::GridPlacement placement;
+    placement.box = QRectF(place.Box());
+    placement.surfaceOuter = grid;
+    placement.range = range;
+    placement.tolerance = request.tolerance;
+    mdlTrace::GridLines made = mdlTrace::LinesFromPicture(drawing, trace, placement);
+    if (made.lines.empty()) {
+        error = DotsFrm::NoOutlinesText;
+        return false;
+    }
+    LineList lines = EmptyLines();
+    for (Line& line : made.lines) lines.push_back(std::move(line));
+    bytes = CoordinateDocument::Write(request.axis, lines, request.dateText);
+    return true;
+}
+
+}  // namespace
+
+bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+    switch (request.command) {
+        case Command::Text: return MakeText(input, bytes, error);
+        case Command::Worksheet: return MakeWorksheet(request, input, bytes, error);
+        case Command::Image: return MakeImage(request, input, bytes, error);
+        case Command::Dots: return MakeDots(request, input, bytes, error);
+    }
+    return false;
+}
+
+}  // namespace CommandLine

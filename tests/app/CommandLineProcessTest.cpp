@@ -1,0 +1,152 @@
+// The program started as a user starts it from a script, with no display:
+// the commands choose the offscreen platform themselves, read no settings
+// file, write nothing but the files asked for, and end with the exit status
+// that says how it went.
+#include "document/CoordinateDocument.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Every file and folder below root, as paths relative to it.
+QStringList Tree(const QString& root) {
+    QStringList all;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) all << QDir(root).relativeFilePath(it.next());
+    all.sort();
+    return all;
+}
+
+struct Ran {
+    int status = -1;
+    QByteArray out, err;
+};
+
+class CommandLineProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* d : {"bin", "home", "run", "work"}) ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(d)));
+        QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The program beside a settings file of its own, as a portable copy
+        // keeps it: the commands must not read it.
+        program = Path("bin/dotwise");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DOTWISE_BUILD_DIR "/dotwise"), program));
+        ASSERT_TRUE(WriteBytes(Path("bin/Dotwise.ini"),
+                               "[Settings]\r\nPointTolerance=0\r\nXmin=-10\r\nXmax=10\r\nYmin=-10\r\nYmax=10\r\n"
+                               "[Worksheet]\r\nTitle=Secret heading\r\nLevel=10\r\nPages=key\r\n"));
+        settingsBytes = FileBytes(Path("bin/Dotwise.ini"));
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // The program in the work folder, with no display and a fresh home.
+    Ran Start(const QStringList& args) const {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                              "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            env.remove(QString::fromLatin1(v));
+        // A platform that needs a display: the commands must not take it.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("HOME"), Path("home"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("run"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(Path("work"));
+        p.start(program, args);
+        Ran r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
+    QTemporaryDir dir;
+    QString program;
+    QByteArray settingsBytes;
+};
+
+TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNothingElse) {
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("work/sound.crd")));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/truncated.crd")), Path("work/broken.crd")));
+    QImage disc(200, 160, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    for (int y = 0; y < disc.height(); ++y)
+        for (int x = 0; x < disc.width(); ++x)
+            if (std::hypot(x - 100, y - 80) < 50) disc.setPixel(x, y, qRgb(0, 0, 0));
+    ASSERT_TRUE(disc.save(Path("work/disc.png")));
+    const QStringList home = Tree(Path("home")), bin = Tree(Path("bin"));
+
+    const Ran text = Start({QStringLiteral("--export-text"), QStringLiteral("sound.txt"), QStringLiteral("sound.crd")});
+    EXPECT_EQ(text.status, 0) << text.err.constData();
+    EXPECT_TRUE(FileBytes(Path("work/sound.txt")).startsWith("\r\nDraw x-axis from -50 to 50\r\n"));
+
+    const Ran sheets = Start({QStringLiteral("--export-worksheet"), QStringLiteral("sheets/"), QStringLiteral("sound.crd"),
+                              QStringLiteral("broken.crd")});
+    EXPECT_EQ(sheets.status, 1);
+    EXPECT_TRUE(FileBytes(Path("work/sheets/sound.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(sheets.err.startsWith("dotwise: broken.crd: ")) << sheets.err.constData();
+    EXPECT_EQ(sheets.err.count('\n'), 2) << sheets.err.constData();  // the file, then the count; no progress
+    // The worksheet dialog's choices in the settings file are not the command line's.
+    const auto words = RunTool(QStringLiteral("pdftotext"), {Path("work/sheets/sound.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(words.has_value());
+    EXPECT_FALSE(words->contains("Secret heading"));
+    EXPECT_TRUE(words->contains("Mystery picture"));
+
+    const Ran image = Start({QStringLiteral("--export-image"), QStringLiteral("sound.png"), QStringLiteral("sound.crd")});
+    EXPECT_EQ(image.status, 0) << image.err.constData();
+    EXPECT_EQ(DecodedPng(FileBytes(Path("work/sound.png"))).size(), QSize(508, 479));
+
+    const Ran dots = Start({QStringLiteral("--dots"), QStringLiteral("disc.png"), QStringLiteral("disc.crd")});
+    EXPECT_EQ(dots.status, 0) << dots.err.constData();
+    const CoordinateDocument::Contents c = CoordinateDocument::Read(Path("work/disc.crd"));
+    // The settings file's axis and tolerance are not the command line's either.
+    EXPECT_EQ(c.axis.Xmin, QStringLiteral("-50"));
+    ASSERT_EQ(LineCount(c.lines), 1);
+    for (int j = 1; j <= c.lines[1].Count(); ++j)
+        EXPECT_EQ(c.lines[1].ValueX[std::size_t(j)], std::round(c.lines[1].ValueX[std::size_t(j)]));
+
+    const Ran usage = Start({QStringLiteral("--export-text"), QStringLiteral("x.txt")});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.err.startsWith("dotwise: no coordinate file")) << usage.err.constData();
+
+    const Ran help = Start({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: dotwise"));
+
+    // Nothing but the files asked for.
+    EXPECT_EQ(Tree(Path("work")), QStringList({"broken.crd", "disc.crd", "disc.png", "sheets", "sheets/sound.pdf",
+                                               "sound.crd", "sound.png", "sound.txt"}));
+    EXPECT_EQ(Tree(Path("home")), home);
+    EXPECT_EQ(Tree(Path("bin")), bin);
+    EXPECT_EQ(FileBytes(Path("bin/Dotwise.ini")), settingsBytes);
+    EXPECT_TRUE(Tree(Path("run")).isEmpty()) << Tree(Path("run")).join(QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace

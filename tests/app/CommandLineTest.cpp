@@ -1,0 +1,699 @@
+// The command line, run in this process as the program runs it: each command
+// on fixtures, its files checked against what the window makes of the same
+// document (the text export, the worksheet, the grid surface's pixels, Make
+// Dots from Picture on the picture Load Picture handed over), and batches
+// with damaged and missing files, existing outputs, bad usage and progress.
+#include "app/CommandLine.h"
+
+#include "core/DotsFrm.h"
+#include "core/MainFrm.h"
+#include "document/CoordinateDocument.h"
+#include "document/WorksheetFrm.h"
+#include "model/CoordinateMapping.h"
+#include "model/NumberText.h"
+#include "picture/HandOver.h"
+#include "picture/PicEdgeFrm.h"
+#include "platform/Desktop.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "support/MainFrmProbe.h"
+#include "support/MainWindowTest.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct Ran {
+    int status = -1;
+    QByteArray out, err;
+    // The lines of standard error.
+    QList<QByteArray> ErrLines() const {
+        QList<QByteArray> l = err.split('\n');
+        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    }
+};
+
+// The command line with these arguments after the program's name.
+Ran Cli(const QList<QByteArray>& args, bool terminal = false) {
+    Ran r;
+    CommandLine::Console c;
+    c.out = [&](const QByteArray& b) { r.out += b; };
+    c.err = [&](const QByteArray& b) { r.err += b; };
+    c.errIsTerminal = terminal;
+    QByteArrayList all{"dotwise"};
+    all << args;
+    r.status = CommandLine::Run(all, c);
+    return r;
+}
+Ran Cli(const QStringList& args, bool terminal = false) {
+    QList<QByteArray> bytes;
+    for (const QString& a : args) bytes << QFile::encodeName(a);
+    return Cli(bytes, terminal);
+}
+
+// A picture of `lines` lines of `points` points, values as plotting snaps them.
+LineList SomeLines(int lines, int points, int seed) {
+    LineList l = EmptyLines();
+    for (int k = 0; k < lines; ++k) {
+        l.emplace_back();
+        for (int j = 0; j < points; ++j)
+            l.back().AddPoint(0, 0, float((j * 7 + k * 11 + seed) % 61 - 30), float((j * 13 + k * 5 + seed) % 41 - 20));
+    }
+    return l;
+}
+
+class CommandLineTest : public MainWindowTest {
+protected:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QString Copy(const char* fixture, const QString& name) {
+        const QString to = Path(name);
+        QFile::remove(to);
+        EXPECT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(fixture)), to));
+        return to;
+    }
+    QString Document(const QString& name, const AxisTexts& axis, const LineList& lines) {
+        const QString path = Path(name);
+        EXPECT_TRUE(WriteBytes(path, CoordinateDocument::Write(axis, lines, "01/09/2025")));
+        return path;
+    }
+    // The document opened in a new main window as File, Open... opens it.
+    MainFrm& Opened(const QString& path, QSize size = QSize(900, 640)) {
+        MainFrm& m = MakeWindow(size);
+        m.OpenDocument(path, QFileInfo(path).fileName());
+        return m;
+    }
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+
+    ScriptedDesktop desktop;
+};
+
+// ---- The text listing ------------------------------------------------------------
+
+TEST_F(CommandLineTest, TheTextFileIsTheWindowsTextExportByteForByte) {
+    struct Case {
+        const char* name;
+        QString document;
+    };
+    AxisTexts odd;
+    odd.Xmin = QStringLiteral("-12.5");
+    odd.Xmax = QStringLiteral("100");
+    odd.Ymin = QStringLiteral("0");
+    odd.Ymax = QStringLiteral("7");
+    LineList withEmpty = SomeLines(3, 40, 1);
+    withEmpty.insert(withEmpty.begin() + 2, Line{});
+    const Case cases[] = {
+        {"the sound fixture", Copy("sound.crd", QStringLiteral("sound.crd"))},
+        {"CR-only line breaks", Copy("cr-only.crd", QStringLiteral("cr.crd"))},
+        {"keys in another order", Copy("reordered.crd", QStringLiteral("reordered.crd"))},
+        {"an over-long axis text", Copy("long-axis.crd", QStringLiteral("long.crd"))},
+        {"decimals, an empty line, an axis of its own", Document(QStringLiteral("odd.crd"), odd, withEmpty)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString mine = Path(QStringLiteral("mine.txt")), window = Path(QStringLiteral("window.txt"));
+        QFile::remove(mine);
+        QFile::remove(window);
+        const Ran r = Cli({QStringLiteral("--export-text"), mine, c.document});
+        EXPECT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+        EXPECT_TRUE(r.out.isEmpty());
+
+        MainFrm& m = Opened(c.document);
+        prompt.QueueFile(window, QStringLiteral("window.txt"));
+        ui.mnuSend2Text->trigger();
+        const QByteArray expected = FileBytes(window);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(FileBytes(mine), expected);
+        (void)m;
+    }
+}
+
+// ---- The worksheet ---------------------------------------------------------------
+
+// The text and the look of each page of a PDF: pdftotext's words and
+// pdftoppm's pages at 30 dots per inch.
+struct PdfPages {
+    QByteArray text;
+    std::vector<QImage> pages;
+};
+PdfPages ReadPdf(const QString& pdf, const QString& scratch) {
+    PdfPages p;
+    p.text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).value_or("<no text>");
+    QDir(scratch).removeRecursively();
+    QDir().mkpath(scratch);
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), pdf,
+                                         scratch + QStringLiteral("/page")});
+    for (const QString& f : QDir(scratch).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name))
+        p.pages.push_back(QImage(scratch + QLatin1Char('/') + f).convertToFormat(QImage::Format_RGB32));
+    return p;
+}
+
+TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
+    for (const char* tool : {"pdftotext", "pdftoppm"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            << tool << " (poppler-utils) is needed; scripts/setup.sh installs it";
+    const QString document = Document(QStringLiteral("owl.crd"), AxisTexts{}, SomeLines(4, 30, 3));
+    struct Case {
+        const char* name;
+        QStringList options;
+        // The same choices in the worksheet dialog.
+        std::function<void(WorksheetFrm&)> choose;
+    };
+    const Case cases[] = {
+        {"the defaults", {}, [](WorksheetFrm&) {}},
+        {"a title, A4, the axis grid, level 20, two pages, tick boxes",
+         {QStringLiteral("--title"), QStringLiteral("Owl in the wood"), QStringLiteral("--paper"), QStringLiteral("a4"),
+          QStringLiteral("--grid"), QStringLiteral("axis"), QStringLiteral("--level"), QStringLiteral("20"),
+          QStringLiteral("--pages"), QStringLiteral("puzzle,worksheet"), QStringLiteral("--ticks")},
+         [](WorksheetFrm& f) {
+             f.txtTitle->setText(QStringLiteral("Owl in the wood"));
+             f.cboPaper->setCurrentIndex(f.cboPaper->findData(int(Worksheet::Paper::A4)));
+             f.cboGrid->setCurrentIndex(f.cboGrid->findData(int(Worksheet::GridChoice::Axis)));
+             f.cboLevel->setCurrentIndex(f.cboLevel->findData(20));
+             f.chkKey->setChecked(false);
+             f.chkPuzzleKey->setChecked(false);
+             f.chkTicks->setChecked(true);
+         }},
+        {"Letter, the keys only", {QStringLiteral("--paper"), QStringLiteral("letter"), QStringLiteral("--pages"), QStringLiteral("key,puzzle-key")},
+         [](WorksheetFrm& f) {
+             f.cboPaper->setCurrentIndex(f.cboPaper->findData(int(Worksheet::Paper::Letter)));
+             f.chkWorksheet->setChecked(false);
+             f.chkPuzzle->setChecked(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString mine = Path(QStringLiteral("mine.pdf")), window = Path(QStringLiteral("window.pdf"));
+        QFile::remove(mine);
+        QFile::remove(window);
+        const Ran r = Cli(QStringList{QStringLiteral("--export-worksheet"), mine, document} + c.options);
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+
+        Opened(document);
+        prompt.QueueWindow([&](QDialog& d) {
+            c.choose(static_cast<WorksheetFrm&>(d));
+            QTest::mouseClick(static_cast<WorksheetFrm&>(d).cmdOK, Qt::LeftButton);
+        });
+        prompt.QueueFile(window, QStringLiteral("window.pdf"));
+        ui.mnuSend2Pdf->trigger();
+        ASSERT_TRUE(FileBytes(window).startsWith("%PDF-"));
+
+        const PdfPages a = ReadPdf(mine, Path(QStringLiteral("a"))), b = ReadPdf(window, Path(QStringLiteral("b")));
+        EXPECT_EQ(a.text, b.text);
+        ASSERT_EQ(a.pages.size(), b.pages.size());
+        EXPECT_GE(a.pages.size(), 1u);
+        for (std::size_t i = 0; i < a.pages.size(); ++i) EXPECT_TRUE(a.pages[i] == b.pages[i]) << "page " << i + 1;
+        if (!c.options.isEmpty() && c.options.first() == QLatin1String("--title")) {
+            EXPECT_TRUE(a.text.contains("Owl in the wood"));
+            EXPECT_TRUE(a.text.contains("Line 1"));
+        }
+    }
+}
+
+// ---- The picture -----------------------------------------------------------------
+
+TEST_F(CommandLineTest, ThePngAtTheGridsSizeHoldsTheGridSurfacesPixelsAfterOpen) {
+    AxisTexts axis;
+    axis.Xmin = QStringLiteral("-20");
+    axis.Ymin = QStringLiteral("-10");
+    axis.Xmax = QStringLiteral("30");
+    axis.Ymax = QStringLiteral("40");
+    const QString document = Document(QStringLiteral("kite.crd"), axis, SomeLines(3, 25, 7));
+    const QString png = Path(QStringLiteral("kite.png"));
+    for (const QSize window : {QSize(900, 640), QSize(700, 600)}) {
+        SCOPED_TRACE(window.width());
+        MainFrm& m = Opened(document, window);
+        m.RedrawCoordinates();
+        const QSize outer = ui.P1->OuterSize();
+        const QImage shown = ui.P1->Image().convertToFormat(QImage::Format_RGB32);
+        QFile::remove(png);
+        const Ran r = Cli({QStringLiteral("--export-image"), png, document, QStringLiteral("--grid-size"),
+                           QStringLiteral("%1x%2").arg(outer.width()).arg(outer.height())});
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        const QImage made = DecodedPng(FileBytes(png));
+        ASSERT_EQ(made.size(), shown.size());
+        EXPECT_TRUE(made.convertToFormat(QImage::Format_RGB32) == shown);
+    }
+    // Larger, by scale or width; an SVG; a folder of them.
+    const Ran wide = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("wide.png")), document,
+                          QStringLiteral("--width"), QStringLiteral("1016")});
+    ASSERT_EQ(wide.status, CommandLine::Done) << wide.err.constData();
+    EXPECT_EQ(DecodedPng(FileBytes(Path(QStringLiteral("wide.png")))).size(), QSize(1016, 958));
+    const Ran twice = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("twice.png")), document,
+                           QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--no-grid")});
+    ASSERT_EQ(twice.status, CommandLine::Done) << twice.err.constData();
+    EXPECT_EQ(DecodedPng(FileBytes(Path(QStringLiteral("twice.png")))).size(), QSize(1016, 958));
+    // An SVG, in a folder: a circle for each of the 75 points, all on the grid.
+    const QString inRange = Document(QStringLiteral("inrange.crd"), AxisTexts{}, SomeLines(3, 25, 7));
+    const Ran svg = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("pictures/")), inRange,
+                         QStringLiteral("--format"), QStringLiteral("svg")});
+    ASSERT_EQ(svg.status, CommandLine::Done) << svg.err.constData();
+    const QByteArray drawing = FileBytes(Path(QStringLiteral("pictures/inrange.svg")));
+    EXPECT_TRUE(drawing.contains("viewBox=\"0 0 508 479\""));
+    EXPECT_EQ(drawing.count("<circle"), 75);
+}
+
+// ---- Dots from a picture ---------------------------------------------------------
+
+QImage FilledCircle(QSize size, QPoint centre, int radius) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(centre), radius, radius);
+    return picture;
+}
+
+TEST_F(CommandLineTest, DotsOfTheTestCircleLieOnItAsTheGridShowsIt) {
+    // A black circle of radius 100 in an 800 x 600 picture, line art, 150
+    // points on one decimal place: handed over at 80 % onto the first grid
+    // surface (the circle 22 units across, where the 2-pixel shortest segment
+    // leaves room for fewer points), and at 1 : 1 onto a larger one.
+    const QSize size(800, 600);
+    const QString picture = Path(QStringLiteral("circle.png"));
+    ASSERT_TRUE(FilledCircle(size, QPoint(420, 280), 100).save(picture));
+    const struct {
+        QSize grid;
+        bool scaled;
+        int fewest;
+    } cases[] = {{CommandLine::FirstGridSize, true, 100}, {QSize(1200, 1000), false, 135}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid.width());
+        const QString out = Path(QStringLiteral("circle%1.crd").arg(c.grid.width()));
+        QStringList args{QStringLiteral("--dots"), picture, out, QStringLiteral("--tolerance"), QStringLiteral("0")};
+        if (c.grid != CommandLine::FirstGridSize)
+            args << QStringLiteral("--grid-size") << QStringLiteral("%1x%2").arg(c.grid.width()).arg(c.grid.height());
+        const Ran r = Cli(args);
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+
+        const CoordinateDocument::Contents d = CoordinateDocument::Read(out);
+        EXPECT_EQ(d.unreadEntries, 0);
+        EXPECT_EQ(d.axis.Xmin, QStringLiteral("-50"));
+        EXPECT_EQ(d.axis.Ymax, QStringLiteral("50"));
+        ASSERT_EQ(LineCount(d.lines), 1);
+        const Line& l = d.lines[1];
+        EXPECT_EQ(l.ValueX[1], l.ValueX.back());  // closed
+        EXPECT_EQ(l.ValueY[1], l.ValueY.back());
+        EXPECT_GE(l.Count(), c.fewest);
+        EXPECT_LE(l.Count(), 166);
+
+        // Where the circle's centre and rim lie on the grid.
+        const HandOver::Place place = HandOver::Geometry(size.width(), size.height(), c.grid.width(), c.grid.height());
+        ASSERT_EQ(place.scaled, c.scaled);
+        const double s = double(place.width) / size.width();
+        const GridGeometry g = GridGeometryOf(AxisRange{}, c.grid);
+        const double cx = place.left + 420 * s, cy = place.top + 280 * s, radius = 100 * s;
+        for (int j = 1; j <= l.Count(); ++j) {
+            // A value back to the grid pixel it came from (within the rounding to 0.1).
+            const double px = GridMargin + (l.ValueX[std::size_t(j)] + 50) * g.sx;
+            const double py = GridMargin + (50 - l.ValueY[std::size_t(j)]) * g.sy;
+            EXPECT_NEAR(std::hypot(px - cx, py - cy), radius, 1.5 + 0.05 * std::hypot(g.sx, g.sy)) << j;
+        }
+    }
+}
+
+TEST_F(CommandLineTest, DotsAreWhatMakeDotsMakesOfThePictureLoadPictureHandedOver) {
+    // Line Draw in the manipulator, Use this Background Picture onto the
+    // window's grid, then Create Lines: the same lines as the command line's
+    // for that grid surface's size.
+    const QString picture = Path(QStringLiteral("ring.bmp"));
+    QImage ring = FilledCircle(QSize(300, 240), QPoint(150, 120), 90);
+    {
+        QPainter p(&ring);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(150, 120), 40, 40);
+        p.setBrush(QColor(60, 60, 60));
+        p.drawRect(20, 20, 40, 30);
+    }
+    ASSERT_TRUE(ring.save(picture, "BMP"));
+
+    MainFrm& m = MakeWindow();
+    prompt.QueueFile(picture, QStringLiteral("ring.bmp"));
+    QTimer::singleShot(0, &m, [] {
+        auto* f = qobject_cast<PicEdgeFrm*>(QApplication::activeModalWidget());
+        if (!f) {
+            ADD_FAILURE() << "no picture manipulator";
+            return;
+        }
+        QTest::mouseClick(f->StartLineArt, Qt::LeftButton);
+        QTest::mouseClick(f->cmdUse, Qt::LeftButton);
+    });
+    QTest::mouseClick(ui.Command2, Qt::LeftButton);
+    const BackgroundImageData& b = m.Document().BackgroundImage();
+    ASSERT_TRUE(b.Loaded);
+
+    for (const char* shape : {"outline", "centre"}) {
+        SCOPED_TRACE(shape);
+        DotsInput in;
+        in.picture = b.BackgroundDC;
+        in.box = QRectF(b.Box);
+        in.surfaceOuter = ui.P1->OuterSize();
+        in.range = m.Document().LiveAxis();
+        in.tolerance = 1;
+        DotsFrm frm(in);
+        std::vector<Line> lines;
+        prompt.QueueWindow([&](QDialog& d) {
+            auto& f = static_cast<DotsFrm&>(d);
+            if (QLatin1String(shape) == QLatin1String("centre")) f.optTraceCentre->setChecked(true);
+            f.sldPoints->setValue(90);
+            QTest::mouseClick(f.cmdCreateLines, Qt::LeftButton);
+        });
+        ASSERT_TRUE(frm.MakeDots(lines));
+        ASSERT_FALSE(lines.empty());
+
+        const QString out = Path(QStringLiteral("ring-%1.crd").arg(QLatin1String(shape)));
+        const Ran r = Cli({QStringLiteral("--dots"), picture, out, QStringLiteral("--points"), QStringLiteral("90"),
+                           QStringLiteral("--trace"), QString::fromLatin1(shape), QStringLiteral("--tolerance"),
+                           QStringLiteral("1"), QStringLiteral("--grid-size"),
+                           QStringLiteral("%1x%2").arg(in.surfaceOuter.width()).arg(in.surfaceOuter.height())});
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        const CoordinateDocument::Contents c = CoordinateDocument::Read(out);
+        ASSERT_EQ(std::size_t(LineCount(c.lines)), lines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_EQ(c.lines[k + 1].ValueX, lines[k].ValueX) << "line " << k + 1;
+            EXPECT_EQ(c.lines[k + 1].ValueY, lines[k].ValueY) << "line " << k + 1;
+        }
+    }
+}
+
+TEST_F(CommandLineTest, DotsTakeTheirAxisAndTheOtherPreparations) {
+    const QString picture = Path(QStringLiteral("disc.png"));
+    ASSERT_TRUE(FilledCircle(QSize(200, 200), QPoint(100, 100), 60).save(picture));
+    const Ran r = Cli({QStringLiteral("--dots"), picture, Path(QStringLiteral("quadrant.crd")), QStringLiteral("--axis"),
+                       QStringLiteral("0,20,0,10"), QStringLiteral("--tolerance"), QStringLiteral("0")});
+    ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+    const CoordinateDocument::Contents q = CoordinateDocument::Read(Path(QStringLiteral("quadrant.crd")));
+    EXPECT_EQ(q.axis.Xmin, QStringLiteral("0"));
+    EXPECT_EQ(q.axis.Xmax, QStringLiteral("20"));
+    EXPECT_EQ(q.axis.Ymin, QStringLiteral("0"));
+    EXPECT_EQ(q.axis.Ymax, QStringLiteral("10"));
+    ASSERT_EQ(LineCount(q.lines), 1);
+    bool decimals = false;
+    for (int j = 1; j <= q.lines[1].Count(); ++j) {
+        const float x = q.lines[1].ValueX[std::size_t(j)], y = q.lines[1].ValueY[std::size_t(j)];
+        EXPECT_TRUE(x > 0 && x < 20 && y > 0 && y < 10) << x << "," << y;
+        decimals |= x != std::round(x);
+    }
+    EXPECT_TRUE(decimals);  // tolerance 0: one decimal place
+
+    // Edge Draw and Exact Copy find the same disc.
+    for (const char* how : {"edge", "copy"}) {
+        SCOPED_TRACE(how);
+        const QString out = Path(QStringLiteral("%1.crd").arg(QLatin1String(how)));
+        const Ran e = Cli({QStringLiteral("--dots"), picture, out, QStringLiteral("--prepare"), QString::fromLatin1(how)});
+        ASSERT_EQ(e.status, CommandLine::Done) << e.err.constData();
+        const CoordinateDocument::Contents c = CoordinateDocument::Read(out);
+        ASSERT_GE(LineCount(c.lines), 1);
+        float xmin = 1e9f, xmax = -1e9f;
+        for (std::size_t k = 1; k < c.lines.size(); ++k)
+            for (int j = 1; j <= c.lines[k].Count(); ++j) {
+                xmin = std::min(xmin, c.lines[k].ValueX[std::size_t(j)]);
+                xmax = std::max(xmax, c.lines[k].ValueX[std::size_t(j)]);
+            }
+        // 120 pixels across at 1 : 1 on a grid of about 4.7 pixels a unit.
+        EXPECT_NEAR(xmax - xmin, 120.0 * 100 / (CommandLine::FirstGridSize.width() - 2 * GridMargin), 2.5);
+    }
+
+    // A white picture has nothing to trace.
+    QImage white(120, 90, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(Path(QStringLiteral("white.png"))));
+    const Ran none = Cli({QStringLiteral("--dots"), Path(QStringLiteral("white.png")), Path(QStringLiteral("white.crd"))});
+    EXPECT_EQ(none.status, CommandLine::FileFailed);
+    EXPECT_EQ(none.ErrLines().first(), "dotwise: " + QFile::encodeName(Path(QStringLiteral("white.png"))) +
+                                           ": No outlines were found in the picture.");
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("white.crd"))));
+}
+
+// ---- Batches ---------------------------------------------------------------------
+
+TEST_F(CommandLineTest, ABatchWritesEveryFileItCanAndNamesTheOthers) {
+    QStringList sound;
+    for (int d = 0; d < 24; ++d)
+        sound << Document(QStringLiteral("pic%1.crd").arg(d), AxisTexts{}, SomeLines(1 + d % 3, 20 + d, d));
+    const QString damaged = Copy("truncated.crd", QStringLiteral("damaged.crd"));
+    const QString notADocument = Copy("garbage.crd", QStringLiteral("garbage.crd"));
+    const QString missing = Path(QStringLiteral("missing.crd"));
+    QStringList inputs = sound;
+    inputs.insert(5, damaged);
+    inputs.insert(11, missing);
+    inputs.insert(17, notADocument);
+    inputs << dir.path();  // a folder
+
+    for (const char* command : {"--export-text", "--export-worksheet", "--export-image"}) {
+        SCOPED_TRACE(command);
+        const QString out = Path(QStringLiteral("out-%1/").arg(QString::fromLatin1(command + 9)));
+        const Ran r = Cli(QStringList{QString::fromLatin1(command), out} + inputs);
+        EXPECT_EQ(r.status, CommandLine::FileFailed);
+        const QStringList written = QDir(out).entryList(QDir::Files);
+        const bool image = QLatin1String(command) == QLatin1String("--export-image");
+        // A file that is no document gives an empty grid, as Open shows it.
+        EXPECT_EQ(written.size(), image ? 25 : 24) << written.join(QLatin1Char(' ')).toStdString();
+        const QString extension = image ? QStringLiteral(".png")
+                                  : QLatin1String(command) == QLatin1String("--export-text") ? QStringLiteral(".txt")
+                                                                                             : QStringLiteral(".pdf");
+        for (const QString& d : sound) EXPECT_TRUE(written.contains(QFileInfo(d).completeBaseName() + extension)) << d.toStdString();
+        // Each file not written is named once, on a line of its own, then the count.
+        const QList<QByteArray> lines = r.ErrLines();
+        ASSERT_EQ(lines.size(), image ? 4 : 5) << r.err.constData();
+        auto named = [&](const QString& path) {
+            return std::count_if(lines.begin(), lines.end(), [&](const QByteArray& l) {
+                return l.startsWith("dotwise: " + QFile::encodeName(path) + ": ");
+            });
+        };
+        EXPECT_EQ(named(damaged), 1);
+        EXPECT_EQ(named(missing), 1);
+        EXPECT_EQ(named(dir.path()), 1);
+        EXPECT_EQ(named(notADocument), image ? 0 : 1);
+        EXPECT_TRUE(lines.constLast().startsWith("dotwise: ")) << lines.constLast().constData();
+        EXPECT_TRUE(lines.constLast().contains(image ? "3 of 28 files failed" : "4 of 28 files failed"))
+            << lines.constLast().constData();
+    }
+    // The text files of the batch are those of one document at a time.
+    const Ran one = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("pic7.txt")), sound[7]});
+    ASSERT_EQ(one.status, CommandLine::Done);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("out-text/pic7.txt"))), FileBytes(Path(QStringLiteral("pic7.txt"))));
+}
+
+TEST_F(CommandLineTest, DotsOfManyPicturesAtOnceAreThoseOfEachAlone) {
+    QStringList pictures;
+    for (int i = 0; i < 10; ++i) {
+        const QString p = Path(QStringLiteral("shape%1.png").arg(i));
+        ASSERT_TRUE(FilledCircle(QSize(300 + 40 * i, 260), QPoint(120 + 10 * i, 130), 40 + 5 * i).save(p));
+        pictures << p;
+    }
+    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("text.png")), "no picture"));
+    pictures.insert(4, Path(QStringLiteral("text.png")));
+    const Ran all = Cli(QStringList{QStringLiteral("--dots")} + pictures + QStringList{Path(QStringLiteral("dots/"))});
+    EXPECT_EQ(all.status, CommandLine::FileFailed);
+    ASSERT_EQ(all.ErrLines().size(), 2) << all.err.constData();
+    EXPECT_TRUE(all.ErrLines()[0].startsWith("dotwise: " + QFile::encodeName(Path(QStringLiteral("text.png"))) +
+                                             ": could not be read as a picture"))
+        << all.err.constData();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("dots/text.crd"))));
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const QString alone = Path(QStringLiteral("alone%1.crd").arg(i));
+        ASSERT_EQ(Cli({QStringLiteral("--dots"), pictures[i < 4 ? i : i + 1], alone}).status, CommandLine::Done);
+        const CoordinateDocument::Contents a = CoordinateDocument::Read(alone);
+        const CoordinateDocument::Contents b = CoordinateDocument::Read(Path(QStringLiteral("dots/shape%1.crd").arg(i)));
+        ASSERT_EQ(LineCount(a.lines), 1);
+        ASSERT_EQ(LineCount(b.lines), 1);
+        EXPECT_EQ(a.lines[1].ValueX, b.lines[1].ValueX);
+        EXPECT_EQ(a.lines[1].ValueY, b.lines[1].ValueY);
+    }
+}
+
+TEST_F(CommandLineTest, AFileThatIsThereIsKeptUnlessForceIsGiven) {
+    const QString document = Copy("sound.crd", QStringLiteral("sound.crd"));
+    const QString other = Document(QStringLiteral("other.crd"), AxisTexts{}, SomeLines(2, 5, 1));
+    QDir().mkpath(Path(QStringLiteral("out")));
+    const QString there = Path(QStringLiteral("out/sound.txt"));
+    ASSERT_TRUE(WriteBytes(there, "the teacher's own notes"));
+
+    const Ran kept = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("out/")), document, other});
+    EXPECT_EQ(kept.status, CommandLine::FileFailed);
+    EXPECT_EQ(FileBytes(there), "the teacher's own notes");
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("out/other.txt"))));  // the other one is written
+    ASSERT_EQ(kept.ErrLines().size(), 2);
+    EXPECT_TRUE(kept.ErrLines()[0].contains("is there already (--force replaces it)")) << kept.err.constData();
+
+    const Ran forced = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("out/")), document, other,
+                            QStringLiteral("--force")});
+    EXPECT_EQ(forced.status, CommandLine::Done) << forced.err.constData();
+    EXPECT_TRUE(FileBytes(there).startsWith("\r\nDraw x-axis from -50 to 50"));
+
+    // Two inputs that would give one output: the second is not written over the first.
+    QDir().mkpath(Path(QStringLiteral("b")));
+    const QString twin = Document(QStringLiteral("b/sound.crd"), AxisTexts{}, SomeLines(1, 3, 9));
+    const Ran twins = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("twins/")), document, twin});
+    EXPECT_EQ(twins.status, CommandLine::FileFailed);
+    EXPECT_TRUE(FileBytes(Path(QStringLiteral("twins/sound.txt"))).contains("(3,4) - (-2,7.5)"));
+    ASSERT_EQ(twins.ErrLines().size(), 2);
+    EXPECT_TRUE(twins.ErrLines()[0].startsWith("dotwise: " + QFile::encodeName(twin) + ": ")) << twins.err.constData();
+}
+
+TEST_F(CommandLineTest, ADocumentNamedInBytesThatAreNoUtf8IsRead) {
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray name = folder + "caf\xe9.crd";
+    const QByteArray bytes = FileBytes(TestDataPath(QStringLiteral("documents/sound.crd")));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+    ::close(fd);
+    const QString sound = Copy("sound.crd", QStringLiteral("sound.crd"));
+
+    const Ran r = Cli(QList<QByteArray>{"--export-text", folder + "listing.txt", name});
+    EXPECT_EQ(r.status, CommandLine::Done) << r.err.constData();
+    const Ran mine = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("sound.txt")), sound});
+    ASSERT_EQ(mine.status, CommandLine::Done);
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("listing.txt"))), FileBytes(Path(QStringLiteral("sound.txt"))));
+}
+
+// ---- Usage -----------------------------------------------------------------------
+
+TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
+    const QString doc = Copy("sound.crd", QStringLiteral("sound.crd"));
+    const QString out = Path(QStringLiteral("out.txt"));
+    const QString pdf = Path(QStringLiteral("out.pdf"));
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{}, "no command"},
+        {{QStringLiteral("--title"), QStringLiteral("x"), doc}, "no command"},
+        {{QStringLiteral("--export-text"), out, QStringLiteral("--export-worksheet"), pdf, doc}, "one command at a time"},
+        {{QStringLiteral("--export-text")}, "Missing value after '--export-text'"},
+        {{QStringLiteral("--export-text"), out}, "no coordinate file"},
+        {{QStringLiteral("--export-txt"), out, doc}, "Unknown option 'export-txt'"},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--export-text"), out, doc}, "Unknown option"},
+        {{QStringLiteral("--export-text"), out, doc, doc}, "2 files need an OUT folder"},
+        {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--level"), QStringLiteral("10")}, "--level goes with --export-worksheet"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--level"), QStringLiteral("30")}, "--level is drawn, 10, 15, 20 or 25"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("key,answers")}, "--pages is a list"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--paper"), QStringLiteral("a3")}, "--paper is a4, letter or locale"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--grid"), QStringLiteral("all")}, "--grid is fit or axis"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--title"), QString(121, QLatin1Char('x'))}, "at most 120 characters"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.jpg")), doc}, "OUT.png or OUT.svg"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--scale"), QStringLiteral("0")}, "--scale wants a number above 0"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--width"), QStringLiteral("900")}, "not both"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.svg")), doc, QStringLiteral("--width"), QStringLiteral("900")}, "for PNG"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--format"), QStringLiteral("svg")}, "does not go with"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--grid-size"), QStringLiteral("40x400")}, "--grid-size wants a whole number from 41"},
+        {{QStringLiteral("--dots"), doc}, "one picture or more, then OUT"},
+        {{QStringLiteral("--dots"), doc, doc, Path(QStringLiteral("x.crd"))}, "2 files need an OUT folder"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--points"), QStringLiteral("5")}, "--points wants a whole number from 10 to 2000"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--prepare"), QStringLiteral("blur")}, "--prepare is line, edge or copy"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--trace"), QStringLiteral("skeleton")}, "--trace is outline or centre"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--axis"), QStringLiteral("-50,50,-50")}, "--axis is four whole numbers"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--axis"), QStringLiteral("-50,150,-50,50")}, "--axis wants a whole number from 0 to 100"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--axis"), QStringLiteral("0,0,-5,5")}, "maximum above its minimum"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--tolerance"), QStringLiteral("3")}, "--tolerance wants a whole number from 0 to 2"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--scale"), QStringLiteral("2")}, "--scale goes with --export-image"},
+        {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--grid-size"), QStringLiteral("600x400")}, "--grid-size goes with"},
+    };
+    const QStringList before = Entries();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Ran r = Cli(c.args);
+        EXPECT_EQ(r.status, CommandLine::BadUsage);
+        ASSERT_EQ(r.ErrLines().size(), 1) << r.err.constData();
+        EXPECT_TRUE(r.err.startsWith("dotwise: ")) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.constData();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(Entries(), before);
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
+    const Ran help = Cli({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, CommandLine::Done);
+    EXPECT_TRUE(help.err.isEmpty());
+    for (const char* word : {"--export-text", "--export-worksheet", "--export-image", "--dots", "--force", "--title",
+                             "--paper", "--grid ", "--level", "--pages", "--scale", "--width", "--no-grid", "--prepare",
+                             "--points", "--trace", "--axis", "--tolerance", "--grid-size", "Examples:"})
+        EXPECT_TRUE(help.out.contains(word)) << word;
+    EXPECT_EQ(Cli({QStringLiteral("-h")}).out, help.out);
+    const Ran version = Cli({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, CommandLine::Done);
+    EXPECT_EQ(version.out, "Dotwise " DOTWISE_VERSION "\n");
+}
+
+TEST(CommandLineWanted, OptionsAskForTheCommandLineAndAFileOrTheToolkitsOptionsForTheWindow) {
+    const struct {
+        QByteArrayList args;
+        bool wanted;
+    } cases[] = {
+        {{"dotwise"}, false},
+        {{"dotwise", "owl.crd"}, false},
+        {{"dotwise", "caf\xe9.crd"}, false},
+        {{"dotwise", "-platform", "xcb", "owl.crd"}, false},
+        {{"dotwise", "--platform=xcb", "-style", "fusion", "-qwindowgeometry", "800x600"}, false},
+        {{"dotwise", "-", "owl.crd"}, false},
+        {{"dotwise", "--", "--help"}, false},
+        {{"dotwise", "--help"}, true},
+        {{"dotwise", "-h"}, true},
+        {{"dotwise", "--version"}, true},
+        {{"dotwise", "owl.crd", "--export-text", "owl.txt"}, true},
+        {{"dotwise", "--dots", "owl.png", "owl.crd"}, true},
+        {{"dotwise", "--exprot-text=x", "owl.crd"}, true},  // a mistyped option is answered, not opened as a file
+        {{"dotwise", "-platform", "xcb", "--export-text", "x", "owl.crd"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(CommandLine::Wanted(c.args), c.wanted);
+    }
+}
+
+TEST_F(CommandLineTest, ProgressIsShownOnATerminalOnly) {
+    QStringList inputs;
+    for (int d = 0; d < 6; ++d) inputs << Document(QStringLiteral("p%1.crd").arg(d), AxisTexts{}, SomeLines(2, 10, d));
+    const Ran quiet = Cli(QStringList{QStringLiteral("--export-text"), Path(QStringLiteral("quiet/"))} + inputs);
+    EXPECT_EQ(quiet.status, CommandLine::Done);
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.constData();
+
+    const Ran shown = Cli(QStringList{QStringLiteral("--export-text"), Path(QStringLiteral("shown/"))} + inputs, true);
+    EXPECT_EQ(shown.status, CommandLine::Done);
+    // Each count is written over the last one, then cleared for the closing line.
+    for (int n = 1; n < 6; ++n) EXPECT_TRUE(shown.err.contains(QByteArray::number(n) + "/6 files")) << n;
+    EXPECT_TRUE(shown.err.endsWith("\r\033[K6 text files written to " + QFile::encodeName(Path(QStringLiteral("shown/"))) + "\n"))
+        << shown.err.constData();
+    EXPECT_EQ(shown.err.count('\n'), 1);
+}
+
+}  // namespace
