@@ -19,16 +19,6 @@
 
 namespace {
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // Every file and folder below root, as paths relative to it.
 QStringList Tree(const QString& root) {
     QStringList all;
@@ -54,10 +44,10 @@ protected:
         // keeps it: the commands must not read it.
         program = Path("bin/dotwise");
         ASSERT_TRUE(QFile::copy(QStringLiteral(DOTWISE_BUILD_DIR "/dotwise"), program));
-        ASSERT_TRUE(WriteBytes(Path("bin/Dotwise.ini"),
+        ASSERT_TRUE(WriteWholeFile(Path("bin/Dotwise.ini"),
                                "[Settings]\r\nPointTolerance=0\r\nXmin=-10\r\nXmax=10\r\nYmin=-10\r\nYmax=10\r\n"
                                "[Worksheet]\r\nTitle=Secret heading\r\nLevel=10\r\nPages=key\r\n"));
-        settingsBytes = FileBytes(Path("bin/Dotwise.ini"));
+        settingsBytes = WholeFile(Path("bin/Dotwise.ini"));
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
@@ -105,12 +95,12 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
 
     const Ran text = Start({QStringLiteral("--export-text"), QStringLiteral("sound.txt"), QStringLiteral("sound.crd")});
     EXPECT_EQ(text.status, 0) << text.err.constData();
-    EXPECT_TRUE(FileBytes(Path("work/sound.txt")).startsWith("\r\nDraw x-axis from -50 to 50\r\n"));
+    EXPECT_TRUE(WholeFile(Path("work/sound.txt")).startsWith("\r\nDraw x-axis from -50 to 50\r\n"));
 
     const Ran sheets = Start({QStringLiteral("--export-worksheet"), QStringLiteral("sheets/"), QStringLiteral("sound.crd"),
                               QStringLiteral("broken.crd")});
     EXPECT_EQ(sheets.status, 1);
-    EXPECT_TRUE(FileBytes(Path("work/sheets/sound.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(WholeFile(Path("work/sheets/sound.pdf")).startsWith("%PDF-"));
     EXPECT_TRUE(sheets.err.startsWith("dotwise: broken.crd: ")) << sheets.err.constData();
     EXPECT_EQ(sheets.err.count('\n'), 2) << sheets.err.constData();  // the file, then the count; no progress
     // The worksheet dialog's choices in the settings file are not the command line's.
@@ -121,7 +111,7 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
 
     const Ran image = Start({QStringLiteral("--export-image"), QStringLiteral("sound.png"), QStringLiteral("sound.crd")});
     EXPECT_EQ(image.status, 0) << image.err.constData();
-    EXPECT_EQ(DecodedPng(FileBytes(Path("work/sound.png"))).size(), QSize(508, 479));
+    EXPECT_EQ(DecodedPng(WholeFile(Path("work/sound.png"))).size(), QSize(508, 479));
 
     const Ran dots = Start({QStringLiteral("--dots"), QStringLiteral("disc.png"), QStringLiteral("disc.crd")});
     EXPECT_EQ(dots.status, 0) << dots.err.constData();
@@ -145,7 +135,7 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
                                                "sound.crd", "sound.png", "sound.txt"}));
     EXPECT_EQ(Tree(Path("home")), home);
     EXPECT_EQ(Tree(Path("bin")), bin);
-    EXPECT_EQ(FileBytes(Path("bin/Dotwise.ini")), settingsBytes);
+    EXPECT_EQ(WholeFile(Path("bin/Dotwise.ini")), settingsBytes);
     EXPECT_TRUE(Tree(Path("run")).isEmpty()) << Tree(Path("run")).join(QLatin1Char(' ')).toStdString();
 }
 

@@ -13,6 +13,7 @@
 #include "model/NumberText.h"
 #include "picture/HandOver.h"
 #include "picture/PicEdgeFrm.h"
+#include "picture/SidePicture.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
@@ -43,16 +44,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 struct Ran {
     int status = -1;
@@ -105,7 +96,7 @@ protected:
     }
     QString Document(const QString& name, const AxisTexts& axis, const LineList& lines) {
         const QString path = Path(name);
-        EXPECT_TRUE(WriteBytes(path, CoordinateDocument::Write(axis, lines, "01/09/2025")));
+        EXPECT_TRUE(WriteWholeFile(path, CoordinateDocument::Write(axis, lines, "01/09/2025")));
         return path;
     }
     // The document opened in a new main window as File, Open... opens it.
@@ -153,9 +144,9 @@ TEST_F(CommandLineTest, TheTextFileIsTheWindowsTextExportByteForByte) {
         MainFrm& m = Opened(c.document);
         prompt.QueueFile(window, QStringLiteral("window.txt"));
         ui.mnuSend2Text->trigger();
-        const QByteArray expected = FileBytes(window);
+        const QByteArray expected = WholeFile(window);
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(FileBytes(mine), expected);
+        EXPECT_EQ(WholeFile(mine), expected);
         (void)m;
     }
 }
@@ -228,7 +219,7 @@ TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
         });
         prompt.QueueFile(window, QStringLiteral("window.pdf"));
         ui.mnuSend2Pdf->trigger();
-        ASSERT_TRUE(FileBytes(window).startsWith("%PDF-"));
+        ASSERT_TRUE(WholeFile(window).startsWith("%PDF-"));
 
         const PdfPages a = ReadPdf(mine, Path(QStringLiteral("a"))), b = ReadPdf(window, Path(QStringLiteral("b")));
         EXPECT_EQ(a.text, b.text);
@@ -262,7 +253,7 @@ TEST_F(CommandLineTest, ThePngAtTheGridsSizeHoldsTheGridSurfacesPixelsAfterOpen)
         const Ran r = Cli({QStringLiteral("--export-image"), png, document, QStringLiteral("--grid-size"),
                            QStringLiteral("%1x%2").arg(outer.width()).arg(outer.height())});
         ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
-        const QImage made = DecodedPng(FileBytes(png));
+        const QImage made = DecodedPng(WholeFile(png));
         ASSERT_EQ(made.size(), shown.size());
         EXPECT_TRUE(made.convertToFormat(QImage::Format_RGB32) == shown);
     }
@@ -270,19 +261,62 @@ TEST_F(CommandLineTest, ThePngAtTheGridsSizeHoldsTheGridSurfacesPixelsAfterOpen)
     const Ran wide = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("wide.png")), document,
                           QStringLiteral("--width"), QStringLiteral("1016")});
     ASSERT_EQ(wide.status, CommandLine::Done) << wide.err.constData();
-    EXPECT_EQ(DecodedPng(FileBytes(Path(QStringLiteral("wide.png")))).size(), QSize(1016, 958));
+    EXPECT_EQ(DecodedPng(WholeFile(Path(QStringLiteral("wide.png")))).size(), QSize(1016, 958));
     const Ran twice = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("twice.png")), document,
                            QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--no-grid")});
     ASSERT_EQ(twice.status, CommandLine::Done) << twice.err.constData();
-    EXPECT_EQ(DecodedPng(FileBytes(Path(QStringLiteral("twice.png")))).size(), QSize(1016, 958));
+    EXPECT_EQ(DecodedPng(WholeFile(Path(QStringLiteral("twice.png")))).size(), QSize(1016, 958));
     // An SVG, in a folder: a circle for each of the 75 points, all on the grid.
     const QString inRange = Document(QStringLiteral("inrange.crd"), AxisTexts{}, SomeLines(3, 25, 7));
     const Ran svg = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("pictures/")), inRange,
                          QStringLiteral("--format"), QStringLiteral("svg")});
     ASSERT_EQ(svg.status, CommandLine::Done) << svg.err.constData();
-    const QByteArray drawing = FileBytes(Path(QStringLiteral("pictures/inrange.svg")));
+    const QByteArray drawing = WholeFile(Path(QStringLiteral("pictures/inrange.svg")));
     EXPECT_TRUE(drawing.contains("viewBox=\"0 0 508 479\""));
     EXPECT_EQ(drawing.count("<circle"), 75);
+}
+
+TEST_F(CommandLineTest, ThePictureKeptBesideTheDocumentIsDrawnWhereItShows) {
+    const QString document = Document(QStringLiteral("owl.crd"), AxisTexts{}, SomeLines(1, 3, 1));
+    // A green picture from x -40 to -10 and y 40 to 10, beside the document.
+    QImage green(60, 60, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    SidePicture::State side;
+    side.image = green;
+    side.place = SidePicture::Place{-40, 40, 30, 30};
+    const GridGeometry g = GridGeometryOf(AxisRange{}, CommandLine::FirstGridSize);
+    // A pixel inside it, clear of the grid lines: x -24.5, y 25.5.
+    const QPoint inside(int(GridMargin + 25.5 * g.sx), int(GridMargin + 24.5 * g.sy));
+    const QRgb greenPixel = qRgb(0, 200, 0);
+    const struct {
+        const char* name;
+        bool locked, hidden;
+        QStringList options;
+        bool shown;
+    } cases[] = {
+        {"on top, unlocked", false, false, {}, true},
+        {"locked under the grid", true, false, {}, true},
+        {"locked and hidden", true, true, {}, false},
+        {"left out with --no-picture", false, false, {QStringLiteral("--no-picture")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        side.locked = c.locked;
+        side.hidden = c.hidden;
+        ASSERT_TRUE(WriteWholeFile(SidePicture::PathFor(document), SidePicture::Encode(side)));
+        const QString png = Path(QStringLiteral("owl.png"));
+        const Ran r = Cli(QStringList{QStringLiteral("--export-image"), png, document, QStringLiteral("--force")} + c.options);
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        const QImage made = DecodedPng(WholeFile(png));
+        ASSERT_FALSE(made.isNull());
+        EXPECT_EQ(made.pixel(inside) == greenPixel, c.shown);
+    }
+    // A damaged one is named, and no picture is made without it.
+    ASSERT_TRUE(WriteWholeFile(SidePicture::PathFor(document), "\x89PNG\r\n\x1a\n cut short"));
+    const Ran damaged = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("damaged.png")), document});
+    EXPECT_EQ(damaged.status, CommandLine::FileFailed);
+    EXPECT_TRUE(damaged.err.contains("owl.crd.png")) << damaged.err.constData();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("damaged.png"))));
 }
 
 // ---- Dots from a picture ---------------------------------------------------------
@@ -507,7 +541,7 @@ TEST_F(CommandLineTest, ABatchWritesEveryFileItCanAndNamesTheOthers) {
     // The text files of the batch are those of one document at a time.
     const Ran one = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("pic7.txt")), sound[7]});
     ASSERT_EQ(one.status, CommandLine::Done);
-    EXPECT_EQ(FileBytes(Path(QStringLiteral("out-text/pic7.txt"))), FileBytes(Path(QStringLiteral("pic7.txt"))));
+    EXPECT_EQ(WholeFile(Path(QStringLiteral("out-text/pic7.txt"))), WholeFile(Path(QStringLiteral("pic7.txt"))));
 }
 
 TEST_F(CommandLineTest, DotsOfManyPicturesAtOnceAreThoseOfEachAlone) {
@@ -517,7 +551,7 @@ TEST_F(CommandLineTest, DotsOfManyPicturesAtOnceAreThoseOfEachAlone) {
         ASSERT_TRUE(FilledCircle(QSize(300 + 40 * i, 260), QPoint(120 + 10 * i, 130), 40 + 5 * i).save(p));
         pictures << p;
     }
-    ASSERT_TRUE(WriteBytes(Path(QStringLiteral("text.png")), "no picture"));
+    ASSERT_TRUE(WriteWholeFile(Path(QStringLiteral("text.png")), "no picture"));
     pictures.insert(4, Path(QStringLiteral("text.png")));
     const Ran all = Cli(QStringList{QStringLiteral("--dots")} + pictures + QStringList{Path(QStringLiteral("dots/"))});
     EXPECT_EQ(all.status, CommandLine::FileFailed);
@@ -544,11 +578,11 @@ TEST_F(CommandLineTest, AFileThatIsThereIsKeptUnlessForceIsGiven) {
     const QString other = Document(QStringLiteral("other.crd"), AxisTexts{}, SomeLines(2, 5, 1));
     QDir().mkpath(Path(QStringLiteral("out")));
     const QString there = Path(QStringLiteral("out/sound.txt"));
-    ASSERT_TRUE(WriteBytes(there, "the teacher's own notes"));
+    ASSERT_TRUE(WriteWholeFile(there, "the teacher's own notes"));
 
     const Ran kept = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("out/")), document, other});
     EXPECT_EQ(kept.status, CommandLine::FileFailed);
-    EXPECT_EQ(FileBytes(there), "the teacher's own notes");
+    EXPECT_EQ(WholeFile(there), "the teacher's own notes");
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("out/other.txt"))));  // the other one is written
     ASSERT_EQ(kept.ErrLines().size(), 2);
     EXPECT_TRUE(kept.ErrLines()[0].contains("is there already (--force replaces it)")) << kept.err.constData();
@@ -556,14 +590,14 @@ TEST_F(CommandLineTest, AFileThatIsThereIsKeptUnlessForceIsGiven) {
     const Ran forced = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("out/")), document, other,
                             QStringLiteral("--force")});
     EXPECT_EQ(forced.status, CommandLine::Done) << forced.err.constData();
-    EXPECT_TRUE(FileBytes(there).startsWith("\r\nDraw x-axis from -50 to 50"));
+    EXPECT_TRUE(WholeFile(there).startsWith("\r\nDraw x-axis from -50 to 50"));
 
     // Two inputs that would give one output: the second is not written over the first.
     QDir().mkpath(Path(QStringLiteral("b")));
     const QString twin = Document(QStringLiteral("b/sound.crd"), AxisTexts{}, SomeLines(1, 3, 9));
     const Ran twins = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("twins/")), document, twin});
     EXPECT_EQ(twins.status, CommandLine::FileFailed);
-    EXPECT_TRUE(FileBytes(Path(QStringLiteral("twins/sound.txt"))).contains("(3,4) - (-2,7.5)"));
+    EXPECT_TRUE(WholeFile(Path(QStringLiteral("twins/sound.txt"))).contains("(3,4) - (-2,7.5)"));
     ASSERT_EQ(twins.ErrLines().size(), 2);
     EXPECT_TRUE(twins.ErrLines()[0].startsWith("dotwise: " + QFile::encodeName(twin) + ": ")) << twins.err.constData();
 }
@@ -571,7 +605,7 @@ TEST_F(CommandLineTest, AFileThatIsThereIsKeptUnlessForceIsGiven) {
 TEST_F(CommandLineTest, ADocumentNamedInBytesThatAreNoUtf8IsRead) {
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
     const QByteArray name = folder + "caf\xe9.crd";
-    const QByteArray bytes = FileBytes(TestDataPath(QStringLiteral("documents/sound.crd")));
+    const QByteArray bytes = WholeFile(TestDataPath(QStringLiteral("documents/sound.crd")));
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
@@ -582,7 +616,7 @@ TEST_F(CommandLineTest, ADocumentNamedInBytesThatAreNoUtf8IsRead) {
     EXPECT_EQ(r.status, CommandLine::Done) << r.err.constData();
     const Ran mine = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("sound.txt")), sound});
     ASSERT_EQ(mine.status, CommandLine::Done);
-    EXPECT_EQ(FileBytes(Path(QStringLiteral("listing.txt"))), FileBytes(Path(QStringLiteral("sound.txt"))));
+    EXPECT_EQ(WholeFile(Path(QStringLiteral("listing.txt"))), WholeFile(Path(QStringLiteral("sound.txt"))));
 }
 
 // ---- Usage -----------------------------------------------------------------------

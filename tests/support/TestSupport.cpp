@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QWidget>
 
@@ -24,6 +25,16 @@ std::function<void(QDialog&)> ClickButton(const QString& objectName) {
 }
 
 QString TestDataPath(const QString& name) { return QStringLiteral(DOTWISE_TEST_DATA) + QLatin1Char('/') + name; }
+
+QByteArray WholeFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
 
 std::optional<QByteArray> RunTool(const QString& program, const QStringList& args) {
     const QString exe = QStandardPaths::findExecutable(program);

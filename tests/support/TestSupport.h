@@ -20,6 +20,11 @@ std::function<void(QDialog&)> ClickButton(const QString& objectName);
 // Path of a fixture in tests/data.
 QString TestDataPath(const QString& name);
 
+// The whole of a file, or nothing when it cannot be read; and a file made
+// of bytes (false when it cannot be written).
+QByteArray WholeFile(const QString& path);
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
 // A PNG's bytes decoded by the toolkit's reader (which checks every chunk's
 // CRC and the data's checksum), or a null image.
 class QImage;
