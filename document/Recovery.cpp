@@ -194,7 +194,7 @@ QElapsedTimer& Clock() {
 }  // namespace
 
 RecoveryWriter::RecoveryWriter(PictureDocument& document, const QString& folder, QObject* parent)
-    : QObject(parent), m_document(document), m_shared(std::make_shared<Shared>()) {
+    : QObject(parent), m_document(&document), m_shared(std::make_shared<Shared>()) {
     setObjectName(QStringLiteral("RecoveryWriter"));
     m_shared->owner = this;
     m_shared->folder = folder;
@@ -229,7 +229,7 @@ void RecoveryWriter::SetDelays(qint64 idleDelay, qint64 longestDelay) {
 }
 
 void RecoveryWriter::ContentChanged() {
-    if (m_finished || !m_document.HasUnsavedWork()) return;
+    if (m_finished || !m_document || !m_document->HasUnsavedWork()) return;
     m_schedule.Changed(Clock().elapsed());
     Arm();
 }
@@ -249,10 +249,10 @@ void RecoveryWriter::Arm() {
 
 void RecoveryWriter::WriteSnapshot() {
     m_schedule.Done();
-    if (m_finished || !m_document.HasUnsavedWork()) return;
+    if (m_finished || !m_document || !m_document->HasUnsavedWork()) return;
     const QByteArray date =
         CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
-    Post(false, std::make_unique<PictureValues>(m_document.Values()), date);
+    Post(false, std::make_unique<PictureValues>(m_document->Values()), date);
 }
 
 void RecoveryWriter::Post(bool remove, std::unique_ptr<PictureValues> values, const QByteArray& date) {
@@ -285,7 +285,7 @@ void RecoveryWriter::Finish() {
     if (m_finished) return;
     m_finished = true;
     m_timer.stop();
-    disconnect(&m_document, nullptr, this, nullptr);
+    if (m_document) disconnect(m_document, nullptr, this, nullptr);
     {
         const std::lock_guard<std::mutex> g(m_shared->mutex);
         m_shared->stop = true;

@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -130,7 +131,9 @@ private:
     void WriteSnapshot();
     void Post(bool remove, std::unique_ptr<PictureValues> values, const QByteArray& date);
 
-    PictureDocument& m_document;
+    // The document, while it lives: a window deletes it with its other
+    // children, which may go before this writer.
+    QPointer<PictureDocument> m_document;
     RecoverySchedule m_schedule;
     QTimer m_timer;
     std::shared_ptr<Shared> m_shared;

@@ -55,7 +55,8 @@ struct LockHolder {
     }
     // Ends it as a crash would, and reaps it: its process is gone.
     void Kill() {
-        ::kill(pid_t(child.processId()), SIGKILL);
+        // (Never kill(0): that would be this test's own process group.)
+        if (child.processId() > 0) ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished(20000);
     }
     ~LockHolder() {
