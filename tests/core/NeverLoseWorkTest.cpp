@@ -68,7 +68,9 @@ protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QString Sound() {
         const QString path = Path("sound.crd");
-        if (!QFile::exists(path)) EXPECT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), path));
+        if (!QFile::exists(path)) {
+            EXPECT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), path));
+        }
         return path;
     }
     // The texts of the messages and the titles of the file dialogs, in order.
@@ -191,7 +193,9 @@ TEST_F(NeverLoseWorkTest, EachCommandAsksWithUnsavedWorkAndEachAnswerDoesWhatItS
             const bool saved = reply == Reply::Yes;
             EXPECT_EQ(wentOn, reply == Reply::Yes || reply == Reply::No);
             EXPECT_EQ(QFile::exists(Path("pic.crd")), saved);
-            if (saved) EXPECT_TRUE(ReadAll(Path("pic.crd")).contains("[line1]\r\nPoints=2\r\n"));
+            if (saved) {
+                EXPECT_TRUE(ReadAll(Path("pic.crd")).contains("[line1]\r\nPoints=2\r\n"));
+            }
             if (!wentOn) {
                 // Nothing changed: the picture, its mark, and no other dialog.
                 EXPECT_EQ(PointValueTexts(*w), plotted);
