@@ -221,6 +221,11 @@ void MainFrm::BuildMenus() {
            &MainFrm::mnuSaveImage_Click);
     BuildOutputMenus(file, exp);
 
+    QMenu* picture = menuBar()->addMenu(tr("Picture"));
+    picture->setObjectName(QStringLiteral("mnuPicture"));
+    action(picture, mnuMakeDots, "mnuMakeDots", tr("Make Dots from Picture..."), &MainFrm::mnuMakeDots_Click);
+    BuildPictureMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     action(help, mnuInstructions, "mnuInstructions", QStringLiteral("Instructions for use..."),

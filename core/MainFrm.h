@@ -14,6 +14,7 @@
 //   MainFrm_Windows.cpp    the settings and help windows
 //   MainFrm_PicturesOut.cpp  the picture kept with its document, Save Picture
 //                          as Image, Print and Print Preview
+//   MainFrm_Dots.cpp       Picture, Make Dots from Picture
 
 #include "document/CoordinateDocument.h"
 #include "model/CoordinatesMod.h"
@@ -175,6 +176,12 @@ public:
     // stays as it is.
     void RestoreSidePicture(const QString& documentPath);
 
+    // ---- Dots from the picture (MainFrm_Dots.cpp) ---------------------------
+    // Picture, "Make Dots from Picture...": the background picture traced in
+    // the Make Dots window; "Create Lines" adds its lines after the picture's
+    // own as one undo step.
+    void mnuMakeDots_Click();
+
     // ---- Window layout and events ------------------------------------------
     void Form_Load();
     void Form_Resize();
@@ -229,6 +236,7 @@ private:
     QAction* mnuKeepPicture = nullptr;   // "Keep Picture with Document" (checkable, kept in Dotwise.ini)
     QAction* mnuPrintPreview = nullptr;  // "Print Preview..."
     QAction* mnuPrint = nullptr;         // "Print..."
+    QAction* mnuMakeDots = nullptr;      // "Make Dots from Picture..." (MainFrm_Dots.cpp)
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
 
@@ -268,6 +276,7 @@ private:
     void BuildMenus();
     void RefreshCountLabel();
     void BuildOutputMenus(class QMenu* file, class QMenu* exp);  // the items of MainFrm_PicturesOut.cpp
+    void BuildPictureMenu();  // the Picture menu's items follow the background picture (MainFrm_Dots.cpp)
     // The picture drawn in P2 becomes the document's, loaded, unlocked and
     // shown on top of the grid (Load Picture's steps 3 to 8).
     void PutPictureOnTop(const QImage& drawing);

@@ -176,6 +176,7 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
                        "Edit: Undo|Redo",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
                        "Send Coordinates to a PDF Worksheet...|Save Picture as Image...",
+                       "Picture: Make Dots from Picture...",
                        "Help: Instructions for use...|-|About this program...",
                    }));
     ui.mnuAbout->trigger();

@@ -115,6 +115,7 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
         {&MainFrmControls::mnuKeepPicture, "Keep Picture with Document", QKeySequence()},
         {&MainFrmControls::mnuPrintPreview, "Print Preview...", QKeySequence()},
         {&MainFrmControls::mnuPrint, "Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {&MainFrmControls::mnuMakeDots, "Make Dots from Picture...", QKeySequence()},
         {&MainFrmControls::mnuInstructions, "Instructions for use...", QKeySequence(Qt::Key_F1)},
         {&MainFrmControls::mnuAbout, "About this program...", QKeySequence()},
     };
@@ -129,7 +130,7 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
     // action of the window has a key.
     QStringList titles;
     for (QAction* menu : w->menuBar()->actions()) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Export", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Export", "Picture", "Help"}));
     int withKeys = 0;
     for (QAction* a : w->findChildren<QAction*>())
         if (!a->shortcut().isEmpty()) ++withKeys;

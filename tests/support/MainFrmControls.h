@@ -61,6 +61,7 @@ struct MainFrmControls {
         find(mnuKeepPicture, QStringLiteral("mnuKeepPicture"));
         find(mnuPrintPreview, QStringLiteral("mnuPrintPreview"));
         find(mnuPrint, QStringLiteral("mnuPrint"));
+        find(mnuMakeDots, QStringLiteral("mnuMakeDots"));
         find(mnuInstructions, QStringLiteral("mnuInstructions"));
         find(mnuAbout, QStringLiteral("mnuAbout"));
     }
@@ -100,6 +101,7 @@ struct MainFrmControls {
     QAction* mnuKeepPicture = nullptr;
     QAction* mnuPrintPreview = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuMakeDots = nullptr;
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
 };
