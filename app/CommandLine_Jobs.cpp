@@ -145,7 +145,7 @@ bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes,
     placement.tolerance = request.tolerance;
     mdlTrace::GridLines made = mdlTrace::LinesFromPicture(drawing, trace, placement);
     if (made.lines.empty()) {
-        error = DotsFrm::NoOutlinesText;
+        error = DotsFrm::NoOutlinesText();
         return false;
     }
     LineList lines = EmptyLines();

@@ -16,8 +16,8 @@ bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& fol
     for (std::unique_ptr<LeftPicture>& left : LeftPicture::Find(folder)) {
         const MsgAnswer answer =
             MsgBox(&main,
-                   QStringLiteral("Dotwise was closed without saving the picture of ") + left->WrittenAtText() +
-                       QStringLiteral(". Restore it?"),
+                   QCoreApplication::translate("Main", "Dotwise was closed without saving the picture of %1. Restore it?")
+                       .arg(left->WrittenAtText()),
                    QStringLiteral("Dotwise"), MsgIcon::Question, MsgButtons::YesNo);
         if (answer == MsgAnswer::Yes) {
             main.RestorePicture(left->Read());
@@ -49,8 +49,9 @@ MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Setting
     const NamedFile file(arguments.at(1));
     if (!file.readable) {
         MsgBox(main,
-               QStringLiteral("The coordinate file\n") + file.shownPath +
-                   QStringLiteral("\ncould not be opened: there is no such file, or it cannot be read."),
+               QCoreApplication::translate(
+                   "Main", "The coordinate file\n%1\ncould not be opened: there is no such file, or it cannot be read.")
+                   .arg(file.shownPath),
                QStringLiteral("Dotwise"), MsgIconExclamation);
         return main;
     }

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Main.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
+    // The windows and messages speak the user's language (LANG), German or
+    // French where the program has it, English otherwise.
+    Translations::Install();
     // The toolkit has taken its own options (-platform and the like) out of
     // argv. What is left is kept as bytes: QCoreApplication::arguments()
     // reads them as UTF-8 and loses a file name that is not.

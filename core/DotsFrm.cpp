@@ -17,14 +17,15 @@
 #include <algorithm>
 #include <cmath>
 
-const QString DotsFrm::Caption = QStringLiteral("Make Dots from Picture");
-const QString DotsFrm::NoOutlinesText = QStringLiteral("No outlines were found in the picture.");
-const QString DotsFrm::PictureFullText =
-    QStringLiteral("This picture already holds 32767 points, as many as a picture can hold.\nNo lines were added.");
+QString DotsFrm::Caption() { return tr("Make Dots from Picture"); }
+QString DotsFrm::NoOutlinesText() { return tr("No outlines were found in the picture."); }
+QString DotsFrm::PictureFullText() {
+    return tr("This picture already holds 32767 points, as many as a picture can hold.\nNo lines were added.");
+}
 
 QString DotsFrm::LimitText(int room, int leftOut) {
-    return QStringLiteral("A picture can hold 32767 points, and this one has room for %1 more.\n"
-                          "The last %2 points of the new lines were left out.")
+    return tr("A picture can hold 32767 points, and this one has room for %1 more.\n"
+              "The last %2 points of the new lines were left out.")
         .arg(room)
         .arg(leftOut);
 }
@@ -62,7 +63,7 @@ T* Named(T* w, const char* name) {
 
 DotsFrm::DotsFrm(DotsInput input, QWidget* parent) : QDialog(parent), m_in(std::move(input)) {
     setObjectName(QStringLiteral("DotsFrm"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_fullUnit = mdlTrace::UnitOnGrid(m_in.picture.size(), m_in.box.size());
@@ -80,14 +81,14 @@ void DotsFrm::BuildControls() {
     picPreview->setFixedSize(std::max(1, int(std::lround(outer.width() * m_previewScale))),
                              std::max(1, int(std::lround(outer.height() * m_previewScale))));
 
-    auto* source = Named(new QGroupBox(QStringLiteral("Trace"), this), "fraSource");
-    optSourceMarked = Named(new QRadioButton(QStringLiteral("The marked pixels (Line Draw, Edge Draw)"), source),
+    auto* source = Named(new QGroupBox(tr("Trace"), this), "fraSource");
+    optSourceMarked = Named(new QRadioButton(tr("The marked pixels (Line Draw, Edge Draw)"), source),
                             "optSourceMarked");
-    optSourceEdges = Named(new QRadioButton(QStringLiteral("The edges of a photo (Exact Copy)"), source), "optSourceEdges");
+    optSourceEdges = Named(new QRadioButton(tr("The edges of a photo (Exact Copy)"), source), "optSourceEdges");
     optSourceMarked->setChecked(true);
     lblThreshold = Label(source, "lblThreshold");
     sldThreshold = Slider(source, "sldThreshold", 1, 255, 40);
-    chkAutoThreshold = Named(new QCheckBox(QStringLiteral("Automatic"), source), "chkAutoThreshold");
+    chkAutoThreshold = Named(new QCheckBox(tr("Automatic"), source), "chkAutoThreshold");
     chkAutoThreshold->setChecked(true);
     auto* sourceLayout = new QVBoxLayout(source);
     sourceLayout->addWidget(optSourceMarked);
@@ -102,9 +103,9 @@ void DotsFrm::BuildControls() {
     sliderRow->addWidget(sldThreshold);
     sourceLayout->addLayout(sliderRow);
 
-    auto* shape = Named(new QGroupBox(QStringLiteral("Make"), this), "fraShape");
-    optTraceOutline = Named(new QRadioButton(QStringLiteral("The outlines of the shapes"), shape), "optTraceOutline");
-    optTraceCentre = Named(new QRadioButton(QStringLiteral("The centre lines of thin strokes"), shape), "optTraceCentre");
+    auto* shape = Named(new QGroupBox(tr("Make"), this), "fraShape");
+    optTraceOutline = Named(new QRadioButton(tr("The outlines of the shapes"), shape), "optTraceOutline");
+    optTraceCentre = Named(new QRadioButton(tr("The centre lines of thin strokes"), shape), "optTraceCentre");
     optTraceOutline->setChecked(true);
     auto* shapeLayout = new QVBoxLayout(shape);
     shapeLayout->addWidget(optTraceOutline);
@@ -117,7 +118,7 @@ void DotsFrm::BuildControls() {
     sldSmallest = Slider(this, "sldSmallest", 0, 50, 4);
     lblShortest = Label(this, "lblShortest");
     sldShortest = Slider(this, "sldShortest", 0, 50, 2);
-    chkSmooth = Named(new QCheckBox(QStringLiteral("Smooth the lines before simplifying"), this), "chkSmooth");
+    chkSmooth = Named(new QCheckBox(tr("Smooth the lines before simplifying"), this), "chkSmooth");
     chkSmooth->setChecked(true);
     lblDraft = Label(this, "lblDraft");
     lblDraft->setWordWrap(true);
@@ -125,8 +126,8 @@ void DotsFrm::BuildControls() {
     bold.setBold(true);
     lblDraft->setFont(bold);
 
-    cmdCreateLines = Named(new QPushButton(QStringLiteral("Create Lines"), this), "cmdCreateLines");
-    cmdCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    cmdCreateLines = Named(new QPushButton(tr("Create Lines"), this), "cmdCreateLines");
+    cmdCancel = Named(new QPushButton(tr("Cancel"), this), "cmdCancel");
     cmdCreateLines->setDefault(true);
 
     auto* side = new QVBoxLayout;
@@ -231,11 +232,11 @@ void DotsFrm::UpdateLabels() {
     chkAutoThreshold->setEnabled(edges);
     sldThreshold->setEnabled(edges && !chkAutoThreshold->isChecked());
     lblThreshold->setEnabled(edges);
-    lblThreshold->setText(QStringLiteral("Edge threshold: ") +
-                          (chkAutoThreshold->isChecked() ? QStringLiteral("automatic") : QString::number(sldThreshold->value())));
-    lblPoints->setText(QStringLiteral("Number of points: %1").arg(sldPoints->value()));
-    lblSmallest->setText(QStringLiteral("Smallest part kept: %1 pixels").arg(sldSmallest->value()));
-    lblShortest->setText(QStringLiteral("Shortest segment: %1 pixels").arg(sldShortest->value()));
+    lblThreshold->setText(tr("Edge threshold: ") +
+                          (chkAutoThreshold->isChecked() ? tr("automatic") : QString::number(sldThreshold->value())));
+    lblPoints->setText(tr("Number of points: %1").arg(sldPoints->value()));
+    lblSmallest->setText(tr("Smallest part kept: %1 pixels").arg(sldSmallest->value()));
+    lblShortest->setText(tr("Shortest segment: %1 pixels").arg(sldShortest->value()));
 }
 
 void DotsFrm::UpdatePreview() {
@@ -266,9 +267,9 @@ void DotsFrm::UpdatePreview() {
         m_draft = mdlTrace::PlaceOnGrid(mdlTrace::SimplifyLines(m_followed, o), Placement(QSizeF(mask->size())));
     }
     if (m_draft.lines.empty())
-        lblDraft->setText(m_draft.pointsLeftOut > 0 ? PictureFullText.section(QLatin1Char('\n'), 0, 0) : NoOutlinesText);
+        lblDraft->setText(m_draft.pointsLeftOut > 0 ? PictureFullText().section(QLatin1Char('\n'), 0, 0) : NoOutlinesText());
     else
-        lblDraft->setText(QStringLiteral("%1 points in %2 lines").arg(m_draft.points).arg(m_draft.lines.size()));
+        lblDraft->setText(tr("%1 points in %2 lines").arg(m_draft.points).arg(m_draft.lines.size()));
     DrawPreview();
 }
 
@@ -311,11 +312,11 @@ void DotsFrm::cmdCreateLines_Click() {
         QApplication::restoreOverrideCursor();
     }
     if (lines.lines.empty()) {
-        MsgBox(this, lines.pointsLeftOut > 0 ? PictureFullText : NoOutlinesText, Caption, MsgIcon::Information);
+        MsgBox(this, lines.pointsLeftOut > 0 ? PictureFullText() : NoOutlinesText(), Caption(), MsgIcon::Information);
         return;
     }
     if (lines.pointsLeftOut > 0)
-        MsgBox(this, LimitText(std::max(0, MaxPoints - m_in.pointsInPicture), lines.pointsLeftOut), Caption,
+        MsgBox(this, LimitText(std::max(0, MaxPoints - m_in.pointsInPicture), lines.pointsLeftOut), Caption(),
                MsgIcon::Information);
     m_result = std::move(lines.lines);
     accept();

@@ -52,10 +52,10 @@ public:
     const mdlTrace::GridLines& Draft() const { return m_draft; }
 
     // The window's texts.
-    static const QString Caption;
-    static const QString NoOutlinesText;
+    static QString Caption();
+    static QString NoOutlinesText();
     static QString LimitText(int room, int leftOut);
-    static const QString PictureFullText;
+    static QString PictureFullText();
 
     Surface* picPreview = nullptr;
     QRadioButton* optSourceMarked = nullptr;  // the marked pixels (Line Draw, Edge Draw)

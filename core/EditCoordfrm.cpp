@@ -30,13 +30,13 @@ QFont Face(const char* family, int points) {
 
 EditCoordfrm::EditCoordfrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EditCoordfrm"));
-    setWindowTitle(QStringLiteral("Edit Coordinates"));
+    setWindowTitle(tr("Edit Coordinates"));
     // A fixed-size tool window: no minimise or maximise box, no taskbar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(216, 110);
 
     auto* validator = new FiveCharacters(this);
-    const QString captions[2] = {QStringLiteral("Current X value :"), QStringLiteral("Current Y value :")};
+    const QString captions[2] = {tr("Current X value :"), tr("Current Y value :")};
     QLabel** labels[2] = {&Label1, &Label2};
     QLineEdit** boxes[2] = {&Text1, &Text2};
     for (int i = 0; i < 2; ++i) {
@@ -53,7 +53,7 @@ EditCoordfrm::EditCoordfrm(QWidget* parent) : QDialog(parent) {
         box->setGeometry(136, 8 + 32 * i, 72, 26);
         *boxes[i] = box;
     }
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(136, 74, 72, 28);
     Command1->setDefault(true);
@@ -64,17 +64,17 @@ bool EditCoordfrm::CheckBox(QLineEdit* box, const QString& name) {
     float v = 0;
     if (ParseNumber(box->text(), v) && std::isfinite(v)) return true;
     MsgBox(this,
-           QStringLiteral("The ") + name +
-               QStringLiteral(" must be a number: digits, with a \"-\" in front if it is negative and a \".\" "
-                              "before any decimals, for example 12.5 or -3."),
-           QStringLiteral("Edit Coordinates"), MsgIconExclamation);
+           tr("The %1 must be a number: digits, with a \"-\" in front if it is negative and a \".\" "
+              "before any decimals, for example 12.5 or -3.")
+               .arg(name),
+           tr("Edit Coordinates"), MsgIconExclamation);
     box->setFocus();
     box->selectAll();
     return false;
 }
 
 void EditCoordfrm::Command1_Click() {
-    if (!CheckBox(Text1, QStringLiteral("X value")) || !CheckBox(Text2, QStringLiteral("Y value"))) return;
+    if (!CheckBox(Text1, tr("X value")) || !CheckBox(Text2, tr("Y value"))) return;
     accept();
 }
 

@@ -13,35 +13,46 @@
 #include <QScrollBar>
 
 namespace {
+// The instructions, in the user's language (translated where they are shown).
 const char* const kParagraphs[5] = {
-    "When you first start this program it will start with a new untitled grid. You can simply click on [Start "
-    "Plotting] to start drawing a picture freehand. Line (1) will appear and whenever you click on the grid a "
-    "coordinate will be added to Line 1 and be joined to any previous coordinate. Click on [Stop Plotting] to end "
-    "this line. Right clicking on the grid will undo the coordinates one at a time. Click [Start Plotting] again to "
-    "start plotting line (2) etc.",
+    QT_TRANSLATE_NOOP(
+        "InstructFrm",
+        "When you first start this program it will start with a new untitled grid. You can simply click on [Start "
+        "Plotting] to start drawing a picture freehand. Line (1) will appear and whenever you click on the grid a "
+        "coordinate will be added to Line 1 and be joined to any previous coordinate. Click on [Stop Plotting] to end "
+        "this line. Right clicking on the grid will undo the coordinates one at a time. Click [Start Plotting] again to "
+        "start plotting line (2) etc."),
 
-    "Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is "
-    "locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is "
-    "unlocked and placed 'on top'. You can drag the picture around to resize and position it in the desired place "
-    "on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can "
-    "then begin to plot around the picture outline. ",
+    QT_TRANSLATE_NOOP(
+        "InstructFrm",
+        "Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is "
+        "locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is "
+        "unlocked and placed 'on top'. You can drag the picture around to resize and position it in the desired place "
+        "on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can "
+        "then begin to plot around the picture outline. "),
 
-    "Resizing the program window or changing the axis values after some coordinates have been plotted will "
-    "automatically resize the coordinates. The backgound picture cannot be resized accordingly and as such it is "
-    "not a good idea to do either of these unless you have finished plotting all the coordinates. ",
+    QT_TRANSLATE_NOOP(
+        "InstructFrm",
+        "Resizing the program window or changing the axis values after some coordinates have been plotted will "
+        "automatically resize the coordinates. The backgound picture cannot be resized accordingly and as such it is "
+        "not a good idea to do either of these unless you have finished plotting all the coordinates. "),
 
-    "Clicking the [Redraw Coordinates] button redraws all the current lines and their respective coordinates "
-    "according to the Tollerance Level set in the settings. By default the Tollerance is set to the nearest whole "
-    "number which means that all points will be adjusted to the nearest whole number coordinate. If you are using "
-    "a small axis ie -10 to 10 this will distort your coordinate picture somewhat. For this reason it is better to "
-    "choose axis that have a difference of 50 to 100 ie 0 to 100 or -50 to 50. Once coordinates have been adjusted "
-    "to the tollerance they cannot be changed back again.",
+    QT_TRANSLATE_NOOP(
+        "InstructFrm",
+        "Clicking the [Redraw Coordinates] button redraws all the current lines and their respective coordinates "
+        "according to the Tollerance Level set in the settings. By default the Tollerance is set to the nearest whole "
+        "number which means that all points will be adjusted to the nearest whole number coordinate. If you are using "
+        "a small axis ie -10 to 10 this will distort your coordinate picture somewhat. For this reason it is better to "
+        "choose axis that have a difference of 50 to 100 ie 0 to 100 or -50 to 50. Once coordinates have been adjusted "
+        "to the tollerance they cannot be changed back again."),
 
-    "For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on "
-    "any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the "
-    "list enables you to change it's value. You can delete a whole line or individual points however you cannot as "
-    "yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you "
-    "don't need.",
+    QT_TRANSLATE_NOOP(
+        "InstructFrm",
+        "For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on "
+        "any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the "
+        "list enables you to change it's value. You can delete a whole line or individual points however you cannot as "
+        "yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you "
+        "don't need."),
 };
 
 const QColor kTitleColor(81, 128, 208);
@@ -49,19 +60,19 @@ const QColor kTitleColor(81, 128, 208);
 
 QString InstructFrm::InstructionText() {
     QString text;
-    for (const char* p : kParagraphs) text += QString::fromLatin1(p) + QStringLiteral("\r\n\r\n");
+    for (const char* p : kParagraphs) text += tr(p) + QStringLiteral("\r\n\r\n");
     return text;
 }
 
 InstructFrm::InstructFrm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("InstructFrm"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     // A fixed-size dialog: caption and close box only, no taskbar entry.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(635, 453);
 
-    Label1 = new QLabel(QStringLiteral("Instructions for use:"), this);
+    Label1 = new QLabel(tr("Instructions for use:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont titleFont(QStringLiteral("Comic Sans MS"));
     titleFont.setPointSizeF(14.25);
@@ -97,7 +108,7 @@ InstructFrm::InstructFrm(QWidget* owner) : QDialog(owner) {
     VScroll1->setGeometry(572, 21, 15, 326);
     connect(VScroll1, &QScrollBar::valueChanged, this, &InstructFrm::VScroll1_Change);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(287, 409, 89, 33);
     cmdOK->setAutoDefault(false);

@@ -186,38 +186,38 @@ void MainFrm::BuildMenus() {
             (this->*slot)();
         });
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    action(file, mnuFileNew, "mnuFileNew", QStringLiteral("New"), &MainFrm::mnuFileNew_Click);
-    action(file, mnuFileOpen, "mnuFileOpen", QStringLiteral("Open..."), &MainFrm::mnuFileOpen_Click);
+    action(file, mnuFileNew, "mnuFileNew", tr("New"), &MainFrm::mnuFileNew_Click);
+    action(file, mnuFileOpen, "mnuFileOpen", tr("Open..."), &MainFrm::mnuFileOpen_Click);
     file->addSeparator();
-    action(file, mnuFileSave, "mnuFileSave", QStringLiteral("Save"), &MainFrm::mnuFileSave_Click);
-    action(file, mnuSave, "mnuSave", QStringLiteral("Save as..."), &MainFrm::mnuSave_Click);
-    action(file, mnuKeepPicture, "mnuKeepPicture", QStringLiteral("Keep Picture with Document"),
+    action(file, mnuFileSave, "mnuFileSave", tr("Save"), &MainFrm::mnuFileSave_Click);
+    action(file, mnuSave, "mnuSave", tr("Save as..."), &MainFrm::mnuSave_Click);
+    action(file, mnuKeepPicture, "mnuKeepPicture", tr("Keep Picture with Document"),
            &MainFrm::mnuKeepPicture_Click);
     file->addSeparator();
-    action(file, mnuPrintPreview, "mnuPrintPreview", QStringLiteral("Print Preview..."),
+    action(file, mnuPrintPreview, "mnuPrintPreview", tr("Print Preview..."),
            &MainFrm::mnuPrintPreview_Click);
-    action(file, mnuPrint, "mnuPrint", QStringLiteral("Print..."), &MainFrm::mnuPrint_Click);
+    action(file, mnuPrint, "mnuPrint", tr("Print..."), &MainFrm::mnuPrint_Click);
     file->addSeparator();
-    action(file, mnuExit, "mnuExit", QStringLiteral("Exit"), &MainFrm::mnuExit_Click);
+    action(file, mnuExit, "mnuExit", tr("Exit"), &MainFrm::mnuExit_Click);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    action(edit, mnuUndo, "mnuUndo", QStringLiteral("Undo"), &MainFrm::mnuUndo_Click);
-    action(edit, mnuRedo, "mnuRedo", QStringLiteral("Redo"), &MainFrm::mnuRedo_Click);
+    action(edit, mnuUndo, "mnuUndo", tr("Undo"), &MainFrm::mnuUndo_Click);
+    action(edit, mnuRedo, "mnuRedo", tr("Redo"), &MainFrm::mnuRedo_Click);
 
-    QMenu* exp = menuBar()->addMenu(QStringLiteral("Export"));
+    QMenu* exp = menuBar()->addMenu(tr("Export"));
     exp->setObjectName(QStringLiteral("mnuExport"));
-    action(exp, mnuSend2CLipboard, "mnuSend2CLipboard", QStringLiteral("Send Coordinates to Clipboard"),
+    action(exp, mnuSend2CLipboard, "mnuSend2CLipboard", tr("Send Coordinates to Clipboard"),
            &MainFrm::mnuSend2CLipboard_Click);
-    action(exp, mnuSend2Text, "mnuSend2Text", QStringLiteral("Send Coordinates  to a Text File"),
+    action(exp, mnuSend2Text, "mnuSend2Text", tr("Send Coordinates  to a Text File"),
            &MainFrm::mnuSend2Text_Click);
-    action(exp, mnuSend2Word, "mnuSend2Word", QStringLiteral("Send Coordinates to MS Word"),
+    action(exp, mnuSend2Word, "mnuSend2Word", tr("Send Coordinates to MS Word"),
            &MainFrm::mnuSend2Word_Click);
-    action(exp, mnuSend2Pdf, "mnuSend2Pdf", QStringLiteral("Send Coordinates to a PDF Worksheet..."),
+    action(exp, mnuSend2Pdf, "mnuSend2Pdf", tr("Send Coordinates to a PDF Worksheet..."),
            &MainFrm::mnuSend2Pdf_Click);
-    action(exp, mnuSaveImage, "mnuSaveImage", QStringLiteral("Save Picture as Image..."),
+    action(exp, mnuSaveImage, "mnuSaveImage", tr("Save Picture as Image..."),
            &MainFrm::mnuSaveImage_Click);
     BuildOutputMenus(file, exp);
 
@@ -226,12 +226,12 @@ void MainFrm::BuildMenus() {
     action(picture, mnuMakeDots, "mnuMakeDots", tr("Make Dots from Picture..."), &MainFrm::mnuMakeDots_Click);
     BuildPictureMenu();
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    action(help, mnuInstructions, "mnuInstructions", QStringLiteral("Instructions for use..."),
+    action(help, mnuInstructions, "mnuInstructions", tr("Instructions for use..."),
            &MainFrm::mnuInstructions_Click);
     help->addSeparator();
-    action(help, mnuAbout, "mnuAbout", QStringLiteral("About this program..."), &MainFrm::mnuAbout_Click);
+    action(help, mnuAbout, "mnuAbout", tr("About this program..."), &MainFrm::mnuAbout_Click);
 
     // The keys desktop users expect; the menus show them beside the captions.
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -262,16 +262,16 @@ void MainFrm::BuildControls() {
         b->SetCaption(caption);
         b->setGeometry(geo);
     };
-    topButton(Command1, "Command1", QStringLiteral("Settings"), QRect(4, 4, 75, 28));
+    topButton(Command1, "Command1", tr("Settings"), QRect(4, 4, 75, 28));
     Command1->setFont(TimesNewRoman9());
     Command1->setFocusPolicy(Qt::NoFocus);  // works on mouse-down only, never from the keyboard
-    topButton(Command2, "Command2", QStringLiteral("Load Picture"), QRect(294, 4, 102, 28));
-    Command2->setToolTip(QStringLiteral("Load a picture to trace."));
-    topButton(Command3, "Command3", QStringLiteral("Lock"), QRect(396, 4, 67, 28));
-    Command3->setToolTip(QStringLiteral("Lock the picture position "));
+    topButton(Command2, "Command2", tr("Load Picture"), QRect(294, 4, 102, 28));
+    Command2->setToolTip(tr("Load a picture to trace."));
+    topButton(Command3, "Command3", tr("Lock"), QRect(396, 4, 67, 28));
+    Command3->setToolTip(tr("Lock the picture position "));
     Command3->setEnabled(false);
-    topButton(Command5, "Command5", QStringLiteral("Hide"), QRect(463, 4, 71, 28));
-    Command5->setToolTip(QStringLiteral("Show/Hide the backgound picture"));
+    topButton(Command5, "Command5", tr("Hide"), QRect(463, 4, 71, 28));
+    Command5->setToolTip(tr("Show/Hide the backgound picture"));
     Command5->setEnabled(false);
     connect(Command1, &GradientButton::MouseDown, this, [this](int button, int, float, float) {
         Command1_MouseDown(button);
@@ -288,7 +288,7 @@ void MainFrm::BuildControls() {
     Picture2->setGeometry(0, 36, 169, 467);
     connect(Picture2, &Surface::Resized, this, [this] { Picture2_Resize(); });
 
-    const QString frameCaptions[2] = {QStringLiteral("Axis"), QStringLiteral("Plotting")};
+    const QString frameCaptions[2] = {tr("Axis"), tr("Plotting")};
     const QRect frameGeometry[2] = {QRect(8, 12, 149, 121), QRect(7, 143, 149, 314)};
     for (int i = 0; i < 2; ++i) {
         xF1[i] = new CollapsibleFrame(Picture2);
@@ -300,8 +300,8 @@ void MainFrm::BuildControls() {
         connect(xF1[i], &CollapsibleFrame::ExpandCollapse, this, [this, i](bool) { xF1_ExpandCollapse(i); });
     }
 
-    const QString labels[4] = {QStringLiteral("Minimum X value"), QStringLiteral("Minimum Y value"),
-                               QStringLiteral("Maximum X value"), QStringLiteral("Maximum Y value")};
+    const QString labels[4] = {tr("Minimum X value"), tr("Minimum Y value"),
+                               tr("Maximum X value"), tr("Maximum Y value")};
     const int boxY[4] = {28, 49, 70, 91};
     const int maxLength[4] = {4, 4, 3, 3};
     for (int i = 0; i < 4; ++i) {
@@ -331,7 +331,7 @@ void MainFrm::BuildControls() {
     QWidget* plot = xF1[1];
     Command4 = new TwoStateButton(plot);
     Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->SetCaption(QStringLiteral("Start Plotting"));
+    Command4->SetCaption(tr("Start Plotting"));
     Command4->SetCheckStyle(true);
     Command4->setFont(SansSerif825(true));
     Command4->setGeometry(12, 29, 127, 28);
@@ -348,7 +348,7 @@ void MainFrm::BuildControls() {
     cl1->setObjectName(QStringLiteral("cl1"));
     cl1->setGeometry(10, 88, 127, 106);
     cl1->setEnabled(false);
-    cl1->setToolTip(QStringLiteral("Double Click to Edit"));
+    cl1->setToolTip(tr("Double Click to Edit"));
     cl1->setUniformItemSizes(true);
     cl1->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(cl1, &QListWidget::itemSelectionChanged, this, [this] {
@@ -366,26 +366,26 @@ void MainFrm::BuildControls() {
 
     cmd1 = new TwoStateButton(plot);
     cmd1->setObjectName(QStringLiteral("cmd1"));
-    cmd1->SetCaption(QStringLiteral("Remove Coordinate"));
+    cmd1->SetCaption(tr("Remove Coordinate"));
     cmd1->setGeometry(10, 202, 129, 21);
     cmd1->setEnabled(false);
     connect(cmd1, &QAbstractButton::clicked, this, [this] { cmd1_Click(); });
 
     cmd2 = new TwoStateButton(plot);
     cmd2->setObjectName(QStringLiteral("cmd2"));
-    cmd2->SetCaption(QStringLiteral("Remove Line"));
+    cmd2->SetCaption(tr("Remove Line"));
     cmd2->setGeometry(10, 223, 129, 21);
     cmd2->setEnabled(false);
     connect(cmd2, &QAbstractButton::clicked, this, [this] { cmd2_Click(); });
 
     Command6 = new GradientButton(plot);
     Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->SetCaption(QStringLiteral("Redraw Coordinates"));
+    Command6->SetCaption(tr("Redraw Coordinates"));
     Command6->setFont(TimesNewRoman9());
     Command6->setGeometry(10, 257, 129, 31);
     connect(Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
 
-    lb1 = new QLabel(QStringLiteral("Total Coordinates: "), plot);
+    lb1 = new QLabel(tr("Total Coordinates: "), plot);
     lb1->setObjectName(QStringLiteral("lb1"));
     lb1->setAlignment(Qt::AlignCenter);
     lb1->setGeometry(7, 292, 135, 15);
@@ -446,7 +446,7 @@ void MainFrm::ShowDocument() {
 void MainFrm::Form_Load() {
     m_document->ReplaceLines(EmptyLines());
     m_document->SetCoordinateCount(0);
-    SetDocumentCaption(QStringLiteral("Untitled"));
+    SetDocumentCaption(tr("Untitled"));
     Command4->SetBackColor(QColor(239, 215, 103));
     Command4->SetHoverBackColor(QColor(239, 215, 103));
     const QRect axis = xF1[0]->geometry();
@@ -599,7 +599,7 @@ void MainFrm::ResetALL() {
     Cbo->setEnabled(false);
     cl1->setEnabled(false);
     Command4->setChecked(false);
-    Command4->SetCaption(QStringLiteral("Start Plotting"));
+    Command4->SetCaption(tr("Start Plotting"));
     // The picture is empty now; a count left standing would grow from the old
     // total with the next plotted point.
     m_document->SetCoordinateCount(0);
@@ -609,7 +609,7 @@ void MainFrm::ResetALL() {
 void MainFrm::mnuFileNew_Click() {
     if (!SaveFirst(Discard::New)) return;
     ResetALL();
-    SavedAs(QString(), QStringLiteral("Untitled"));
+    SavedAs(QString(), tr("Untitled"));
 }
 
 void MainFrm::mnuExit_Click() {
@@ -619,13 +619,14 @@ void MainFrm::mnuExit_Click() {
 }
 
 void MainFrm::mnuAbout_Click() {
-    MsgBox(this, QStringLiteral("Dotwise\nVersion ") + QStringLiteral(DOTWISE_VERSION) +
-                     QStringLiteral("\n\nCoordinate pictures: plot the points and join them."),
-           QStringLiteral("About this program..."), MsgIcon::Information);
+    MsgBox(this,
+           tr("Dotwise\nVersion %1\n\nCoordinate pictures: plot the points and join them.")
+               .arg(QStringLiteral(DOTWISE_VERSION)),
+           tr("About this program..."), MsgIcon::Information);
 }
 
 void MainFrm::RefreshCountLabel() {
-    lb1->setText(QStringLiteral("Total Coordinates ") + NumberText(double(m_document->CoordinateCount())));
+    lb1->setText(tr("Total Coordinates %1").arg(NumberText(double(m_document->CoordinateCount()))));
 }
 
 // ---- Drawing --------------------------------------------------------------

@@ -22,22 +22,21 @@
 
 namespace {
 
-const QString NothingToCopyText = QStringLiteral("There are no coordinates to be copied!");
-const QString NothingToCopyTitle = QStringLiteral("Nothing to copy");
-const QString SaveFirstText =
-    QStringLiteral("Do you wish to save the current coordinate picture before opening another?");
-const QString SaveFirstTitle = QStringLiteral("Save coordinates");
-const QString ClipboardDoneText =
-    QStringLiteral("Your coordinates have been sent to the clipboard and are ready for pasting.");
+QString NothingToCopyText() { return MainFrm::tr("There are no coordinates to be copied!"); }
+QString NothingToCopyTitle() { return MainFrm::tr("Nothing to copy"); }
+QString ClipboardDoneText() {
+    return MainFrm::tr("Your coordinates have been sent to the clipboard and are ready for pasting.");
+}
 const QString ClipboardDoneTitle = QStringLiteral("Dotwise");
-const QString NoWordText = QStringLiteral("MS Word does not appear to be installed on this system.");
-const QString NoWordTitle = QStringLiteral("Document creation cancelled.");
+QString NoWordText() { return MainFrm::tr("MS Word does not appear to be installed on this system."); }
+QString NoWordTitle() { return MainFrm::tr("Document creation cancelled."); }
 
 QString CountText(int n) { return NumberText(double(n)); }
 
-const QString SaveFailedText = QStringLiteral("The coordinates could not be saved as\n");
-const QString SaveFailedTail =
-    QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was.");
+QString SaveFailedText() { return MainFrm::tr("The coordinates could not be saved as\n"); }
+QString SaveFailedTail() {
+    return MainFrm::tr("\n\nThe picture is unchanged, and a file that was already there is kept as it was.");
+}
 
 }  // namespace
 
@@ -59,8 +58,8 @@ MainFrm::SaveResult MainFrm::SaveAs() {
         bytes = DocumentBytes();
         return true;
     };
-    save.failedText = SaveFailedText;
-    save.failedTail = SaveFailedTail;
+    save.failedText = SaveFailedText();
+    save.failedTail = SaveFailedTail();
     // With "Keep Picture with Document" the background picture goes beside
     // the document, saved together with it; the document's bytes are the same.
     save.together = [this](const QString& path) { return SideFiles(path); };
@@ -69,7 +68,7 @@ MainFrm::SaveResult MainFrm::SaveAs() {
     save.afterWrite = [this](const QString& path) {
         if (!KeepsSidePicture()) RemoveStaleSidePicture(path);
     };
-    save.title = QStringLiteral("Save as");
+    save.title = tr("Save as");
     const std::optional<FileDialogResult> chosen = ExportFile::WriteChosenFile(this, save);
     if (nothing) return SaveResult::NothingToSave;
     if (!chosen) return SaveResult::NotSaved;
@@ -101,7 +100,7 @@ void MainFrm::ShowReadPicture(CoordinateDocument::Contents& document) {
     QStringList entries;
     const int n = m_document->LineCount();
     entries.reserve(n);
-    for (int i = 1; i <= n; ++i) entries.append(QStringLiteral("Line") + CountText(i));
+    for (int i = 1; i <= n; ++i) entries.append(tr("Line%1").arg(CountText(i)));
     {
         const QSignalBlocker block(Cbo);
         Cbo->addItems(entries);
@@ -126,20 +125,19 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const 
 
     if (document.unreadEntries > 0) {
         const int k = document.unreadEntries;
+        const QString where = shownPath.isEmpty() ? path : shownPath;
         MsgBox(this,
-               CountText(k) + (k == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries")) +
-                   QStringLiteral(" of this coordinate file could not be read ") +
-                   (k == 1 ? QStringLiteral("and was") : QStringLiteral("and were")) +
-                   QStringLiteral(" left out:\n") + (shownPath.isEmpty() ? path : shownPath) +
+               (k == 1 ? tr("%1 entry of this coordinate file could not be read and was left out:\n%2")
+                       : tr("%1 entries of this coordinate file could not be read and were left out:\n%2"))
+                       .arg(CountText(k), where) +
                    (document.readInPart
-                        ? QStringLiteral("\n\nOnly the first ") +
-                              CountText(int(IniFile::MaxReadBytes / (1024 * 1024))) +
-                              QStringLiteral(" MiB and the first ") + CountText(IniFile::MaxEntries) +
-                              QStringLiteral(" entries of a coordinate file are read, and this file goes on past "
-                                             "them. The rest of the picture has been opened.")
-                        : QStringLiteral("\n\nThe file is damaged, or holds more than the 32767 lines and points a "
-                                         "picture can have. The rest of the picture has been opened.")),
-               QStringLiteral("Damaged coordinate file"), MsgIconExclamation);
+                        ? tr("\n\nOnly the first %1 MiB and the first %2 entries of a coordinate file are read, and "
+                             "this file goes on past them. The rest of the picture has been opened.")
+                              .arg(CountText(int(IniFile::MaxReadBytes / (1024 * 1024))),
+                                   CountText(IniFile::MaxEntries))
+                        : tr("\n\nThe file is damaged, or holds more than the 32767 lines and points a "
+                             "picture can have. The rest of the picture has been opened.")),
+               tr("Damaged coordinate file"), MsgIconExclamation);
     }
 }
 
@@ -148,11 +146,11 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const 
 void MainFrm::mnuSend2CLipboard_Click() {
     const QString listing = GetCoordinatesString();
     if (listing.isEmpty()) {
-        MsgBox(this, NothingToCopyText, NothingToCopyTitle, MsgIcon::Information);
+        MsgBox(this, NothingToCopyText(), NothingToCopyTitle(), MsgIcon::Information);
         return;
     }
     Desktop::Current().SetClipboardText(listing);
-    MsgBox(this, ClipboardDoneText, ClipboardDoneTitle, MsgIcon::Information);
+    MsgBox(this, ClipboardDoneText(), ClipboardDoneTitle, MsgIcon::Information);
 }
 
 void MainFrm::mnuSend2Text_Click() {
@@ -164,33 +162,33 @@ void MainFrm::mnuSend2Text_Click() {
         bytes = CoordinateListing::ListingBytes(GetCoordinatesString());
         return true;
     };
-    text.failedText = QStringLiteral("The coordinates could not be written to\n");
-    text.failedTail = QStringLiteral("\n\nA file that was already there is kept as it was.");
-    text.title = QStringLiteral("Export to a text file");
-    text.writtenText = QStringLiteral("The coordinates have been written to\n");
+    text.failedText = tr("The coordinates could not be written to\n");
+    text.failedTail = tr("\n\nA file that was already there is kept as it was.");
+    text.title = tr("Export to a text file");
+    text.writtenText = tr("The coordinates have been written to\n");
     ExportFile::WriteChosenFile(this, text);
 }
 
 void MainFrm::mnuSend2Word_Click() {
     const QString listing = GetCoordinatesString();
     if (listing.isEmpty()) {
-        MsgBox(this, NothingToCopyText, NothingToCopyTitle, MsgIcon::Information);
+        MsgBox(this, NothingToCopyText(), NothingToCopyTitle(), MsgIcon::Information);
         return;
     }
     // LibreOffice Writer: the listing as a document that Writer opens as a new,
     // untitled and unsaved one.
     const QString program = Desktop::Current().FindProgram(QString::fromLatin1(CoordinateListing::WordProcessorProgram));
     if (program.isEmpty()) {
-        MsgBox(this, NoWordText, NoWordTitle, MsgIcon::Error);
+        MsgBox(this, NoWordText(), NoWordTitle(), MsgIcon::Error);
         return;
     }
     QString file, error;
     if (!CoordinateListing::WriteWordDocument(listing, &file, &error)) {
         MsgBox(this,
-               QStringLiteral("The new document for the word processor could not be made:\n") + error,
-               QStringLiteral("Send Coordinates to MS Word"), MsgIcon::Error);
+               tr("The new document for the word processor could not be made:\n") + error,
+               tr("Send Coordinates to MS Word"), MsgIcon::Error);
         return;
     }
     if (!Desktop::Current().StartDetached(program, CoordinateListing::WordProcessorArguments(file)))
-        MsgBox(this, NoWordText, NoWordTitle, MsgIcon::Error);
+        MsgBox(this, NoWordText(), NoWordTitle(), MsgIcon::Error);
 }

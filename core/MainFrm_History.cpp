@@ -16,16 +16,16 @@
 
 namespace {
 
-const QString SaveFirstTitle = QStringLiteral("Save coordinates");
+QString SaveFirstTitle() { return MainFrm::tr("Save coordinates"); }
 
 QString SaveFirstText(MainFrm::Discard why) {
     switch (why) {
         case MainFrm::Discard::Open:
-            return QStringLiteral("Do you wish to save the current coordinate picture before opening another?");
+            return MainFrm::tr("Do you wish to save the current coordinate picture before opening another?");
         case MainFrm::Discard::New:
-            return QStringLiteral("Do you wish to save the current coordinate picture before starting a new one?");
+            return MainFrm::tr("Do you wish to save the current coordinate picture before starting a new one?");
         case MainFrm::Discard::Exit:
-            return QStringLiteral("Do you wish to save the current coordinate picture before closing Dotwise?");
+            return MainFrm::tr("Do you wish to save the current coordinate picture before closing Dotwise?");
     }
     return QString();
 }
@@ -36,7 +36,7 @@ QString SaveFirstText(MainFrm::Discard why) {
 
 bool MainFrm::SaveFirst(Discard why) {
     if (!m_document->HasUnsavedWork()) return true;
-    switch (MsgBox(this, SaveFirstText(why), SaveFirstTitle, MsgIcon::Question, MsgButtons::YesNoCancel)) {
+    switch (MsgBox(this, SaveFirstText(why), SaveFirstTitle(), MsgIcon::Question, MsgButtons::YesNoCancel)) {
         case MsgAnswer::Yes: return Save() != SaveResult::NotSaved;  // "Nothing to save" goes on as No
         case MsgAnswer::No: return true;
         default: return false;  // Cancel and Esc change nothing
@@ -51,7 +51,7 @@ MainFrm::SaveResult MainFrm::Save() {
     const QString path = m_document->FilePath();
     if (path.isEmpty()) return SaveAs();
     if (m_document->LineCount() == 0) {
-        MsgBox(this, QStringLiteral("There are no lines created to be saved!"), QStringLiteral("Nothing to save"),
+        MsgBox(this, tr("There are no lines created to be saved!"), tr("Nothing to save"),
                MsgIcon::Information);
         return SaveResult::NothingToSave;
     }
@@ -67,9 +67,9 @@ MainFrm::SaveResult MainFrm::Save() {
         MsgBox(this,
                failed != path
                    ? SideFailedText() + failed + QStringLiteral("\n\n") + error + SideFailedTail()
-                   : QStringLiteral("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
-                         QStringLiteral("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
-               QStringLiteral("Save"), MsgIcon::Error);
+                   : tr("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
+                         tr("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
+               tr("Save"), MsgIcon::Error);
         return SaveResult::NotSaved;
     }
     if (!KeepsSidePicture()) RemoveStaleSidePicture(path);
@@ -89,7 +89,7 @@ void MainFrm::RestorePicture(CoordinateDocument::Contents picture) {
     ResetALL();
     ShowReadPicture(picture);
     m_document->SetFilePath(QString());
-    SetDocumentCaption(QStringLiteral("Untitled"));
+    SetDocumentCaption(tr("Untitled"));
     m_document->MarkUnsaved();
 }
 
@@ -105,8 +105,8 @@ void MainFrm::mnuRedo_Click() {
 
 void MainFrm::RefreshEditMenu() {
     const QString undo = m_history->UndoText(), redo = m_history->RedoText();
-    mnuUndo->setText(undo.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + undo);
-    mnuRedo->setText(redo.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + redo);
+    mnuUndo->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
+    mnuRedo->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
     mnuUndo->setEnabled(m_history->CanUndo());
     mnuRedo->setEnabled(m_history->CanRedo());
 }

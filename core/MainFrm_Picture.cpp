@@ -16,10 +16,11 @@
 
 namespace {
 
-const char* const kLock = "Lock";
-const char* const kUnlock = "Unlock";
-const char* const kHide = "Hide";
-const char* const kShow = "Show";
+// The captions of the Lock and Hide buttons, in the user's language.
+const char* const kLock = QT_TRANSLATE_NOOP("MainFrm", "Lock");
+const char* const kUnlock = QT_TRANSLATE_NOOP("MainFrm", "Unlock");
+const char* const kHide = QT_TRANSLATE_NOOP("MainFrm", "Hide");
+const char* const kShow = QT_TRANSLATE_NOOP("MainFrm", "Show");
 
 // The program's 16-bit Booleans: True is -1.
 constexpr int16_t VbTrue = -1;
@@ -48,10 +49,10 @@ void MainFrm::PutPictureOnTop(const QImage& drawing) {
     Draw_Line_arrays();
     P2->show();
     Command3->setEnabled(true);
-    Command3->setText(QString::fromLatin1(kLock));
+    Command3->setText(tr(kLock));
     // A picture loaded while the old one was hidden must not leave "Show"
     // on a button that would hide.
-    Command5->setText(QString::fromLatin1(kHide));
+    Command5->setText(tr(kHide));
     Command5->setEnabled(false);
     Allow_DragDropResize(VbTrue);
 }
@@ -64,7 +65,7 @@ void MainFrm::LockCommand() {
         StampBackgroundPicture();
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
         P2->hide();
-        Command3->setText(QString::fromLatin1(kUnlock));
+        Command3->setText(tr(kUnlock));
         Command5->setEnabled(true);
         Allow_DragDropResize(VbFalse);
         ChangeWindowStyleBit(this, WindowStyle::WS_THICKFRAME, false);
@@ -72,7 +73,7 @@ void MainFrm::LockCommand() {
         Draw_Line_arrays();
         P1->Refresh();
     } else {
-        Command3->setText(QString::fromLatin1(kLock));
+        Command3->setText(tr(kLock));
         P1->Cls();
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
         P2->show();
@@ -92,14 +93,14 @@ void MainFrm::HideCommand() {
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
         Draw_Line_arrays();
         m_document->SetBackgroundHidden(true);
-        Command5->setText(QString::fromLatin1(kShow));
+        Command5->setText(tr(kShow));
         Command3->setEnabled(false);
     } else {
         StampBackgroundPicture();
         DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
         Draw_Line_arrays();
         m_document->SetBackgroundHidden(false);
-        Command5->setText(QString::fromLatin1(kHide));
+        Command5->setText(tr(kHide));
         Command3->setEnabled(true);
     }
 }

@@ -30,27 +30,32 @@ const QString kSection = QStringLiteral("Picture");
 const QString kKeepKey = QStringLiteral("KeepWithDocument");
 
 namespace Texts {
-const QString SideUnreadableTitle = QStringLiteral("Open");
-const QString SideUnreadable = QStringLiteral(
-    "The background picture kept beside this coordinate file could not be read:\n");
-const QString SideUnreadableTail = QStringLiteral(
-    "\n\nIt is damaged or is no picture that Dotwise saved. The coordinates have been opened; the picture on the "
-    "grid stays as it was.");
-const QString StaleTitle = QStringLiteral("Save as");
-const QString Stale = QStringLiteral(
-    "The coordinates have been saved, but the background picture of the file they replaced could not be taken "
-    "away:\n");
-const QString StaleTail = QStringLiteral("\n\nIt will come back when the coordinates are opened.");
-const QString ImageTitle = QStringLiteral("Save Picture as Image");
-const QString ImageDialogTitle = QStringLiteral(" Save picture as:");
-const QString PngFilter = QStringLiteral("PNG picture (*.png)");
-const QString SvgFilter = QStringLiteral("SVG drawing (*.svg)");
-const QString ImageFailed = QStringLiteral("The picture could not be written to\n");
-const QString ImageFailedTail = QStringLiteral("\n\nA file that was already there is kept as it was.");
-const QString ImageWritten = QStringLiteral("The picture has been written to\n");
-const QString ImageNotMade = QStringLiteral("the picture could not be drawn");
-const QString PrintTitle = QStringLiteral("Print");
-const QString PrintFailed = QStringLiteral("The pages could not be printed:\n\n");
+QString SideUnreadableTitle() { return MainFrm::tr("Open"); }
+QString SideUnreadable() {
+    return MainFrm::tr("The background picture kept beside this coordinate file could not be read:\n");
+}
+QString SideUnreadableTail() {
+    return MainFrm::tr(
+        "\n\nIt is damaged or is no picture that Dotwise saved. The coordinates have been opened; the picture on the "
+        "grid stays as it was.");
+}
+QString StaleTitle() { return MainFrm::tr("Save as"); }
+QString Stale() {
+    return MainFrm::tr(
+        "The coordinates have been saved, but the background picture of the file they replaced could not be taken "
+        "away:\n");
+}
+QString StaleTail() { return MainFrm::tr("\n\nIt will come back when the coordinates are opened."); }
+QString ImageTitle() { return MainFrm::tr("Save Picture as Image"); }
+QString ImageDialogTitle() { return MainFrm::tr(" Save picture as:"); }
+QString PngFilter() { return MainFrm::tr("PNG picture (*.png)"); }
+QString SvgFilter() { return MainFrm::tr("SVG drawing (*.svg)"); }
+QString ImageFailed() { return MainFrm::tr("The picture could not be written to\n"); }
+QString ImageFailedTail() { return MainFrm::tr("\n\nA file that was already there is kept as it was."); }
+QString ImageWritten() { return MainFrm::tr("The picture has been written to\n"); }
+QString ImageNotMade() { return MainFrm::tr("the picture could not be drawn"); }
+QString PrintTitle() { return MainFrm::tr("Print"); }
+QString PrintFailed() { return MainFrm::tr("The pages could not be printed:\n\n"); }
 }  // namespace Texts
 
 }  // namespace
@@ -125,12 +130,11 @@ QList<AtomicFile::FileBytes> MainFrm::SideFiles(const QString& documentPath) con
 }
 
 QString MainFrm::SideFailedText() {
-    return QStringLiteral("The background picture could not be saved beside the coordinates as\n");
+    return tr("The background picture could not be saved beside the coordinates as\n");
 }
 
 QString MainFrm::SideFailedTail() {
-    return QStringLiteral(
-        "\n\nThe coordinates have not been saved either: the files that were already there are kept as they were.");
+    return tr("\n\nThe coordinates have not been saved either: the files that were already there are kept as they were.");
 }
 
 void MainFrm::RemoveStaleSidePicture(const QString& documentPath) {
@@ -138,7 +142,7 @@ void MainFrm::RemoveStaleSidePicture(const QString& documentPath) {
     // that happens to have the name.
     const QString side = SidePicture::PathFor(documentPath);
     if (!SidePicture::IsSidePicture(side) || QFile::remove(side)) return;
-    MsgBox(this, Texts::Stale + side + Texts::StaleTail, Texts::StaleTitle, MsgIconExclamation);
+    MsgBox(this, Texts::Stale() + side + Texts::StaleTail(), Texts::StaleTitle(), MsgIconExclamation);
 }
 
 void MainFrm::RestoreSidePicture(const QString& documentPath) {
@@ -150,7 +154,7 @@ void MainFrm::RestoreSidePicture(const QString& documentPath) {
             ? SidePicture::PixelPlace(read.state.place, LiveAxis(), P1->OuterSize())
             : std::nullopt;
     if (!box) {
-        MsgBox(this, Texts::SideUnreadable + side + Texts::SideUnreadableTail, Texts::SideUnreadableTitle,
+        MsgBox(this, Texts::SideUnreadable() + side + Texts::SideUnreadableTail(), Texts::SideUnreadableTitle(),
                MsgIconExclamation);
         return;
     }
@@ -216,8 +220,8 @@ void MainFrm::mnuSaveImage_Click() {
     };
     image.chooseFile = [&] {
         const bool svg = choice.format == ImageExportFrm::Format::Svg;
-        return FileIObas::ShowFileDialog(this, m_settings.AppDir, Texts::ImageDialogTitle,
-                                         {FileFilter{svg ? Texts::SvgFilter : Texts::PngFilter,
+        return FileIObas::ShowFileDialog(this, m_settings.AppDir, Texts::ImageDialogTitle(),
+                                         {FileFilter{svg ? Texts::SvgFilter() : Texts::PngFilter(),
                                                      svg ? QStringLiteral("*.svg") : QStringLiteral("*.png")}},
                                          FileIObas::CallerOptions, true);
     };
@@ -228,13 +232,13 @@ void MainFrm::mnuSaveImage_Click() {
                     ? ImageExport::SvgBytes(scene, choice.options, m_document->FileTitle())
                     : ImageExport::PngBytes(scene, choice.options);
         QApplication::restoreOverrideCursor();
-        if (bytes.isEmpty() && error) *error = Texts::ImageNotMade;
+        if (bytes.isEmpty() && error) *error = Texts::ImageNotMade();
         return !bytes.isEmpty();
     };
-    image.failedText = Texts::ImageFailed;
-    image.failedTail = Texts::ImageFailedTail;
-    image.title = Texts::ImageTitle;
-    image.writtenText = Texts::ImageWritten;
+    image.failedText = Texts::ImageFailed();
+    image.failedTail = Texts::ImageFailedTail();
+    image.title = Texts::ImageTitle();
+    image.writtenText = Texts::ImageWritten();
     ExportFile::WriteChosenFile(this, image);
 }
 
@@ -266,7 +270,7 @@ void MainFrm::mnuPrint_Click() {
                                        m_document->BackgroundImage(), WorksheetPicture(),
                                        WorksheetFrm::ReadChoices(m_settings.SettingsPath), &error);
     QApplication::restoreOverrideCursor();
-    if (!printed) MsgBox(this, Texts::PrintFailed + error, Texts::PrintTitle, MsgIcon::Error);
+    if (!printed) MsgBox(this, Texts::PrintFailed() + error, Texts::PrintTitle(), MsgIcon::Error);
 }
 
 void MainFrm::mnuPrintPreview_Click() {

@@ -24,7 +24,7 @@ QString PointEntry(float vx, float vy) {
     return QLatin1Char('(') + NumberText(vx) + QLatin1Char(',') + NumberText(vy) + QLatin1Char(')');
 }
 
-QString LineEntry(int k) { return QStringLiteral("Line ") + NumberText(double(k)); }
+QString LineEntry(int k) { return MainFrm::tr("Line %1").arg(NumberText(double(k))); }
 
 }  // namespace
 
@@ -79,13 +79,13 @@ void MainFrm::Command4_Click() {
             // No room for another line: plotting stays off.
             Command4->setChecked(false);
             MsgBox(this,
-                   QStringLiteral("This picture already holds 32767 lines, as many as a picture can hold.\n"
+                   tr("This picture already holds 32767 lines, as many as a picture can hold.\n"
                                   "No new line can be started."),
                    QStringLiteral("Dotwise"), MsgIcon::Information);
             return;
         }
         if (m_document->BackgroundImage().Loaded && !m_document->BackgroundImage().Locked) LockCommand();
-        Command4->SetCaption(QStringLiteral("Stop Plotting"));
+        Command4->SetCaption(tr("Stop Plotting"));
         Command4->setChecked(true);
         m_document->SetPlotting(true);
         m_document->SetChanged(true);
@@ -111,7 +111,7 @@ void MainFrm::Command4_Click() {
         cmd2->setEnabled(false);
         cmd1->setEnabled(false);
     } else {
-        Command4->SetCaption(QStringLiteral("Start Plotting"));
+        Command4->SetCaption(tr("Start Plotting"));
         Command4->setChecked(false);
         m_document->SetPlotting(false);
         Cbo->setEnabled(true);
@@ -132,7 +132,7 @@ void MainFrm::P1_MouseDown(int button, int, float x, float y) {
     if (!m_document->Plotting()) return;
     if (m_document->TotalPoints() >= MaxPoints) {
         MsgBox(this,
-               QStringLiteral("This picture already holds 32767 points, as many as a picture can hold.\n"
+               tr("This picture already holds 32767 points, as many as a picture can hold.\n"
                               "The point was not added."),
                QStringLiteral("Dotwise"), MsgIcon::Information);
         return;
@@ -283,9 +283,9 @@ void MainFrm::cmd1_Click() {
 void MainFrm::cmd2_Click() {
     const Selection s = Selected();
     if (!s.line) return;
-    const QString text = QStringLiteral("You are about to delete the whole of Line ") + NumberText(double(s.line)) +
-                         QLatin1Char('\n') + QStringLiteral("Are you sure you wish to continue?");
-    if (MsgBox(this, text, QStringLiteral("Delete Line"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+    const QString text = tr("You are about to delete the whole of Line %1\nAre you sure you wish to continue?")
+                             .arg(NumberText(double(s.line)));
+    if (MsgBox(this, text, tr("Delete Line"), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     m_history->Push(new RemoveLineStep(*m_document, s.line));
     FillLineList();

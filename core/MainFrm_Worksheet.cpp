@@ -34,8 +34,8 @@ void MainFrm::mnuSend2Pdf_Click() {
         return true;
     };
     sheet.chooseFile = [this] {
-        return FileIObas::ShowFileDialog(this, m_settings.AppDir, QStringLiteral(" Export worksheet to :"),
-                                         {FileFilter{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("*.pdf")}},
+        return FileIObas::ShowFileDialog(this, m_settings.AppDir, tr(" Export worksheet to :"),
+                                         {FileFilter{tr("PDF document (*.pdf)"), QStringLiteral("*.pdf")}},
                                          FileIObas::CallerOptions, true);
     };
     sheet.extension = QStringLiteral(".pdf");
@@ -45,9 +45,9 @@ void MainFrm::mnuSend2Pdf_Click() {
         QApplication::restoreOverrideCursor();
         return !bytes.isEmpty();
     };
-    sheet.failedText = QStringLiteral("The worksheet could not be written to\n");
-    sheet.failedTail = QStringLiteral("\n\nA file that was already there is kept as it was.");
-    sheet.title = QStringLiteral("Export a worksheet");
-    sheet.writtenText = QStringLiteral("The worksheet has been written to\n");
+    sheet.failedText = tr("The worksheet could not be written to\n");
+    sheet.failedTail = tr("\n\nA file that was already there is kept as it was.");
+    sheet.title = tr("Export a worksheet");
+    sheet.writtenText = tr("The worksheet has been written to\n");
     ExportFile::WriteChosenFile(this, sheet);
 }

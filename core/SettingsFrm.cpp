@@ -41,24 +41,24 @@ protected:
 };
 
 const char* const kOptionCaptions[3] = {
-    "Redraw coordinates to one decimal place",
-    "Redraw coordinates to the nearest half number",
-    "Redraw coordinates to the nearest whole number",
+    QT_TRANSLATE_NOOP("SettingsFrm", "Redraw coordinates to one decimal place"),
+    QT_TRANSLATE_NOOP("SettingsFrm", "Redraw coordinates to the nearest half number"),
+    QT_TRANSLATE_NOOP("SettingsFrm", "Redraw coordinates to the nearest whole number"),
 };
 const QColor kControlBack(235, 235, 235);
 }  // namespace
 
 QString SettingsFrm::ExplanationText() {
-    return QStringLiteral("When the coordinates are plotted they are placed at the exact position that the user clicks on.") +
-           QStringLiteral(" When the lines are redrawn however each point is repositioned to the nearest value dependant on") +
-           QStringLiteral(" the Point Telerance Level. The default is to position to the nearest whole number. Please select") +
-           QStringLiteral(" below what point tolerance you would like to use.");
+    return tr("When the coordinates are plotted they are placed at the exact position that the user clicks on."
+              " When the lines are redrawn however each point is repositioned to the nearest value dependant on"
+              " the Point Telerance Level. The default is to position to the nearest whole number. Please select"
+              " below what point tolerance you would like to use.");
 }
 
 SettingsFrm::SettingsFrm(QWidget* owner, CoordinatesMod::Settings& settings, std::function<AxisTexts()> currentAxis)
     : QDialog(owner), m_settings(settings), m_currentAxis(std::move(currentAxis)) {
     setObjectName(QStringLiteral("SettingsFrm"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     // A fixed-size tool window: caption and close box only, no taskbar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(323, 256);
@@ -75,22 +75,22 @@ SettingsFrm::SettingsFrm(QWidget* owner, CoordinatesMod::Settings& settings, std
     Lb->setAutoFillBackground(false);
     Lb->setGeometry(12, 8, 299, 98);
 
-    Frame1 = new ClassicFrame(QStringLiteral("Point Tolerance Level:"), this);
+    Frame1 = new ClassicFrame(tr("Point Tolerance Level:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(12, 110, 299, 94);
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = new QRadioButton(QString::fromLatin1(kOptionCaptions[i]), Frame1);
+        Option1[i] = new QRadioButton(tr(kOptionCaptions[i]), Frame1);
         Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Option1[i]->setGeometry(10, 20 + 24 * i, 283, 20);
     }
 
-    cmdDefault = new QPushButton(QStringLiteral("Set current axis as the default"), this);
+    cmdDefault = new QPushButton(tr("Set current axis as the default"), this);
     cmdDefault->setObjectName(QStringLiteral("cmdDefault"));
     cmdDefault->setGeometry(12, 216, 186, 28);
     cmdDefault->setAutoDefault(false);
     connect(cmdDefault, &QPushButton::clicked, this, &SettingsFrm::cmdDefault_Click);
 
-    cmdApply = new QPushButton(QStringLiteral("Apply"), this);
+    cmdApply = new QPushButton(tr("Apply"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
     cmdApply->setGeometry(226, 216, 85, 28);
     cmdApply->setAutoDefault(false);
@@ -133,7 +133,7 @@ bool SettingsFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsFrm::cmdDefault_Click() {
     const AxisTexts axis = m_currentAxis ? m_currentAxis() : AxisTexts{};
-    const QString section = QStringLiteral("Settings");
+    const QString section = tr("Settings");
     const QString& path = m_settings.SettingsPath;
     REGbas::WriteIniValue(section, QStringLiteral("Xmax"), axis.Xmax, path);
     REGbas::WriteIniValue(section, QStringLiteral("Xmin"), axis.Xmin, path);
@@ -150,7 +150,7 @@ void SettingsFrm::cmdApply_MouseDown(int) {
             break;
         }
     }
-    REGbas::WriteIniValue(QStringLiteral("Settings"), QStringLiteral("PointTolerance"), NumberText(double(index)),
+    REGbas::WriteIniValue(tr("Settings"), QStringLiteral("PointTolerance"), NumberText(double(index)),
                           m_settings.SettingsPath);
     m_settings.PointTolerance = int16_t(index);
     accept();

@@ -3,11 +3,13 @@
 #include "document/FileIObas.h"
 #include "platform/Desktop.h"
 
+#include <QCoreApplication>
+
 namespace ExportFile {
 
 std::optional<FileDialogResult> WriteChosenFile(QWidget* owner, const Command& command) {
     if (command.nothingToWrite) {
-        MsgBox(owner, QStringLiteral("There are no lines created to be saved!"), QStringLiteral("Nothing to save"),
+        MsgBox(owner, QCoreApplication::translate("ExportFile", "There are no lines created to be saved!"), QCoreApplication::translate("ExportFile", "Nothing to save"),
                MsgIcon::Information);
         return std::nullopt;
     }
@@ -16,8 +18,8 @@ std::optional<FileDialogResult> WriteChosenFile(QWidget* owner, const Command& c
     if (!chosen.confirmed) return std::nullopt;
     const QString path = FileIObas::WithExtension(chosen.path, command.extension);
     if (FileIObas::FileExists(path) &&
-        MsgBox(owner, QStringLiteral("This file already exists do you wish to overwrite it?"),
-               QStringLiteral("File Exists"), MsgIconExclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        MsgBox(owner, QCoreApplication::translate("ExportFile", "This file already exists do you wish to overwrite it?"),
+               QCoreApplication::translate("ExportFile", "File Exists"), MsgIconExclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
         return std::nullopt;
 
     // The new file replaces the old one only once it is written in full.
@@ -46,7 +48,7 @@ std::optional<FileDialogResult> WriteChosenFile(QWidget* owner, const Command& c
     // The opened file is the confirmation; the program does not wait for it.
     if (!command.writtenText.isEmpty() && !Desktop::Current().OpenWithDefaultProgram(path))
         MsgBox(owner,
-               command.writtenText + path + QStringLiteral("\n\nbut no program could be started to show the file."),
+               command.writtenText + path + QCoreApplication::translate("ExportFile", "\n\nbut no program could be started to show the file."),
                command.title, MsgIconExclamation);
     return chosen;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <array>
@@ -12,17 +13,25 @@
 
 namespace FileIObas {
 
-const DialogCaller OpenCoordinatesDialog{false, " Selec the coordinates file to open :", "Coordinate file (*.crd)",
-                                         "*.crd"};
-const DialogCaller SaveCoordinatesDialog{true, " Save coordinates as:", "Coordinate file (*.crd)", "*.crd"};
-const DialogCaller ExportTextDialog{true, " Export to :", "Text file (*.txt)", "*.txt"};
+// The titles and filter descriptions are translated where the dialog is shown.
+const DialogCaller OpenCoordinatesDialog{false, QT_TRANSLATE_NOOP("FileIObas", " Selec the coordinates file to open :"),
+                                         QT_TRANSLATE_NOOP("FileIObas", "Coordinate file (*.crd)"), "*.crd"};
+const DialogCaller SaveCoordinatesDialog{true, QT_TRANSLATE_NOOP("FileIObas", " Save coordinates as:"),
+                                         QT_TRANSLATE_NOOP("FileIObas", "Coordinate file (*.crd)"), "*.crd"};
+const DialogCaller ExportTextDialog{true, QT_TRANSLATE_NOOP("FileIObas", " Export to :"),
+                                    QT_TRANSLATE_NOOP("FileIObas", "Text file (*.txt)"), "*.txt"};
 // Every kind the picture reader takes comes after the classic three.
-const DialogCaller LoadPictureDialog{false,
-                                     " Select a picture to open:",
-                                     "Picture (*.bmp;*.jpg;*.gif)",
-                                     "*.bmp;*.jpg;*.gif",
-                                     "All pictures (*.bmp *.jpg *.jpeg *.gif *.png *.webp *.tif *.tiff)",
-                                     "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.webp;*.tif;*.tiff"};
+const DialogCaller LoadPictureDialog{
+    false,
+    QT_TRANSLATE_NOOP("FileIObas", " Select a picture to open:"),
+    QT_TRANSLATE_NOOP("FileIObas", "Picture (*.bmp;*.jpg;*.gif)"),
+    "*.bmp;*.jpg;*.gif",
+    QT_TRANSLATE_NOOP("FileIObas", "All pictures (*.bmp *.jpg *.jpeg *.gif *.png *.webp *.tif *.tiff)"),
+    "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.webp;*.tif;*.tiff"};
+
+namespace {
+QString Translated(const char* text) { return QCoreApplication::translate("FileIObas", text); }
+}  // namespace
 
 FileDialogResult ShowFileDialog(QWidget* owner, const QString& initialFolder, const QString& title,
                                 const QList<FileFilter>& filters, int options, bool save) {
@@ -39,14 +48,14 @@ FileDialogResult ShowFileDialog(QWidget* owner, const QString& initialFolder, co
 }
 
 QList<FileFilter> FiltersOf(const DialogCaller& caller) {
-    QList<FileFilter> filters{FileFilter{QString::fromLatin1(caller.description), QString::fromLatin1(caller.pattern)}};
+    QList<FileFilter> filters{FileFilter{Translated(caller.description), QString::fromLatin1(caller.pattern)}};
     if (caller.moreDescription && caller.morePattern)
-        filters.append(FileFilter{QString::fromLatin1(caller.moreDescription), QString::fromLatin1(caller.morePattern)});
+        filters.append(FileFilter{Translated(caller.moreDescription), QString::fromLatin1(caller.morePattern)});
     return filters;
 }
 
 FileDialogResult ShowCallerDialog(QWidget* owner, const DialogCaller& caller, const QString& folder) {
-    return ShowFileDialog(owner, folder, QString::fromLatin1(caller.title), FiltersOf(caller), CallerOptions,
+    return ShowFileDialog(owner, folder, Translated(caller.title), FiltersOf(caller), CallerOptions,
                           caller.save);
 }
 

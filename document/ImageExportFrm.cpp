@@ -18,21 +18,21 @@ namespace {
 
 // The window's texts, in one place.
 namespace Texts {
-const QString Caption = QStringLiteral("Save Picture as Image");
-const QString Format = QStringLiteral("Format:");
-const QString Png = QStringLiteral("PNG picture (*.png)");
-const QString Svg = QStringLiteral("SVG drawing (*.svg)");
-const QString Size = QStringLiteral("Size:");
-const QString Width = QStringLiteral("Width:");
-const QString Pixels = QStringLiteral(" pixels");
-const QString Grid = QStringLiteral("Grid lines and axes");
-const QString Numbers = QStringLiteral("Numbers on the axes");
-const QString Picture = QStringLiteral("Background picture");
-const QString Transparent = QStringLiteral("Transparent background");
-const QString OK = QStringLiteral("OK");
-const QString Cancel = QStringLiteral("Cancel");
-const QString SvgSize = QStringLiteral("A drawing of %1 x %2, to any size without loss");
-const QString PngSize = QStringLiteral("%1 x %2 pixels");
+QString Caption() { return ImageExportFrm::tr("Save Picture as Image"); }
+QString Format() { return ImageExportFrm::tr("Format:"); }
+QString Png() { return ImageExportFrm::tr("PNG picture (*.png)"); }
+QString Svg() { return ImageExportFrm::tr("SVG drawing (*.svg)"); }
+QString Size() { return ImageExportFrm::tr("Size:"); }
+QString Width() { return ImageExportFrm::tr("Width:"); }
+QString Pixels() { return ImageExportFrm::tr(" pixels"); }
+QString Grid() { return ImageExportFrm::tr("Grid lines and axes"); }
+QString Numbers() { return ImageExportFrm::tr("Numbers on the axes"); }
+QString Picture() { return ImageExportFrm::tr("Background picture"); }
+QString Transparent() { return ImageExportFrm::tr("Transparent background"); }
+QString OK() { return ImageExportFrm::tr("OK"); }
+QString Cancel() { return ImageExportFrm::tr("Cancel"); }
+QString SvgSize() { return ImageExportFrm::tr("A drawing of %1 x %2, to any size without loss"); }
+QString PngSize() { return ImageExportFrm::tr("%1 x %2 pixels"); }
 }  // namespace Texts
 
 // The entries of cboScale, in order: a scale, or 0 for "a width in pixels".
@@ -51,33 +51,33 @@ QString SizeText(int w, int h) { return NumberText(double(w)) + QStringLiteral("
 ImageExportFrm::ImageExportFrm(QSize gridSize, bool havePicture, const Choice& initial, QWidget* parent)
     : QDialog(parent), m_grid(gridSize.expandedTo(QSize(1, 1))), m_havePicture(havePicture) {
     setObjectName(QStringLiteral("ImageExportFrm"));
-    setWindowTitle(Texts::Caption);
+    setWindowTitle(Texts::Caption());
     setModal(true);
 
     cboFormat = Named(new QComboBox(this), "cboFormat");
-    cboFormat->addItems({Texts::Png, Texts::Svg});
+    cboFormat->addItems({Texts::Png(), Texts::Svg()});
     cboScale = Named(new QComboBox(this), "cboScale");
     const QString w = SizeText(m_grid.width(), m_grid.height());
-    cboScale->addItems({QStringLiteral("The grid's size (") + w + QStringLiteral(")"),
-                        QStringLiteral("2x (") + SizeText(2 * m_grid.width(), 2 * m_grid.height()) + QStringLiteral(")"),
-                        QStringLiteral("4x (") + SizeText(4 * m_grid.width(), 4 * m_grid.height()) + QStringLiteral(")"),
-                        QStringLiteral("A width in pixels")});
+    cboScale->addItems({tr("The grid's size (%1)").arg(w),
+                        tr("2x (%1)").arg(SizeText(2 * m_grid.width(), 2 * m_grid.height())),
+                        tr("4x (%1)").arg(SizeText(4 * m_grid.width(), 4 * m_grid.height())),
+                        tr("A width in pixels")});
     spnWidth = Named(new QSpinBox(this), "spnWidth");
     spnWidth->setRange(16, ImageExport::MaxSide);
-    spnWidth->setSuffix(Texts::Pixels);
-    chkGrid = Named(new QCheckBox(Texts::Grid, this), "chkGrid");
-    chkNumbers = Named(new QCheckBox(Texts::Numbers, this), "chkNumbers");
-    chkPicture = Named(new QCheckBox(Texts::Picture, this), "chkPicture");
-    chkTransparent = Named(new QCheckBox(Texts::Transparent, this), "chkTransparent");
+    spnWidth->setSuffix(Texts::Pixels());
+    chkGrid = Named(new QCheckBox(Texts::Grid(), this), "chkGrid");
+    chkNumbers = Named(new QCheckBox(Texts::Numbers(), this), "chkNumbers");
+    chkPicture = Named(new QCheckBox(Texts::Picture(), this), "chkPicture");
+    chkTransparent = Named(new QCheckBox(Texts::Transparent(), this), "chkTransparent");
     lblSize = Named(new QLabel(this), "lblSize");
-    cmdOK = Named(new QPushButton(Texts::OK, this), "cmdOK");
-    cmdCancel = Named(new QPushButton(Texts::Cancel, this), "cmdCancel");
+    cmdOK = Named(new QPushButton(Texts::OK(), this), "cmdOK");
+    cmdCancel = Named(new QPushButton(Texts::Cancel(), this), "cmdCancel");
     cmdOK->setDefault(true);
 
     auto* form = new QFormLayout;
-    form->addRow(Texts::Format, cboFormat);
-    form->addRow(Texts::Size, cboScale);
-    form->addRow(Texts::Width, spnWidth);
+    form->addRow(Texts::Format(), cboFormat);
+    form->addRow(Texts::Size(), cboScale);
+    form->addRow(Texts::Width(), spnWidth);
     form->addRow(QString(), lblSize);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -144,7 +144,7 @@ QSize ImageExportFrm::ChosenSize() const {
 
 void ImageExportFrm::ShowSize() {
     const QSize size = ChosenSize();
-    lblSize->setText((cboFormat->currentIndex() == 1 ? Texts::SvgSize : Texts::PngSize)
+    lblSize->setText((cboFormat->currentIndex() == 1 ? Texts::SvgSize() : Texts::PngSize())
                          .arg(NumberText(double(size.width())), NumberText(double(size.height()))));
 }
 

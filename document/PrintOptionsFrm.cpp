@@ -8,11 +8,15 @@
 namespace {
 namespace Texts {
 const QString Caption = QStringLiteral("Dotwise");
-const QString Print = QStringLiteral("Print:");
-const QString Picture = QStringLiteral("The picture as drawn");
-const QString PictureTip = QStringLiteral("The grid, its numbers and the lines as the window shows them, fitted to the page");
-const QString Worksheet = QStringLiteral("The worksheet pages");
-const QString WorksheetTip = QStringLiteral("The pupils' pages with the points to plot, and the answer key");
+QString Print() { return PrintOptionsFrm::tr("Print:"); }
+QString Picture() { return PrintOptionsFrm::tr("The picture as drawn"); }
+QString PictureTip() {
+    return PrintOptionsFrm::tr("The grid, its numbers and the lines as the window shows them, fitted to the page");
+}
+QString Worksheet() { return PrintOptionsFrm::tr("The worksheet pages"); }
+QString WorksheetTip() {
+    return PrintOptionsFrm::tr("The pupils' pages with the points to plot, and the answer key");
+}
 }  // namespace Texts
 }  // namespace
 
@@ -22,14 +26,14 @@ PrintOptionsFrm::PrintOptionsFrm(Qt::Orientation orientation, QWidget* parent) :
     setWindowTitle(Texts::Caption);
     QBoxLayout* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
                                                        : static_cast<QBoxLayout*>(new QVBoxLayout(this));
-    auto* label = new QLabel(Texts::Print, this);
+    auto* label = new QLabel(Texts::Print(), this);
     label->setObjectName(QStringLiteral("lblPrint"));
-    optPicture = new QRadioButton(Texts::Picture, this);
+    optPicture = new QRadioButton(Texts::Picture(), this);
     optPicture->setObjectName(QStringLiteral("optPicture"));
-    optWorksheet = new QRadioButton(Texts::Worksheet, this);
+    optWorksheet = new QRadioButton(Texts::Worksheet(), this);
     optWorksheet->setObjectName(QStringLiteral("optWorksheet"));
-    optPicture->setToolTip(Texts::PictureTip);
-    optWorksheet->setToolTip(Texts::WorksheetTip);
+    optPicture->setToolTip(Texts::PictureTip());
+    optWorksheet->setToolTip(Texts::WorksheetTip());
     auto* group = new QButtonGroup(this);
     group->addButton(optPicture);
     group->addButton(optWorksheet);

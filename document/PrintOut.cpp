@@ -3,6 +3,7 @@
 #include "document/PrintOptionsFrm.h"
 #include "platform/Prompt.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -23,9 +24,9 @@ bool Fail(QString* error, const QString& why) {
 
 bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const ImageExport::Options& options,
                   QString* error) {
-    if (scene.size.isEmpty()) return Fail(error, QStringLiteral("there is no picture to print"));
+    if (scene.size.isEmpty()) return Fail(error, QCoreApplication::translate("PrintOut", "there is no picture to print"));
     QPainter p;
-    if (!p.begin(&printer)) return Fail(error, QStringLiteral("the printer could not be started"));
+    if (!p.begin(&printer)) return Fail(error, QCoreApplication::translate("PrintOut", "the printer could not be started"));
     // The printable area, in the printer's own pixels.
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = std::min(area.width() / scene.size.width(), area.height() / scene.size.height());
@@ -36,7 +37,7 @@ bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const Imag
     ImageExport::Options onPaper = options;
     onPaper.transparent = true;
     ImageExport::Paint(p, scene, onPaper, QRectF(QPointF(0, 0), QSizeF(scene.size)));
-    if (!p.end()) return Fail(error, QStringLiteral("the printer could not finish the page"));
+    if (!p.end()) return Fail(error, QCoreApplication::translate("PrintOut", "the printer could not finish the page"));
     return true;
 }
 

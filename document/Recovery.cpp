@@ -167,7 +167,7 @@ void RecoveryWriter::Shared::WriteFile(const PictureValues& picture, const QByte
         if (own->tryLock(0)) {
             lock = std::move(own);
         } else {
-            error = QStringLiteral("The recovery file's lock could not be made in ") + folder;
+            error = QCoreApplication::translate("Recovery", "The recovery file's lock could not be made in %1").arg(folder);
         }
     }
     bool ok = false;

@@ -1033,12 +1033,14 @@ QPageSize PaperSize(Paper paper, const QLocale& locale) {
 QString TitleFromCaption(const QString& caption) {
     const QString prefix = QStringLiteral("Dotwise - ");
     if (caption.startsWith(prefix) && caption.size() > prefix.size()) return caption.mid(prefix.size());
-    return QStringLiteral("Untitled");
+    return WorksheetText::tr("Untitled");
 }
 
 QString PictureName(const QString& fileTitle) {
     QString name = fileTitle.trimmed();
-    if (name == QLatin1String("Untitled")) return {};
+    // The main window's title of a picture never saved, in English or in
+    // the user's language.
+    if (name == QLatin1String("Untitled") || name == WorksheetText::tr("Untitled")) return {};
     if (name.endsWith(QLatin1String(".crd"))) name.chop(4);
     return name;
 }

@@ -2,6 +2,8 @@
 
 #include "model/PictureDocument.h"
 
+#include <QCoreApplication>
+
 PictureStep::PictureStep(PictureDocument& document, const QString& name, Shown shown, int line)
     : m_document(document), m_shown(shown), m_line(line) {
     setText(name);
@@ -10,7 +12,7 @@ PictureStep::PictureStep(PictureDocument& document, const QString& name, Shown s
 // ---- Plot Point ---------------------------------------------------------------
 
 PlotPointStep::PlotPointStep(PictureDocument& document, int k, float px, float py, float vx, float vy)
-    : PictureStep(document, QStringLiteral("Plot Point"), Shown::Lines, k),
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Plot Point"), Shown::Lines, k),
       m_k(k),
       m_j(k >= 1 && k <= document.LineCount() ? document.Lines()[std::size_t(k)].Count() + 1 : 0),
       m_px(px),
@@ -25,7 +27,7 @@ void PlotPointStep::Revert() { Document().RemovePoint(m_k, m_j); }
 // ---- Take Back Point (the right-click undo) ------------------------------------
 
 TakeBackPointStep::TakeBackPointStep(PictureDocument& document)
-    : PictureStep(document, QStringLiteral("Take Back Point"), Shown::Lines, 0) {
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Take Back Point"), Shown::Lines, 0) {
     const LineList& lines = document.Lines();
     int k = document.LineCount();
     while (k >= 1 && lines[std::size_t(k)].Count() == 0) {
@@ -58,7 +60,7 @@ void TakeBackPointStep::Revert() {
 
 EditPointStep::EditPointStep(PictureDocument& document, int k, int j, float vx, float vy, bool moved, float px,
                              float py)
-    : PictureStep(document, QStringLiteral("Edit Point"), Shown::Redraw, k),
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Edit Point"), Shown::Redraw, k),
       m_k(k),
       m_j(j),
       m_moved(moved),
@@ -91,7 +93,7 @@ void EditPointStep::Revert() {
 // ---- Remove Coordinate ------------------------------------------------------------
 
 RemovePointStep::RemovePointStep(PictureDocument& document, int k, int j)
-    : PictureStep(document, QStringLiteral("Remove Coordinate"), Shown::Redraw, k), m_k(k), m_j(j) {
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Remove Coordinate"), Shown::Redraw, k), m_k(k), m_j(j) {
     if (k < 1 || k > document.LineCount() || j < 1 || j > document.Lines()[std::size_t(k)].Count()) return;
     const Line& line = document.Lines()[std::size_t(k)];
     m_px = line.PixelX[std::size_t(j)];
@@ -107,7 +109,7 @@ void RemovePointStep::Revert() { Document().InsertPoint(m_k, m_j, m_px, m_py, m_
 // ---- Remove Line ------------------------------------------------------------------
 
 RemoveLineStep::RemoveLineStep(PictureDocument& document, int k)
-    : PictureStep(document, QStringLiteral("Remove Line"), Shown::Redraw, k), m_k(k) {
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Remove Line"), Shown::Redraw, k), m_k(k) {
     if (k >= 1 && k <= document.LineCount()) m_line = document.Lines()[std::size_t(k)];
 }
 
@@ -136,7 +138,7 @@ constexpr int AxisStepId = 1;
 }
 
 AxisStep::AxisStep(PictureDocument& document, const AxisTexts& before, const AxisTexts& after, int session)
-    : PictureStep(document, QStringLiteral("Change Axis"), Shown::Grid, 0),
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Change Axis"), Shown::Grid, 0),
       m_before(before),
       m_after(after),
       m_session(session) {

@@ -30,31 +30,29 @@ namespace {
 
 // The window's texts, character for character.
 namespace Texts {
-const QString Caption = QStringLiteral("Picture Manipulator ");
-const QString OriginalPicture = QStringLiteral("Original Picture");
-const QString Options = QStringLiteral("Options:");
-const QString Use = QStringLiteral("Use:");
-const QString RedValues = QStringLiteral("Red Values");
-const QString GreenValues = QStringLiteral("Green Values");
-const QString BlueValues = QStringLiteral("Blue Values");
-const QString InvertImage = QStringLiteral("Invert Image");
-const QString ToleranceLevel = QStringLiteral("Tolerance Level:");
-const QString LineDraw = QStringLiteral("Line Draw");
-const QString EdgeDraw = QStringLiteral("Edge Draw  ");
-const QString ExactCopy = QStringLiteral("Exact Copy");
-const QString BackgroundPicture = QStringLiteral("Background Picture");
+QString Caption() { return PicEdgeFrm::tr("Picture Manipulator "); }
+QString OriginalPicture() { return PicEdgeFrm::tr("Original Picture"); }
+QString Options() { return PicEdgeFrm::tr("Options:"); }
+QString Use() { return PicEdgeFrm::tr("Use:"); }
+QString RedValues() { return PicEdgeFrm::tr("Red Values"); }
+QString GreenValues() { return PicEdgeFrm::tr("Green Values"); }
+QString BlueValues() { return PicEdgeFrm::tr("Blue Values"); }
+QString InvertImage() { return PicEdgeFrm::tr("Invert Image"); }
+QString ToleranceLevel() { return PicEdgeFrm::tr("Tolerance Level:"); }
+QString LineDraw() { return PicEdgeFrm::tr("Line Draw"); }
+QString EdgeDraw() { return PicEdgeFrm::tr("Edge Draw  "); }
+QString ExactCopy() { return PicEdgeFrm::tr("Exact Copy"); }
+QString BackgroundPicture() { return PicEdgeFrm::tr("Background Picture"); }
 const QString PercentDone = QStringLiteral("100%");
-const QString Lighter = QStringLiteral("Lighter");
-const QString Darker = QStringLiteral("Darker");
-const QString ResetImage = QStringLiteral("Reset Image");
-const QString UseBackground = QStringLiteral("Use this Background Picture");
-const QString UnreadableTitle = QStringLiteral("Load Picture");
-const QString Unreadable = QStringLiteral(
-    "The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF "
-    "picture.");
-const QString ResetUnreadableTitle = QStringLiteral("Reset Image");
-const QString ResetUnreadable = QStringLiteral(
-    "The picture file could not be read again, so the picture stays as it is now.");
+QString Lighter() { return PicEdgeFrm::tr("Lighter"); }
+QString Darker() { return PicEdgeFrm::tr("Darker"); }
+QString ResetImage() { return PicEdgeFrm::tr("Reset Image"); }
+QString UseBackground() { return PicEdgeFrm::tr("Use this Background Picture"); }
+QString UnreadableTitle() { return PicEdgeFrm::tr("Load Picture"); }
+QString Unreadable() { return PicEdgeFrm::tr("The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF "
+    "picture."); }
+QString ResetUnreadableTitle() { return PicEdgeFrm::tr("Reset Image"); }
+QString ResetUnreadable() { return PicEdgeFrm::tr("The picture file could not be read again, so the picture stays as it is now."); }
 }  // namespace Texts
 
 constexpr int kClientWidth = 10305, kClientHeight = 6690;  // twips
@@ -213,7 +211,7 @@ PicEdgeFrm::PicEdgeFrm(QWidget* owner) : QDialog(owner), m_owner(owner) {
 PicEdgeFrm::~PicEdgeFrm() = default;  // m_inputBlock goes with the window
 
 void PicEdgeFrm::BuildControls() {
-    setWindowTitle(Texts::Caption);
+    setWindowTitle(Texts::Caption());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
@@ -230,7 +228,7 @@ void PicEdgeFrm::BuildControls() {
     // The original picture.
     Frame1 = Named(new QWidget(this), QStringLiteral("Frame1"));
     Place(Frame1, 105, 120, 4200, 5130);
-    Label3 = Named(new QLabel(Texts::OriginalPicture, Frame1), QStringLiteral("Label3"));
+    Label3 = Named(new QLabel(Texts::OriginalPicture(), Frame1), QStringLiteral("Label3"));
     PlaceAt(Label3, 105, -30);
     SourceContainer = Named(new QWidget(Frame1), QStringLiteral("SourceContainer"));
     Place(SourceContainer, 90, 225, 3840, 4650);
@@ -245,17 +243,17 @@ void PicEdgeFrm::BuildControls() {
     Place(SScrollV, 3930, 210, 150, 4665);
 
     // The options.
-    Frame4 = Named(new QGroupBox(Texts::Options, this), QStringLiteral("Frame4"));
+    Frame4 = Named(new QGroupBox(Texts::Options(), this), QStringLiteral("Frame4"));
     Place(Frame4, 4335, 255, 1665, 4890);
-    Label2 = Named(new QLabel(Texts::Use, Frame4), QStringLiteral("Label2"));
+    Label2 = Named(new QLabel(Texts::Use(), Frame4), QStringLiteral("Label2"));
     PlaceAt(Label2, 135, 270);
-    uRed = Named(new QCheckBox(Texts::RedValues, Frame4), QStringLiteral("uRed"));
+    uRed = Named(new QCheckBox(Texts::RedValues(), Frame4), QStringLiteral("uRed"));
     Place(uRed, 135, 495, 1440, 255);
-    uGreen = Named(new QCheckBox(Texts::GreenValues, Frame4), QStringLiteral("uGreen"));
+    uGreen = Named(new QCheckBox(Texts::GreenValues(), Frame4), QStringLiteral("uGreen"));
     Place(uGreen, 135, 810, 1440, 255);
-    uBlue = Named(new QCheckBox(Texts::BlueValues, Frame4), QStringLiteral("uBlue"));
+    uBlue = Named(new QCheckBox(Texts::BlueValues(), Frame4), QStringLiteral("uBlue"));
     Place(uBlue, 135, 1125, 1440, 255);
-    Invert = Named(new QCheckBox(Texts::InvertImage, Frame4), QStringLiteral("Invert"));
+    Invert = Named(new QCheckBox(Texts::InvertImage(), Frame4), QStringLiteral("Invert"));
     Place(Invert, 135, 1440, 1440, 255);
     uRed->setChecked(true);
     uGreen->setChecked(true);
@@ -263,7 +261,7 @@ void PicEdgeFrm::BuildControls() {
     Place(tslide, 135, 1800, 225, 1545);
     tslide->SetRange(0, 255);
     tslide->SetValue(kTolerance);
-    Label1 = Named(new QLabel(Texts::ToleranceLevel, Frame4), QStringLiteral("Label1"));
+    Label1 = Named(new QLabel(Texts::ToleranceLevel(), Frame4), QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(Label1, 405, 1875, 1200, 420);
@@ -271,17 +269,17 @@ void PicEdgeFrm::BuildControls() {
     Tol->setFont(bold);
     SetTextColour(Tol, QColor(0, 0, 192));
     Place(Tol, 420, 2310, 615, 285);
-    StartLineArt = Named(new QPushButton(Texts::LineDraw, Frame4), QStringLiteral("StartLineArt"));
+    StartLineArt = Named(new QPushButton(Texts::LineDraw(), Frame4), QStringLiteral("StartLineArt"));
     Place(StartLineArt, 15, 3615, 1620, 420);
-    StartEdgeDetect = Named(new QPushButton(Texts::EdgeDraw, Frame4), QStringLiteral("StartEdgeDetect"));
+    StartEdgeDetect = Named(new QPushButton(Texts::EdgeDraw(), Frame4), QStringLiteral("StartEdgeDetect"));
     Place(StartEdgeDetect, 30, 4020, 1620, 420);
-    cmdCopy = Named(new QPushButton(Texts::ExactCopy, Frame4), QStringLiteral("cmdCopy"));
+    cmdCopy = Named(new QPushButton(Texts::ExactCopy(), Frame4), QStringLiteral("cmdCopy"));
     Place(cmdCopy, 30, 4425, 1620, 435);
 
     // The drawing.
     Frame2 = Named(new QWidget(this), QStringLiteral("Frame2"));
     Place(Frame2, 6075, 120, 4200, 5130);
-    Label4 = Named(new QLabel(Texts::BackgroundPicture, Frame2), QStringLiteral("Label4"));
+    Label4 = Named(new QLabel(Texts::BackgroundPicture(), Frame2), QStringLiteral("Label4"));
     PlaceAt(Label4, 150, -30);
     PercentDone = Named(new QLabel(Texts::PercentDone, Frame2), QStringLiteral("PercentDone"));
     PercentDone->setFont(bold);
@@ -310,7 +308,7 @@ void PicEdgeFrm::BuildControls() {
     }
 
     // The brightness buttons and the hand-over.
-    const QString filterTexts[3] = {Texts::Lighter, Texts::Darker, Texts::ResetImage};
+    const QString filterTexts[3] = {Texts::Lighter(), Texts::Darker(), Texts::ResetImage()};
     const int filterPlace[3][4] = {{2865, 5250, 1080, 345}, {1815, 5250, 1050, 345}, {195, 5250, 1380, 345}};
     for (int i = 0; i < 3; ++i) {
         cmdFilter[i] = Named(new QPushButton(filterTexts[i], this), QStringLiteral("cmdFilter(%1)").arg(i));
@@ -318,7 +316,7 @@ void PicEdgeFrm::BuildControls() {
         SetButtonFace(cmdFilter[i], QColor(236, 233, 216));
         connect(cmdFilter[i], &QPushButton::clicked, this, [this, i] { cmdFilter_Click(i); });
     }
-    cmdUse = Named(new WrappingButton(Texts::UseBackground, this), QStringLiteral("cmdUse"));
+    cmdUse = Named(new WrappingButton(Texts::UseBackground(), this), QStringLiteral("cmdUse"));
     cmdUse->setFont(bold);
     SetButtonFace(cmdUse, QColor(255, 192, 128));
     Place(cmdUse, 8535, 5310, 1605, 1200);
@@ -389,7 +387,7 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
     QImage picture = PictureFile::Decode(path);
     bool result = false;
     if (picture.isNull()) {
-        MsgBox(m_owner ? m_owner : this, Texts::Unreadable, Texts::UnreadableTitle,
+        MsgBox(m_owner ? m_owner : this, Texts::Unreadable(), Texts::UnreadableTitle(),
                MsgIconExclamation);
     } else {
         // Both views get their own full-size pictures; the decoded one goes
@@ -629,7 +627,7 @@ void PicEdgeFrm::cmdFilter_Click(int index) {
         // The current picture stays until the file has been decoded again.
         const QImage picture = PictureFile::Decode(PicturePath);
         if (picture.isNull())
-            MsgBox(this, Texts::ResetUnreadable, Texts::ResetUnreadableTitle, MsgIconExclamation);
+            MsgBox(this, Texts::ResetUnreadable(), Texts::ResetUnreadableTitle(), MsgIconExclamation);
         else
             GiveViewPicture(Source, picture.size(), picture);
     }

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -167,7 +168,7 @@ bool Prepare(const QString& path, const QByteArray& bytes, Prepared& out, QStrin
     out.existed = ::stat(out.final.constData(), &old) == 0;
     if (!out.existed && errno != ENOENT) return FailErrno(error, errno);
     if (out.existed && S_ISDIR(old.st_mode)) return FailErrno(error, EISDIR);
-    if (out.existed && !S_ISREG(old.st_mode)) return Fail(error, QStringLiteral("It is not a regular file."));
+    if (out.existed && !S_ISREG(old.st_mode)) return Fail(error, QCoreApplication::translate("AtomicFile", "It is not a regular file."));
     if (out.existed && ::access(out.final.constData(), W_OK) != 0) return FailErrno(error, errno);
 
     out.folder = FolderOf(out.final);

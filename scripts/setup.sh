@@ -11,6 +11,9 @@ packages=(
   libopencv-imgproc-dev libopencv-contrib-dev libopencv-dev
   # WebP and TIFF pictures, SVG export, zlib for the PNG writer
   qt6-image-formats-plugins qt6-svg-dev zlib1g-dev
+  # the German and French texts: lupdate and lrelease with CMake's
+  # qt_add_translations, and Qt's own dialog texts (qtbase_LANG.qm)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue
   poppler-utils desktop-file-utils shared-mime-info

@@ -3,6 +3,7 @@
 #include "store/IniFile.h"
 #include "platform/Prompt.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace {
 
 // The routines' own failure: the user sees "ERROR 1" and the caller gets an empty text.
 QString OwnError() {
-    MsgBox(nullptr, QStringLiteral("ERROR 1"), QStringLiteral("Dotwise"), MsgIcon::None, MsgButtons::Ok);
+    MsgBox(nullptr, QCoreApplication::translate("REGbas", "ERROR 1"), QStringLiteral("Dotwise"), MsgIcon::None, MsgButtons::Ok);
     return QString();
 }
 

@@ -279,7 +279,7 @@ TEST(DotsFrm, ThePicturesLimitCutsTheNewLinesShortWithAMessage) {
             EXPECT_TRUE(prompt.Messages()[0].text.startsWith(
                 QStringLiteral("A picture can hold 32767 points, and this one has room for 30 more.")));
         } else {
-            EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::PictureFullText);
+            EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::PictureFullText());
         }
     }
 }
@@ -314,7 +314,7 @@ TEST(DotsFrm, APhotoOfTwelveMegapixelsGivesABoundedDraft) {
             EXPECT_LE(lines.size(), 1000u);
         } else {
             ASSERT_EQ(prompt.Messages().size(), 1);
-            EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::NoOutlinesText);
+            EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::NoOutlinesText());
         }
     }
 }

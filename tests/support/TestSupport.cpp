@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "app/Translations.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QDir>
@@ -67,6 +70,11 @@ void SaveShot(QWidget* w, const QString& name) {
 int RunGuiTests(int argc, char** argv, const std::function<void()>& beforeCheck) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
+    // The suite reads the same in every language: the program's English
+    // texts, and numbers in widgets without a locale's grouping. A test of
+    // the translations installs them itself.
+    Translations::UseEnglish();
+    QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();
     if (beforeCheck) beforeCheck();

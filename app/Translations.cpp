@@ -1,0 +1,74 @@
+#include "app/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <QPointer>
+
+namespace Translations {
+
+namespace {
+
+// The installed translators, the program's and Qt's. They belong to the
+// application and live until the next Install or UseEnglish, or until it ends.
+QPointer<QTranslator>& OwnTranslator() {
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+QPointer<QTranslator>& QtTranslator() {
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+void Remove(QPointer<QTranslator>& translator) {
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
+// Loads NAME from the folder and installs it as the application's.
+bool InstallFrom(QPointer<QTranslator>& slot, const QString& name, const QString& folder) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    slot = translator;
+    return true;
+}
+
+// Where lrelease's files are built into the program (qt_add_translations).
+const QString ResourceFolder = QStringLiteral(":/i18n");
+
+}  // namespace
+
+QStringList Languages() { return {QStringLiteral("de"), QStringLiteral("fr")}; }
+
+QString Install(const QLocale& locale) {
+    UseEnglish();
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        // English is the program's own: nothing to install, and a language
+        // the user put after it is not wanted.
+        if (language.language() == QLocale::English || language.language() == QLocale::C) return QString();
+        const QString code = QLocale::languageToCode(language.language());
+        if (!Languages().contains(code)) continue;
+        if (!InstallFrom(OwnTranslator(), QStringLiteral("dotwise_") + code, ResourceFolder)) continue;
+        // Qt's texts are a help, not a need: without them Qt's dialogs stay English.
+        InstallFrom(QtTranslator(), QStringLiteral("qtbase_") + code,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return code;
+    }
+    return QString();
+}
+
+void UseEnglish() {
+    Remove(OwnTranslator());
+    Remove(QtTranslator());
+}
+
+}  // namespace Translations

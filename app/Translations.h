@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The languages of the program's windows and messages. The program's texts
+// are written in English; German and French translations are built into the
+// program (translations/dotwise_LANG.ts, compiled by lrelease), and Qt's own
+// dialogs (file and print dialogs, the buttons of message boxes) use Qt's
+// translations for the same language (qtbase_LANG.qm in Qt's translations
+// folder). Files the program writes (documents, listings, the settings) are
+// never translated.
+namespace Translations {
+
+// Installs the translations for the user's language: the first of the
+// locale's interface languages that is English or one the program has
+// (German, French). Returns the language installed ("de", "fr"), or an empty
+// text for English, where nothing is installed. Any translations installed
+// before are taken away first.
+QString Install(const QLocale& locale = QLocale::system());
+
+// Takes the installed translations away again: the program reads English.
+void UseEnglish();
+
+// The languages the program has translations for, beside English.
+QStringList Languages();
+
+}  // namespace Translations
