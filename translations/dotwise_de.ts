@@ -354,10 +354,6 @@ could not be opened: there is no such file, or it cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mnuEdit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -367,10 +363,6 @@ could not be opened: there is no such file, or it cannot be read.</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mnuExport</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -395,10 +387,6 @@ could not be opened: there is no such file, or it cannot be read.</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mnuHelp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -754,6 +742,18 @@ Are you sure you wish to continue?</source>
     <message>
         <source>The worksheet has been written to
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Dots from Picture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Dots from Picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
