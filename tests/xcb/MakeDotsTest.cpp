@@ -1,0 +1,133 @@
+// Picture, "Make Dots from Picture..." with the real pointer on a real X
+// server: the menu opened and its item clicked, the window worked by its
+// slider and Create Lines, the new lines on the screen, and Undo.
+#include "core/DotsFrm.h"
+#include "core/MainFrm.h"
+#include "picture/mdlFilter.h"
+#include "platform/Prompt.h"
+#include "platform/Surface.h"
+#include "support/MainFrmControls.h"
+#include "support/MainFrmProbe.h"
+#include "support/RealX.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A house as Line Draw leaves it, 400 x 300.
+QImage House() {
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(QPen(QColor::fromRgb(mdlFilter::MarkColour), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(110, 130, 180, 140));
+    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
+    p.drawRect(QRectF(180, 200, 40, 70));
+    return img;
+}
+
+class MakeDotsOnX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!RealX::Available()) GTEST_SKIP() << RealX::SkipReason().toStdString();
+        w = std::make_unique<MainFrm>();
+        w->resize(900, 640);
+        w->show();
+        ASSERT_TRUE(RealX::WaitExposed(w.get()));
+        ui = MainFrmControls(*w);
+    }
+    void TearDown() override { w.reset(); }
+
+    // Opens a menu with a click on its title and clicks its item.
+    void ClickMenuItem(const char* menuName, QAction* item) {
+        QMenu* menu = w->findChild<QMenu*>(QString::fromLatin1(menuName));
+        ASSERT_NE(menu, nullptr);
+        QMenuBar* bar = w->menuBar();
+        ASSERT_TRUE(RealX::MoveTo(bar, bar->actionGeometry(menu->menuAction()).center()));
+        ASSERT_TRUE(RealX::Click());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
+        ASSERT_TRUE(RealX::Sync());
+        ASSERT_TRUE(RealX::MoveTo(menu, menu->actionGeometry(item).center()));
+        ASSERT_TRUE(RealX::Sync());
+        ASSERT_TRUE(RealX::Click());
+        ASSERT_TRUE(RealX::Sync());
+        // A disabled item leaves the menu open: Esc closes it.
+        if (menu->isVisible()) {
+            ASSERT_TRUE(RealX::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+            ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000));
+        }
+    }
+
+    std::unique_ptr<MainFrm> w;
+    MainFrmControls ui;
+    ScriptedPrompt prompt;
+};
+
+}  // namespace
+
+TEST_F(MakeDotsOnX, TheMenuItemOpensNothingWithoutAPicture) {
+    ClickMenuItem("mnuPicture", ui.mnuMakeDots);
+    EXPECT_TRUE(prompt.Windows().isEmpty());
+    EXPECT_EQ(w->Document().LineCount(), 0);
+}
+
+TEST_F(MakeDotsOnX, TheMenuOpensTheWindowAndCreateLinesPutsTheLinesOnTheScreen) {
+    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    ASSERT_TRUE(RealX::Sync());
+    int drafted = 0;
+    prompt.QueueWindow([&](QDialog& d) {
+        auto& f = static_cast<DotsFrm&>(d);
+        ASSERT_TRUE(RealX::WaitExposed(&f));
+        // Fewer points: the slider's groove clicked left of its handle, a page at a time.
+        const int before = f.sldPoints->value();
+        ASSERT_TRUE(RealX::MoveTo(f.sldPoints, QPoint(3, f.sldPoints->height() / 2)));
+        ASSERT_TRUE(RealX::Click());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.sldPoints->value() < before; }, 3000));
+        ASSERT_TRUE(RealX::Sync());
+        drafted = f.Draft().points;
+        RealX::SaveScreenShot(QStringLiteral("MakeDotsWindow"));
+        ASSERT_TRUE(RealX::MoveTo(f.cmdCreateLines, f.cmdCreateLines->rect().center()));
+        ASSERT_TRUE(RealX::Click());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 3000));
+    });
+    ClickMenuItem("mnuPicture", ui.mnuMakeDots);
+    ASSERT_EQ(prompt.Windows().size(), 1);
+    EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("DotsFrm"));
+    const int n = w->Document().LineCount();
+    ASSERT_GE(n, 3);
+    EXPECT_LT(w->Document().TotalPoints(), 150);  // the slider took a page off the 150
+    EXPECT_NEAR(w->Document().TotalPoints(), drafted, 0.1 * drafted + n);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_TRUE(w->Document().BackgroundImage().Locked);  // the picture lies under the lines
+
+    // The screen shows every new point as plotted.
+    ASSERT_TRUE(RealX::Sync());
+    RealX::SaveScreenShot(QStringLiteral("MakeDotsResult"));
+    auto shown = [this](const Line& l) {
+        const QImage screen = RealX::ScreenShotOf(ui.P1);
+        int plotted = 0;
+        const int b = ui.P1->BorderWidth();
+        for (int i = 1; i <= l.Count(); ++i) {
+            const QRgb c = screen.pixel(int(std::lround(l.PixelX[std::size_t(i)])) + b, int(std::lround(l.PixelY[std::size_t(i)])) + b);
+            plotted += c == qRgb(0, 255, 0) || c == qRgb(255, 0, 0);
+        }
+        return plotted;
+    };
+    const Line first = w->Document().Lines()[1];
+    EXPECT_EQ(shown(first), first.Count());
+
+    // Edit, Undo takes them all back, on the screen too.
+    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Make Dots from Picture"));
+    ClickMenuItem("mnuEdit", ui.mnuUndo);
+    EXPECT_EQ(w->Document().LineCount(), 0);
+    ASSERT_TRUE(RealX::Sync());
+    EXPECT_EQ(shown(first), 0);
+}
