@@ -5,1175 +5,1216 @@
     <name>AtomicFile</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>
     <name>DotsFrm</name>
     <message>
         <source>Make Dots from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte aus dem Bild erzeugen</translation>
     </message>
     <message>
         <source>No outlines were found in the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Bild wurden keine Umrisse gefunden.</translation>
     </message>
     <message>
         <source>This picture already holds 32767 points, as many as a picture can hold.
 No lines were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild enthält bereits 32767 Punkte, so viele, wie ein Bild fassen kann.
+Es wurden keine Linien hinzugefügt.</translation>
     </message>
     <message>
         <source>A picture can hold 32767 points, and this one has room for %1 more.
 The last %2 points of the new lines were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild kann 32767 Punkte fassen, und in diesem ist noch Platz für %1.
+Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachzeichnen</translation>
     </message>
     <message>
         <source>The marked pixels (Line Draw, Edge Draw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die markierten Pixel (Linien, Kanten)</translation>
     </message>
     <message>
         <source>The edges of a photo (Exact Copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanten eines Fotos (Genaue Kopie)</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>The outlines of the shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Umrisse der Formen</translation>
     </message>
     <message>
         <source>The centre lines of thin strokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mittellinien dünner Striche</translation>
     </message>
     <message>
         <source>Smooth the lines before simplifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien vor dem Vereinfachen glätten</translation>
     </message>
     <message>
         <source>Create Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien erzeugen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Edge threshold: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenschwelle: </translation>
     </message>
     <message>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch</translation>
     </message>
     <message>
         <source>Number of points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Punkte: %1</translation>
     </message>
     <message>
         <source>Smallest part kept: %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster behaltener Teil: %1 Pixel</translation>
     </message>
     <message>
         <source>Shortest segment: %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzestes Teilstück: %1 Pixel</translation>
     </message>
     <message>
         <source>%1 points in %2 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte in %2 Linien</translation>
     </message>
 </context>
 <context>
     <name>EditCoordfrm</name>
     <message>
         <source>Edit Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten bearbeiten</translation>
     </message>
     <message>
         <source>Current X value :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller X-Wert:</translation>
     </message>
     <message>
         <source>Current Y value :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Y-Wert:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>The %1 must be a number: digits, with a &quot;-&quot; in front if it is negative and a &quot;.&quot; before any decimals, for example 12.5 or -3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1 muss eine Zahl sein: Ziffern, mit einem „-“ davor, wenn er negativ ist, und einem „.“ vor den Nachkommastellen, zum Beispiel 12.5 oder -3.</translation>
     </message>
     <message>
         <source>X value</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Wert</translation>
     </message>
     <message>
         <source>Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Wert</translation>
     </message>
 </context>
 <context>
     <name>ExportFile</name>
     <message>
         <source>There are no lines created to be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Linien, die gespeichert werden könnten!</translation>
     </message>
     <message>
         <source>Nothing to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu speichern</translation>
     </message>
     <message>
         <source>This file already exists do you wish to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei gibt es schon. Möchten Sie sie überschreiben?</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei vorhanden</translation>
     </message>
     <message>
         <source>
 
 but no program could be started to show the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation>
     </message>
 </context>
 <context>
     <name>FileIObas</name>
     <message>
         <source> Selec the coordinates file to open :</source>
-        <translation type="unfinished"></translation>
+        <translation> Koordinatendatei zum Öffnen wählen:</translation>
     </message>
     <message>
         <source>Coordinate file (*.crd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatendatei (*.crd)</translation>
     </message>
     <message>
         <source> Save coordinates as:</source>
-        <translation type="unfinished"></translation>
+        <translation> Koordinaten speichern unter:</translation>
     </message>
     <message>
         <source> Export to :</source>
-        <translation type="unfinished"></translation>
+        <translation> Exportieren nach:</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei (*.txt)</translation>
     </message>
     <message>
         <source> Select a picture to open:</source>
-        <translation type="unfinished"></translation>
+        <translation> Bild zum Öffnen wählen:</translation>
     </message>
     <message>
         <source>Picture (*.bmp;*.jpg;*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild (*.bmp;*.jpg;*.gif)</translation>
     </message>
     <message>
         <source>All pictures (*.bmp *.jpg *.jpeg *.gif *.png *.webp *.tif *.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder (*.bmp *.jpg *.jpeg *.gif *.png *.webp *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
     <name>ImageExportFrm</name>
     <message>
         <source>Save Picture as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild als Grafik speichern</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source> pixels</source>
-        <translation type="unfinished"></translation>
+        <translation> Pixel</translation>
     </message>
     <message>
         <source>Grid lines and axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterlinien und Achsen</translation>
     </message>
     <message>
         <source>Numbers on the axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen an den Achsen</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Transparent background</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsichtiger Hintergrund</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>A drawing of %1 x %2, to any size without loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeichnung von %1 x %2, verlustfrei in jeder Größe</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 Pixel</translation>
     </message>
     <message>
         <source>The grid&apos;s size (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Gitters (%1)</translation>
     </message>
     <message>
         <source>2x (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>2-fach (%1)</translation>
     </message>
     <message>
         <source>4x (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>4-fach (%1)</translation>
     </message>
     <message>
         <source>A width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite in Pixeln</translation>
     </message>
 </context>
 <context>
     <name>InstructFrm</name>
     <message>
         <source>When you first start this program it will start with a new untitled grid. You can simply click on [Start Plotting] to start drawing a picture freehand. Line (1) will appear and whenever you click on the grid a coordinate will be added to Line 1 and be joined to any previous coordinate. Click on [Stop Plotting] to end this line. Right clicking on the grid will undo the coordinates one at a time. Click [Start Plotting] again to start plotting line (2) etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim ersten Start zeigt das Programm ein neues, unbenanntes Gitter. Klicken Sie einfach auf [Zeichnen beginnen], um ein Bild frei Hand zu zeichnen. Linie (1) erscheint, und bei jedem Klick auf das Gitter wird Linie 1 eine Koordinate hinzugefügt und mit der vorigen verbunden. Klicken Sie auf [Zeichnen beenden], um diese Linie abzuschließen. Ein Rechtsklick auf das Gitter nimmt die Koordinaten eine nach der anderen zurück. Klicken Sie erneut auf [Zeichnen beginnen], um Linie (2) zu zeichnen, und so weiter.</translation>
     </message>
     <message>
         <source>Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is unlocked and placed &apos;on top&apos;. You can drag the picture around to resize and position it in the desired place on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can then begin to plot around the picture outline. </source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Bildbearbeiter erhalten Sie eine Umrisszeichnung oder ein blasses Bild, das gut zu erkennen ist. Sobald das Bild fixiert ist, wird das Gitter darüber gezeichnet. Wenn das Bild in das Gitter geladen wird, ist es frei und liegt „obenauf“. Sie können das Bild mit der Maus verschieben und in der Größe ändern, bis es an der gewünschten Stelle im Gitter liegt. Klicken Sie auf „Fixieren“, um das Bild an seinem Platz festzuhalten und hinter das Gitter zu legen. Dann können Sie den Umriss des Bildes nachzeichnen. </translation>
     </message>
     <message>
         <source>Resizing the program window or changing the axis values after some coordinates have been plotted will automatically resize the coordinates. The backgound picture cannot be resized accordingly and as such it is not a good idea to do either of these unless you have finished plotting all the coordinates. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Größe des Programmfensters oder die Achsenwerte ändern, nachdem schon Koordinaten gezeichnet sind, werden die Koordinaten automatisch angepasst. Das Hintergrundbild lässt sich nicht entsprechend anpassen; tun Sie darum beides besser erst, wenn Sie alle Koordinaten gezeichnet haben. </translation>
     </message>
     <message>
         <source>Clicking the [Redraw Coordinates] button redraws all the current lines and their respective coordinates according to the Tollerance Level set in the settings. By default the Tollerance is set to the nearest whole number which means that all points will be adjusted to the nearest whole number coordinate. If you are using a small axis ie -10 to 10 this will distort your coordinate picture somewhat. For this reason it is better to choose axis that have a difference of 50 to 100 ie 0 to 100 or -50 to 50. Once coordinates have been adjusted to the tollerance they cannot be changed back again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltfläche [Koordinaten neu zeichnen] zeichnet alle Linien und ihre Koordinaten neu, gerundet nach der Genauigkeit aus den Einstellungen. Voreingestellt ist die nächste ganze Zahl, das heißt, alle Punkte werden auf die nächste ganzzahlige Koordinate gesetzt. Bei einer kleinen Achse, etwa -10 bis 10, verzerrt das Ihr Koordinatenbild etwas. Wählen Sie darum besser Achsen mit einer Spanne von 50 bis 100, etwa 0 bis 100 oder -50 bis 50. Einmal gerundete Koordinaten lassen sich nicht wieder zurücksetzen.</translation>
     </message>
     <message>
         <source>For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the list enables you to change it&apos;s value. You can delete a whole line or individual points however you cannot as yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you don&apos;t need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Feinschliff Ihres Koordinatenbildes wählen Sie eine Linie in der Auswahlliste und klicken auf einen ihrer Punkte, um ihn hervorzuheben. Die ganze Linie wird rot gezeichnet. Ein Doppelklick auf den Punkt in der Liste erlaubt es, seinen Wert zu ändern. Sie können ganze Linien oder einzelne Punkte löschen, aber noch keine Punkte in eine Linie einfügen. Zeichnen Sie darum lieber viele Punkte und entfernen Sie die, die Sie nicht brauchen.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Instructions for use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebrauchsanweisung:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Dotwise was closed without saving the picture of %1. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotwise wurde beendet, ohne das Bild von %1 Uhr zu speichern. Wiederherstellen?</translation>
     </message>
     <message>
         <source>The coordinate file
 %1
 could not be opened: there is no such file, or it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Koordinatendatei
+%1
+konnte nicht geöffnet werden: Es gibt sie nicht, oder sie ist nicht lesbar.</translation>
     </message>
 </context>
 <context>
     <name>MainFrm</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Keep Picture with Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit dem Dokument aufbewahren</translation>
     </message>
     <message>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Send Coordinates to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten in die Zwischenablage</translation>
     </message>
     <message>
         <source>Send Coordinates  to a Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten in eine Textdatei</translation>
     </message>
     <message>
         <source>Send Coordinates to MS Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten an die Textverarbeitung</translation>
     </message>
     <message>
         <source>Send Coordinates to a PDF Worksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten als PDF-Arbeitsblatt...</translation>
     </message>
     <message>
         <source>Save Picture as Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild als Grafik speichern...</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Instructions for use...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebrauchsanweisung...</translation>
     </message>
     <message>
         <source>About this program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Load Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild laden</translation>
     </message>
     <message>
         <source>Load a picture to trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild zum Nachzeichnen laden.</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixieren</translation>
     </message>
     <message>
         <source>Lock the picture position </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lage des Bildes fixieren </translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Show/Hide the backgound picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild zeigen/ausblenden</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen</translation>
     </message>
     <message>
         <source>Plotting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Minimum X value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster X-Wert</translation>
     </message>
     <message>
         <source>Minimum Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinster Y-Wert</translation>
     </message>
     <message>
         <source>Maximum X value</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter X-Wert</translation>
     </message>
     <message>
         <source>Maximum Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Y-Wert</translation>
     </message>
     <message>
         <source>Start Plotting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen beginnen</translation>
     </message>
     <message>
         <source>Double Click to Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick zum Bearbeiten</translation>
     </message>
     <message>
         <source>Remove Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinate entfernen</translation>
     </message>
     <message>
         <source>Remove Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie entfernen</translation>
     </message>
     <message>
         <source>Redraw Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten neu zeichnen</translation>
     </message>
     <message>
         <source>Total Coordinates: </source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten insgesamt: </translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Dotwise
 Version %1
 
 Coordinate pictures: plot the points and join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotwise
+Version %1
+
+Koordinatenbilder: die Punkte eintragen und verbinden.</translation>
     </message>
     <message>
         <source>Total Coordinates %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten insgesamt %1</translation>
     </message>
     <message>
         <source>There are no coordinates to be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Koordinaten zum Kopieren!</translation>
     </message>
     <message>
         <source>Nothing to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu kopieren</translation>
     </message>
     <message>
         <source>Your coordinates have been sent to the clipboard and are ready for pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Koordinaten sind in der Zwischenablage und können eingefügt werden.</translation>
     </message>
     <message>
         <source>MS Word does not appear to be installed on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem System scheint keine Textverarbeitung installiert zu sein.</translation>
     </message>
     <message>
         <source>Document creation cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenterstellung abgebrochen.</translation>
     </message>
     <message>
         <source>The coordinates could not be saved as
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Koordinaten konnten nicht gespeichert werden als
+</translation>
     </message>
     <message>
         <source>
 
 The picture is unchanged, and a file that was already there is kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Das Bild ist unverändert, und eine bereits vorhandene Datei bleibt, wie sie war.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Line%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie%1</translation>
     </message>
     <message>
         <source>%1 entry of this coordinate file could not be read and was left out:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eintrag dieser Koordinatendatei konnte nicht gelesen werden und wurde ausgelassen:
+%2</translation>
     </message>
     <message>
         <source>%1 entries of this coordinate file could not be read and were left out:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge dieser Koordinatendatei konnten nicht gelesen werden und wurden ausgelassen:
+%2</translation>
     </message>
     <message>
         <source>
 
 Only the first %1 MiB and the first %2 entries of a coordinate file are read, and this file goes on past them. The rest of the picture has been opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Von einer Koordinatendatei werden nur die ersten %1 MiB und die ersten %2 Einträge gelesen, und diese Datei ist länger. Der Rest des Bildes wurde geöffnet.</translation>
     </message>
     <message>
         <source>
 
 The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Die Datei ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann. Der Rest des Bildes wurde geöffnet.</translation>
     </message>
     <message>
         <source>Damaged coordinate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Koordinatendatei</translation>
     </message>
     <message>
         <source>The coordinates could not be written to
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Koordinaten konnten nicht geschrieben werden in
+</translation>
     </message>
     <message>
         <source>
 
 A file that was already there is kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Eine bereits vorhandene Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Export to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>In eine Textdatei exportieren</translation>
     </message>
     <message>
         <source>The coordinates have been written to
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Koordinaten wurden geschrieben in
+</translation>
     </message>
     <message>
         <source>The new document for the word processor could not be made:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Dokument für die Textverarbeitung konnte nicht erstellt werden:
+</translation>
     </message>
     <message>
         <source>Save coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten speichern</translation>
     </message>
     <message>
         <source>Do you wish to save the current coordinate picture before opening another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das aktuelle Koordinatenbild speichern, bevor Sie ein anderes öffnen?</translation>
     </message>
     <message>
         <source>Do you wish to save the current coordinate picture before starting a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das aktuelle Koordinatenbild speichern, bevor Sie ein neues beginnen?</translation>
     </message>
     <message>
         <source>Do you wish to save the current coordinate picture before closing Dotwise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das aktuelle Koordinatenbild speichern, bevor Sie Dotwise schließen?</translation>
     </message>
     <message>
         <source>There are no lines created to be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Linien, die gespeichert werden könnten!</translation>
     </message>
     <message>
         <source>Nothing to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu speichern</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rückgängig</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederholen</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>The background picture kept beside this coordinate file could not be read:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das neben dieser Koordinatendatei aufbewahrte Hintergrundbild konnte nicht gelesen werden:
+</translation>
     </message>
     <message>
         <source>
 
 It is damaged or is no picture that Dotwise saved. The coordinates have been opened; the picture on the grid stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Es ist beschädigt oder kein von Dotwise gespeichertes Bild. Die Koordinaten wurden geöffnet; das Bild auf dem Gitter bleibt, wie es war.</translation>
     </message>
     <message>
         <source>The coordinates have been saved, but the background picture of the file they replaced could not be taken away:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Koordinaten wurden gespeichert, aber das Hintergrundbild der ersetzten Datei konnte nicht entfernt werden:
+</translation>
     </message>
     <message>
         <source>
 
 It will come back when the coordinates are opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Es erscheint wieder, wenn die Koordinaten geöffnet werden.</translation>
     </message>
     <message>
         <source>Save Picture as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild als Grafik speichern</translation>
     </message>
     <message>
         <source> Save picture as:</source>
-        <translation type="unfinished"></translation>
+        <translation> Bild speichern unter:</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>The picture could not be written to
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geschrieben werden in
+</translation>
     </message>
     <message>
         <source>The picture has been written to
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wurde geschrieben in
+</translation>
     </message>
     <message>
         <source>the picture could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>The pages could not be printed:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten konnten nicht gedruckt werden:
+
+</translation>
     </message>
     <message>
         <source>The background picture could not be saved beside the coordinates as
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hintergrundbild konnte nicht neben den Koordinaten gespeichert werden als
+</translation>
     </message>
     <message>
         <source>
 
 The coordinates have not been saved either: the files that were already there are kept as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Auch die Koordinaten wurden nicht gespeichert: Bereits vorhandene Dateien bleiben, wie sie waren.</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie %1</translation>
     </message>
     <message>
         <source>This picture already holds 32767 lines, as many as a picture can hold.
 No new line can be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild enthält bereits 32767 Linien, so viele, wie ein Bild fassen kann.
+Es kann keine neue Linie begonnen werden.</translation>
     </message>
     <message>
         <source>Stop Plotting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen beenden</translation>
     </message>
     <message>
         <source>This picture already holds 32767 points, as many as a picture can hold.
 The point was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild enthält bereits 32767 Punkte, so viele, wie ein Bild fassen kann.
+Der Punkt wurde nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>You are about to delete the whole of Line %1
 Are you sure you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, die ganze Linie %1 zu löschen.
+Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie löschen</translation>
     </message>
     <message>
         <source> Export worksheet to :</source>
-        <translation type="unfinished"></translation>
+        <translation> Arbeitsblatt exportieren nach:</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>The worksheet could not be written to
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt konnte nicht geschrieben werden in
+</translation>
     </message>
     <message>
         <source>Export a worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt exportieren</translation>
     </message>
     <message>
         <source>The worksheet has been written to
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt wurde geschrieben in
+</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Make Dots from Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte aus dem Bild erzeugen...</translation>
     </message>
     <message>
         <source>Make Dots from Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte aus dem Bild erzeugen</translation>
     </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
     <message>
         <source>Picture Manipulator </source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter </translation>
     </message>
     <message>
         <source>Original Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden:</translation>
     </message>
     <message>
         <source>Red Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotwerte</translation>
     </message>
     <message>
         <source>Green Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünwerte</translation>
     </message>
     <message>
         <source>Blue Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwerte</translation>
     </message>
     <message>
         <source>Invert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild umkehren</translation>
     </message>
     <message>
         <source>Tolerance Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz:</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Edge Draw  </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanten  </translation>
     </message>
     <message>
         <source>Exact Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genaue Kopie</translation>
     </message>
     <message>
         <source>Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller</translation>
     </message>
     <message>
         <source>Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler</translation>
     </message>
     <message>
         <source>Reset Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Use this Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Hintergrundbild verwenden</translation>
     </message>
     <message>
         <source>Load Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild laden</translation>
     </message>
     <message>
         <source>The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gelesen werden. Die Datei ist vielleicht beschädigt, oder sie ist kein BMP-, JPEG-, GIF-, PNG-, WebP- oder TIFF-Bild.</translation>
     </message>
     <message>
         <source>The picture file could not be read again, so the picture stays as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei konnte nicht erneut gelesen werden; das Bild bleibt darum, wie es jetzt ist.</translation>
     </message>
 </context>
 <context>
     <name>PictureSteps</name>
     <message>
         <source>Plot Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt setzen</translation>
     </message>
     <message>
         <source>Take Back Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt zurücknehmen</translation>
     </message>
     <message>
         <source>Edit Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt bearbeiten</translation>
     </message>
     <message>
         <source>Remove Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinate entfernen</translation>
     </message>
     <message>
         <source>Remove Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie entfernen</translation>
     </message>
     <message>
         <source>Change Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen ändern</translation>
     </message>
 </context>
 <context>
     <name>PrintOptionsFrm</name>
     <message>
         <source>Print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken:</translation>
     </message>
     <message>
         <source>The picture as drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild, wie es gezeichnet ist</translation>
     </message>
     <message>
         <source>The grid, its numbers and the lines as the window shows them, fitted to the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gitter, seine Zahlen und die Linien, wie das Fenster sie zeigt, auf die Seite eingepasst</translation>
     </message>
     <message>
         <source>The worksheet pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten des Arbeitsblatts</translation>
     </message>
     <message>
         <source>The pupils&apos; pages with the points to plot, and the answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten für die Schüler mit den einzutragenden Punkten, und das Lösungsblatt</translation>
     </message>
 </context>
 <context>
     <name>PrintOut</name>
     <message>
         <source>there is no picture to print</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Bild zum Drucken</translation>
     </message>
     <message>
         <source>the printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>the printer could not finish the page</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker konnte die Seite nicht abschließen</translation>
     </message>
 </context>
 <context>
     <name>REGbas</name>
     <message>
         <source>ERROR 1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER 1</translation>
     </message>
 </context>
 <context>
     <name>Recovery</name>
     <message>
         <source>The recovery file&apos;s lock could not be made in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperre der Wiederherstellungsdatei konnte in %1 nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>SettingsFrm</name>
     <message>
         <source>Redraw coordinates to one decimal place</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten auf eine Nachkommastelle runden</translation>
     </message>
     <message>
         <source>Redraw coordinates to the nearest half number</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten auf die nächste halbe Zahl runden</translation>
     </message>
     <message>
         <source>Redraw coordinates to the nearest whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten auf die nächste ganze Zahl runden</translation>
     </message>
     <message>
         <source>When the coordinates are plotted they are placed at the exact position that the user clicks on. When the lines are redrawn however each point is repositioned to the nearest value dependant on the Point Telerance Level. The default is to position to the nearest whole number. Please select below what point tolerance you would like to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zeichnen wird jede Koordinate genau dort gesetzt, wo Sie klicken. Beim Neuzeichnen der Linien wird jedoch jeder Punkt auf den nächsten Wert gemäß der Punktgenauigkeit verschoben. Voreingestellt ist die nächste ganze Zahl. Bitte wählen Sie unten die gewünschte Genauigkeit.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Point Tolerance Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punktgenauigkeit:</translation>
     </message>
     <message>
         <source>Set current axis as the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Achsen als Vorgabe</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt</translation>
     </message>
     <message>
         <source>%1: dot-to-dot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Punkt zu Punkt</translation>
     </message>
     <message>
         <source>Answer key: dot-to-dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt: Punkt zu Punkt</translation>
     </message>
     <message>
         <source>%1 – page %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Seite %2 von %3</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Answer key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt: %1</translation>
     </message>
     <message>
         <source>Grid part %1 of %2: x from %3 to %4, y from %5 to %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitterteil %1 von %2: x von %3 bis %4, y von %5 bis %6</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie %1</translation>
     </message>
     <message>
         <source>%1 (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Fortsetzung)</translation>
     </message>
     <message>
         <source>%1: the lines to plot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die einzutragenden Linien</translation>
     </message>
     <message>
         <source>Join the dots in number order: 1, 2, 3 …</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde die Punkte der Reihe nach: 1, 2, 3 …</translation>
     </message>
     <message>
         <source>a new line starts here: lift your pencil and start again</source>
-        <translation type="unfinished"></translation>
+        <translation>hier beginnt eine neue Linie: Stift absetzen und neu ansetzen</translation>
     </message>
     <message>
         <source>its line ends back here</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Linie endet wieder hier</translation>
     </message>
     <message>
         <source>STOP — lift your pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>STOPP – Stift absetzen</translation>
     </message>
     <message>
         <source>Plot each point and join it to the next one as you go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trage jeden Punkt ein und verbinde ihn gleich mit dem nächsten.</translation>
     </message>
     <message>
         <source>When you reach STOP, lift your pencil and start the next line at its first point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei STOPP setzt du den Stift ab und beginnst die nächste Linie an ihrem ersten Punkt.</translation>
     </message>
     <message>
         <source>Tick each box when you have plotted its point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hake jedes Kästchen ab, wenn du seinen Punkt eingetragen hast.</translation>
     </message>
     <message>
         <source>Join the grid parts first: lay each shaded strip over the same strip of the next part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge zuerst die Gitterteile zusammen: Lege jeden grauen Streifen über denselben Streifen des nächsten Teils.</translation>
     </message>
     <message>
         <source>Mystery picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselbild</translation>
     </message>
     <message>
         <source>the picture has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild hat keine Linien</translation>
     </message>
     <message>
         <source>no page is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Seite gewählt</translation>
     </message>
     <message>
         <source>there are no pages</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Seiten</translation>
     </message>
     <message>
         <source>the pages could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten konnten nicht begonnen werden</translation>
     </message>
     <message>
         <source>a page could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Seite konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>the pages could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten konnten nicht abgeschlossen werden</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Ausgabe</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>WorksheetFrm</name>
     <message>
         <source>PDF Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Arbeitsblatt</translation>
     </message>
     <message>
         <source>The heading of the pupils&apos; pages. The picture&apos;s own name is printed on the answer keys only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Überschrift der Schülerseiten. Der eigene Name des Bildes steht nur auf den Lösungsblättern.</translation>
     </message>
     <message>
         <source>From the locale (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Region (%1)</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Fit to the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>An das Bild angepasst</translation>
     </message>
     <message>
         <source>The whole axis range</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ganze Achsenbereich</translation>
     </message>
     <message>
         <source>As drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie gezeichnet</translation>
     </message>
     <message>
         <source>First quadrant, 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Quadrant, 0 bis %1</translation>
     </message>
     <message>
         <source>An easier sheet: the picture scaled into the first quadrant, on whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leichteres Blatt: das Bild in den ersten Quadranten eingepasst, auf ganzen Zahlen.</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt</translation>
     </message>
     <message>
         <source>Dot-to-dot puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt-zu-Punkt-Rätsel</translation>
     </message>
     <message>
         <source>Puzzle answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsblatt zum Rätsel</translation>
     </message>
     <message>
         <source>Tick boxes after the points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kästchen zum Abhaken hinter den Punkten</translation>
     </message>
     <message>
         <source>Save PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier:</translation>
     </message>
     <message>
         <source>&amp;Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gitter:</translation>
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stufe:</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten</translation>
     </message>
     <message>
         <source>The grid is in %1 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gitter besteht aus %1 Teilen.</translation>
     </message>
     <message>
         <source>A first-quadrant level fits it on one page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Stufe im ersten Quadranten passt auf eine Seite.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,224 @@
+// The program in German and French: the translations are complete and fit
+// their texts, the start picks the user's language, and documents are
+// written the same in every language.
+#include "app/Translations.h"
+#include "core/MainFrm.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// One message of a .ts file.
+struct TsMessage {
+    QString context, source;
+    QStringList translations;  // one, or one per plural form
+    QString type;              // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<TsMessage> ReadTs(const QString& path, QString* language, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return {};
+    }
+    QList<TsMessage> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("TS")) {
+            *language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            m = TsMessage{context, {}, {}, {}};
+        } else if (name == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            m.type = xml.attributes().value(QLatin1String("type")).toString();
+            const bool plural = m.source.contains(QLatin1String("%n"));
+            if (!plural) {
+                m.translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                messages << m;
+                continue;
+            }
+            while (xml.readNextStartElement()) m.translations << xml.readElementText();
+            messages << m;
+        }
+    }
+    if (xml.hasError()) *error = xml.errorString();
+    return messages;
+}
+
+// The placeholders of a text (%1 to %99, %n), each once however often it stands.
+QSet<QString> Placeholders(const QString& text) {
+    static const QRegularExpression marker(QStringLiteral("%(\\d{1,2}|n)"));
+    QSet<QString> found;
+    for (const QRegularExpressionMatch& m : marker.globalMatch(text)) found << m.captured(0);
+    return found;
+}
+
+// The blanks and line breaks a text begins and ends with: the messages put
+// together from parts rely on them.
+QString Edges(const QString& text) {
+    static const QRegularExpression edges(QStringLiteral("^(\\s*).*?(\\s*)$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = edges.match(text);
+    QString lead = m.captured(1), trail = m.captured(2);
+    return QString::number(lead.count(QLatin1Char('\n'))) + QStringLiteral("|") +
+           QString::number(trail.count(QLatin1Char('\n'))) + QStringLiteral("|") + (lead.isEmpty() ? QString() : QStringLiteral("lead")) +
+           (trail.isEmpty() ? QString() : QStringLiteral("trail"));
+}
+
+int Mnemonics(const QString& text) { return QString(text).remove(QStringLiteral("&&")).count(QLatin1Char('&')); }
+
+TEST(TranslationsTest, EveryTextHasAFinishedTranslationThatKeepsItsPlaceholdersAndEdges) {
+    const QString folder = QStringLiteral(DOTWISE_TS_FOLDER);
+    for (const QString& code : Translations::Languages()) {
+        SCOPED_TRACE(code.toStdString());
+        QString language, error;
+        const QList<TsMessage> messages =
+            ReadTs(folder + QStringLiteral("/dotwise_") + code + QStringLiteral(".ts"), &language, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(language.startsWith(code)) << language.toStdString();
+        // The main window's menus at least: an empty file would pass the rest.
+        ASSERT_GT(messages.size(), 100);
+        QStringList faults;
+        for (const TsMessage& m : messages) {
+            const QString where = m.context + QStringLiteral(": \"") + m.source + QStringLiteral("\" ");
+            if (!m.type.isEmpty()) faults << where + m.type;
+            if (m.translations.isEmpty()) faults << where + QStringLiteral("has no translation");
+            for (const QString& t : m.translations) {
+                if (t.trimmed().isEmpty()) faults << where + QStringLiteral("is translated empty");
+                // A plural form may write out its number ("une ligne").
+                QSet<QString> wanted = Placeholders(m.source), given = Placeholders(t);
+                if (m.source.contains(QLatin1String("%n"))) wanted.remove(QStringLiteral("%n")), given.remove(QStringLiteral("%n"));
+                if (given != wanted)
+                    faults << where + QStringLiteral("has other placeholders in \"") + t + QLatin1Char('"');
+                if (Edges(t) != Edges(m.source))
+                    faults << where + QStringLiteral("begins or ends otherwise: \"") + t + QLatin1Char('"');
+                if (Mnemonics(t) != Mnemonics(m.source))
+                    faults << where + QStringLiteral("has another number of mnemonics: \"") + t + QLatin1Char('"');
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(TranslationsTest, InstallsTheFirstLanguageOfTheUserThatThereIsAndEnglishStopsTheSearch) {
+    const struct {
+        QStringList uiLanguages;  // as the locale lists them
+        QString installed;
+        QString file;             // the File menu's caption then
+    } cases[] = {
+        {{QStringLiteral("de-DE")}, QStringLiteral("de"), QStringLiteral("Datei")},
+        {{QStringLiteral("fr-CA")}, QStringLiteral("fr"), QStringLiteral("Fichier")},
+        {{QStringLiteral("es-ES"), QStringLiteral("fr-FR")}, QStringLiteral("fr"), QStringLiteral("Fichier")},
+        {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, QString(), QStringLiteral("File")},
+        {{QStringLiteral("it-IT")}, QString(), QStringLiteral("File")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uiLanguages.join(QLatin1Char(',')).toStdString());
+        // A locale whose first language is the first one asked for; the others
+        // are tried through a locale each.
+        QString installed;
+        for (const QString& name : c.uiLanguages) {
+            installed = Translations::Install(QLocale(name));
+            if (!installed.isEmpty() || QLocale(name).language() == QLocale::English) break;
+        }
+        EXPECT_EQ(installed, c.installed);
+        EXPECT_EQ(QCoreApplication::translate("MainFrm", "File"), c.file);
+        Translations::UseEnglish();
+    }
+    EXPECT_EQ(QCoreApplication::translate("MainFrm", "File"), QStringLiteral("File"));
+}
+
+// The program started in a language: what it printed, and the bytes of the
+// document it saved.
+struct LanguageRun {
+    QStringList lines;  // language, menu titles, File items, Qt's Yes button
+    QByteArray document;
+};
+
+LanguageRun RunIn(const QString& lang) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LANGUAGE"}) env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(DOTWISE_LANGUAGE_CHILD), {dir.path()});
+    EXPECT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    LanguageRun run;
+    run.lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QFile saved(dir.filePath(QStringLiteral("picture.crd")));
+    if (saved.open(QIODevice::ReadOnly)) run.document = saved.readAll();
+    return run;
+}
+
+TEST(TranslationsTest, TheWindowSpeaksTheUsersLanguageAndWritesTheSameDocumentInEach) {
+    const LanguageRun english = RunIn(QStringLiteral("en_US.UTF-8"));
+    const LanguageRun german = RunIn(QStringLiteral("de_DE.UTF-8"));
+    const LanguageRun french = RunIn(QStringLiteral("fr_FR.UTF-8"));
+    ASSERT_GE(english.lines.size(), 4);
+    ASSERT_GE(german.lines.size(), 4);
+    ASSERT_GE(french.lines.size(), 4);
+
+    EXPECT_EQ(english.lines[0], QStringLiteral("en"));
+    EXPECT_EQ(german.lines[0], QStringLiteral("de"));
+    EXPECT_EQ(french.lines[0], QStringLiteral("fr"));
+    const QStringList englishMenus = english.lines[1].split(QLatin1Char('|'));
+    const QStringList germanMenus = german.lines[1].split(QLatin1Char('|'));
+    ASSERT_EQ(germanMenus.size(), englishMenus.size());
+    EXPECT_EQ(englishMenus.mid(0, 3), (QStringList{"File", "Edit", "Export"}));
+    EXPECT_EQ(germanMenus.mid(0, 3), (QStringList{"Datei", "Bearbeiten", "Exportieren"}));
+    EXPECT_EQ(french.lines[1].split(QLatin1Char('|')).mid(0, 3), (QStringList{"Fichier", "Édition", "Exporter"}));
+    EXPECT_EQ(germanMenus.last(), QStringLiteral("Hilfe"));
+    // Every menu and every File item reads otherwise in German.
+    for (int i = 0; i < englishMenus.size(); ++i) EXPECT_NE(germanMenus[i], englishMenus[i]) << i;
+    const QStringList englishFile = english.lines[2].split(QLatin1Char('|'));
+    const QStringList germanFile = german.lines[2].split(QLatin1Char('|'));
+    ASSERT_EQ(germanFile.size(), englishFile.size());
+    EXPECT_EQ(englishFile.mid(0, 2), (QStringList{"New", "Open..."}));
+    EXPECT_EQ(germanFile.mid(0, 2), (QStringList{"Neu", "Öffnen..."}));
+    for (int i = 0; i < englishFile.size(); ++i) EXPECT_NE(germanFile[i], englishFile[i]) << englishFile[i].toStdString();
+    // Qt's own texts follow the language too.
+    EXPECT_EQ(english.lines[3], QStringLiteral("Yes"));
+    EXPECT_EQ(german.lines[3], QStringLiteral("Ja"));
+    EXPECT_EQ(french.lines[3], QStringLiteral("Oui"));
+
+    // The documents: byte for byte the same but the date, which keeps the
+    // system's separator.
+    ASSERT_FALSE(english.document.isEmpty());
+    const QByteArrayList en = english.document.split('\n'), de = german.document.split('\n'),
+                         fr = french.document.split('\n');
+    ASSERT_EQ(de.size(), en.size());
+    ASSERT_EQ(fr.size(), en.size());
+    ASSERT_TRUE(en.last().startsWith("File Created - ")) << en.last().toStdString();
+    for (qsizetype i = 0; i + 1 < en.size(); ++i) {
+        EXPECT_EQ(de[i], en[i]) << i;
+        EXPECT_EQ(fr[i], en[i]) << i;
+    }
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^File Created - \\d\\d/\\d\\d/\\d\\d\\d\\d$"))
+                    .match(QString::fromLatin1(en.last())).hasMatch()) << en.last().toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^File Created - \\d\\d\\.\\d\\d\\.\\d\\d\\d\\d$"))
+                    .match(QString::fromLatin1(de.last())).hasMatch()) << de.last().toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^File Created - \\d\\d/\\d\\d/\\d\\d\\d\\d$"))
+                    .match(QString::fromLatin1(fr.last())).hasMatch()) << fr.last().toStdString();
+}
+
+}  // namespace
