@@ -126,6 +126,17 @@ void DotsFrm::BuildControls() {
     bold.setBold(true);
     lblDraft->setFont(bold);
 
+    // The sliders' labels carry their values; what each slider is, and what
+    // the preview shows, is said to screen readers by name.
+    picPreview->setAccessibleName(tr("Preview of the lines on the grid"));
+    sldThreshold->setAccessibleName(tr("Edge threshold"));
+    sldPoints->setAccessibleName(tr("Number of points"));
+    sldSmallest->setAccessibleName(tr("Smallest part kept"));
+    sldShortest->setAccessibleName(tr("Shortest segment"));
+    for (auto [label, slider] : {std::pair{lblThreshold, sldThreshold}, std::pair{lblPoints, sldPoints},
+                                 std::pair{lblSmallest, sldSmallest}, std::pair{lblShortest, sldShortest}})
+        label->setBuddy(slider);
+
     cmdCreateLines = Named(new QPushButton(tr("Create Lines"), this), "cmdCreateLines");
     cmdCancel = Named(new QPushButton(tr("Cancel"), this), "cmdCancel");
     cmdCreateLines->setDefault(true);

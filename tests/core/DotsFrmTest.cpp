@@ -94,6 +94,11 @@ TEST(DotsFrm, OpensModallyWithItsControlsAtTheirDefaults) {
               QStringLiteral("%1 points in %2 lines").arg(frm.Draft().points).arg(frm.Draft().lines.size()));
     EXPECT_GE(frm.Draft().lines.size(), 3u);
     EXPECT_LE(frm.Draft().lines.size(), 5u);
+    // The sliders and the preview say what they are; each label names its slider.
+    for (QWidget* c : std::initializer_list<QWidget*>{frm.picPreview, frm.sldThreshold, frm.sldPoints, frm.sldSmallest, frm.sldShortest})
+        EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
+    EXPECT_EQ(frm.lblPoints->buddy(), frm.sldPoints);
+    EXPECT_EQ(frm.sldPoints->accessibleName(), QStringLiteral("Number of points"));
     for (const char* name : {"picPreview", "optSourceMarked", "optSourceEdges", "sldThreshold", "optTraceOutline",
                              "optTraceCentre", "sldPoints", "sldSmallest", "sldShortest", "chkSmooth", "cmdCreateLines",
                              "cmdCancel"})
