@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include <unistd.h>
@@ -47,84 +49,84 @@ bool IsWindowOption(QByteArray name) {
 // ---- The options -----------------------------------------------------------------
 
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, CommandLineText::tr("Shows this help.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Shows the program's version.")};
-    QCommandLineOption force{QStringLiteral("force"), QStringLiteral("Replaces files that are there already.")};
+                               CommandLineText::tr("Shows the program's version.")};
+    QCommandLineOption force{QStringLiteral("force"), CommandLineText::tr("Replaces files that are there already.")};
 
     QCommandLineOption text{QStringLiteral("export-text"),
-                            QStringLiteral("The plotting instruction of each document as a text file, as Export, "
+                            CommandLineText::tr("The plotting instruction of each document as a text file, as Export, "
                                            "Send Coordinates to a Text File writes it."),
                             QStringLiteral("OUT")};
     QCommandLineOption worksheet{QStringLiteral("export-worksheet"),
-                                 QStringLiteral("The PDF worksheet of each document."), QStringLiteral("OUT")};
+                                 CommandLineText::tr("The PDF worksheet of each document."), QStringLiteral("OUT")};
     QCommandLineOption image{QStringLiteral("export-image"),
-                             QStringLiteral("Each document's picture as PNG or SVG, chosen by OUT's ending "
+                             CommandLineText::tr("Each document's picture as PNG or SVG, chosen by OUT's ending "
                                             "(.png, .svg) or --format for a folder."),
                              QStringLiteral("OUT")};
     QCommandLineOption dots{QStringLiteral("dots"),
-                            QStringLiteral("A coordinate document of dots traced from each picture: the last "
+                            CommandLineText::tr("A coordinate document of dots traced from each picture: the last "
                                            "argument is OUT, the ones before it the pictures.")};
 
     QCommandLineOption title{QStringLiteral("title"),
-                             QStringLiteral("Worksheet: the heading of the pupils' pages (default: Mystery "
+                             CommandLineText::tr("Worksheet: the heading of the pupils' pages (default: Mystery "
                                             "picture)."),
                              QStringLiteral("TEXT")};
     QCommandLineOption paper{QStringLiteral("paper"),
-                             QStringLiteral("Worksheet: a4, letter, or locale (the paper of the language "
+                             CommandLineText::tr("Worksheet: a4, letter, or locale (the paper of the language "
                                             "settings; the default)."),
                              QStringLiteral("PAPER")};
     QCommandLineOption grid{QStringLiteral("grid"),
-                            QStringLiteral("Worksheet: fit (the grid fitted to the picture; the default) or axis "
+                            CommandLineText::tr("Worksheet: fit (the grid fitted to the picture; the default) or axis "
                                            "(the whole axis range)."),
                             QStringLiteral("GRID")};
     QCommandLineOption level{QStringLiteral("level"),
-                             QStringLiteral("Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant "
+                             CommandLineText::tr("Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant "
                                             "copy in 0 to that number."),
                              QStringLiteral("LEVEL")};
     QCommandLineOption pages{QStringLiteral("pages"),
-                             QStringLiteral("Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: "
+                             CommandLineText::tr("Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: "
                                             "all four)."),
                              QStringLiteral("LIST")};
-    QCommandLineOption ticks{QStringLiteral("ticks"), QStringLiteral("Worksheet: a tick box after every point.")};
+    QCommandLineOption ticks{QStringLiteral("ticks"), CommandLineText::tr("Worksheet: a tick box after every point.")};
 
     QCommandLineOption scale{QStringLiteral("scale"),
-                             QStringLiteral("Image: PNG pixels per pixel of the grid surface (default 1)."),
+                             CommandLineText::tr("Image: PNG pixels per pixel of the grid surface (default 1)."),
                              QStringLiteral("N")};
-    QCommandLineOption width{QStringLiteral("width"), QStringLiteral("Image: the PNG's width in pixels."),
+    QCommandLineOption width{QStringLiteral("width"), CommandLineText::tr("Image: the PNG's width in pixels."),
                              QStringLiteral("PX")};
-    QCommandLineOption noGrid{QStringLiteral("no-grid"), QStringLiteral("Image: without the grid lines and axes.")};
-    QCommandLineOption noNumbers{QStringLiteral("no-numbers"), QStringLiteral("Image: without the axes' numbers.")};
+    QCommandLineOption noGrid{QStringLiteral("no-grid"), CommandLineText::tr("Image: without the grid lines and axes.")};
+    QCommandLineOption noNumbers{QStringLiteral("no-numbers"), CommandLineText::tr("Image: without the axes' numbers.")};
     QCommandLineOption noPicture{QStringLiteral("no-picture"),
-                                 QStringLiteral("Image: without the background picture kept beside the document.")};
+                                 CommandLineText::tr("Image: without the background picture kept beside the document.")};
     QCommandLineOption transparent{QStringLiteral("transparent"),
-                                   QStringLiteral("Image: no background colour behind the drawing.")};
+                                   CommandLineText::tr("Image: no background colour behind the drawing.")};
     QCommandLineOption format{QStringLiteral("format"),
-                              QStringLiteral("Image: png (the default) or svg, for an OUT folder."),
+                              CommandLineText::tr("Image: png (the default) or svg, for an OUT folder."),
                               QStringLiteral("FORMAT")};
 
     QCommandLineOption prepare{QStringLiteral("prepare"),
-                               QStringLiteral("Dots: line (Line Draw; the default), edge (Edge Draw) or copy "
+                               CommandLineText::tr("Dots: line (Line Draw; the default), edge (Edge Draw) or copy "
                                               "(Exact Copy, traced along its edges), with the picture "
                                               "manipulator's first settings."),
                                QStringLiteral("HOW")};
     QCommandLineOption points{QStringLiteral("points"),
-                              QStringLiteral("Dots: the number of points in all, 10 to 2000 (default 150)."),
+                              CommandLineText::tr("Dots: the number of points in all, 10 to 2000 (default 150)."),
                               QStringLiteral("N")};
     QCommandLineOption trace{QStringLiteral("trace"),
-                             QStringLiteral("Dots: outline (the outlines of the shapes; the default) or centre (the "
+                             CommandLineText::tr("Dots: outline (the outlines of the shapes; the default) or centre (the "
                                             "centre lines of thin strokes)."),
                              QStringLiteral("HOW")};
     QCommandLineOption axis{QStringLiteral("axis"),
-                            QStringLiteral("Dots: the axis range as whole numbers, minimums -100 to 0, maximums 0 "
+                            CommandLineText::tr("Dots: the axis range as whole numbers, minimums -100 to 0, maximums 0 "
                                            "to 100 (default -50,50,-50,50)."),
                             QStringLiteral("XMIN,XMAX,YMIN,YMAX")};
     QCommandLineOption tolerance{QStringLiteral("tolerance"),
-                                 QStringLiteral("Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number "
+                                 CommandLineText::tr("Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number "
                                                 "(the default)."),
                                  QStringLiteral("T")};
     QCommandLineOption gridSize{QStringLiteral("grid-size"),
-                                QStringLiteral("Dots and image: the grid surface's size in pixels (default: the "
+                                CommandLineText::tr("Dots and image: the grid surface's size in pixels (default: the "
                                                "main window's first, %1x%2).")
                                     .arg(FirstGridSize.width())
                                     .arg(FirstGridSize.height()),
@@ -151,7 +153,7 @@ int WholeNumber(const QString& text, const QCommandLineOption& o, int lo, int hi
     bool ok = false;
     const int v = text.toInt(&ok);
     if (!ok || v < lo || v > hi)
-        throw Usage{QStringLiteral("%1 wants a whole number from %2 to %3, not '%4'").arg(Dashed(o)).arg(lo).arg(hi).arg(text)};
+        throw Usage{CommandLineText::tr("%1 wants a whole number from %2 to %3, not '%4'").arg(Dashed(o)).arg(lo).arg(hi).arg(text)};
     return v;
 }
 
@@ -212,10 +214,10 @@ QString Extension(const Request& r) {
 QString DoneWord(const Request& r, int n) {
     const bool one = n == 1;
     switch (r.command) {
-        case Command::Text: return one ? QStringLiteral("text file") : QStringLiteral("text files");
-        case Command::Worksheet: return one ? QStringLiteral("worksheet") : QStringLiteral("worksheets");
-        case Command::Image: return one ? QStringLiteral("picture") : QStringLiteral("pictures");
-        case Command::Dots: return one ? QStringLiteral("coordinate file") : QStringLiteral("coordinate files");
+        case Command::Text: return one ? CommandLineText::tr("text file") : CommandLineText::tr("text files");
+        case Command::Worksheet: return one ? CommandLineText::tr("worksheet") : CommandLineText::tr("worksheets");
+        case Command::Image: return one ? CommandLineText::tr("picture") : CommandLineText::tr("pictures");
+        case Command::Dots: return one ? CommandLineText::tr("coordinate file") : CommandLineText::tr("coordinate files");
     }
     return {};
 }
@@ -235,12 +237,12 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             ++given;
             r.command = command;
         }
-    const QString oneOf = QStringLiteral("--export-text, --export-worksheet, --export-image or --dots");
-    if (given == 0) throw Usage{QStringLiteral("no command: give one of ") + oneOf};
-    if (given > 1) throw Usage{QStringLiteral("one command at a time: ") + oneOf};
+    const QString oneOf = CommandLineText::tr("--export-text, --export-worksheet, --export-image or --dots");
+    if (given == 0) throw Usage{CommandLineText::tr("no command: give one of ") + oneOf};
+    if (given > 1) throw Usage{CommandLineText::tr("one command at a time: ") + oneOf};
     for (const auto& [option, command] : commands)
         if (command != Command::Dots && parser.values(*option).size() > 1)
-            throw Usage{Dashed(*option) + QStringLiteral(" is given more than once")};
+            throw Usage{Dashed(*option) + CommandLineText::tr(" is given more than once")};
 
     // Each option belongs to its command.
     const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
@@ -254,14 +256,14 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
                 const QString owner = command == Command::Worksheet ? QStringLiteral("--export-worksheet")
                                       : command == Command::Image   ? QStringLiteral("--export-image")
                                                                     : QStringLiteral("--dots");
-                throw Usage{QStringLiteral("%1 goes with %2").arg(Dashed(*option), owner)};
+                throw Usage{CommandLineText::tr("%1 goes with %2").arg(Dashed(*option), owner)};
             }
     if (parser.isSet(o.gridSize) && r.command != Command::Image && r.command != Command::Dots)
-        throw Usage{QStringLiteral("--grid-size goes with --export-image or --dots")};
+        throw Usage{CommandLineText::tr("--grid-size goes with --export-image or --dots")};
     for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.scale, &o.width,
                                              &o.format, &o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance,
                                              &o.gridSize})
-        if (parser.values(*option).size() > 1) throw Usage{Dashed(*option) + QStringLiteral(" is given more than once")};
+        if (parser.values(*option).size() > 1) throw Usage{Dashed(*option) + CommandLineText::tr(" is given more than once")};
 
     r.force = parser.isSet(o.force);
 
@@ -271,16 +273,16 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         if (parser.isSet(o.title)) {
             c.title = parser.value(o.title).trimmed();
             if (c.title.size() > Worksheet::MaxTitleLength)
-                throw Usage{QStringLiteral("--title takes at most %1 characters").arg(Worksheet::MaxTitleLength)};
+                throw Usage{CommandLineText::tr("--title takes at most %1 characters").arg(Worksheet::MaxTitleLength)};
         }
         if (parser.isSet(o.paper) && !Worksheet::ParsePaper(parser.value(o.paper), c.paper))
-            throw Usage{QStringLiteral("--paper is a4, letter or locale, not '%1'").arg(parser.value(o.paper))};
+            throw Usage{CommandLineText::tr("--paper is a4, letter or locale, not '%1'").arg(parser.value(o.paper))};
         if (parser.isSet(o.grid) && !Worksheet::ParseGrid(parser.value(o.grid), c.grid))
-            throw Usage{QStringLiteral("--grid is fit or axis, not '%1'").arg(parser.value(o.grid))};
+            throw Usage{CommandLineText::tr("--grid is fit or axis, not '%1'").arg(parser.value(o.grid))};
         if (parser.isSet(o.level) && !Worksheet::ParseLevel(parser.value(o.level), c.level))
-            throw Usage{QStringLiteral("--level is drawn, 10, 15, 20 or 25, not '%1'").arg(parser.value(o.level))};
+            throw Usage{CommandLineText::tr("--level is drawn, 10, 15, 20 or 25, not '%1'").arg(parser.value(o.level))};
         if (parser.isSet(o.pages) && !Worksheet::ParsePages(parser.value(o.pages), c))
-            throw Usage{QStringLiteral("--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'")
+            throw Usage{CommandLineText::tr("--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'")
                             .arg(parser.value(o.pages))};
         c.ticks = parser.isSet(o.ticks);
     }
@@ -289,7 +291,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         if (parser.isSet(o.gridSize)) {
             const QStringList wh = parser.value(o.gridSize).split(QLatin1Char('x'));
             if (wh.size() != 2)
-                throw Usage{QStringLiteral("--grid-size is a width and a height, such as 800x600, not '%1'")
+                throw Usage{CommandLineText::tr("--grid-size is a width and a height, such as 800x600, not '%1'")
                                 .arg(parser.value(o.gridSize))};
             r.gridSize = QSize(WholeNumber(wh[0], o.gridSize, 2 * GridMargin + 1, ImageExport::MaxSide),
                                WholeNumber(wh[1], o.gridSize, 2 * GridMargin + 1, ImageExport::MaxSide));
@@ -297,12 +299,12 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     }
     if (r.command == Command::Image) {
         ImageExport::Options& image = r.image;
-        if (parser.isSet(o.scale) && parser.isSet(o.width)) throw Usage{QStringLiteral("give --scale or --width, not both")};
+        if (parser.isSet(o.scale) && parser.isSet(o.width)) throw Usage{CommandLineText::tr("give --scale or --width, not both")};
         if (parser.isSet(o.scale)) {
             bool ok = false;
             const double s = parser.value(o.scale).toDouble(&ok);
             if (!ok || !(s > 0) || s > 64)
-                throw Usage{QStringLiteral("--scale wants a number above 0 and at most 64, not '%1'").arg(parser.value(o.scale))};
+                throw Usage{CommandLineText::tr("--scale wants a number above 0 and at most 64, not '%1'").arg(parser.value(o.scale))};
             image.scale = s;
         }
         if (parser.isSet(o.width))
@@ -315,7 +317,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         if (parser.isSet(o.format)) {
             const QString f = parser.value(o.format).toLower();
             if (f != QLatin1String("png") && f != QLatin1String("svg"))
-                throw Usage{QStringLiteral("--format is png or svg, not '%1'").arg(parser.value(o.format))};
+                throw Usage{CommandLineText::tr("--format is png or svg, not '%1'").arg(parser.value(o.format))};
             r.svg = f == QLatin1String("svg");
         }
     }
@@ -329,7 +331,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             else if (p == QLatin1String("copy"))
                 r.prepare = Prepare::Copy;
             else
-                throw Usage{QStringLiteral("--prepare is line, edge or copy, not '%1'").arg(parser.value(o.prepare))};
+                throw Usage{CommandLineText::tr("--prepare is line, edge or copy, not '%1'").arg(parser.value(o.prepare))};
         }
         if (parser.isSet(o.points))
             r.trace.points = WholeNumber(parser.value(o.points), o.points, mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints);
@@ -340,15 +342,15 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             else if (t == QLatin1String("centre") || t == QLatin1String("center"))
                 r.trace.shape = mdlTrace::Shape::Centre;
             else
-                throw Usage{QStringLiteral("--trace is outline or centre, not '%1'").arg(parser.value(o.trace))};
+                throw Usage{CommandLineText::tr("--trace is outline or centre, not '%1'").arg(parser.value(o.trace))};
         }
         if (parser.isSet(o.axis)) {
             const QStringList v = parser.value(o.axis).split(QLatin1Char(','));
             if (v.size() != 4)
-                throw Usage{QStringLiteral("--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not '%1'").arg(parser.value(o.axis))};
+                throw Usage{CommandLineText::tr("--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not '%1'").arg(parser.value(o.axis))};
             const int xmin = WholeNumber(v[0].trimmed(), o.axis, -100, 0), xmax = WholeNumber(v[1].trimmed(), o.axis, 0, 100);
             const int ymin = WholeNumber(v[2].trimmed(), o.axis, -100, 0), ymax = WholeNumber(v[3].trimmed(), o.axis, 0, 100);
-            if (xmax <= xmin || ymax <= ymin) throw Usage{QStringLiteral("--axis needs each maximum above its minimum")};
+            if (xmax <= xmin || ymax <= ymin) throw Usage{CommandLineText::tr("--axis needs each maximum above its minimum")};
             r.axis.Xmin = NumberText(double(xmin));
             r.axis.Xmax = NumberText(double(xmax));
             r.axis.Ymin = NumberText(double(ymin));
@@ -362,27 +364,27 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     QStringList inputs = parser.positionalArguments();
     QString output;
     if (r.command == Command::Dots) {
-        if (inputs.size() < 2) throw Usage{QStringLiteral("--dots wants one picture or more, then OUT")};
+        if (inputs.size() < 2) throw Usage{CommandLineText::tr("--dots wants one picture or more, then OUT")};
         output = inputs.takeLast();
     } else {
         for (const auto& [option, command] : commands)
             if (command == r.command) output = parser.value(*option);
-        if (inputs.isEmpty()) throw Usage{QStringLiteral("no coordinate file to export")};
+        if (inputs.isEmpty()) throw Usage{CommandLineText::tr("no coordinate file to export")};
     }
-    if (output.isEmpty()) throw Usage{QStringLiteral("OUT is empty")};
+    if (output.isEmpty()) throw Usage{CommandLineText::tr("OUT is empty")};
     plan.folder = output.endsWith(QLatin1Char('/'));
     if (!plan.folder && inputs.size() > 1)
-        throw Usage{QStringLiteral("%1 files need an OUT folder, a name ending in \"/\"").arg(inputs.size())};
+        throw Usage{CommandLineText::tr("%1 files need an OUT folder, a name ending in \"/\"").arg(inputs.size())};
     if (r.command == Command::Image && !plan.folder) {
         const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
         const bool svg = output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-        if (!png && !svg) throw Usage{QStringLiteral("--export-image writes OUT.png or OUT.svg, or into a folder OUT/")};
+        if (!png && !svg) throw Usage{CommandLineText::tr("--export-image writes OUT.png or OUT.svg, or into a folder OUT/")};
         if (parser.isSet(o.format) && r.svg != svg)
-            throw Usage{QStringLiteral("--format %1 does not go with %2").arg(parser.value(o.format), output)};
+            throw Usage{CommandLineText::tr("--format %1 does not go with %2").arg(parser.value(o.format), output)};
         r.svg = svg;
     }
     if (r.command == Command::Image && r.svg && (parser.isSet(o.scale) || parser.isSet(o.width)))
-        throw Usage{QStringLiteral("an SVG drawing has the grid's size: --scale and --width are for PNG")};
+        throw Usage{CommandLineText::tr("an SVG drawing has the grid's size: --scale and --width are for PNG")};
 
     const QByteArray outputBytes = bytes.Of(output);
     plan.output = output;
@@ -394,7 +396,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         plan.jobs.push_back(std::move(job));
     }
     if (!plan.folder && QFile::encodeName(output) != outputBytes)
-        throw Usage{QStringLiteral("the name of OUT is not text in this system's encoding: %1").arg(output)};
+        throw Usage{CommandLineText::tr("the name of OUT is not text in this system's encoding: %1").arg(output)};
     return plan;
 }
 
@@ -423,11 +425,16 @@ public:
         Clear();
         const int written = m_total - failed;
         if (failed > 0)
-            m_console.err(kProgram + ": " + QByteArray::number(failed) + " of " + QByteArray::number(m_total) +
-                          " files failed; " + QByteArray::number(written) + " written\n");
+            m_console.err(kProgram + ": " +
+                          CommandLineText::tr("%1 of %2 files failed; %3 written")
+                              .arg(failed)
+                              .arg(m_total)
+                              .arg(written)
+                              .toLocal8Bit() +
+                          '\n');
         else if (m_console.errIsTerminal)
-            m_console.err(QByteArray::number(written) + ' ' + doneWord.toLocal8Bit() + " written to " +
-                          output.toLocal8Bit() + '\n');
+            m_console.err(CommandLineText::tr("%1 %2 written to %3").arg(written).arg(doneWord, output).toLocal8Bit() +
+                          '\n');
     }
 
 private:
@@ -437,7 +444,7 @@ private:
     }
     void Show() {
         if (!m_console.errIsTerminal || m_done >= m_total) return;
-        m_console.err(QByteArray::number(m_done) + '/' + QByteArray::number(m_total) + " files");
+        m_console.err(CommandLineText::tr("%1/%2 files").arg(m_done).arg(m_total).toLocal8Bit());
         m_shown = true;
     }
 
@@ -455,15 +462,15 @@ void CheckOutputs(Plan& plan) {
     for (Job& job : plan.jobs) {
         const QString absolute = QFileInfo(job.output).absoluteFilePath();
         if (!outputs.insert(absolute).second) {
-            job.error = QStringLiteral("another file given is written to %1 as well; this one was not").arg(job.output);
+            job.error = CommandLineText::tr("another file given is written to %1 as well; this one was not").arg(job.output);
             continue;
         }
         if (QFileInfo(job.shownInput).absoluteFilePath() == absolute) {
-            job.error = QStringLiteral("would be written over by its own output");
+            job.error = CommandLineText::tr("would be written over by its own output");
             continue;
         }
         if (!plan.request.force && FileIObas::FileExists(job.output))
-            job.error = QStringLiteral("%1 is there already (--force replaces it)").arg(job.output);
+            job.error = CommandLineText::tr("%1 is there already (--force replaces it)").arg(job.output);
     }
 }
 
@@ -480,11 +487,11 @@ void RunJob(const Request& request, Job& job) {
     }
     // Another program may have made the file meanwhile.
     if (!request.force && FileIObas::FileExists(job.output)) {
-        job.error = QStringLiteral("%1 is there already (--force replaces it)").arg(job.output);
+        job.error = CommandLineText::tr("%1 is there already (--force replaces it)").arg(job.output);
         return;
     }
     if (!FileIObas::WriteFileAtomically(job.output, bytes, &error)) {
-        job.error = QStringLiteral("%1 could not be written: %2").arg(job.output, error);
+        job.error = CommandLineText::tr("%1 could not be written: %2").arg(job.output, error);
         return;
     }
     job.written = true;
@@ -492,7 +499,8 @@ void RunJob(const Request& request, Job& job) {
 
 int RunPlan(Plan& plan, const Console& console) {
     if (plan.folder && !QDir().mkpath(plan.output)) {
-        console.err(kProgram + ": the folder " + plan.output.toLocal8Bit() + " could not be made\n");
+        console.err(kProgram + ": " + CommandLineText::tr("the folder %1 could not be made").arg(plan.output).toLocal8Bit() +
+                    '\n');
         return FileFailed;
     }
     CheckOutputs(plan);
@@ -512,9 +520,9 @@ int RunPlan(Plan& plan, const Console& console) {
 QByteArray HelpText(const QCommandLineParser& parser) {
     // The parser's list of the options, without its own usage line.
     QString options = parser.helpText();
-    const qsizetype at = options.indexOf(QLatin1String("Options:"));
+    const qsizetype at = options.indexOf(QCoreApplication::translate("QCommandLineParser", "Options:"));
     if (at >= 0) options = options.mid(at);
-    const QString usage = QStringLiteral(
+    const QString usage = CommandLineText::tr(
         "Usage: dotwise [FILE.crd]              the window, with the document opened\n"
         "       dotwise --export-text OUT DOC.crd...\n"
         "       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]\n"
@@ -579,10 +587,11 @@ int Run(const QByteArrayList& arguments, const Console& console) {
     QCommandLineParser parser;
     const Options options;
     options.AddTo(parser);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The documents, or the pictures then OUT."),
+    parser.addPositionalArgument(QStringLiteral("files"), CommandLineText::tr("The documents, or the pictures then OUT."),
                                  QStringLiteral("FILE..."));
     auto usage = [&](const QString& why) {
-        console.err(kProgram + ": " + why.toLocal8Bit() + " (dotwise --help lists the options)\n");
+        console.err(kProgram + ": " + CommandLineText::tr("%1 (dotwise --help lists the options)").arg(why).toLocal8Bit() +
+                    '\n');
         return BadUsage;
     };
     if (!parser.parse(texts)) return usage(parser.errorText());
@@ -609,6 +618,16 @@ int Main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
     // The offscreen platform, whatever the environment or the arguments name:
     // the commands draw into files and need no display.
+    // The toolkit looks into the session's runtime folder as it starts; where
+    // XDG_RUNTIME_DIR names none (a cron job, a login without a session), it
+    // makes one of its own in the temporary folder, left behind, and says so
+    // on standard error. A private folder, taken away at the end, stands in
+    // for it: nothing is written but the files asked for.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
     char* toolkitArgv[] = {argc > 0 ? argv[0] : platform, platform, offscreen, nullptr};

@@ -22,7 +22,7 @@ namespace {
 
 bool Unreadable(const NamedFile& input, QString& error) {
     if (input.readable) return false;
-    error = QStringLiteral("cannot be read: there is no such file, or it is no file that can be read");
+    error = CommandLineText::tr("cannot be read: there is no such file, or it is no file that can be read");
     return true;
 }
 
@@ -34,19 +34,21 @@ bool ReadDocument(const NamedFile& input, CoordinateDocument::Contents& document
     document = CoordinateDocument::Read(input.readPath);
     const int k = document.unreadEntries;
     if (k == 0) return true;
-    error = NumberText(double(k)) + (k == 1 ? QStringLiteral(" entry") : QStringLiteral(" entries")) +
-            QStringLiteral(" of this coordinate file could not be read: ") +
-            (document.readInPart
-                 ? QStringLiteral("it goes on past the first %1 MiB and %2 entries that are read")
-                       .arg(IniFile::MaxReadBytes / (1024 * 1024))
-                       .arg(IniFile::MaxEntries)
-                 : QStringLiteral("it is damaged, or holds more than the 32767 lines and points a picture can have"));
+    const QString why =
+        document.readInPart
+            ? CommandLineText::tr("it goes on past the first %1 MiB and %2 entries that are read")
+                  .arg(IniFile::MaxReadBytes / (1024 * 1024))
+                  .arg(IniFile::MaxEntries)
+            : CommandLineText::tr("it is damaged, or holds more than the 32767 lines and points a picture can have");
+    error = (k == 1 ? CommandLineText::tr("1 entry of this coordinate file could not be read: %1").arg(why)
+                    : CommandLineText::tr("%1 entries of this coordinate file could not be read: %2")
+                          .arg(NumberText(double(k)), why));
     return false;
 }
 
 bool HasLines(const CoordinateDocument::Contents& document, QString& error) {
     if (LineCount(document.lines) > 0) return true;
-    error = QStringLiteral("holds no lines: there is nothing to write");
+    error = CommandLineText::tr("holds no lines: there is nothing to write");
     return false;
 }
 
@@ -97,7 +99,7 @@ bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes
         const QString sidePath = SidePicture::PathFor(input.readPath);
         const SidePicture::ReadResult side = SidePicture::Read(sidePath);
         if (side.outcome == SidePicture::Outcome::Damaged) {
-            error = QStringLiteral("the background picture kept beside it (%1) is damaged or is no picture that "
+            error = CommandLineText::tr("the background picture kept beside it (%1) is damaged or is no picture that "
                                    "Dotwise saved")
                         .arg(QFileInfo(sidePath).fileName());
             return false;
@@ -110,7 +112,7 @@ bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes
         }
     }
     bytes = request.svg ? ImageExport::SvgBytes(scene, options, input.title) : ImageExport::PngBytes(scene, options);
-    if (bytes.isEmpty()) error = QStringLiteral("the picture could not be drawn");
+    if (bytes.isEmpty()) error = CommandLineText::tr("the picture could not be drawn");
     return !bytes.isEmpty();
 }
 
@@ -121,7 +123,7 @@ bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes,
     if (Unreadable(input, error)) return false;
     const QImage picture = PictureFile::Read(input.readPath);
     if (picture.isNull()) {
-        error = QStringLiteral("could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, "
+        error = CommandLineText::tr("could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, "
                                "WebP or TIFF picture");
         return false;
     }

@@ -9,10 +9,16 @@
 #include "picture/mdlTrace.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 
 class NamedFile;
+
+// The command line's words, for translation.
+class CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 namespace CommandLine {
 

@@ -38,7 +38,7 @@ class CommandLineProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        for (const char* d : {"bin", "home", "run", "work"}) ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(d)));
+        for (const char* d : {"bin", "home", "run", "tmp", "work"}) ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(d)));
         QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The program beside a settings file of its own, as a portable copy
         // keeps it: the commands must not read it.
@@ -51,8 +51,10 @@ protected:
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
-    // The program in the work folder, with no display and a fresh home.
-    Ran Start(const QStringList& args) const {
+    // The program in the work folder, with no display and a fresh home; in
+    // a session with its runtime folder, or without one (a cron job), its
+    // temporary folder a fresh one.
+    Ran Start(const QStringList& args, bool session = true) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
@@ -62,6 +64,8 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("HOME"), Path("home"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("run"));
+        if (!session) env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), Path("tmp"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(Path("work"));
         p.start(program, args);
@@ -126,6 +130,15 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_EQ(usage.status, 2);
     EXPECT_TRUE(usage.err.startsWith("dotwise: no coordinate file")) << usage.err.constData();
 
+    // Without a runtime folder the toolkit would make one in the temporary
+    // folder and say so; the command line leaves no folder and says nothing.
+    const Ran noSession =
+        Start({QStringLiteral("--force"), QStringLiteral("--export-text"), QStringLiteral("sound.txt"),
+               QStringLiteral("sound.crd")},
+              false);
+    EXPECT_EQ(noSession.status, 0);
+    EXPECT_TRUE(noSession.err.isEmpty()) << noSession.err.constData();
+
     const Ran help = Start({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: dotwise"));
@@ -137,6 +150,7 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_EQ(Tree(Path("bin")), bin);
     EXPECT_EQ(WholeFile(Path("bin/Dotwise.ini")), settingsBytes);
     EXPECT_TRUE(Tree(Path("run")).isEmpty()) << Tree(Path("run")).join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(Tree(Path("tmp")).isEmpty()) << Tree(Path("tmp")).join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
