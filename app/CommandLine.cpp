@@ -197,6 +197,7 @@ struct Plan {
     Request request;
     QString output;  // as given
     bool folder = false;
+    bool standardOutput = false;  // OUT is "-": the one file goes to standard output
     std::vector<Job> jobs;
     QString doneWord;  // "worksheets" and the like, for the last progress line
 };
@@ -373,9 +374,12 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     }
     if (output.isEmpty()) throw Usage{CommandLineText::tr("OUT is empty")};
     plan.folder = output.endsWith(QLatin1Char('/'));
+    plan.standardOutput = output == QLatin1String("-");
+    if (plan.standardOutput && inputs.size() > 1)
+        throw Usage{CommandLineText::tr("standard output (OUT \"-\") takes one file, not %1").arg(inputs.size())};
     if (!plan.folder && inputs.size() > 1)
         throw Usage{CommandLineText::tr("%1 files need an OUT folder, a name ending in \"/\"").arg(inputs.size())};
-    if (r.command == Command::Image && !plan.folder) {
+    if (r.command == Command::Image && !plan.folder && !plan.standardOutput) {
         const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
         const bool svg = output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
         if (!png && !svg) throw Usage{CommandLineText::tr("--export-image writes OUT.png or OUT.svg, or into a folder OUT/")};
@@ -402,6 +406,11 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
 
 // ---- Running the jobs ----------------------------------------------------------------
 
+// The line on standard error for a file that was not made.
+QByteArray FailedLine(const Job& job) {
+    return kProgram + ": " + job.shownInput.toLocal8Bit() + ": " + job.error.toLocal8Bit() + '\n';
+}
+
 // What goes to standard error while the jobs run: the problems as they are
 // found, and on a terminal a line that shows how far the jobs are.
 class Report {
@@ -411,7 +420,7 @@ public:
     void Failed(const Job& job) {
         const std::lock_guard<std::mutex> hold(m_lock);
         Clear();
-        m_console.err(kProgram + ": " + job.shownInput.toLocal8Bit() + ": " + job.error.toLocal8Bit() + '\n');
+        m_console.err(FailedLine(job));
         Show();
     }
     void Finished() {
@@ -497,7 +506,24 @@ void RunJob(const Request& request, Job& job) {
     job.written = true;
 }
 
+// The one file made, to standard output (a pipe, or a file the shell opened).
+int RunToStandardOutput(Plan& plan, const Console& console) {
+    Job& job = plan.jobs.front();
+    QByteArray bytes;
+    {
+        const NamedFile input(job.input);
+        job.written = MakeFile(plan.request, input, bytes, job.error);
+    }
+    if (!job.written) {
+        console.err(FailedLine(job));
+        return FileFailed;
+    }
+    console.out(bytes);
+    return Done;
+}
+
 int RunPlan(Plan& plan, const Console& console) {
+    if (plan.standardOutput) return RunToStandardOutput(plan, console);
     if (plan.folder && !QDir().mkpath(plan.output)) {
         console.err(kProgram + ": " + CommandLineText::tr("the folder %1 could not be made").arg(plan.output).toLocal8Bit() +
                     '\n');
@@ -533,10 +559,11 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]\n"
         "\n"
         "Dotwise's exports, and dots from pictures, without the window. An OUT that ends in \"/\" is a\n"
-        "folder: each input gives a file there with its name (DOC.crd gives OUT/DOC.pdf). Many files are\n"
-        "made at once, on all the processor's cores; a file that cannot be read is named and the others\n"
-        "are still made. Files that are there already are kept unless --force is given. Exit status: 0\n"
-        "when every file was written, 1 when one or more were not, 2 for a command line not understood.\n"
+        "folder: each input gives a file there with its name (DOC.crd gives OUT/DOC.pdf); an OUT of \"-\"\n"
+        "is standard output, for one input. Many files are made at once, on all the processor's cores; a\n"
+        "file that cannot be read is named and the others are still made. Files that are there already\n"
+        "are kept unless --force is given. Exit status: 0 when every file was written, 1 when one or more\n"
+        "were not, 2 for a command line not understood.\n"
         "\n"
         "Examples:\n"
         "  dotwise --export-worksheet sheets/ pictures/*.crd\n"

@@ -151,6 +151,37 @@ TEST_F(CommandLineTest, TheTextFileIsTheWindowsTextExportByteForByte) {
     }
 }
 
+// An OUT of "-" writes the one file to standard output, the bytes the file
+// would hold, and nothing else; a file that cannot be made writes nothing there.
+TEST_F(CommandLineTest, AnOutOfADashIsStandardOutput) {
+    const QString doc = Copy("sound.crd", QStringLiteral("sound.crd"));
+    const struct {
+        QStringList args;
+        QString file;
+    } cases[] = {
+        {{QStringLiteral("--export-text")}, Path(QStringLiteral("sound.txt"))},
+        {{QStringLiteral("--export-image")}, Path(QStringLiteral("sound.png"))},
+        {{QStringLiteral("--format"), QStringLiteral("svg"), QStringLiteral("--export-image")}, Path(QStringLiteral("sound.svg"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QStringList before = Entries();
+        const Ran piped = Cli(QStringList(c.args) << QStringLiteral("-") << doc);
+        EXPECT_EQ(piped.status, CommandLine::Done) << piped.err.constData();
+        EXPECT_TRUE(piped.err.isEmpty()) << piped.err.constData();
+        EXPECT_EQ(Entries(), before);
+        const Ran filed = Cli(QStringList(c.args) << c.file << doc);
+        ASSERT_EQ(filed.status, CommandLine::Done) << filed.err.constData();
+        ASSERT_FALSE(piped.out.isEmpty());
+        EXPECT_EQ(piped.out, WholeFile(c.file));
+    }
+    const Ran missing = Cli({QStringLiteral("--export-text"), QStringLiteral("-"), Path(QStringLiteral("gone.crd"))});
+    EXPECT_EQ(missing.status, CommandLine::FileFailed);
+    EXPECT_TRUE(missing.out.isEmpty());
+    ASSERT_EQ(missing.ErrLines().size(), 1) << missing.err.constData();
+    EXPECT_TRUE(missing.err.contains("gone.crd: cannot be read")) << missing.err.constData();
+}
+
 // ---- The worksheet ---------------------------------------------------------------
 
 // The text and the look of each page of a PDF: pdftotext's words and
@@ -637,6 +668,7 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--export-txt"), out, doc}, "Unknown option 'export-txt'"},
         {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--export-text"), out, doc}, "Unknown option"},
         {{QStringLiteral("--export-text"), out, doc, doc}, "2 files need an OUT folder"},
+        {{QStringLiteral("--export-text"), QStringLiteral("-"), doc, doc}, "standard output (OUT \"-\") takes one file, not 2"},
         {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--level"), QStringLiteral("10")}, "--level goes with --export-worksheet"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--level"), QStringLiteral("30")}, "--level is drawn, 10, 15, 20 or 25"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("key,answers")}, "--pages is a list"},
