@@ -2,6 +2,7 @@
 
 #include "app/CommandLine_Jobs.h"
 #include "app/NamedFile.h"
+#include "app/Translations.h"
 #include "document/CoordinateDocument.h"
 #include "document/FileIObas.h"
 #include "model/CoordinateMapping.h"
@@ -662,6 +663,9 @@ int Main(int argc, char** argv) {
     QGuiApplication app(toolkitArgc, toolkitArgv);
     QGuiApplication::setApplicationName(QStringLiteral("Dotwise"));
     QGuiApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
+    // Messages and help in the user's language, as the window speaks it; the
+    // files are the same in every language.
+    Translations::Install();
     return Run(arguments, ProcessConsole());
 }
 
