@@ -374,6 +374,10 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         if (inputs.isEmpty()) throw Usage{CommandLineText::tr("no coordinate file to export")};
     }
     if (output.isEmpty()) throw Usage{CommandLineText::tr("OUT is empty")};
+    // A folder that is there, named without its "/", is that folder, as cp
+    // takes it: no file can be written in its place.
+    if (!output.endsWith(QLatin1Char('/')) && output != QLatin1String("-") && QFileInfo(output).isDir())
+        output += QLatin1Char('/');
     plan.folder = output.endsWith(QLatin1Char('/'));
     plan.standardOutput = output == QLatin1String("-");
     if (plan.standardOutput && inputs.size() > 1)
@@ -559,12 +563,12 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]\n"
         "                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]\n"
         "\n"
-        "Dotwise's exports, and dots from pictures, without the window. An OUT that ends in \"/\" is a\n"
-        "folder: each input gives a file there with its name (DOC.crd gives OUT/DOC.pdf); an OUT of \"-\"\n"
-        "is standard output, for one input. Many files are made at once, on all the processor's cores; a\n"
-        "file that cannot be read is named and the others are still made. Files that are there already\n"
-        "are kept unless --force is given. Exit status: 0 when every file was written, 1 when one or more\n"
-        "were not, 2 for a command line not understood.\n"
+        "Dotwise's exports, and dots from pictures, without the window. An OUT that ends in \"/\", or a\n"
+        "folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives\n"
+        "OUT/DOC.pdf); an OUT of \"-\" is standard output, for one input. Many files are made at once, on\n"
+        "all the processor's cores; a file that cannot be read is named and the others are still made.\n"
+        "Files that are there already are kept unless --force is given. Exit status: 0 when every file\n"
+        "was written, 1 when one or more were not, 2 for a command line not understood.\n"
         "\n"
         "Examples:\n"
         "  dotwise --export-worksheet sheets/ pictures/*.crd\n"

@@ -633,6 +633,23 @@ TEST_F(CommandLineTest, AFileThatIsThereIsKeptUnlessForceIsGiven) {
     EXPECT_TRUE(twins.ErrLines()[0].startsWith("dotwise: " + QFile::encodeName(twin) + ": ")) << twins.err.constData();
 }
 
+// A folder that is there is taken as OUT/ when its "/" is left out, for one
+// input or many; the name of one that is not there stays a file's name.
+TEST_F(CommandLineTest, AFolderThatIsThereNeedsNoSlash) {
+    const QString document = Copy("sound.crd", QStringLiteral("sound.crd"));
+    const QString other = Document(QStringLiteral("other.crd"), AxisTexts{}, SomeLines(2, 5, 1));
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("sheets"))));
+    const Ran one = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("sheets")), document});
+    EXPECT_EQ(one.status, CommandLine::Done) << one.err.constData();
+    EXPECT_TRUE(WholeFile(Path(QStringLiteral("sheets/sound.txt"))).startsWith("\r\nDraw x-axis from -50 to 50"));
+    const Ran two = Cli({QStringLiteral("--force"), QStringLiteral("--export-text"), Path(QStringLiteral("sheets")), document, other});
+    EXPECT_EQ(two.status, CommandLine::Done) << two.err.constData();
+    EXPECT_EQ(QDir(Path(QStringLiteral("sheets"))).entryList(QDir::Files), QStringList({"other.txt", "sound.txt"}));
+    const Ran named = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("notes")), document});
+    EXPECT_EQ(named.status, CommandLine::Done) << named.err.constData();
+    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("notes"))).isFile());
+}
+
 TEST_F(CommandLineTest, ADocumentNamedInBytesThatAreNoUtf8IsRead) {
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
     const QByteArray name = folder + "caf\xe9.crd";
