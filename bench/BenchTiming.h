@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-inline void WallMs(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", [](const std::vector<double>& v) {
+// The minimum of the repetitions beside their median, in the case's own unit.
+inline void WithMin(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", [](const std::vector<double>& v) {
         return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
     });
 }
+
+inline void WallMs(benchmark::internal::Benchmark* b) { WithMin(b->Unit(benchmark::kMillisecond)->UseRealTime()); }

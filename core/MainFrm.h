@@ -168,6 +168,10 @@ public:
     QList<AtomicFile::FileBytes> SideFiles(const QString& documentPath) const;
     static QString SideFailedText();
     static QString SideFailedTail();
+    // The message when the document itself cannot be written: SaveFailedText(),
+    // its path, an empty line, the reason and SaveFailedTail().
+    static QString SaveFailedText();
+    static QString SaveFailedTail();
     // After a save to path without a picture beside it: an old picture of
     // the program's there belongs to the document replaced, and goes.
     void RemoveStaleSidePicture(const QString& documentPath);

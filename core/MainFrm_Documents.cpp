@@ -33,12 +33,13 @@ QString NoWordTitle() { return MainFrm::tr("Document creation cancelled."); }
 
 QString CountText(int n) { return NumberText(double(n)); }
 
-QString SaveFailedText() { return MainFrm::tr("The coordinates could not be saved as\n"); }
-QString SaveFailedTail() {
-    return MainFrm::tr("\n\nThe picture is unchanged, and a file that was already there is kept as it was.");
-}
-
 }  // namespace
+
+QString MainFrm::SaveFailedText() { return tr("The coordinates could not be saved as\n"); }
+
+QString MainFrm::SaveFailedTail() {
+    return tr("\n\nThe picture is unchanged, and a file that was already there is kept as it was.");
+}
 
 QString MainFrm::GetCoordinatesString() const {
     return CoordinateListing::CoordinatesString(AxisBoxTexts(), m_document->Lines());

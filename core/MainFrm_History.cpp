@@ -67,8 +67,7 @@ MainFrm::SaveResult MainFrm::Save() {
         MsgBox(this,
                failed != path
                    ? SideFailedText() + failed + QStringLiteral("\n\n") + error + SideFailedTail()
-                   : tr("The coordinates could not be saved as\n") + path + QStringLiteral("\n\n") + error +
-                         tr("\n\nThe picture is unchanged, and a file that was already there is kept as it was."),
+                   : SaveFailedText() + path + QStringLiteral("\n\n") + error + SaveFailedTail(),
                tr("Save"), MsgIcon::Error);
         return SaveResult::NotSaved;
     }
