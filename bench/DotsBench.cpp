@@ -158,3 +158,52 @@ BENCHMARK(BM_DotsFrm_PreviewAfterSliderMove)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- The whole command in the main window ---------------------------------------
+
+#include "core/MainFrm.h"
+#include "model/PictureHistory.h"
+#include "picture/BackgroundImage.h"
+#include "platform/Prompt.h"
+#include "tests/support/MainFrmControls.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Picture, Make Dots from Picture... on a 4000 x 3000 line-art picture handed
+// over onto an 800 x 600 grid surface and locked: the window opened (its
+// copies made and the first draft traced), Create Lines (the full picture
+// traced), the lines added as one step and drawn. Undo between the runs is
+// not timed.
+void BM_MakeDots_CreateLinesInTheMainWindow(benchmark::State& state) {
+    MainFrm w;
+    const MainFrmControls ui(w);
+    w.resize(1000, 700);
+    w.show();
+    ui.P1->resize(800, 600);
+    TakeHandedOverPicture(*ui.P1, *ui.P2, Art4000());
+    const int b = ui.P1->BorderWidth();
+    w.Document().SetBackgroundPicture(Art4000(), ui.P2->geometry().translated(-b, -b));
+    w.LockCommand();
+    ScriptedPrompt prompt;
+    const auto createLines = [](QDialog& d) {
+        if (auto* button = d.findChild<QPushButton*>(QStringLiteral("cmdCreateLines"))) button->click();
+    };
+    int points = 0;
+    for (auto _ : state) {
+        prompt.QueueWindow(createLines);
+        ui.mnuMakeDots->trigger();
+        state.PauseTiming();
+        points = w.Document().TotalPoints();
+        if (points == 0) state.SkipWithError("no lines were made");
+        w.mnuUndo_Click();
+        prompt.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["points"] = double(points);
+    w.hide();
+}
+BENCHMARK(BM_MakeDots_CreateLinesInTheMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
