@@ -1,5 +1,6 @@
 #include "core/EditCoordfrm.h"
 
+#include "platform/Accessibility.h"
 #include "model/NumberText.h"
 #include "platform/Prompt.h"
 
@@ -51,6 +52,7 @@ EditCoordfrm::EditCoordfrm(QWidget* parent) : QDialog(parent) {
         box->setAlignment(Qt::AlignCenter);
         box->setValidator(validator);
         box->setGeometry(136, 8 + 32 * i, 72, 26);
+        Accessibility::Describe(box, i == 0 ? tr("X value") : tr("Y value"));
         *boxes[i] = box;
     }
     Command1 = new QPushButton(tr("OK"), this);

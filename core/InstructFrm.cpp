@@ -1,5 +1,6 @@
 #include "core/InstructFrm.h"
 
+#include "platform/Accessibility.h"
 #include "platform/GraphicsBas.h"
 #include "platform/Surface.h"
 
@@ -89,6 +90,8 @@ InstructFrm::InstructFrm(QWidget* owner) : QDialog(owner) {
 
     p2 = new Surface(P1);
     p2->setObjectName(QStringLiteral("p2"));
+    Accessibility::Describe(P1, tr("Instructions"));
+    Accessibility::Describe(p2, tr("Instructions text"));
     p2->SetBackColor(Qt::white);
     p2->setGeometry(17, 20, 556, 326);
 
@@ -105,6 +108,7 @@ InstructFrm::InstructFrm(QWidget* owner) : QDialog(owner) {
 
     VScroll1 = new QScrollBar(Qt::Vertical, P1);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    Accessibility::Describe(VScroll1, tr("Scroll the instructions"));
     VScroll1->setGeometry(572, 21, 15, 326);
     connect(VScroll1, &QScrollBar::valueChanged, this, &InstructFrm::VScroll1_Change);
 

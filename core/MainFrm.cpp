@@ -160,6 +160,7 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     BuildMenus();
     BuildControls();
     ShowDocument();
+    BuildAccessibility();
     resize(701, 503);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();

@@ -277,6 +277,10 @@ private:
 
     void BuildControls();
     void ShowDocument();  // connects the controls that show the document to its signals
+    // Names and descriptions for screen readers (MainFrm_Accessibility.cpp).
+    void BuildAccessibility();
+    // The grid surface's description: its range, lines and points.
+    QString GridDescription() const;
     void BuildMenus();
     void RefreshCountLabel();
     void BuildOutputMenus(class QMenu* file, class QMenu* exp);  // the items of MainFrm_PicturesOut.cpp

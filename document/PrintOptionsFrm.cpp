@@ -1,5 +1,7 @@
 #include "document/PrintOptionsFrm.h"
 
+#include "platform/Accessibility.h"
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
@@ -22,6 +24,7 @@ QString WorksheetTip() {
 
 PrintOptionsFrm::PrintOptionsFrm(Qt::Orientation orientation, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PrintOptionsFrm"));
+    Accessibility::Describe(this, tr("What to print"));
     // The print dialog names its tab after the window title.
     setWindowTitle(Texts::Caption);
     QBoxLayout* layout = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))

@@ -1,5 +1,6 @@
 #include "document/WorksheetFrm.h"
 
+#include "platform/Accessibility.h"
 #include "store/REGbas.h"
 
 #include <QCheckBox>
@@ -93,12 +94,14 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
 
     picPreview = new QLabel(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
+    Accessibility::Describe(picPreview, tr("Preview"), tr("The first page as the choices make it."));
     picPreview->setFixedSize(kPreviewBox + 8, kPreviewBox + 8);
     picPreview->setAlignment(Qt::AlignCenter);
     picPreview->setStyleSheet(QStringLiteral("QLabel#picPreview { background: #8a8a8a; }"));
     lblPages = new QLabel(this);
     lblPages->setWordWrap(true);
     lblPages->setObjectName(QStringLiteral("lblPages"));
+    Accessibility::Describe(lblPages, tr("Pages"));
 
     cmdOK = new QPushButton(tr("Save PDF..."), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -3,6 +3,7 @@
 #include "model/NumberText.h"
 #include "picture/PictureFile.h"
 #include "picture/mdlFilter.h"
+#include "platform/Accessibility.h"
 #include "platform/PercentProgressBar.h"
 #include "platform/Prompt.h"
 #include "platform/ScreenMetrics.h"
@@ -240,6 +241,11 @@ void PicEdgeFrm::BuildControls() {
     SScrollH = Named(new QScrollBar(Qt::Horizontal, Frame1), QStringLiteral("SScrollH"));
     Place(SScrollH, 60, 4875, 3870, 150);
     SScrollV = Named(new QScrollBar(Qt::Vertical, Frame1), QStringLiteral("SScrollV"));
+    Accessibility::Describe(Frame1, Texts::OriginalPicture());
+    Accessibility::Describe(SourceContainer, tr("Original picture view"));
+    Accessibility::Describe(Source, Texts::OriginalPicture(), tr("The picture as it was loaded, lighter or darker."));
+    Accessibility::Describe(SScrollH, tr("Move the original picture sideways"));
+    Accessibility::Describe(SScrollV, tr("Move the original picture up or down"));
     Place(SScrollV, 3930, 210, 150, 4665);
 
     // The options.
@@ -296,6 +302,12 @@ void PicEdgeFrm::BuildControls() {
     DScrollH = Named(new QScrollBar(Qt::Horizontal, Frame2), QStringLiteral("DScrollH"));
     Place(DScrollH, 90, 4860, 3840, 150);
     DScrollV = Named(new QScrollBar(Qt::Vertical, Frame2), QStringLiteral("DScrollV"));
+    Accessibility::Describe(Frame2, Texts::BackgroundPicture());
+    Accessibility::Describe(Picture1, tr("Background picture view"));
+    Accessibility::Describe(Dest, Texts::BackgroundPicture(),
+                            tr("The picture to trace, as Use this Background Picture puts it on the grid."));
+    Accessibility::Describe(DScrollH, tr("Move the background picture sideways"));
+    Accessibility::Describe(DScrollV, tr("Move the background picture up or down"));
     Place(DScrollV, 3915, 210, 150, 4650);
 
     for (QScrollBar* bar : {SScrollH, SScrollV, DScrollH, DScrollV}) {
@@ -326,6 +338,8 @@ void PicEdgeFrm::BuildControls() {
     Picture2->setGeometry(0, height() - TwY(kStripHeight), width(), TwY(kStripHeight));
     SetBackground(Picture2, QColor(128, 128, 255));
     prg1 = Named(new PercentProgressBar(Picture2), QStringLiteral("prg1"));
+    Accessibility::Describe(Picture2, tr("Progress"));
+    Accessibility::Describe(prg1, tr("Progress"));
     Place(prg1, 3465, 60, 3510, 210);
     prg1->hide();
     Picture2->raise();
