@@ -1,7 +1,6 @@
 #include "core/DotsFrm.h"
 
 #include "core/DrawingMod.h"
-#include "platform/Accessibility.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 
@@ -79,7 +78,6 @@ void DotsFrm::BuildControls() {
     const QSize outer = m_in.surfaceOuter.expandedTo(QSize(1, 1));
     m_previewScale = std::min({1.0, double(PreviewWidth) / outer.width(), double(PreviewHeight) / outer.height()});
     picPreview = Named(new Surface(this), "picPreview");
-    Accessibility::Describe(picPreview, tr("Preview"), tr("The lines Create Lines would make, on the grid."));
     picPreview->setFixedSize(std::max(1, int(std::lround(outer.width() * m_previewScale))),
                              std::max(1, int(std::lround(outer.height() * m_previewScale))));
 
@@ -115,14 +113,11 @@ void DotsFrm::BuildControls() {
 
     lblPoints = Label(this, "lblPoints");
     sldPoints = Slider(this, "sldPoints", mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints, mdlTrace::DefaultDraftPoints);
-    Accessibility::Describe(sldPoints, tr("Number of points"));
     sldPoints->setPageStep(50);
     lblSmallest = Label(this, "lblSmallest");
     sldSmallest = Slider(this, "sldSmallest", 0, 50, 4);
-    Accessibility::Describe(sldSmallest, tr("Smallest part kept"), tr("In pixels: smaller parts of the picture are left out."));
     lblShortest = Label(this, "lblShortest");
     sldShortest = Slider(this, "sldShortest", 0, 50, 2);
-    Accessibility::Describe(sldShortest, tr("Shortest segment"), tr("In pixels: shorter segments are joined to the next."));
     chkSmooth = Named(new QCheckBox(tr("Smooth the lines before simplifying"), this), "chkSmooth");
     chkSmooth->setChecked(true);
     lblDraft = Label(this, "lblDraft");

@@ -9,6 +9,387 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Zeigt die Version des Programms.</translation>
+    </message>
+    <message>
+        <source>Replaces files that are there already.</source>
+        <translation>Ersetzt bereits vorhandene Dateien.</translation>
+    </message>
+    <message>
+        <source>The plotting instruction of each document as a text file, as Export, Send Coordinates to a Text File writes it.</source>
+        <translation>Die Zeichenanleitung jedes Dokuments als Textdatei, wie Exportieren, Koordinaten in eine Textdatei sie schreibt.</translation>
+    </message>
+    <message>
+        <source>The PDF worksheet of each document.</source>
+        <translation>Das PDF-Arbeitsblatt jedes Dokuments.</translation>
+    </message>
+    <message>
+        <source>Each document&apos;s picture as PNG or SVG, chosen by OUT&apos;s ending (.png, .svg) or --format for a folder.</source>
+        <translation>Das Bild jedes Dokuments als PNG oder SVG, gewählt nach der Endung von OUT (.png, .svg) oder mit --format für einen Ordner.</translation>
+    </message>
+    <message>
+        <source>A coordinate document of dots traced from each picture: the last argument is OUT, the ones before it the pictures.</source>
+        <translation>Ein Koordinatendokument mit Punkten, die aus jedem Bild nachgezeichnet werden: das letzte Argument ist OUT, die davor sind die Bilder.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the heading of the pupils&apos; pages (default: Mystery picture).</source>
+        <translation>Arbeitsblatt: die Überschrift der Schülerseiten (Vorgabe: Rätselbild).</translation>
+    </message>
+    <message>
+        <source>Worksheet: a4, letter, or locale (the paper of the language settings; the default).</source>
+        <translation>Arbeitsblatt: a4, letter oder locale (das Papier der Spracheinstellungen; die Vorgabe).</translation>
+    </message>
+    <message>
+        <source>Worksheet: fit (the grid fitted to the picture; the default) or axis (the whole axis range).</source>
+        <translation>Arbeitsblatt: fit (das Gitter an das Bild angepasst; die Vorgabe) oder axis (der ganze Achsenbereich).</translation>
+    </message>
+    <message>
+        <source>Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
+        <translation>Arbeitsblatt: drawn (die Vorgabe) oder 10, 15, 20, 25 für eine Kopie im ersten Quadranten von 0 bis zu dieser Zahl.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: all four).</source>
+        <translation>Arbeitsblatt: die Seiten, beliebige von worksheet,key,puzzle,puzzle-key (Vorgabe: alle vier).</translation>
+    </message>
+    <message>
+        <source>Worksheet: a tick box after every point.</source>
+        <translation>Arbeitsblatt: ein Kästchen zum Abhaken hinter jedem Punkt.</translation>
+    </message>
+    <message>
+        <source>Image: PNG pixels per pixel of the grid surface (default 1).</source>
+        <translation>Bild: PNG-Pixel je Pixel der Gitterfläche (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>Image: the PNG&apos;s width in pixels.</source>
+        <translation>Bild: die Breite des PNG in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Image: without the grid lines and axes.</source>
+        <translation>Bild: ohne Gitterlinien und Achsen.</translation>
+    </message>
+    <message>
+        <source>Image: without the axes&apos; numbers.</source>
+        <translation>Bild: ohne die Zahlen an den Achsen.</translation>
+    </message>
+    <message>
+        <source>Image: without the background picture kept beside the document.</source>
+        <translation>Bild: ohne das neben dem Dokument aufbewahrte Hintergrundbild.</translation>
+    </message>
+    <message>
+        <source>Image: no background colour behind the drawing.</source>
+        <translation>Bild: keine Hintergrundfarbe hinter der Zeichnung.</translation>
+    </message>
+    <message>
+        <source>Image: png (the default) or svg, for an OUT folder.</source>
+        <translation>Bild: png (die Vorgabe) oder svg, für einen OUT-Ordner.</translation>
+    </message>
+    <message>
+        <source>Dots: line (Line Draw; the default), edge (Edge Draw) or copy (Exact Copy, traced along its edges), with the picture manipulator&apos;s first settings.</source>
+        <translation>Punkte: line (Linien; die Vorgabe), edge (Kanten) oder copy (Genaue Kopie, an ihren Kanten nachgezeichnet), mit den ersten Einstellungen des Bildbearbeiters.</translation>
+    </message>
+    <message>
+        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
+        <translation>Punkte: die Anzahl aller Punkte, 10 bis 2000 (Vorgabe 150).</translation>
+    </message>
+    <message>
+        <source>Dots: outline (the outlines of the shapes; the default) or centre (the centre lines of thin strokes).</source>
+        <translation>Punkte: outline (die Umrisse der Formen; die Vorgabe) oder centre (die Mittellinien dünner Striche).</translation>
+    </message>
+    <message>
+        <source>Dots: the axis range as whole numbers, minimums -100 to 0, maximums 0 to 100 (default -50,50,-50,50).</source>
+        <translation>Punkte: der Achsenbereich in ganzen Zahlen, Minima -100 bis 0, Maxima 0 bis 100 (Vorgabe -50,50,-50,50).</translation>
+    </message>
+    <message>
+        <source>Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number (the default).</source>
+        <translation>Punkte: 0 eine Nachkommastelle, 1 nächste halbe Zahl, 2 nächste ganze Zahl (die Vorgabe).</translation>
+    </message>
+    <message>
+        <source>Dots and image: the grid surface&apos;s size in pixels (default: the main window&apos;s first, %1x%2).</source>
+        <translation>Punkte und Bild: die Größe der Gitterfläche in Pixeln (Vorgabe: die erste des Hauptfensters, %1x%2).</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>worksheets</source>
+        <translation>Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>coordinate file</source>
+        <translation>Koordinatendatei</translation>
+    </message>
+    <message>
+        <source>coordinate files</source>
+        <translation>Koordinatendateien</translation>
+    </message>
+    <message>
+        <source>--export-text, --export-worksheet, --export-image or --dots</source>
+        <translation>--export-text, --export-worksheet, --export-image oder --dots</translation>
+    </message>
+    <message>
+        <source>no command: give one of </source>
+        <translation>kein Befehl: geben Sie einen an von </translation>
+    </message>
+    <message>
+        <source>one command at a time: </source>
+        <translation>ein Befehl auf einmal: </translation>
+    </message>
+    <message>
+        <source> is given more than once</source>
+        <translation> ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 gehört zu %2</translation>
+    </message>
+    <message>
+        <source>--grid-size goes with --export-image or --dots</source>
+        <translation>--grid-size gehört zu --export-image oder --dots</translation>
+    </message>
+    <message>
+        <source>--title takes at most %1 characters</source>
+        <translation>--title nimmt höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>--paper is a4, letter or locale, not &apos;%1&apos;</source>
+        <translation>--paper ist a4, letter oder locale, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--grid is fit or axis, not &apos;%1&apos;</source>
+        <translation>--grid ist fit oder axis, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level is drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
+        <translation>--level ist drawn, 10, 15, 20 oder 25, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not &apos;%1&apos;</source>
+        <translation>--pages ist eine Liste aus worksheet, key, puzzle und puzzle-key, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--grid-size is a width and a height, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--grid-size ist eine Breite und eine Höhe, etwa 800x600, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>give --scale or --width, not both</source>
+        <translation>geben Sie --scale oder --width an, nicht beides</translation>
+    </message>
+    <message>
+        <source>--scale wants a number above 0 and at most 64, not &apos;%1&apos;</source>
+        <translation>--scale erwartet eine Zahl über 0 und höchstens 64, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--format is png or svg, not &apos;%1&apos;</source>
+        <translation>--format ist png oder svg, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--prepare is line, edge or copy, not &apos;%1&apos;</source>
+        <translation>--prepare ist line, edge oder copy, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--trace is outline or centre, not &apos;%1&apos;</source>
+        <translation>--trace ist outline oder centre, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not &apos;%1&apos;</source>
+        <translation>--axis sind vier ganze Zahlen XMIN,XMAX,YMIN,YMAX, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--axis needs each maximum above its minimum</source>
+        <translation>--axis braucht jedes Maximum über seinem Minimum</translation>
+    </message>
+    <message>
+        <source>--dots wants one picture or more, then OUT</source>
+        <translation>--dots erwartet ein Bild oder mehrere, dann OUT</translation>
+    </message>
+    <message>
+        <source>no coordinate file to export</source>
+        <translation>keine Koordinatendatei zum Exportieren</translation>
+    </message>
+    <message>
+        <source>OUT is empty</source>
+        <translation>OUT ist leer</translation>
+    </message>
+    <message>
+        <source>standard output (OUT &quot;-&quot;) takes one file, not %1</source>
+        <translation>die Standardausgabe (OUT &quot;-&quot;) nimmt eine Datei, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 files need an OUT folder, a name ending in &quot;/&quot;</source>
+        <translation>%1 Dateien brauchen einen OUT-Ordner, einen Namen, der auf &quot;/&quot; endet</translation>
+    </message>
+    <message>
+        <source>--export-image writes OUT.png or OUT.svg, or into a folder OUT/</source>
+        <translation>--export-image schreibt OUT.png oder OUT.svg, oder in einen Ordner OUT/</translation>
+    </message>
+    <message>
+        <source>--format %1 does not go with %2</source>
+        <translation>--format %1 passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>an SVG drawing has the grid&apos;s size: --scale and --width are for PNG</source>
+        <translation>eine SVG-Zeichnung hat die Größe des Gitters: --scale und --width sind für PNG</translation>
+    </message>
+    <message>
+        <source>the name of OUT is not text in this system&apos;s encoding: %1</source>
+        <translation>der Name von OUT ist kein Text in der Kodierung dieses Systems: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files failed; %3 written</source>
+        <translation>%1 von %2 Dateien fehlgeschlagen; %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 %2 written to %3</source>
+        <translation>%1 %2 geschrieben nach %3</translation>
+    </message>
+    <message>
+        <source>%1/%2 files</source>
+        <translation>%1/%2 Dateien</translation>
+    </message>
+    <message>
+        <source>another file given is written to %1 as well; this one was not</source>
+        <translation>eine andere angegebene Datei wird ebenfalls nach %1 geschrieben; diese wurde es nicht</translation>
+    </message>
+    <message>
+        <source>would be written over by its own output</source>
+        <translation>würde von der eigenen Ausgabe überschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is there already (--force replaces it)</source>
+        <translation>%1 ist schon vorhanden (--force ersetzt es)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot; is a
+folder: each input gives a file there with its name (DOC.crd gives OUT/DOC.pdf); an OUT of &quot;-&quot;
+is standard output, for one input. Many files are made at once, on all the processor&apos;s cores; a
+file that cannot be read is named and the others are still made. Files that are there already
+are kept unless --force is given. Exit status: 0 when every file was written, 1 when one or more
+were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</source>
+        <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
+ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
+ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
+allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
+trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
+geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
+
+Beispiele:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</translation>
+    </message>
+    <message>
+        <source>The documents, or the pictures then OUT.</source>
+        <translation>Die Dokumente, oder die Bilder und dann OUT.</translation>
+    </message>
+    <message>
+        <source>%1 (dotwise --help lists the options)</source>
+        <translation>%1 (dotwise --help listet die Optionen)</translation>
+    </message>
+    <message>
+        <source>cannot be read: there is no such file, or it is no file that can be read</source>
+        <translation>ist nicht lesbar: Es gibt die Datei nicht, oder sie lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>it goes on past the first %1 MiB and %2 entries that are read</source>
+        <translation>es geht über die ersten %1 MiB und %2 Einträge hinaus, die gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
+        <translation>es ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann</translation>
+    </message>
+    <message>
+        <source>1 entry of this coordinate file could not be read: %1</source>
+        <translation>1 Eintrag dieser Koordinatendatei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of this coordinate file could not be read: %2</source>
+        <translation>%1 Einträge dieser Koordinatendatei konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>holds no lines: there is nothing to write</source>
+        <translation>enthält keine Linien: Es gibt nichts zu schreiben</translation>
+    </message>
+    <message>
+        <source>the background picture kept beside it (%1) is damaged or is no picture that Dotwise saved</source>
+        <translation>das daneben aufbewahrte Hintergrundbild (%1) ist beschädigt oder kein von Dotwise gespeichertes Bild</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF picture</source>
+        <translation>konnte nicht als Bild gelesen werden: Es ist beschädigt oder kein BMP-, JPEG-, GIF-, PNG-, WebP- oder TIFF-Bild</translation>
+    </message>
+</context>
+<context>
     <name>DotsFrm</name>
     <message>
         <source>Make Dots from Picture</source>
@@ -93,6 +474,26 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
     <message>
         <source>%1 points in %2 lines</source>
         <translation>%1 Punkte in %2 Linien</translation>
+    </message>
+    <message>
+        <source>Number of points</source>
+        <translation>Anzahl der Punkte</translation>
+    </message>
+    <message>
+        <source>Smallest part kept</source>
+        <translation>Kleinster behaltener Teil</translation>
+    </message>
+    <message>
+        <source>Shortest segment</source>
+        <translation>Kürzestes Teilstück</translation>
+    </message>
+    <message>
+        <source>Preview of the lines on the grid</source>
+        <translation>Vorschau der Linien auf dem Gitter</translation>
+    </message>
+    <message>
+        <source>Edge threshold</source>
+        <translation>Kantenschwelle</translation>
     </message>
 </context>
 <context>
@@ -300,6 +701,18 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Text der Anleitung</translation>
+    </message>
+    <message>
+        <source>Scroll the instructions</source>
+        <translation>Anleitung blättern</translation>
     </message>
 </context>
 <context>
@@ -797,6 +1210,110 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Make Dots from Picture</source>
         <translation>Punkte aus dem Bild erzeugen</translation>
     </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 Linie</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Linien</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>Dotwise</source>
+        <translation>Dotwise</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Obere Leiste</translation>
+    </message>
+    <message>
+        <source>Left panel</source>
+        <translation>Linke Leiste</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s range. Click the caption to fold the frame away.</source>
+        <translation>Der Bereich des Gitters. Ein Klick auf die Überschrift klappt den Rahmen ein.</translation>
+    </message>
+    <message>
+        <source>Start and stop plotting, the lines and their points. Click the caption to fold the frame away.</source>
+        <translation>Zeichnen beginnen und beenden, die Linien und ihre Punkte. Ein Klick auf die Überschrift klappt den Rahmen ein.</translation>
+    </message>
+    <message>
+        <source>A whole number from -100 to 0</source>
+        <translation>Eine ganze Zahl von -100 bis 0</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 100</source>
+        <translation>Eine ganze Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>Opens the settings: the tolerance points are snapped to, and the default axis.</source>
+        <translation>Öffnet die Einstellungen: die Genauigkeit, auf die Punkte gerundet werden, und die voreingestellten Achsen.</translation>
+    </message>
+    <message>
+        <source>Moves every point onto its snapped value and draws the picture again.</source>
+        <translation>Setzt jeden Punkt auf seinen gerundeten Wert und zeichnet das Bild neu.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s lines: pick one to list its points.</source>
+        <translation>Die Linien des Bildes: Wählen Sie eine, um ihre Punkte aufzulisten.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>The points of the chosen line: pick one to see it on the grid, double-click it to edit it.</source>
+        <translation>Die Punkte der gewählten Linie: Wählen Sie einen, um ihn auf dem Gitter zu sehen; ein Doppelklick bearbeitet ihn.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>The picture to trace: drag it to move it, click it once for handles to resize it.</source>
+        <translation>Das Bild zum Nachzeichnen: Ziehen verschiebt es, ein Klick zeigt Griffe zum Ändern der Größe.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, %3</source>
+        <translation>Linie %1 von %2, %3</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 of Line %3: %4</source>
+        <translation>Punkt %1 von %2 der Linie %3: %4</translation>
+    </message>
+    <message>
+        <source>Grid from %1 to %2</source>
+        <translation>Gitter von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Grid x from %1 to %2, y from %3 to %4</source>
+        <translation>Gitter x von %1 bis %2, y von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -880,6 +1397,42 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>The picture file could not be read again, so the picture stays as it is now.</source>
         <translation>Die Bilddatei konnte nicht erneut gelesen werden; das Bild bleibt darum, wie es jetzt ist.</translation>
     </message>
+    <message>
+        <source>Original picture view</source>
+        <translation>Ansicht des Originalbilds</translation>
+    </message>
+    <message>
+        <source>The picture as it was loaded, lighter or darker.</source>
+        <translation>Das Bild, wie es geladen wurde, heller oder dunkler.</translation>
+    </message>
+    <message>
+        <source>Move the original picture sideways</source>
+        <translation>Originalbild seitwärts verschieben</translation>
+    </message>
+    <message>
+        <source>Move the original picture up or down</source>
+        <translation>Originalbild nach oben oder unten verschieben</translation>
+    </message>
+    <message>
+        <source>Background picture view</source>
+        <translation>Ansicht des Hintergrundbilds</translation>
+    </message>
+    <message>
+        <source>The picture to trace, as Use this Background Picture puts it on the grid.</source>
+        <translation>Das Bild zum Nachzeichnen, wie „Dieses Hintergrundbild verwenden“ es auf das Gitter legt.</translation>
+    </message>
+    <message>
+        <source>Move the background picture sideways</source>
+        <translation>Hintergrundbild seitwärts verschieben</translation>
+    </message>
+    <message>
+        <source>Move the background picture up or down</source>
+        <translation>Hintergrundbild nach oben oder unten verschieben</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
 </context>
 <context>
     <name>PictureSteps</name>
@@ -930,6 +1483,10 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>The pupils&apos; pages with the points to plot, and the answer key</source>
         <translation>Die Seiten für die Schüler mit den einzutragenden Punkten, und das Lösungsblatt</translation>
     </message>
+    <message>
+        <source>What to print</source>
+        <translation>Was gedruckt wird</translation>
+    </message>
 </context>
 <context>
     <name>PrintOut</name>
@@ -944,6 +1501,13 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>the printer could not finish the page</source>
         <translation>der Drucker konnte die Seite nicht abschließen</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1779,14 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>A first-quadrant level fits it on one page.</source>
         <translation>Eine Stufe im ersten Quadranten passt auf eine Seite.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The first page as the choices make it.</source>
+        <translation>Die erste Seite, wie die gewählten Einstellungen sie ergeben.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,387 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Affiche la version du programme.</translation>
+    </message>
+    <message>
+        <source>Replaces files that are there already.</source>
+        <translation>Remplace les fichiers qui existent déjà.</translation>
+    </message>
+    <message>
+        <source>The plotting instruction of each document as a text file, as Export, Send Coordinates to a Text File writes it.</source>
+        <translation>Les instructions de tracé de chaque document en fichier texte, comme les écrit Exporter, Coordonnées vers un fichier texte.</translation>
+    </message>
+    <message>
+        <source>The PDF worksheet of each document.</source>
+        <translation>La feuille d&apos;exercice PDF de chaque document.</translation>
+    </message>
+    <message>
+        <source>Each document&apos;s picture as PNG or SVG, chosen by OUT&apos;s ending (.png, .svg) or --format for a folder.</source>
+        <translation>L&apos;image de chaque document en PNG ou SVG, selon l&apos;extension de OUT (.png, .svg) ou --format pour un dossier.</translation>
+    </message>
+    <message>
+        <source>A coordinate document of dots traced from each picture: the last argument is OUT, the ones before it the pictures.</source>
+        <translation>Un document de coordonnées avec des points tracés d&apos;après chaque image : le dernier argument est OUT, ceux d&apos;avant les images.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the heading of the pupils&apos; pages (default: Mystery picture).</source>
+        <translation>Feuille d&apos;exercice : le titre des pages des élèves (par défaut : Image mystère).</translation>
+    </message>
+    <message>
+        <source>Worksheet: a4, letter, or locale (the paper of the language settings; the default).</source>
+        <translation>Feuille d&apos;exercice : a4, letter ou locale (le papier des réglages de langue ; par défaut).</translation>
+    </message>
+    <message>
+        <source>Worksheet: fit (the grid fitted to the picture; the default) or axis (the whole axis range).</source>
+        <translation>Feuille d&apos;exercice : fit (la grille ajustée à l&apos;image ; par défaut) ou axis (toute l&apos;étendue des axes).</translation>
+    </message>
+    <message>
+        <source>Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
+        <translation>Feuille d&apos;exercice : drawn (par défaut), ou 10, 15, 20, 25 pour une copie dans le premier quadrant, de 0 à ce nombre.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: all four).</source>
+        <translation>Feuille d&apos;exercice : les pages, parmi worksheet,key,puzzle,puzzle-key (par défaut : les quatre).</translation>
+    </message>
+    <message>
+        <source>Worksheet: a tick box after every point.</source>
+        <translation>Feuille d&apos;exercice : une case à cocher après chaque point.</translation>
+    </message>
+    <message>
+        <source>Image: PNG pixels per pixel of the grid surface (default 1).</source>
+        <translation>Image : pixels PNG par pixel de la grille (par défaut 1).</translation>
+    </message>
+    <message>
+        <source>Image: the PNG&apos;s width in pixels.</source>
+        <translation>Image : la largeur du PNG en pixels.</translation>
+    </message>
+    <message>
+        <source>Image: without the grid lines and axes.</source>
+        <translation>Image : sans le quadrillage ni les axes.</translation>
+    </message>
+    <message>
+        <source>Image: without the axes&apos; numbers.</source>
+        <translation>Image : sans les nombres des axes.</translation>
+    </message>
+    <message>
+        <source>Image: without the background picture kept beside the document.</source>
+        <translation>Image : sans l&apos;image d&apos;arrière-plan gardée à côté du document.</translation>
+    </message>
+    <message>
+        <source>Image: no background colour behind the drawing.</source>
+        <translation>Image : pas de couleur de fond derrière le dessin.</translation>
+    </message>
+    <message>
+        <source>Image: png (the default) or svg, for an OUT folder.</source>
+        <translation>Image : png (par défaut) ou svg, pour un dossier OUT.</translation>
+    </message>
+    <message>
+        <source>Dots: line (Line Draw; the default), edge (Edge Draw) or copy (Exact Copy, traced along its edges), with the picture manipulator&apos;s first settings.</source>
+        <translation>Points : line (Lignes ; par défaut), edge (Contours) ou copy (Copie exacte, tracée le long de ses bords), avec les premiers réglages de l&apos;éditeur d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
+        <translation>Points : le nombre total de points, de 10 à 2000 (par défaut 150).</translation>
+    </message>
+    <message>
+        <source>Dots: outline (the outlines of the shapes; the default) or centre (the centre lines of thin strokes).</source>
+        <translation>Points : outline (les contours des formes ; par défaut) ou centre (les lignes médianes des traits fins).</translation>
+    </message>
+    <message>
+        <source>Dots: the axis range as whole numbers, minimums -100 to 0, maximums 0 to 100 (default -50,50,-50,50).</source>
+        <translation>Points : l&apos;étendue des axes en nombres entiers, minimums de -100 à 0, maximums de 0 à 100 (par défaut -50,50,-50,50).</translation>
+    </message>
+    <message>
+        <source>Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number (the default).</source>
+        <translation>Points : 0 une décimale, 1 demi le plus proche, 2 entier le plus proche (par défaut).</translation>
+    </message>
+    <message>
+        <source>Dots and image: the grid surface&apos;s size in pixels (default: the main window&apos;s first, %1x%2).</source>
+        <translation>Points et image : la taille de la grille en pixels (par défaut : la première de la fenêtre principale, %1x%2).</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 attend un nombre entier de %2 à %3, pas &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>text file</source>
+        <translation>fichier texte</translation>
+    </message>
+    <message>
+        <source>text files</source>
+        <translation>fichiers texte</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>feuille d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>worksheets</source>
+        <translation>feuilles d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>pictures</source>
+        <translation>images</translation>
+    </message>
+    <message>
+        <source>coordinate file</source>
+        <translation>fichier de coordonnées</translation>
+    </message>
+    <message>
+        <source>coordinate files</source>
+        <translation>fichiers de coordonnées</translation>
+    </message>
+    <message>
+        <source>--export-text, --export-worksheet, --export-image or --dots</source>
+        <translation>--export-text, --export-worksheet, --export-image ou --dots</translation>
+    </message>
+    <message>
+        <source>no command: give one of </source>
+        <translation>aucune commande : donnez l&apos;une de </translation>
+    </message>
+    <message>
+        <source>one command at a time: </source>
+        <translation>une commande à la fois : </translation>
+    </message>
+    <message>
+        <source> is given more than once</source>
+        <translation> est donné plus d’une fois</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 va avec %2</translation>
+    </message>
+    <message>
+        <source>--grid-size goes with --export-image or --dots</source>
+        <translation>--grid-size va avec --export-image ou --dots</translation>
+    </message>
+    <message>
+        <source>--title takes at most %1 characters</source>
+        <translation>--title prend au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>--paper is a4, letter or locale, not &apos;%1&apos;</source>
+        <translation>--paper est a4, letter ou locale, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--grid is fit or axis, not &apos;%1&apos;</source>
+        <translation>--grid est fit ou axis, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level is drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
+        <translation>--level est drawn, 10, 15, 20 ou 25, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not &apos;%1&apos;</source>
+        <translation>--pages est une liste de worksheet, key, puzzle et puzzle-key, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--grid-size is a width and a height, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--grid-size est une largeur et une hauteur, comme 800x600, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>give --scale or --width, not both</source>
+        <translation>donnez --scale ou --width, pas les deux</translation>
+    </message>
+    <message>
+        <source>--scale wants a number above 0 and at most 64, not &apos;%1&apos;</source>
+        <translation>--scale attend un nombre au-dessus de 0 et au plus 64, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--format is png or svg, not &apos;%1&apos;</source>
+        <translation>--format est png ou svg, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--prepare is line, edge or copy, not &apos;%1&apos;</source>
+        <translation>--prepare est line, edge ou copy, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--trace is outline or centre, not &apos;%1&apos;</source>
+        <translation>--trace est outline ou centre, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not &apos;%1&apos;</source>
+        <translation>--axis est quatre nombres entiers XMIN,XMAX,YMIN,YMAX, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--axis needs each maximum above its minimum</source>
+        <translation>--axis demande chaque maximum au-dessus de son minimum</translation>
+    </message>
+    <message>
+        <source>--dots wants one picture or more, then OUT</source>
+        <translation>--dots attend une image ou plus, puis OUT</translation>
+    </message>
+    <message>
+        <source>no coordinate file to export</source>
+        <translation>aucun fichier de coordonnées à exporter</translation>
+    </message>
+    <message>
+        <source>OUT is empty</source>
+        <translation>OUT est vide</translation>
+    </message>
+    <message>
+        <source>standard output (OUT &quot;-&quot;) takes one file, not %1</source>
+        <translation>la sortie standard (OUT &quot;-&quot;) prend un fichier, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 files need an OUT folder, a name ending in &quot;/&quot;</source>
+        <translation>%1 fichiers demandent un dossier OUT, un nom finissant par &quot;/&quot;</translation>
+    </message>
+    <message>
+        <source>--export-image writes OUT.png or OUT.svg, or into a folder OUT/</source>
+        <translation>--export-image écrit OUT.png ou OUT.svg, ou dans un dossier OUT/</translation>
+    </message>
+    <message>
+        <source>--format %1 does not go with %2</source>
+        <translation>--format %1 ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>an SVG drawing has the grid&apos;s size: --scale and --width are for PNG</source>
+        <translation>un dessin SVG a la taille de la grille : --scale et --width sont pour le PNG</translation>
+    </message>
+    <message>
+        <source>the name of OUT is not text in this system&apos;s encoding: %1</source>
+        <translation>le nom de OUT n&apos;est pas du texte dans l&apos;encodage de ce système : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files failed; %3 written</source>
+        <translation>%1 fichiers sur %2 en échec ; %3 écrits</translation>
+    </message>
+    <message>
+        <source>%1 %2 written to %3</source>
+        <translation>%1 %2 écrits dans %3</translation>
+    </message>
+    <message>
+        <source>%1/%2 files</source>
+        <translation>%1/%2 fichiers</translation>
+    </message>
+    <message>
+        <source>another file given is written to %1 as well; this one was not</source>
+        <translation>un autre fichier donné est écrit aussi dans %1 ; celui-ci ne l&apos;a pas été</translation>
+    </message>
+    <message>
+        <source>would be written over by its own output</source>
+        <translation>serait écrasé par sa propre sortie</translation>
+    </message>
+    <message>
+        <source>%1 is there already (--force replaces it)</source>
+        <translation>%1 existe déjà (--force le remplace)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot; is a
+folder: each input gives a file there with its name (DOC.crd gives OUT/DOC.pdf); an OUT of &quot;-&quot;
+is standard output, for one input. Many files are made at once, on all the processor&apos;s cores; a
+file that cannot be read is named and the others are still made. Files that are there already
+are kept unless --force is given. Exit status: 0 when every file was written, 1 when one or more
+were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</source>
+        <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
+&quot;/&quot; est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
+OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
+les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
+fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
+a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
+
+Exemples :
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</translation>
+    </message>
+    <message>
+        <source>The documents, or the pictures then OUT.</source>
+        <translation>Les documents, ou les images puis OUT.</translation>
+    </message>
+    <message>
+        <source>%1 (dotwise --help lists the options)</source>
+        <translation>%1 (dotwise --help liste les options)</translation>
+    </message>
+    <message>
+        <source>cannot be read: there is no such file, or it is no file that can be read</source>
+        <translation>ne peut pas être lu : ce fichier n&apos;existe pas, ou ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it goes on past the first %1 MiB and %2 entries that are read</source>
+        <translation>il va au-delà des %1 premiers Mio et %2 entrées qui sont lus</translation>
+    </message>
+    <message>
+        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
+        <translation>il est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir</translation>
+    </message>
+    <message>
+        <source>1 entry of this coordinate file could not be read: %1</source>
+        <translation>1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of this coordinate file could not be read: %2</source>
+        <translation>%1 entrées de ce fichier de coordonnées n&apos;ont pas pu être lues : %2</translation>
+    </message>
+    <message>
+        <source>holds no lines: there is nothing to write</source>
+        <translation>ne contient aucune ligne : il n&apos;y a rien à écrire</translation>
+    </message>
+    <message>
+        <source>the background picture kept beside it (%1) is damaged or is no picture that Dotwise saved</source>
+        <translation>l&apos;image d&apos;arrière-plan gardée à côté (%1) est endommagée ou n&apos;a pas été enregistrée par Dotwise</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>l&apos;image n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF picture</source>
+        <translation>n&apos;a pas pu être lu comme image : il est endommagé, ou ce n&apos;est pas une image BMP, JPEG, GIF, PNG, WebP ou TIFF</translation>
+    </message>
+</context>
+<context>
     <name>DotsFrm</name>
     <message>
         <source>Make Dots from Picture</source>
@@ -93,6 +474,26 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     <message>
         <source>%1 points in %2 lines</source>
         <translation>%1 points en %2 lignes</translation>
+    </message>
+    <message>
+        <source>Number of points</source>
+        <translation>Nombre de points</translation>
+    </message>
+    <message>
+        <source>Smallest part kept</source>
+        <translation>Plus petite partie gardée</translation>
+    </message>
+    <message>
+        <source>Shortest segment</source>
+        <translation>Segment le plus court</translation>
+    </message>
+    <message>
+        <source>Preview of the lines on the grid</source>
+        <translation>Aperçu des lignes sur la grille</translation>
+    </message>
+    <message>
+        <source>Edge threshold</source>
+        <translation>Seuil des contours</translation>
     </message>
 </context>
 <context>
@@ -300,6 +701,18 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation>Texte des instructions</translation>
+    </message>
+    <message>
+        <source>Scroll the instructions</source>
+        <translation>Faire défiler les instructions</translation>
     </message>
 </context>
 <context>
@@ -797,6 +1210,110 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Make Dots from Picture</source>
         <translation>Points à partir de l&apos;image</translation>
     </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Dotwise</source>
+        <translation>Dotwise</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Barre du haut</translation>
+    </message>
+    <message>
+        <source>Left panel</source>
+        <translation>Panneau de gauche</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s range. Click the caption to fold the frame away.</source>
+        <translation>L’étendue de la grille. Cliquez sur le titre pour replier le cadre.</translation>
+    </message>
+    <message>
+        <source>Start and stop plotting, the lines and their points. Click the caption to fold the frame away.</source>
+        <translation>Commencer et arrêter le tracé, les lignes et leurs points. Cliquez sur le titre pour replier le cadre.</translation>
+    </message>
+    <message>
+        <source>A whole number from -100 to 0</source>
+        <translation>Un nombre entier de -100 à 0</translation>
+    </message>
+    <message>
+        <source>A whole number from 0 to 100</source>
+        <translation>Un nombre entier de 0 à 100</translation>
+    </message>
+    <message>
+        <source>Opens the settings: the tolerance points are snapped to, and the default axis.</source>
+        <translation>Ouvre les réglages : la précision à laquelle les points sont arrondis, et les axes par défaut.</translation>
+    </message>
+    <message>
+        <source>Moves every point onto its snapped value and draws the picture again.</source>
+        <translation>Place chaque point sur sa valeur arrondie et redessine l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s lines: pick one to list its points.</source>
+        <translation>Les lignes de l&apos;image : choisissez-en une pour lister ses points.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>The points of the chosen line: pick one to see it on the grid, double-click it to edit it.</source>
+        <translation>Les points de la ligne choisie : choisissez-en un pour le voir sur la grille, double-cliquez pour le modifier.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Image d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>The picture to trace: drag it to move it, click it once for handles to resize it.</source>
+        <translation>L&apos;image à décalquer : faites-la glisser pour la déplacer, cliquez une fois pour des poignées de redimensionnement.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2, %3</source>
+        <translation>Ligne %1 sur %2, %3</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2 of Line %3: %4</source>
+        <translation>Point %1 sur %2 de la ligne %3 : %4</translation>
+    </message>
+    <message>
+        <source>Grid from %1 to %2</source>
+        <translation>Grille de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Grid x from %1 to %2, y from %3 to %4</source>
+        <translation>Grille x de %1 à %2, y de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -880,6 +1397,42 @@ Voulez-vous vraiment continuer ?</translation>
         <source>The picture file could not be read again, so the picture stays as it is now.</source>
         <translation>Le fichier image n&apos;a pas pu être relu : l&apos;image reste donc telle qu&apos;elle est.</translation>
     </message>
+    <message>
+        <source>Original picture view</source>
+        <translation>Vue de l&apos;image originale</translation>
+    </message>
+    <message>
+        <source>The picture as it was loaded, lighter or darker.</source>
+        <translation>L&apos;image telle qu&apos;elle a été chargée, plus claire ou plus foncée.</translation>
+    </message>
+    <message>
+        <source>Move the original picture sideways</source>
+        <translation>Déplacer l&apos;image originale de côté</translation>
+    </message>
+    <message>
+        <source>Move the original picture up or down</source>
+        <translation>Déplacer l&apos;image originale vers le haut ou le bas</translation>
+    </message>
+    <message>
+        <source>Background picture view</source>
+        <translation>Vue de l&apos;image d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>The picture to trace, as Use this Background Picture puts it on the grid.</source>
+        <translation>L&apos;image à décalquer, telle que « Utiliser cette image de fond » la pose sur la grille.</translation>
+    </message>
+    <message>
+        <source>Move the background picture sideways</source>
+        <translation>Déplacer l&apos;image d&apos;arrière-plan de côté</translation>
+    </message>
+    <message>
+        <source>Move the background picture up or down</source>
+        <translation>Déplacer l&apos;image d&apos;arrière-plan vers le haut ou le bas</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
 </context>
 <context>
     <name>PictureSteps</name>
@@ -930,6 +1483,10 @@ Voulez-vous vraiment continuer ?</translation>
         <source>The pupils&apos; pages with the points to plot, and the answer key</source>
         <translation>Les pages des élèves avec les points à placer, et le corrigé</translation>
     </message>
+    <message>
+        <source>What to print</source>
+        <translation>Ce qui est imprimé</translation>
+    </message>
 </context>
 <context>
     <name>PrintOut</name>
@@ -944,6 +1501,13 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>the printer could not finish the page</source>
         <translation>l&apos;imprimante n&apos;a pas pu terminer la page</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1779,14 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>A first-quadrant level fits it on one page.</source>
         <translation>Un niveau dans le premier quadrant tient sur une page.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>The first page as the choices make it.</source>
+        <translation>La première page telle que les choix la font.</translation>
     </message>
 </context>
 </TS>
