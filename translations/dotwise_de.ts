@@ -15,7 +15,7 @@
         <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
-        <source>Shows the program's version.</source>
+        <source>Shows the program&apos;s version.</source>
         <translation>Zeigt die Version des Programms.</translation>
     </message>
     <message>
@@ -31,7 +31,7 @@
         <translation>Das PDF-Arbeitsblatt jedes Dokuments.</translation>
     </message>
     <message>
-        <source>Each document's picture as PNG or SVG, chosen by OUT's ending (.png, .svg) or --format for a folder.</source>
+        <source>Each document&apos;s picture as PNG or SVG, chosen by OUT&apos;s ending (.png, .svg) or --format for a folder.</source>
         <translation>Das Bild jedes Dokuments als PNG oder SVG, gewählt nach der Endung von OUT (.png, .svg) oder mit --format für einen Ordner.</translation>
     </message>
     <message>
@@ -39,7 +39,7 @@
         <translation>Ein Koordinatendokument mit Punkten, die aus jedem Bild nachgezeichnet werden: das letzte Argument ist OUT, die davor sind die Bilder.</translation>
     </message>
     <message>
-        <source>Worksheet: the heading of the pupils' pages (default: Mystery picture).</source>
+        <source>Worksheet: the heading of the pupils&apos; pages (default: Mystery picture).</source>
         <translation>Arbeitsblatt: die Überschrift der Schülerseiten (Vorgabe: Rätselbild).</translation>
     </message>
     <message>
@@ -67,7 +67,7 @@
         <translation>Bild: PNG-Pixel je Pixel der Gitterfläche (Vorgabe 1).</translation>
     </message>
     <message>
-        <source>Image: the PNG's width in pixels.</source>
+        <source>Image: the PNG&apos;s width in pixels.</source>
         <translation>Bild: die Breite des PNG in Pixeln.</translation>
     </message>
     <message>
@@ -75,7 +75,7 @@
         <translation>Bild: ohne Gitterlinien und Achsen.</translation>
     </message>
     <message>
-        <source>Image: without the axes' numbers.</source>
+        <source>Image: without the axes&apos; numbers.</source>
         <translation>Bild: ohne die Zahlen an den Achsen.</translation>
     </message>
     <message>
@@ -91,7 +91,7 @@
         <translation>Bild: png (die Vorgabe) oder svg, für einen OUT-Ordner.</translation>
     </message>
     <message>
-        <source>Dots: line (Line Draw; the default), edge (Edge Draw) or copy (Exact Copy, traced along its edges), with the picture manipulator's first settings.</source>
+        <source>Dots: line (Line Draw; the default), edge (Edge Draw) or copy (Exact Copy, traced along its edges), with the picture manipulator&apos;s first settings.</source>
         <translation>Punkte: line (Linien; die Vorgabe), edge (Kanten) oder copy (Genaue Kopie, an ihren Kanten nachgezeichnet), mit den ersten Einstellungen des Bildbearbeiters.</translation>
     </message>
     <message>
@@ -111,12 +111,12 @@
         <translation>Punkte: 0 eine Nachkommastelle, 1 nächste halbe Zahl, 2 nächste ganze Zahl (die Vorgabe).</translation>
     </message>
     <message>
-        <source>Dots and image: the grid surface's size in pixels (default: the main window's first, %1x%2).</source>
+        <source>Dots and image: the grid surface&apos;s size in pixels (default: the main window&apos;s first, %1x%2).</source>
         <translation>Punkte und Bild: die Größe der Gitterfläche in Pixeln (Vorgabe: die erste des Hauptfensters, %1x%2).</translation>
     </message>
     <message>
-        <source>%1 wants a whole number from %2 to %3, not '%4'</source>
-        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht '%4'</translation>
+        <source>%1 wants a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
     </message>
     <message>
         <source>text file</source>
@@ -179,48 +179,48 @@
         <translation>--title nimmt höchstens %1 Zeichen</translation>
     </message>
     <message>
-        <source>--paper is a4, letter or locale, not '%1'</source>
-        <translation>--paper ist a4, letter oder locale, nicht '%1'</translation>
+        <source>--paper is a4, letter or locale, not &apos;%1&apos;</source>
+        <translation>--paper ist a4, letter oder locale, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--grid is fit or axis, not '%1'</source>
-        <translation>--grid ist fit oder axis, nicht '%1'</translation>
+        <source>--grid is fit or axis, not &apos;%1&apos;</source>
+        <translation>--grid ist fit oder axis, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--level is drawn, 10, 15, 20 or 25, not '%1'</source>
-        <translation>--level ist drawn, 10, 15, 20 oder 25, nicht '%1'</translation>
+        <source>--level is drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
+        <translation>--level ist drawn, 10, 15, 20 oder 25, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'</source>
-        <translation>--pages ist eine Liste aus worksheet, key, puzzle und puzzle-key, nicht '%1'</translation>
+        <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not &apos;%1&apos;</source>
+        <translation>--pages ist eine Liste aus worksheet, key, puzzle und puzzle-key, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--grid-size is a width and a height, such as 800x600, not '%1'</source>
-        <translation>--grid-size ist eine Breite und eine Höhe, etwa 800x600, nicht '%1'</translation>
+        <source>--grid-size is a width and a height, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--grid-size ist eine Breite und eine Höhe, etwa 800x600, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>give --scale or --width, not both</source>
         <translation>geben Sie --scale oder --width an, nicht beides</translation>
     </message>
     <message>
-        <source>--scale wants a number above 0 and at most 64, not '%1'</source>
-        <translation>--scale erwartet eine Zahl über 0 und höchstens 64, nicht '%1'</translation>
+        <source>--scale wants a number above 0 and at most 64, not &apos;%1&apos;</source>
+        <translation>--scale erwartet eine Zahl über 0 und höchstens 64, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--format is png or svg, not '%1'</source>
-        <translation>--format ist png oder svg, nicht '%1'</translation>
+        <source>--format is png or svg, not &apos;%1&apos;</source>
+        <translation>--format ist png oder svg, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--prepare is line, edge or copy, not '%1'</source>
-        <translation>--prepare ist line, edge oder copy, nicht '%1'</translation>
+        <source>--prepare is line, edge or copy, not &apos;%1&apos;</source>
+        <translation>--prepare ist line, edge oder copy, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--trace is outline or centre, not '%1'</source>
-        <translation>--trace ist outline oder centre, nicht '%1'</translation>
+        <source>--trace is outline or centre, not &apos;%1&apos;</source>
+        <translation>--trace ist outline oder centre, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not '%1'</source>
-        <translation>--axis sind vier ganze Zahlen XMIN,XMAX,YMIN,YMAX, nicht '%1'</translation>
+        <source>--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not &apos;%1&apos;</source>
+        <translation>--axis sind vier ganze Zahlen XMIN,XMAX,YMIN,YMAX, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--axis needs each maximum above its minimum</source>
@@ -239,12 +239,12 @@
         <translation>OUT ist leer</translation>
     </message>
     <message>
-        <source>standard output (OUT "-") takes one file, not %1</source>
-        <translation>die Standardausgabe (OUT "-") nimmt eine Datei, nicht %1</translation>
+        <source>standard output (OUT &quot;-&quot;) takes one file, not %1</source>
+        <translation>die Standardausgabe (OUT &quot;-&quot;) nimmt eine Datei, nicht %1</translation>
     </message>
     <message>
-        <source>%1 files need an OUT folder, a name ending in "/"</source>
-        <translation>%1 Dateien brauchen einen OUT-Ordner, einen Namen, der auf "/" endet</translation>
+        <source>%1 files need an OUT folder, a name ending in &quot;/&quot;</source>
+        <translation>%1 Dateien brauchen einen OUT-Ordner, einen Namen, der auf &quot;/&quot; endet</translation>
     </message>
     <message>
         <source>--export-image writes OUT.png or OUT.svg, or into a folder OUT/</source>
@@ -255,11 +255,11 @@
         <translation>--format %1 passt nicht zu %2</translation>
     </message>
     <message>
-        <source>an SVG drawing has the grid's size: --scale and --width are for PNG</source>
+        <source>an SVG drawing has the grid&apos;s size: --scale and --width are for PNG</source>
         <translation>eine SVG-Zeichnung hat die Größe des Gitters: --scale und --width sind für PNG</translation>
     </message>
     <message>
-        <source>the name of OUT is not text in this system's encoding: %1</source>
+        <source>the name of OUT is not text in this system&apos;s encoding: %1</source>
         <translation>der Name von OUT ist kein Text in der Kodierung dieses Systems: %1</translation>
     </message>
     <message>
@@ -348,10 +348,10 @@
        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
 
-Dotwise's exports, and dots from pictures, without the window. An OUT that ends in "/", or a
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
 folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of "-" is standard output, for one input. Many files are made at once, on
-all the processor's cores; a file that cannot be read is named and the others are still made.
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
 Files that are there already are kept unless --force is given. Exit status: 0 when every file
 was written, 1 when one or more were not, 2 for a command line not understood.
 
@@ -372,9 +372,9 @@ Examples:
         dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
                                         [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
 
-Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf "/" endet,
+Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
 oder ein vorhandener Ordner ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
-ein OUT "-" ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
+ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
 allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
 trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
 geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
@@ -515,7 +515,7 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>The %1 must be a number: digits, with a "-" in front if it is negative and a "." before any decimals, for example 12.5 or -3.</source>
+        <source>The %1 must be a number: digits, with a &quot;-&quot; in front if it is negative and a &quot;.&quot; before any decimals, for example 12.5 or -3.</source>
         <translation>Der %1 muss eine Zahl sein: Ziffern, mit einem „-“ davor, wenn er negativ ist, und einem „.“ vor den Nachkommastellen, zum Beispiel 12.5 oder -3.</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
         <translation>%1 x %2 Pixel</translation>
     </message>
     <message>
-        <source>The grid's size (%1)</source>
+        <source>The grid&apos;s size (%1)</source>
         <translation>Größe des Gitters (%1)</translation>
     </message>
     <message>
@@ -675,7 +675,7 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
         <translation>Beim ersten Start zeigt das Programm ein neues, unbenanntes Gitter. Klicken Sie einfach auf [Zeichnen beginnen], um ein Bild frei Hand zu zeichnen. Linie (1) erscheint, und bei jedem Klick auf das Gitter wird Linie 1 eine Koordinate hinzugefügt und mit der vorigen verbunden. Klicken Sie auf [Zeichnen beenden], um diese Linie abzuschließen. Ein Rechtsklick auf das Gitter nimmt die Koordinaten eine nach der anderen zurück. Klicken Sie erneut auf [Zeichnen beginnen], um Linie (2) zu zeichnen, und so weiter.</translation>
     </message>
     <message>
-        <source>Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is unlocked and placed 'on top'. You can drag the picture around to resize and position it in the desired place on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can then begin to plot around the picture outline. </source>
+        <source>Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is unlocked and placed &apos;on top&apos;. You can drag the picture around to resize and position it in the desired place on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can then begin to plot around the picture outline. </source>
         <translation>Mit dem Bildbearbeiter erhalten Sie eine Umrisszeichnung oder ein blasses Bild, das gut zu erkennen ist. Sobald das Bild fixiert ist, wird das Gitter darüber gezeichnet. Wenn das Bild in das Gitter geladen wird, ist es frei und liegt „obenauf“. Sie können das Bild mit der Maus verschieben und in der Größe ändern, bis es an der gewünschten Stelle im Gitter liegt. Klicken Sie auf „Fixieren“, um das Bild an seinem Platz festzuhalten und hinter das Gitter zu legen. Dann können Sie den Umriss des Bildes nachzeichnen. </translation>
     </message>
     <message>
@@ -687,7 +687,7 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
         <translation>Die Schaltfläche [Koordinaten neu zeichnen] zeichnet alle Linien und ihre Koordinaten neu, gerundet nach der Genauigkeit aus den Einstellungen. Voreingestellt ist die nächste ganze Zahl, das heißt, alle Punkte werden auf die nächste ganzzahlige Koordinate gesetzt. Bei einer kleinen Achse, etwa -10 bis 10, verzerrt das Ihr Koordinatenbild etwas. Wählen Sie darum besser Achsen mit einer Spanne von 50 bis 100, etwa 0 bis 100 oder -50 bis 50. Einmal gerundete Koordinaten lassen sich nicht wieder zurücksetzen.</translation>
     </message>
     <message>
-        <source>For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the list enables you to change it's value. You can delete a whole line or individual points however you cannot as yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you don't need.</source>
+        <source>For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the list enables you to change it&apos;s value. You can delete a whole line or individual points however you cannot as yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you don&apos;t need.</source>
         <translation>Zum Feinschliff Ihres Koordinatenbildes wählen Sie eine Linie in der Auswahlliste und klicken auf einen ihrer Punkte, um ihn hervorzuheben. Die ganze Linie wird rot gezeichnet. Ein Doppelklick auf den Punkt in der Liste erlaubt es, seinen Wert zu ändern. Sie können ganze Linien oder einzelne Punkte löschen, aber noch keine Punkte in eine Linie einfügen. Zeichnen Sie darum lieber viele Punkte und entfernen Sie die, die Sie nicht brauchen.</translation>
     </message>
     <message>
@@ -1239,7 +1239,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Linke Leiste</translation>
     </message>
     <message>
-        <source>The grid's range. Click the caption to fold the frame away.</source>
+        <source>The grid&apos;s range. Click the caption to fold the frame away.</source>
         <translation>Der Bereich des Gitters. Ein Klick auf die Überschrift klappt den Rahmen ein.</translation>
     </message>
     <message>
@@ -1267,7 +1267,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Linien</translation>
     </message>
     <message>
-        <source>The picture's lines: pick one to list its points.</source>
+        <source>The picture&apos;s lines: pick one to list its points.</source>
         <translation>Die Linien des Bildes: Wählen Sie eine, um ihre Punkte aufzulisten.</translation>
     </message>
     <message>
@@ -1480,7 +1480,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Die Seiten des Arbeitsblatts</translation>
     </message>
     <message>
-        <source>The pupils' pages with the points to plot, and the answer key</source>
+        <source>The pupils&apos; pages with the points to plot, and the answer key</source>
         <translation>Die Seiten für die Schüler mit den einzutragenden Punkten, und das Lösungsblatt</translation>
     </message>
     <message>
@@ -1520,7 +1520,7 @@ Möchten Sie wirklich fortfahren?</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery file's lock could not be made in %1</source>
+        <source>The recovery file&apos;s lock could not be made in %1</source>
         <translation>Die Sperre der Wiederherstellungsdatei konnte in %1 nicht angelegt werden</translation>
     </message>
 </context>
@@ -1681,7 +1681,7 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>PDF-Arbeitsblatt</translation>
     </message>
     <message>
-        <source>The heading of the pupils' pages. The picture's own name is printed on the answer keys only.</source>
+        <source>The heading of the pupils&apos; pages. The picture&apos;s own name is printed on the answer keys only.</source>
         <translation>Die Überschrift der Schülerseiten. Der eigene Name des Bildes steht nur auf den Lösungsblättern.</translation>
     </message>
     <message>

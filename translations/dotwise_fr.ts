@@ -5,7 +5,7 @@
     <name>AtomicFile</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation>Ce n'est pas un fichier ordinaire.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -15,7 +15,7 @@
         <translation>Affiche cette aide.</translation>
     </message>
     <message>
-        <source>Shows the program's version.</source>
+        <source>Shows the program&apos;s version.</source>
         <translation>Affiche la version du programme.</translation>
     </message>
     <message>
@@ -28,46 +28,46 @@
     </message>
     <message>
         <source>The PDF worksheet of each document.</source>
-        <translation>La feuille d'exercice PDF de chaque document.</translation>
+        <translation>La feuille d&apos;exercice PDF de chaque document.</translation>
     </message>
     <message>
-        <source>Each document's picture as PNG or SVG, chosen by OUT's ending (.png, .svg) or --format for a folder.</source>
-        <translation>L'image de chaque document en PNG ou SVG, selon l'extension de OUT (.png, .svg) ou --format pour un dossier.</translation>
+        <source>Each document&apos;s picture as PNG or SVG, chosen by OUT&apos;s ending (.png, .svg) or --format for a folder.</source>
+        <translation>L&apos;image de chaque document en PNG ou SVG, selon l&apos;extension de OUT (.png, .svg) ou --format pour un dossier.</translation>
     </message>
     <message>
         <source>A coordinate document of dots traced from each picture: the last argument is OUT, the ones before it the pictures.</source>
-        <translation>Un document de coordonnées avec des points tracés d'après chaque image : le dernier argument est OUT, ceux d'avant les images.</translation>
+        <translation>Un document de coordonnées avec des points tracés d&apos;après chaque image : le dernier argument est OUT, ceux d&apos;avant les images.</translation>
     </message>
     <message>
-        <source>Worksheet: the heading of the pupils' pages (default: Mystery picture).</source>
-        <translation>Feuille d'exercice : le titre des pages des élèves (par défaut : Image mystère).</translation>
+        <source>Worksheet: the heading of the pupils&apos; pages (default: Mystery picture).</source>
+        <translation>Feuille d&apos;exercice : le titre des pages des élèves (par défaut : Image mystère).</translation>
     </message>
     <message>
         <source>Worksheet: a4, letter, or locale (the paper of the language settings; the default).</source>
-        <translation>Feuille d'exercice : a4, letter ou locale (le papier des réglages de langue ; par défaut).</translation>
+        <translation>Feuille d&apos;exercice : a4, letter ou locale (le papier des réglages de langue ; par défaut).</translation>
     </message>
     <message>
         <source>Worksheet: fit (the grid fitted to the picture; the default) or axis (the whole axis range).</source>
-        <translation>Feuille d'exercice : fit (la grille ajustée à l'image ; par défaut) ou axis (toute l'étendue des axes).</translation>
+        <translation>Feuille d&apos;exercice : fit (la grille ajustée à l&apos;image ; par défaut) ou axis (toute l&apos;étendue des axes).</translation>
     </message>
     <message>
         <source>Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
-        <translation>Feuille d'exercice : drawn (par défaut), ou 10, 15, 20, 25 pour une copie dans le premier quadrant, de 0 à ce nombre.</translation>
+        <translation>Feuille d&apos;exercice : drawn (par défaut), ou 10, 15, 20, 25 pour une copie dans le premier quadrant, de 0 à ce nombre.</translation>
     </message>
     <message>
         <source>Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: all four).</source>
-        <translation>Feuille d'exercice : les pages, parmi worksheet,key,puzzle,puzzle-key (par défaut : les quatre).</translation>
+        <translation>Feuille d&apos;exercice : les pages, parmi worksheet,key,puzzle,puzzle-key (par défaut : les quatre).</translation>
     </message>
     <message>
         <source>Worksheet: a tick box after every point.</source>
-        <translation>Feuille d'exercice : une case à cocher après chaque point.</translation>
+        <translation>Feuille d&apos;exercice : une case à cocher après chaque point.</translation>
     </message>
     <message>
         <source>Image: PNG pixels per pixel of the grid surface (default 1).</source>
         <translation>Image : pixels PNG par pixel de la grille (par défaut 1).</translation>
     </message>
     <message>
-        <source>Image: the PNG's width in pixels.</source>
+        <source>Image: the PNG&apos;s width in pixels.</source>
         <translation>Image : la largeur du PNG en pixels.</translation>
     </message>
     <message>
@@ -75,12 +75,12 @@
         <translation>Image : sans le quadrillage ni les axes.</translation>
     </message>
     <message>
-        <source>Image: without the axes' numbers.</source>
+        <source>Image: without the axes&apos; numbers.</source>
         <translation>Image : sans les nombres des axes.</translation>
     </message>
     <message>
         <source>Image: without the background picture kept beside the document.</source>
-        <translation>Image : sans l'image d'arrière-plan gardée à côté du document.</translation>
+        <translation>Image : sans l&apos;image d&apos;arrière-plan gardée à côté du document.</translation>
     </message>
     <message>
         <source>Image: no background colour behind the drawing.</source>
@@ -91,8 +91,8 @@
         <translation>Image : png (par défaut) ou svg, pour un dossier OUT.</translation>
     </message>
     <message>
-        <source>Dots: line (Line Draw; the default), edge (Edge Draw) or copy (Exact Copy, traced along its edges), with the picture manipulator's first settings.</source>
-        <translation>Points : line (Lignes ; par défaut), edge (Contours) ou copy (Copie exacte, tracée le long de ses bords), avec les premiers réglages de l'éditeur d'image.</translation>
+        <source>Dots: line (Line Draw; the default), edge (Edge Draw) or copy (Exact Copy, traced along its edges), with the picture manipulator&apos;s first settings.</source>
+        <translation>Points : line (Lignes ; par défaut), edge (Contours) ou copy (Copie exacte, tracée le long de ses bords), avec les premiers réglages de l&apos;éditeur d&apos;image.</translation>
     </message>
     <message>
         <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
@@ -104,19 +104,19 @@
     </message>
     <message>
         <source>Dots: the axis range as whole numbers, minimums -100 to 0, maximums 0 to 100 (default -50,50,-50,50).</source>
-        <translation>Points : l'étendue des axes en nombres entiers, minimums de -100 à 0, maximums de 0 à 100 (par défaut -50,50,-50,50).</translation>
+        <translation>Points : l&apos;étendue des axes en nombres entiers, minimums de -100 à 0, maximums de 0 à 100 (par défaut -50,50,-50,50).</translation>
     </message>
     <message>
         <source>Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number (the default).</source>
         <translation>Points : 0 une décimale, 1 demi le plus proche, 2 entier le plus proche (par défaut).</translation>
     </message>
     <message>
-        <source>Dots and image: the grid surface's size in pixels (default: the main window's first, %1x%2).</source>
+        <source>Dots and image: the grid surface&apos;s size in pixels (default: the main window&apos;s first, %1x%2).</source>
         <translation>Points et image : la taille de la grille en pixels (par défaut : la première de la fenêtre principale, %1x%2).</translation>
     </message>
     <message>
-        <source>%1 wants a whole number from %2 to %3, not '%4'</source>
-        <translation>%1 attend un nombre entier de %2 à %3, pas '%4'</translation>
+        <source>%1 wants a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 attend un nombre entier de %2 à %3, pas &apos;%4&apos;</translation>
     </message>
     <message>
         <source>text file</source>
@@ -128,11 +128,11 @@
     </message>
     <message>
         <source>worksheet</source>
-        <translation>feuille d'exercice</translation>
+        <translation>feuille d&apos;exercice</translation>
     </message>
     <message>
         <source>worksheets</source>
-        <translation>feuilles d'exercice</translation>
+        <translation>feuilles d&apos;exercice</translation>
     </message>
     <message>
         <source>picture</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>no command: give one of </source>
-        <translation>aucune commande : donnez l'une de </translation>
+        <translation>aucune commande : donnez l&apos;une de </translation>
     </message>
     <message>
         <source>one command at a time: </source>
@@ -179,48 +179,48 @@
         <translation>--title prend au plus %1 caractères</translation>
     </message>
     <message>
-        <source>--paper is a4, letter or locale, not '%1'</source>
-        <translation>--paper est a4, letter ou locale, pas '%1'</translation>
+        <source>--paper is a4, letter or locale, not &apos;%1&apos;</source>
+        <translation>--paper est a4, letter ou locale, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--grid is fit or axis, not '%1'</source>
-        <translation>--grid est fit ou axis, pas '%1'</translation>
+        <source>--grid is fit or axis, not &apos;%1&apos;</source>
+        <translation>--grid est fit ou axis, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--level is drawn, 10, 15, 20 or 25, not '%1'</source>
-        <translation>--level est drawn, 10, 15, 20 ou 25, pas '%1'</translation>
+        <source>--level is drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
+        <translation>--level est drawn, 10, 15, 20 ou 25, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'</source>
-        <translation>--pages est une liste de worksheet, key, puzzle et puzzle-key, pas '%1'</translation>
+        <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not &apos;%1&apos;</source>
+        <translation>--pages est une liste de worksheet, key, puzzle et puzzle-key, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--grid-size is a width and a height, such as 800x600, not '%1'</source>
-        <translation>--grid-size est une largeur et une hauteur, comme 800x600, pas '%1'</translation>
+        <source>--grid-size is a width and a height, such as 800x600, not &apos;%1&apos;</source>
+        <translation>--grid-size est une largeur et une hauteur, comme 800x600, pas &apos;%1&apos;</translation>
     </message>
     <message>
         <source>give --scale or --width, not both</source>
         <translation>donnez --scale ou --width, pas les deux</translation>
     </message>
     <message>
-        <source>--scale wants a number above 0 and at most 64, not '%1'</source>
-        <translation>--scale attend un nombre au-dessus de 0 et au plus 64, pas '%1'</translation>
+        <source>--scale wants a number above 0 and at most 64, not &apos;%1&apos;</source>
+        <translation>--scale attend un nombre au-dessus de 0 et au plus 64, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--format is png or svg, not '%1'</source>
-        <translation>--format est png ou svg, pas '%1'</translation>
+        <source>--format is png or svg, not &apos;%1&apos;</source>
+        <translation>--format est png ou svg, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--prepare is line, edge or copy, not '%1'</source>
-        <translation>--prepare est line, edge ou copy, pas '%1'</translation>
+        <source>--prepare is line, edge or copy, not &apos;%1&apos;</source>
+        <translation>--prepare est line, edge ou copy, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--trace is outline or centre, not '%1'</source>
-        <translation>--trace est outline ou centre, pas '%1'</translation>
+        <source>--trace is outline or centre, not &apos;%1&apos;</source>
+        <translation>--trace est outline ou centre, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not '%1'</source>
-        <translation>--axis est quatre nombres entiers XMIN,XMAX,YMIN,YMAX, pas '%1'</translation>
+        <source>--axis is four whole numbers XMIN,XMAX,YMIN,YMAX, not &apos;%1&apos;</source>
+        <translation>--axis est quatre nombres entiers XMIN,XMAX,YMIN,YMAX, pas &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--axis needs each maximum above its minimum</source>
@@ -239,12 +239,12 @@
         <translation>OUT est vide</translation>
     </message>
     <message>
-        <source>standard output (OUT "-") takes one file, not %1</source>
-        <translation>la sortie standard (OUT "-") prend un fichier, pas %1</translation>
+        <source>standard output (OUT &quot;-&quot;) takes one file, not %1</source>
+        <translation>la sortie standard (OUT &quot;-&quot;) prend un fichier, pas %1</translation>
     </message>
     <message>
-        <source>%1 files need an OUT folder, a name ending in "/"</source>
-        <translation>%1 fichiers demandent un dossier OUT, un nom finissant par "/"</translation>
+        <source>%1 files need an OUT folder, a name ending in &quot;/&quot;</source>
+        <translation>%1 fichiers demandent un dossier OUT, un nom finissant par &quot;/&quot;</translation>
     </message>
     <message>
         <source>--export-image writes OUT.png or OUT.svg, or into a folder OUT/</source>
@@ -255,12 +255,12 @@
         <translation>--format %1 ne va pas avec %2</translation>
     </message>
     <message>
-        <source>an SVG drawing has the grid's size: --scale and --width are for PNG</source>
+        <source>an SVG drawing has the grid&apos;s size: --scale and --width are for PNG</source>
         <translation>un dessin SVG a la taille de la grille : --scale et --width sont pour le PNG</translation>
     </message>
     <message>
-        <source>the name of OUT is not text in this system's encoding: %1</source>
-        <translation>le nom de OUT n'est pas du texte dans l'encodage de ce système : %1</translation>
+        <source>the name of OUT is not text in this system&apos;s encoding: %1</source>
+        <translation>le nom de OUT n&apos;est pas du texte dans l&apos;encodage de ce système : %1</translation>
     </message>
     <message>
         <source>%1 of %2 files failed; %3 written</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>another file given is written to %1 as well; this one was not</source>
-        <translation>un autre fichier donné est écrit aussi dans %1 ; celui-ci ne l'a pas été</translation>
+        <translation>un autre fichier donné est écrit aussi dans %1 ; celui-ci ne l&apos;a pas été</translation>
     </message>
     <message>
         <source>would be written over by its own output</source>
@@ -288,11 +288,11 @@
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>%1 n'a pas pu être écrit : %2</translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation>le dossier %1 n'a pas pu être créé</translation>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>The documents, or the pictures then OUT.</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>cannot be read: there is no such file, or it is no file that can be read</source>
-        <translation>ne peut pas être lu : ce fichier n'existe pas, ou ne peut pas être lu</translation>
+        <translation>ne peut pas être lu : ce fichier n&apos;existe pas, ou ne peut pas être lu</translation>
     </message>
     <message>
         <source>it goes on past the first %1 MiB and %2 entries that are read</source>
@@ -312,31 +312,31 @@
     </message>
     <message>
         <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
-        <translation>il est endommagé, ou contient plus que les 32767 lignes et points qu'une image peut avoir</translation>
+        <translation>il est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir</translation>
     </message>
     <message>
         <source>1 entry of this coordinate file could not be read: %1</source>
-        <translation>1 entrée de ce fichier de coordonnées n'a pas pu être lue : %1</translation>
+        <translation>1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue : %1</translation>
     </message>
     <message>
         <source>%1 entries of this coordinate file could not be read: %2</source>
-        <translation>%1 entrées de ce fichier de coordonnées n'ont pas pu être lues : %2</translation>
+        <translation>%1 entrées de ce fichier de coordonnées n&apos;ont pas pu être lues : %2</translation>
     </message>
     <message>
         <source>holds no lines: there is nothing to write</source>
-        <translation>ne contient aucune ligne : il n'y a rien à écrire</translation>
+        <translation>ne contient aucune ligne : il n&apos;y a rien à écrire</translation>
     </message>
     <message>
         <source>the background picture kept beside it (%1) is damaged or is no picture that Dotwise saved</source>
-        <translation>l'image d'arrière-plan gardée à côté (%1) est endommagée ou n'a pas été enregistrée par Dotwise</translation>
+        <translation>l&apos;image d&apos;arrière-plan gardée à côté (%1) est endommagée ou n&apos;a pas été enregistrée par Dotwise</translation>
     </message>
     <message>
         <source>the picture could not be drawn</source>
-        <translation>l'image n'a pas pu être dessinée</translation>
+        <translation>l&apos;image n&apos;a pas pu être dessinée</translation>
     </message>
     <message>
         <source>could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF picture</source>
-        <translation>n'a pas pu être lu comme image : il est endommagé, ou ce n'est pas une image BMP, JPEG, GIF, PNG, WebP ou TIFF</translation>
+        <translation>n&apos;a pas pu être lu comme image : il est endommagé, ou ce n&apos;est pas une image BMP, JPEG, GIF, PNG, WebP ou TIFF</translation>
     </message>
     <message>
         <source>Usage: dotwise [FILE.crd]              the window, with the document opened
@@ -348,10 +348,10 @@
        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
 
-Dotwise's exports, and dots from pictures, without the window. An OUT that ends in "/", or a
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
 folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of "-" is standard output, for one input. Many files are made at once, on
-all the processor's cores; a file that cannot be read is named and the others are still made.
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
 Files that are there already are kept unless --force is given. Exit status: 0 when every file
 was written, 1 when one or more were not, 2 for a command line not understood.
 
@@ -372,12 +372,12 @@ Examples:
         dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
                                         [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
 
-Les exports de Dotwise, et des points à partir d'images, sans la fenêtre. Un OUT qui finit par
-"/", ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
-OUT "-" est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
+Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
+&quot;/&quot;, ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
+OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
 les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
 fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
-a été écrit, 1 quand un ou plusieurs ne l'ont pas été, 2 pour une ligne de commande incomprise.
+a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
 
 Exemples :
   dotwise --export-worksheet sheets/ pictures/*.crd
@@ -393,17 +393,17 @@ Exemples :
     <name>DotsFrm</name>
     <message>
         <source>Make Dots from Picture</source>
-        <translation>Points à partir de l'image</translation>
+        <translation>Points à partir de l&apos;image</translation>
     </message>
     <message>
         <source>No outlines were found in the picture.</source>
-        <translation>Aucun contour n'a été trouvé dans l'image.</translation>
+        <translation>Aucun contour n&apos;a été trouvé dans l&apos;image.</translation>
     </message>
     <message>
         <source>This picture already holds 32767 points, as many as a picture can hold.
 No lines were added.</source>
-        <translation>Cette image contient déjà 32767 points, le maximum qu'une image peut contenir.
-Aucune ligne n'a été ajoutée.</translation>
+        <translation>Cette image contient déjà 32767 points, le maximum qu&apos;une image peut contenir.
+Aucune ligne n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>A picture can hold 32767 points, and this one has room for %1 more.
@@ -421,7 +421,7 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     </message>
     <message>
         <source>The edges of a photo (Exact Copy)</source>
-        <translation>Les bords d'une photo (Copie exacte)</translation>
+        <translation>Les bords d&apos;une photo (Copie exacte)</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -515,7 +515,7 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
         <translation>OK</translation>
     </message>
     <message>
-        <source>The %1 must be a number: digits, with a "-" in front if it is negative and a "." before any decimals, for example 12.5 or -3.</source>
+        <source>The %1 must be a number: digits, with a &quot;-&quot; in front if it is negative and a &quot;.&quot; before any decimals, for example 12.5 or -3.</source>
         <translation>La %1 doit être un nombre : des chiffres, précédés d’un « - » si elle est négative, avec un « . » avant les décimales, par exemple 12.5 ou -3.</translation>
     </message>
     <message>
@@ -531,7 +531,7 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     <name>ExportFile</name>
     <message>
         <source>There are no lines created to be saved!</source>
-        <translation>Aucune ligne n'a encore été créée : il n'y a rien à enregistrer !</translation>
+        <translation>Aucune ligne n&apos;a encore été créée : il n&apos;y a rien à enregistrer !</translation>
     </message>
     <message>
         <source>Nothing to save</source>
@@ -551,7 +551,7 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
 but no program could be started to show the file.</source>
         <translation>
 
-mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
+mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
     <name>ImageExportFrm</name>
     <message>
         <source>Save Picture as Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -629,7 +629,7 @@ mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Transparent background</source>
@@ -652,7 +652,7 @@ mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
         <translation>%1 x %2 pixels</translation>
     </message>
     <message>
-        <source>The grid's size (%1)</source>
+        <source>The grid&apos;s size (%1)</source>
         <translation>Taille de la grille (%1)</translation>
     </message>
     <message>
@@ -675,20 +675,20 @@ mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
         <translation>Au premier démarrage, le programme affiche une nouvelle grille sans titre. Cliquez simplement sur [Commencer le tracé] pour dessiner une image à main levée. La ligne (1) apparaît et chaque clic sur la grille ajoute un point à la ligne 1, relié au point précédent. Cliquez sur [Arrêter le tracé] pour terminer cette ligne. Un clic droit sur la grille annule les points un par un. Cliquez de nouveau sur [Commencer le tracé] pour tracer la ligne (2), et ainsi de suite.</translation>
     </message>
     <message>
-        <source>Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is unlocked and placed 'on top'. You can drag the picture around to resize and position it in the desired place on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can then begin to plot around the picture outline. </source>
-        <translation>Utilisez l'éditeur d'image pour obtenir un contour ou une image estompée facile à voir. Une fois l'image fixée, la grille est dessinée par-dessus. Quand l'image est chargée dans la grille, elle est libre et placée « au-dessus ». Vous pouvez la faire glisser pour la redimensionner et la placer où vous voulez sur la grille. Cliquez sur le bouton Fixer pour fixer l'image à sa place et la mettre derrière la grille. Vous pouvez alors tracer les points autour du contour de l'image. </translation>
+        <source>Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is unlocked and placed &apos;on top&apos;. You can drag the picture around to resize and position it in the desired place on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can then begin to plot around the picture outline. </source>
+        <translation>Utilisez l&apos;éditeur d&apos;image pour obtenir un contour ou une image estompée facile à voir. Une fois l&apos;image fixée, la grille est dessinée par-dessus. Quand l&apos;image est chargée dans la grille, elle est libre et placée « au-dessus ». Vous pouvez la faire glisser pour la redimensionner et la placer où vous voulez sur la grille. Cliquez sur le bouton Fixer pour fixer l&apos;image à sa place et la mettre derrière la grille. Vous pouvez alors tracer les points autour du contour de l&apos;image. </translation>
     </message>
     <message>
         <source>Resizing the program window or changing the axis values after some coordinates have been plotted will automatically resize the coordinates. The backgound picture cannot be resized accordingly and as such it is not a good idea to do either of these unless you have finished plotting all the coordinates. </source>
-        <translation>Si vous redimensionnez la fenêtre ou modifiez les valeurs des axes après avoir tracé des points, les points sont automatiquement replacés. L'image d'arrière-plan ne peut pas être adaptée de la même façon : mieux vaut donc ne faire ni l'un ni l'autre avant d'avoir tracé tous les points. </translation>
+        <translation>Si vous redimensionnez la fenêtre ou modifiez les valeurs des axes après avoir tracé des points, les points sont automatiquement replacés. L&apos;image d&apos;arrière-plan ne peut pas être adaptée de la même façon : mieux vaut donc ne faire ni l&apos;un ni l&apos;autre avant d&apos;avoir tracé tous les points. </translation>
     </message>
     <message>
         <source>Clicking the [Redraw Coordinates] button redraws all the current lines and their respective coordinates according to the Tollerance Level set in the settings. By default the Tollerance is set to the nearest whole number which means that all points will be adjusted to the nearest whole number coordinate. If you are using a small axis ie -10 to 10 this will distort your coordinate picture somewhat. For this reason it is better to choose axis that have a difference of 50 to 100 ie 0 to 100 or -50 to 50. Once coordinates have been adjusted to the tollerance they cannot be changed back again.</source>
-        <translation>Le bouton [Redessiner les points] redessine toutes les lignes et leurs points selon la précision choisie dans les réglages. Par défaut, la précision est le nombre entier le plus proche : tous les points sont placés sur les coordonnées entières les plus proches. Avec de petits axes, par exemple de -10 à 10, votre image sera un peu déformée. Il vaut donc mieux choisir des axes d'une étendue de 50 à 100, par exemple de 0 à 100 ou de -50 à 50. Une fois arrondis, les points ne peuvent plus revenir à leur position d'origine.</translation>
+        <translation>Le bouton [Redessiner les points] redessine toutes les lignes et leurs points selon la précision choisie dans les réglages. Par défaut, la précision est le nombre entier le plus proche : tous les points sont placés sur les coordonnées entières les plus proches. Avec de petits axes, par exemple de -10 à 10, votre image sera un peu déformée. Il vaut donc mieux choisir des axes d&apos;une étendue de 50 à 100, par exemple de 0 à 100 ou de -50 à 50. Une fois arrondis, les points ne peuvent plus revenir à leur position d&apos;origine.</translation>
     </message>
     <message>
-        <source>For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the list enables you to change it's value. You can delete a whole line or individual points however you cannot as yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you don't need.</source>
-        <translation>Pour peaufiner votre image, choisissez une ligne dans la liste déroulante et cliquez sur l'un de ses points pour le mettre en évidence. Toute la ligne est dessinée en rouge. Un double-clic sur le point dans la liste permet de modifier sa valeur. Vous pouvez supprimer une ligne entière ou des points isolés, mais vous ne pouvez pas encore insérer de points dans une ligne. Mieux vaut donc tracer beaucoup de points et supprimer ceux dont vous n'avez pas besoin.</translation>
+        <source>For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the list enables you to change it&apos;s value. You can delete a whole line or individual points however you cannot as yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you don&apos;t need.</source>
+        <translation>Pour peaufiner votre image, choisissez une ligne dans la liste déroulante et cliquez sur l&apos;un de ses points pour le mettre en évidence. Toute la ligne est dessinée en rouge. Un double-clic sur le point dans la liste permet de modifier sa valeur. Vous pouvez supprimer une ligne entière ou des points isolés, mais vous ne pouvez pas encore insérer de points dans une ligne. Mieux vaut donc tracer beaucoup de points et supprimer ceux dont vous n&apos;avez pas besoin.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -696,7 +696,7 @@ mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
     </message>
     <message>
         <source>Instructions for use:</source>
-        <translation>Mode d'emploi :</translation>
+        <translation>Mode d&apos;emploi :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -719,7 +719,7 @@ mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
     <name>Main</name>
     <message>
         <source>Dotwise was closed without saving the picture of %1. Restore it?</source>
-        <translation>Dotwise a été fermé sans enregistrer l'image de %1. La restaurer ?</translation>
+        <translation>Dotwise a été fermé sans enregistrer l&apos;image de %1. La restaurer ?</translation>
     </message>
     <message>
         <source>The coordinate file
@@ -727,7 +727,7 @@ mais aucun programme n'a pu être lancé pour afficher le fichier.</translation>
 could not be opened: there is no such file, or it cannot be read.</source>
         <translation>Le fichier de coordonnées
 %1
-n'a pas pu être ouvert : il n'existe pas, ou il ne peut pas être lu.</translation>
+n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -754,7 +754,7 @@ n'a pas pu être ouvert : il n'existe pas, ou il ne peut pas être lu.</translat
     </message>
     <message>
         <source>Keep Picture with Document</source>
-        <translation>Garder l'image avec le document</translation>
+        <translation>Garder l&apos;image avec le document</translation>
     </message>
     <message>
         <source>Print Preview...</source>
@@ -798,11 +798,11 @@ n'a pas pu être ouvert : il n'existe pas, ou il ne peut pas être lu.</translat
     </message>
     <message>
         <source>Send Coordinates to a PDF Worksheet...</source>
-        <translation>Coordonnées en feuille d'exercice PDF...</translation>
+        <translation>Coordonnées en feuille d&apos;exercice PDF...</translation>
     </message>
     <message>
         <source>Save Picture as Image...</source>
-        <translation>Enregistrer l'image...</translation>
+        <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Help</source>
@@ -810,7 +810,7 @@ n'a pas pu être ouvert : il n'existe pas, ou il ne peut pas être lu.</translat
     </message>
     <message>
         <source>Instructions for use...</source>
-        <translation>Mode d'emploi...</translation>
+        <translation>Mode d&apos;emploi...</translation>
     </message>
     <message>
         <source>About this program...</source>
@@ -834,7 +834,7 @@ n'a pas pu être ouvert : il n'existe pas, ou il ne peut pas être lu.</translat
     </message>
     <message>
         <source>Lock the picture position </source>
-        <translation>Fixer la position de l'image </translation>
+        <translation>Fixer la position de l&apos;image </translation>
     </message>
     <message>
         <source>Hide</source>
@@ -842,7 +842,7 @@ n'a pas pu être ouvert : il n'existe pas, ou il ne peut pas être lu.</translat
     </message>
     <message>
         <source>Show/Hide the backgound picture</source>
-        <translation>Afficher/masquer l'image d'arrière-plan</translation>
+        <translation>Afficher/masquer l&apos;image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Axis</source>
@@ -912,7 +912,7 @@ Images à coordonnées : placez les points et reliez-les.</translation>
     </message>
     <message>
         <source>There are no coordinates to be copied!</source>
-        <translation>Il n'y a aucun point à copier !</translation>
+        <translation>Il n&apos;y a aucun point à copier !</translation>
     </message>
     <message>
         <source>Nothing to copy</source>
@@ -933,7 +933,7 @@ Images à coordonnées : placez les points et reliez-les.</translation>
     <message>
         <source>The coordinates could not be saved as
 </source>
-        <translation>Les coordonnées n'ont pas pu être enregistrées sous
+        <translation>Les coordonnées n&apos;ont pas pu être enregistrées sous
 </translation>
     </message>
     <message>
@@ -942,7 +942,7 @@ Images à coordonnées : placez les points et reliez-les.</translation>
 The picture is unchanged, and a file that was already there is kept as it was.</source>
         <translation>
 
-L'image n'a pas changé, et un fichier qui existait déjà reste tel quel.</translation>
+L&apos;image n&apos;a pas changé, et un fichier qui existait déjà reste tel quel.</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -955,13 +955,13 @@ L'image n'a pas changé, et un fichier qui existait déjà reste tel quel.</tran
     <message>
         <source>%1 entry of this coordinate file could not be read and was left out:
 %2</source>
-        <translation>%1 entrée de ce fichier de coordonnées n'a pas pu être lue et a été ignorée :
+        <translation>%1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue et a été ignorée :
 %2</translation>
     </message>
     <message>
         <source>%1 entries of this coordinate file could not be read and were left out:
 %2</source>
-        <translation>%1 entrées de ce fichier de coordonnées n'ont pas pu être lues et ont été ignorées :
+        <translation>%1 entrées de ce fichier de coordonnées n&apos;ont pas pu être lues et ont été ignorées :
 %2</translation>
     </message>
     <message>
@@ -970,7 +970,7 @@ L'image n'a pas changé, et un fichier qui existait déjà reste tel quel.</tran
 Only the first %1 MiB and the first %2 entries of a coordinate file are read, and this file goes on past them. The rest of the picture has been opened.</source>
         <translation>
 
-Seuls les %1 premiers Mio et les %2 premières entrées d'un fichier de coordonnées sont lus, et ce fichier va au-delà. Le reste de l'image a été ouvert.</translation>
+Seuls les %1 premiers Mio et les %2 premières entrées d&apos;un fichier de coordonnées sont lus, et ce fichier va au-delà. Le reste de l&apos;image a été ouvert.</translation>
     </message>
     <message>
         <source>
@@ -978,7 +978,7 @@ Seuls les %1 premiers Mio et les %2 premières entrées d'un fichier de coordonn
 The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
         <translation>
 
-Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu'une image peut avoir. Le reste de l'image a été ouvert.</translation>
+Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir. Le reste de l&apos;image a été ouvert.</translation>
     </message>
     <message>
         <source>Damaged coordinate file</source>
@@ -987,7 +987,7 @@ Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu'un
     <message>
         <source>The coordinates could not be written to
 </source>
-        <translation>Les coordonnées n'ont pas pu être écrites dans
+        <translation>Les coordonnées n&apos;ont pas pu être écrites dans
 </translation>
     </message>
     <message>
@@ -1011,7 +1011,7 @@ Un fichier qui existait déjà reste tel quel.</translation>
     <message>
         <source>The new document for the word processor could not be made:
 </source>
-        <translation>Le nouveau document pour le traitement de texte n'a pas pu être créé :
+        <translation>Le nouveau document pour le traitement de texte n&apos;a pas pu être créé :
 </translation>
     </message>
     <message>
@@ -1020,19 +1020,19 @@ Un fichier qui existait déjà reste tel quel.</translation>
     </message>
     <message>
         <source>Do you wish to save the current coordinate picture before opening another?</source>
-        <translation>Voulez-vous enregistrer l'image actuelle avant d'en ouvrir une autre ?</translation>
+        <translation>Voulez-vous enregistrer l&apos;image actuelle avant d&apos;en ouvrir une autre ?</translation>
     </message>
     <message>
         <source>Do you wish to save the current coordinate picture before starting a new one?</source>
-        <translation>Voulez-vous enregistrer l'image actuelle avant d'en commencer une nouvelle ?</translation>
+        <translation>Voulez-vous enregistrer l&apos;image actuelle avant d&apos;en commencer une nouvelle ?</translation>
     </message>
     <message>
         <source>Do you wish to save the current coordinate picture before closing Dotwise?</source>
-        <translation>Voulez-vous enregistrer l'image actuelle avant de fermer Dotwise ?</translation>
+        <translation>Voulez-vous enregistrer l&apos;image actuelle avant de fermer Dotwise ?</translation>
     </message>
     <message>
         <source>There are no lines created to be saved!</source>
-        <translation>Aucune ligne n'a encore été créée : il n'y a rien à enregistrer !</translation>
+        <translation>Aucune ligne n&apos;a encore été créée : il n&apos;y a rien à enregistrer !</translation>
     </message>
     <message>
         <source>Nothing to save</source>
@@ -1061,7 +1061,7 @@ Un fichier qui existait déjà reste tel quel.</translation>
     <message>
         <source>The background picture kept beside this coordinate file could not be read:
 </source>
-        <translation>L'image d'arrière-plan gardée à côté de ce fichier de coordonnées n'a pas pu être lue :
+        <translation>L&apos;image d&apos;arrière-plan gardée à côté de ce fichier de coordonnées n&apos;a pas pu être lue :
 </translation>
     </message>
     <message>
@@ -1070,12 +1070,12 @@ Un fichier qui existait déjà reste tel quel.</translation>
 It is damaged or is no picture that Dotwise saved. The coordinates have been opened; the picture on the grid stays as it was.</source>
         <translation>
 
-Elle est endommagée ou n'a pas été enregistrée par Dotwise. Les coordonnées ont été ouvertes ; l'image sur la grille reste telle quelle.</translation>
+Elle est endommagée ou n&apos;a pas été enregistrée par Dotwise. Les coordonnées ont été ouvertes ; l&apos;image sur la grille reste telle quelle.</translation>
     </message>
     <message>
         <source>The coordinates have been saved, but the background picture of the file they replaced could not be taken away:
 </source>
-        <translation>Les coordonnées ont été enregistrées, mais l'image d'arrière-plan du fichier remplacé n'a pas pu être supprimée :
+        <translation>Les coordonnées ont été enregistrées, mais l&apos;image d&apos;arrière-plan du fichier remplacé n&apos;a pas pu être supprimée :
 </translation>
     </message>
     <message>
@@ -1084,15 +1084,15 @@ Elle est endommagée ou n'a pas été enregistrée par Dotwise. Les coordonnées
 It will come back when the coordinates are opened.</source>
         <translation>
 
-Elle reviendra à l'ouverture des coordonnées.</translation>
+Elle reviendra à l&apos;ouverture des coordonnées.</translation>
     </message>
     <message>
         <source>Save Picture as Image</source>
-        <translation>Enregistrer l'image</translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source> Save picture as:</source>
-        <translation> Enregistrer l'image sous :</translation>
+        <translation> Enregistrer l&apos;image sous :</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
@@ -1105,18 +1105,18 @@ Elle reviendra à l'ouverture des coordonnées.</translation>
     <message>
         <source>The picture could not be written to
 </source>
-        <translation>L'image n'a pas pu être écrite dans
+        <translation>L&apos;image n&apos;a pas pu être écrite dans
 </translation>
     </message>
     <message>
         <source>The picture has been written to
 </source>
-        <translation>L'image a été écrite dans
+        <translation>L&apos;image a été écrite dans
 </translation>
     </message>
     <message>
         <source>the picture could not be drawn</source>
-        <translation>l'image n'a pas pu être dessinée</translation>
+        <translation>l&apos;image n&apos;a pas pu être dessinée</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1126,14 +1126,14 @@ Elle reviendra à l'ouverture des coordonnées.</translation>
         <source>The pages could not be printed:
 
 </source>
-        <translation>Les pages n'ont pas pu être imprimées :
+        <translation>Les pages n&apos;ont pas pu être imprimées :
 
 </translation>
     </message>
     <message>
         <source>The background picture could not be saved beside the coordinates as
 </source>
-        <translation>L'image d'arrière-plan n'a pas pu être enregistrée à côté des coordonnées sous
+        <translation>L&apos;image d&apos;arrière-plan n&apos;a pas pu être enregistrée à côté des coordonnées sous
 </translation>
     </message>
     <message>
@@ -1142,7 +1142,7 @@ Elle reviendra à l'ouverture des coordonnées.</translation>
 The coordinates have not been saved either: the files that were already there are kept as they were.</source>
         <translation>
 
-Les coordonnées n'ont pas été enregistrées non plus : les fichiers qui existaient déjà restent tels quels.</translation>
+Les coordonnées n&apos;ont pas été enregistrées non plus : les fichiers qui existaient déjà restent tels quels.</translation>
     </message>
     <message>
         <source>Line %1</source>
@@ -1151,7 +1151,7 @@ Les coordonnées n'ont pas été enregistrées non plus : les fichiers qui exist
     <message>
         <source>This picture already holds 32767 lines, as many as a picture can hold.
 No new line can be started.</source>
-        <translation>Cette image contient déjà 32767 lignes, le maximum qu'une image peut contenir.
+        <translation>Cette image contient déjà 32767 lignes, le maximum qu&apos;une image peut contenir.
 Aucune nouvelle ligne ne peut être commencée.</translation>
     </message>
     <message>
@@ -1161,8 +1161,8 @@ Aucune nouvelle ligne ne peut être commencée.</translation>
     <message>
         <source>This picture already holds 32767 points, as many as a picture can hold.
 The point was not added.</source>
-        <translation>Cette image contient déjà 32767 points, le maximum qu'une image peut contenir.
-Le point n'a pas été ajouté.</translation>
+        <translation>Cette image contient déjà 32767 points, le maximum qu&apos;une image peut contenir.
+Le point n&apos;a pas été ajouté.</translation>
     </message>
     <message>
         <source>You are about to delete the whole of Line %1
@@ -1176,7 +1176,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source> Export worksheet to :</source>
-        <translation> Exporter la feuille d'exercice vers :</translation>
+        <translation> Exporter la feuille d&apos;exercice vers :</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
@@ -1185,17 +1185,17 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>The worksheet could not be written to
 </source>
-        <translation>La feuille d'exercice n'a pas pu être écrite dans
+        <translation>La feuille d&apos;exercice n&apos;a pas pu être écrite dans
 </translation>
     </message>
     <message>
         <source>Export a worksheet</source>
-        <translation>Exporter une feuille d'exercice</translation>
+        <translation>Exporter une feuille d&apos;exercice</translation>
     </message>
     <message>
         <source>The worksheet has been written to
 </source>
-        <translation>La feuille d'exercice a été écrite dans
+        <translation>La feuille d&apos;exercice a été écrite dans
 </translation>
     </message>
     <message>
@@ -1204,11 +1204,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Make Dots from Picture...</source>
-        <translation>Points à partir de l'image...</translation>
+        <translation>Points à partir de l&apos;image...</translation>
     </message>
     <message>
         <source>Make Dots from Picture</source>
-        <translation>Points à partir de l'image</translation>
+        <translation>Points à partir de l&apos;image</translation>
     </message>
     <message>
         <source>1 line</source>
@@ -1239,7 +1239,7 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Panneau de gauche</translation>
     </message>
     <message>
-        <source>The grid's range. Click the caption to fold the frame away.</source>
+        <source>The grid&apos;s range. Click the caption to fold the frame away.</source>
         <translation>L’étendue de la grille. Cliquez sur le titre pour replier le cadre.</translation>
     </message>
     <message>
@@ -1260,15 +1260,15 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Moves every point onto its snapped value and draws the picture again.</source>
-        <translation>Place chaque point sur sa valeur arrondie et redessine l'image.</translation>
+        <translation>Place chaque point sur sa valeur arrondie et redessine l&apos;image.</translation>
     </message>
     <message>
         <source>Lines</source>
         <translation>Lignes</translation>
     </message>
     <message>
-        <source>The picture's lines: pick one to list its points.</source>
-        <translation>Les lignes de l'image : choisissez-en une pour lister ses points.</translation>
+        <source>The picture&apos;s lines: pick one to list its points.</source>
+        <translation>Les lignes de l&apos;image : choisissez-en une pour lister ses points.</translation>
     </message>
     <message>
         <source>Points</source>
@@ -1284,11 +1284,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>The picture to trace: drag it to move it, click it once for handles to resize it.</source>
-        <translation>L'image à décalquer : faites-la glisser pour la déplacer, cliquez une fois pour des poignées de redimensionnement.</translation>
+        <translation>L&apos;image à décalquer : faites-la glisser pour la déplacer, cliquez une fois pour des poignées de redimensionnement.</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -1319,7 +1319,7 @@ Voulez-vous vraiment continuer ?</translation>
     <name>PicEdgeFrm</name>
     <message>
         <source>Picture Manipulator </source>
-        <translation>Éditeur d'image </translation>
+        <translation>Éditeur d&apos;image </translation>
     </message>
     <message>
         <source>Original Picture</source>
@@ -1347,7 +1347,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Invert Image</source>
-        <translation>Inverser l'image</translation>
+        <translation>Inverser l&apos;image</translation>
     </message>
     <message>
         <source>Tolerance Level:</source>
@@ -1367,7 +1367,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Background Picture</source>
-        <translation>Image d'arrière-plan</translation>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Lighter</source>
@@ -1391,43 +1391,43 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF picture.</source>
-        <translation>L'image n'a pas pu être lue. Le fichier est peut-être endommagé, ou ce n'est pas une image BMP, JPEG, GIF, PNG, WebP ou TIFF.</translation>
+        <translation>L&apos;image n&apos;a pas pu être lue. Le fichier est peut-être endommagé, ou ce n&apos;est pas une image BMP, JPEG, GIF, PNG, WebP ou TIFF.</translation>
     </message>
     <message>
         <source>The picture file could not be read again, so the picture stays as it is now.</source>
-        <translation>Le fichier image n'a pas pu être relu : l'image reste donc telle qu'elle est.</translation>
+        <translation>Le fichier image n&apos;a pas pu être relu : l&apos;image reste donc telle qu&apos;elle est.</translation>
     </message>
     <message>
         <source>Original picture view</source>
-        <translation>Vue de l'image originale</translation>
+        <translation>Vue de l&apos;image originale</translation>
     </message>
     <message>
         <source>The picture as it was loaded, lighter or darker.</source>
-        <translation>L'image telle qu'elle a été chargée, plus claire ou plus foncée.</translation>
+        <translation>L&apos;image telle qu&apos;elle a été chargée, plus claire ou plus foncée.</translation>
     </message>
     <message>
         <source>Move the original picture sideways</source>
-        <translation>Déplacer l'image originale de côté</translation>
+        <translation>Déplacer l&apos;image originale de côté</translation>
     </message>
     <message>
         <source>Move the original picture up or down</source>
-        <translation>Déplacer l'image originale vers le haut ou le bas</translation>
+        <translation>Déplacer l&apos;image originale vers le haut ou le bas</translation>
     </message>
     <message>
         <source>Background picture view</source>
-        <translation>Vue de l'image d'arrière-plan</translation>
+        <translation>Vue de l&apos;image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>The picture to trace, as Use this Background Picture puts it on the grid.</source>
-        <translation>L'image à décalquer, telle que « Utiliser cette image de fond » la pose sur la grille.</translation>
+        <translation>L&apos;image à décalquer, telle que « Utiliser cette image de fond » la pose sur la grille.</translation>
     </message>
     <message>
         <source>Move the background picture sideways</source>
-        <translation>Déplacer l'image d'arrière-plan de côté</translation>
+        <translation>Déplacer l&apos;image d&apos;arrière-plan de côté</translation>
     </message>
     <message>
         <source>Move the background picture up or down</source>
-        <translation>Déplacer l'image d'arrière-plan vers le haut ou le bas</translation>
+        <translation>Déplacer l&apos;image d&apos;arrière-plan vers le haut ou le bas</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -1469,7 +1469,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The picture as drawn</source>
-        <translation>L'image telle qu'elle est dessinée</translation>
+        <translation>L&apos;image telle qu&apos;elle est dessinée</translation>
     </message>
     <message>
         <source>The grid, its numbers and the lines as the window shows them, fitted to the page</source>
@@ -1477,10 +1477,10 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>The worksheet pages</source>
-        <translation>Les pages de la feuille d'exercice</translation>
+        <translation>Les pages de la feuille d&apos;exercice</translation>
     </message>
     <message>
-        <source>The pupils' pages with the points to plot, and the answer key</source>
+        <source>The pupils&apos; pages with the points to plot, and the answer key</source>
         <translation>Les pages des élèves avec les points à placer, et le corrigé</translation>
     </message>
     <message>
@@ -1492,15 +1492,15 @@ Voulez-vous vraiment continuer ?</translation>
     <name>PrintOut</name>
     <message>
         <source>there is no picture to print</source>
-        <translation>il n'y a pas d'image à imprimer</translation>
+        <translation>il n&apos;y a pas d&apos;image à imprimer</translation>
     </message>
     <message>
         <source>the printer could not be started</source>
-        <translation>l'imprimante n'a pas pu démarrer</translation>
+        <translation>l&apos;imprimante n&apos;a pas pu démarrer</translation>
     </message>
     <message>
         <source>the printer could not finish the page</source>
-        <translation>l'imprimante n'a pas pu terminer la page</translation>
+        <translation>l&apos;imprimante n&apos;a pas pu terminer la page</translation>
     </message>
 </context>
 <context>
@@ -1520,7 +1520,7 @@ Voulez-vous vraiment continuer ?</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <source>The recovery file's lock could not be made in %1</source>
+        <source>The recovery file&apos;s lock could not be made in %1</source>
         <translation>Le verrou du fichier de récupération n’a pas pu être créé dans %1</translation>
     </message>
 </context>
@@ -1536,11 +1536,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Redraw coordinates to the nearest whole number</source>
-        <translation>Arrondir les points à l'entier le plus proche</translation>
+        <translation>Arrondir les points à l&apos;entier le plus proche</translation>
     </message>
     <message>
         <source>When the coordinates are plotted they are placed at the exact position that the user clicks on. When the lines are redrawn however each point is repositioned to the nearest value dependant on the Point Telerance Level. The default is to position to the nearest whole number. Please select below what point tolerance you would like to use.</source>
-        <translation>Lors du tracé, chaque point est placé exactement là où vous cliquez. Lorsque les lignes sont redessinées, chaque point est en revanche replacé sur la valeur la plus proche selon la précision choisie. Par défaut, c'est l'entier le plus proche. Choisissez ci-dessous la précision souhaitée.</translation>
+        <translation>Lors du tracé, chaque point est placé exactement là où vous cliquez. Lorsque les lignes sont redessinées, chaque point est en revanche replacé sur la valeur la plus proche selon la précision choisie. Par défaut, c&apos;est l&apos;entier le plus proche. Choisissez ci-dessous la précision souhaitée.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1607,7 +1607,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Join the dots in number order: 1, 2, 3 …</source>
-        <translation>Relie les points dans l'ordre des numéros : 1, 2, 3 …</translation>
+        <translation>Relie les points dans l&apos;ordre des numéros : 1, 2, 3 …</translation>
     </message>
     <message>
         <source>a new line starts here: lift your pencil and start again</source>
@@ -1643,27 +1643,27 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>the picture has no lines</source>
-        <translation>l'image n'a pas de lignes</translation>
+        <translation>l&apos;image n&apos;a pas de lignes</translation>
     </message>
     <message>
         <source>no page is chosen</source>
-        <translation>aucune page n'est choisie</translation>
+        <translation>aucune page n&apos;est choisie</translation>
     </message>
     <message>
         <source>there are no pages</source>
-        <translation>il n'y a pas de pages</translation>
+        <translation>il n&apos;y a pas de pages</translation>
     </message>
     <message>
         <source>the pages could not be started</source>
-        <translation>les pages n'ont pas pu être commencées</translation>
+        <translation>les pages n&apos;ont pas pu être commencées</translation>
     </message>
     <message>
         <source>a page could not be added</source>
-        <translation>une page n'a pas pu être ajoutée</translation>
+        <translation>une page n&apos;a pas pu être ajoutée</translation>
     </message>
     <message>
         <source>the pages could not be finished</source>
-        <translation>les pages n'ont pas pu être terminées</translation>
+        <translation>les pages n&apos;ont pas pu être terminées</translation>
     </message>
     <message>
         <source>no output</source>
@@ -1678,11 +1678,11 @@ Voulez-vous vraiment continuer ?</translation>
     <name>WorksheetFrm</name>
     <message>
         <source>PDF Worksheet</source>
-        <translation>Feuille d'exercice PDF</translation>
+        <translation>Feuille d&apos;exercice PDF</translation>
     </message>
     <message>
-        <source>The heading of the pupils' pages. The picture's own name is printed on the answer keys only.</source>
-        <translation>Le titre des pages des élèves. Le nom de l'image n'est imprimé que sur les corrigés.</translation>
+        <source>The heading of the pupils&apos; pages. The picture&apos;s own name is printed on the answer keys only.</source>
+        <translation>Le titre des pages des élèves. Le nom de l&apos;image n&apos;est imprimé que sur les corrigés.</translation>
     </message>
     <message>
         <source>From the locale (%1)</source>
@@ -1698,11 +1698,11 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Fit to the picture</source>
-        <translation>Ajustée à l'image</translation>
+        <translation>Ajustée à l&apos;image</translation>
     </message>
     <message>
         <source>The whole axis range</source>
-        <translation>Toute l'étendue des axes</translation>
+        <translation>Toute l&apos;étendue des axes</translation>
     </message>
     <message>
         <source>As drawn</source>
@@ -1718,7 +1718,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation>Feuille d'exercice</translation>
+        <translation>Feuille d&apos;exercice</translation>
     </message>
     <message>
         <source>Answer key</source>
