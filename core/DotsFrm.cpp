@@ -3,6 +3,7 @@
 #include "core/DrawingMod.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "store/REGbas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,11 +86,12 @@ void DotsFrm::BuildControls() {
     optSourceMarked = Named(new QRadioButton(tr("The marked pixels (Line Draw, Edge Draw)"), source),
                             "optSourceMarked");
     optSourceEdges = Named(new QRadioButton(tr("The edges of a photo (Exact Copy)"), source), "optSourceEdges");
-    optSourceMarked->setChecked(true);
+    const DotsChoices& first = m_in.choices;
+    (first.source == mdlTrace::Source::Edges ? optSourceEdges : optSourceMarked)->setChecked(true);
     lblThreshold = Label(source, "lblThreshold");
-    sldThreshold = Slider(source, "sldThreshold", 1, 255, 40);
+    sldThreshold = Slider(source, "sldThreshold", 1, 255, first.threshold);
     chkAutoThreshold = Named(new QCheckBox(tr("Automatic"), source), "chkAutoThreshold");
-    chkAutoThreshold->setChecked(true);
+    chkAutoThreshold->setChecked(first.autoThreshold);
     auto* sourceLayout = new QVBoxLayout(source);
     sourceLayout->addWidget(optSourceMarked);
     sourceLayout->addWidget(optSourceEdges);
@@ -106,20 +108,20 @@ void DotsFrm::BuildControls() {
     auto* shape = Named(new QGroupBox(tr("Make"), this), "fraShape");
     optTraceOutline = Named(new QRadioButton(tr("The outlines of the shapes"), shape), "optTraceOutline");
     optTraceCentre = Named(new QRadioButton(tr("The centre lines of thin strokes"), shape), "optTraceCentre");
-    optTraceOutline->setChecked(true);
+    (first.shape == mdlTrace::Shape::Centre ? optTraceCentre : optTraceOutline)->setChecked(true);
     auto* shapeLayout = new QVBoxLayout(shape);
     shapeLayout->addWidget(optTraceOutline);
     shapeLayout->addWidget(optTraceCentre);
 
     lblPoints = Label(this, "lblPoints");
-    sldPoints = Slider(this, "sldPoints", mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints, mdlTrace::DefaultDraftPoints);
+    sldPoints = Slider(this, "sldPoints", mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints, first.points);
     sldPoints->setPageStep(50);
     lblSmallest = Label(this, "lblSmallest");
-    sldSmallest = Slider(this, "sldSmallest", 0, 50, 4);
+    sldSmallest = Slider(this, "sldSmallest", 0, 50, first.smallest);
     lblShortest = Label(this, "lblShortest");
-    sldShortest = Slider(this, "sldShortest", 0, 50, 2);
+    sldShortest = Slider(this, "sldShortest", 0, 50, first.shortest);
     chkSmooth = Named(new QCheckBox(tr("Smooth the lines before simplifying"), this), "chkSmooth");
-    chkSmooth->setChecked(true);
+    chkSmooth->setChecked(first.smooth);
     lblDraft = Label(this, "lblDraft");
     lblDraft->setWordWrap(true);
     QFont bold = lblDraft->font();
@@ -224,6 +226,83 @@ mdlTrace::TraceOptions DotsFrm::Options(double unit) const {
     o.smooth = chkSmooth->isChecked();
     o.unit = unit;
     return o;
+}
+
+DotsChoices DotsFrm::Chosen() const {
+    DotsChoices c;
+    c.source = optSourceEdges->isChecked() ? mdlTrace::Source::Edges : mdlTrace::Source::Marked;
+    c.autoThreshold = chkAutoThreshold->isChecked();
+    c.threshold = sldThreshold->value();
+    c.shape = optTraceCentre->isChecked() ? mdlTrace::Shape::Centre : mdlTrace::Shape::Outline;
+    c.points = sldPoints->value();
+    c.smallest = sldSmallest->value();
+    c.shortest = sldShortest->value();
+    c.smooth = chkSmooth->isChecked();
+    return c;
+}
+
+namespace {
+
+const QString ChoicesSection = QStringLiteral("MakeDots");
+
+// The settings file's words for the choices, as written.
+struct ChoiceTexts {
+    const char* key;
+    QString value;
+};
+std::vector<ChoiceTexts> TextsOf(const DotsChoices& c) {
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {
+        {"Source", c.source == mdlTrace::Source::Edges ? QStringLiteral("edges") : QStringLiteral("marked")},
+        {"AutoThreshold", flag(c.autoThreshold)},
+        {"Threshold", QString::number(c.threshold)},
+        {"Trace", c.shape == mdlTrace::Shape::Centre ? QStringLiteral("centre") : QStringLiteral("outline")},
+        {"Points", QString::number(c.points)},
+        {"Smallest", QString::number(c.smallest)},
+        {"Shortest", QString::number(c.shortest)},
+        {"Smooth", flag(c.smooth)},
+    };
+}
+
+}  // namespace
+
+DotsChoices DotsFrm::ReadChoices(const QString& iniPath) {
+    DotsChoices c;
+    if (iniPath.isEmpty()) return c;
+    auto read = [&](const char* key) {
+        return REGbas::ReadIniValue(ChoicesSection, QString::fromLatin1(key), QString(), 64, iniPath).trimmed();
+    };
+    auto word = [&](const char* key, const char* a, const char* b, auto valueA, auto valueB, auto& into) {
+        const QString w = read(key);
+        if (w == QLatin1String(a)) into = valueA;
+        else if (w == QLatin1String(b)) into = valueB;
+    };
+    auto number = [&](const char* key, int min, int max, int& into) {
+        bool ok = false;
+        const int n = read(key).toInt(&ok);
+        if (ok) into = std::clamp(n, min, max);
+    };
+    word("Source", "marked", "edges", mdlTrace::Source::Marked, mdlTrace::Source::Edges, c.source);
+    word("AutoThreshold", "1", "0", true, false, c.autoThreshold);
+    number("Threshold", 1, 255, c.threshold);
+    word("Trace", "outline", "centre", mdlTrace::Shape::Outline, mdlTrace::Shape::Centre, c.shape);
+    number("Points", mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints, c.points);
+    number("Smallest", 0, 50, c.smallest);
+    number("Shortest", 0, 50, c.shortest);
+    word("Smooth", "1", "0", true, false, c.smooth);
+    return c;
+}
+
+bool DotsFrm::WriteChoices(const QString& iniPath, const DotsChoices& choices) {
+    if (iniPath.isEmpty()) return false;
+    // Only what changed is written: each write replaces the whole file.
+    bool ok = true;
+    for (const ChoiceTexts& t : TextsOf(choices)) {
+        const QString key = QString::fromLatin1(t.key);
+        if (REGbas::ReadIniValue(ChoicesSection, key, QStringLiteral("\x01"), 64, iniPath) == t.value) continue;
+        ok = REGbas::WriteIniValue(ChoicesSection, key, t.value, iniPath) == QLatin1String("1") && ok;
+    }
+    return ok;
 }
 
 mdlTrace::GridPlacement DotsFrm::Placement(QSizeF traced) const {

@@ -23,6 +23,20 @@ class QRadioButton;
 class QSlider;
 class Surface;
 
+// The choices of the window's controls, kept from one use to the next
+// (section [MakeDots] of the settings file).
+struct DotsChoices {
+    mdlTrace::Source source = mdlTrace::Source::Marked;
+    bool autoThreshold = true;
+    int threshold = 40;  // 1..255, used when not automatic
+    mdlTrace::Shape shape = mdlTrace::Shape::Outline;
+    int points = mdlTrace::DefaultDraftPoints;  // MinDraftPoints..MaxDraftPoints
+    int smallest = 4;                           // 0..50 grid pixels
+    int shortest = 2;                           // 0..50 grid pixels
+    bool smooth = true;
+    bool operator==(const DotsChoices&) const = default;
+};
+
 // What the window works from.
 struct DotsInput {
     QImage picture;           // the prepared picture at full size, as the manipulator handed it over
@@ -32,6 +46,7 @@ struct DotsInput {
     int16_t tolerance = 2;    // the point tolerance
     int pointsInPicture = 0;  // points the picture holds already
     int linesInPicture = 0;   // lines the picture holds already
+    DotsChoices choices;      // what the controls show first
 };
 
 class DotsFrm : public QDialog {
@@ -48,6 +63,14 @@ public:
 
     // The choices of the controls, for an image of `unit` pixels to a grid pixel.
     mdlTrace::TraceOptions Options(double unit) const;
+    // The controls' choices as they stand, to keep for the next use.
+    DotsChoices Chosen() const;
+    // The choices kept in the settings file at iniPath; the defaults for
+    // what is missing or damaged there (and for an empty path), numbers
+    // held to the controls' ranges.
+    static DotsChoices ReadChoices(const QString& iniPath);
+    // Writes what differs from the file; false when a write failed.
+    static bool WriteChoices(const QString& iniPath, const DotsChoices& choices);
     // The draft the preview shows, traced on the reduced copy.
     const mdlTrace::GridLines& Draft() const { return m_draft; }
 

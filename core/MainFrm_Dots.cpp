@@ -30,10 +30,13 @@ void MainFrm::mnuMakeDots_Click() {
     in.tolerance = m_settings.PointTolerance;
     in.pointsInPicture = m_document->TotalPoints();
     in.linesInPicture = m_document->LineCount();
+    // The window opens with the choices that made the last lines.
+    in.choices = DotsFrm::ReadChoices(m_settings.SettingsPath);
     std::vector<Line> lines;
     {
         DotsFrm form(std::move(in), this);
         if (!form.MakeDots(lines) || lines.empty()) return;
+        if (!m_settings.SettingsPath.isEmpty()) DotsFrm::WriteChoices(m_settings.SettingsPath, form.Chosen());
     }
 
     // The lines are the picture's as if plotted: plotting ends, and a picture

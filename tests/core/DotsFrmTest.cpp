@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -19,6 +21,14 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+
+// Choices in failure messages as their words.
+void PrintTo(const DotsChoices& c, std::ostream* os) {
+    *os << (c.source == mdlTrace::Source::Edges ? "edges" : "marked") << " threshold "
+        << (c.autoThreshold ? "auto" : "") << c.threshold << (c.shape == mdlTrace::Shape::Centre ? " centre" : " outline")
+        << " points " << c.points << " smallest " << c.smallest << " shortest " << c.shortest
+        << (c.smooth ? " smooth" : " unsmoothed");
+}
 
 namespace {
 
@@ -322,4 +332,61 @@ TEST(DotsFrm, APhotoOfTwelveMegapixelsGivesABoundedDraft) {
             EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::NoOutlinesText());
         }
     }
+}
+
+TEST(DotsFrm, TheChoicesAreKeptInTheSettingsFileAndShownWhenItOpens) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Dotwise.ini"));
+    // No file, or no path: the window's defaults.
+    EXPECT_EQ(DotsFrm::ReadChoices(ini), DotsChoices());
+    EXPECT_EQ(DotsFrm::ReadChoices(QString()), DotsChoices());
+
+    DotsChoices mine;
+    mine.source = mdlTrace::Source::Edges;
+    mine.autoThreshold = false;
+    mine.threshold = 17;
+    mine.shape = mdlTrace::Shape::Centre;
+    mine.points = 420;
+    mine.smallest = 9;
+    mine.shortest = 0;
+    mine.smooth = false;
+    ASSERT_TRUE(DotsFrm::WriteChoices(ini, mine));
+    EXPECT_EQ(DotsFrm::ReadChoices(ini), mine);
+
+    // The window shows them, and hands them back as they stand.
+    DotsInput in = Input(House());
+    in.choices = mine;
+    DotsFrm frm(in);
+    EXPECT_TRUE(frm.optSourceEdges->isChecked());
+    EXPECT_FALSE(frm.chkAutoThreshold->isChecked());
+    EXPECT_TRUE(frm.sldThreshold->isEnabled());
+    EXPECT_EQ(frm.sldThreshold->value(), 17);
+    EXPECT_TRUE(frm.optTraceCentre->isChecked());
+    EXPECT_EQ(frm.sldPoints->value(), 420);
+    EXPECT_EQ(frm.lblPoints->text(), QStringLiteral("Number of points: 420"));
+    EXPECT_EQ(frm.sldSmallest->value(), 9);
+    EXPECT_EQ(frm.sldShortest->value(), 0);
+    EXPECT_FALSE(frm.chkSmooth->isChecked());
+    EXPECT_EQ(frm.Chosen(), mine);
+    EXPECT_GT(frm.Draft().points, 150);  // the draft is made with them
+    frm.sldPoints->setValue(75);
+    DotsChoices changed = mine;
+    changed.points = 75;
+    EXPECT_EQ(frm.Chosen(), changed);
+
+    // Damaged or missing entries fall back to the defaults, numbers to the ranges.
+    const QString damaged = dir.filePath(QStringLiteral("Damaged.ini"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[MakeDots]\r\nSource=photo\r\nThreshold=abc\r\nTrace=centre\r\nPoints=99999\r\n"
+                "Smallest=-3\r\nShortest=51\r\nSmooth=yes\r\n");
+    }
+    DotsChoices expected;
+    expected.shape = mdlTrace::Shape::Centre;
+    expected.points = mdlTrace::MaxDraftPoints;
+    expected.smallest = 0;
+    expected.shortest = 50;
+    EXPECT_EQ(DotsFrm::ReadChoices(damaged), expected);
 }

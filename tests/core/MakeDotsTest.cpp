@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -366,4 +367,37 @@ TEST_F(MakeDotsTest, TheNewLinesKeepToThePicturesLimitOfPoints) {
     EXPECT_TRUE(prompt.Messages()[0].text.startsWith(
         QStringLiteral("A picture can hold 32767 points, and this one has room for 40 more.")))
         << prompt.Messages()[0].text.toStdString();
+}
+
+// The window opens with the choices that made the last lines, kept in the
+// settings file; a window cancelled keeps none of its changes.
+TEST_F(MakeDotsTest, TheWindowOpensWithTheChoicesThatMadeTheLastLines) {
+    settings.SettingsPath = dir.filePath(QStringLiteral("Dotwise.ini"));
+    MakeWindow();
+    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    MakeDots([](DotsFrm& f) {
+        EXPECT_EQ(f.Chosen(), DotsChoices());
+        f.optTraceCentre->setChecked(true);
+        f.sldPoints->setValue(300);
+        CreateLines(f);
+    });
+    ASSERT_GT(w->Document().LineCount(), 0);
+    MakeDots([](DotsFrm& f) {
+        EXPECT_TRUE(f.optTraceCentre->isChecked());
+        EXPECT_EQ(f.sldPoints->value(), 300);
+        f.sldPoints->setValue(50);
+        QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+    });
+    MakeDots([](DotsFrm& f) {
+        EXPECT_EQ(f.sldPoints->value(), 300);
+        QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(prompt.Windows().size(), 3);
+    // A new window of the program, on the same settings file, has them too.
+    MakeWindow();
+    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    MakeDots([](DotsFrm& f) {
+        EXPECT_TRUE(f.optTraceCentre->isChecked());
+        EXPECT_EQ(f.sldPoints->value(), 300);
+    });
 }
