@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
@@ -488,12 +489,13 @@ void CheckOutputs(Plan& plan) {
     }
 }
 
-void RunJob(const Request& request, Job& job) {
+void RunJob(const Request& request, Job& job, MemoryGate& gate) {
     if (!job.error.isEmpty()) return;
     QByteArray bytes;
     QString error;
     {
         const NamedFile input(job.input);
+        const MemoryGate::Pass pass(gate, PeakBytes(request, input));
         if (!MakeFile(request, input, bytes, error)) {
             job.error = error;
             return;
@@ -537,8 +539,15 @@ int RunPlan(Plan& plan, const Console& console) {
     CheckOutputs(plan);
     Report report(console, int(plan.jobs.size()));
     const Request& request = plan.request;
-    QtConcurrent::blockingMap(plan.jobs, [&](Job& job) {
-        RunJob(request, job);
+    // The jobs have a pool of their own, as many threads as the shared one:
+    // a job that waits at the memory gate keeps its thread from the jobs
+    // only, and the picture export's compression spreads over the shared
+    // pool's threads.
+    QThreadPool pool;
+    pool.setMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount());
+    MemoryGate gate(MemoryGate::MachineBudget());
+    QtConcurrent::blockingMap(&pool, plan.jobs, [&](Job& job) {
+        RunJob(request, job, gate);
         if (!job.written) report.Failed(job);
         report.Finished();
     });

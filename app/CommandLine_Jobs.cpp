@@ -15,6 +15,9 @@
 #include "store/IniFile.h"
 
 #include <QFileInfo>
+#include <QImageReader>
+
+#include <unistd.h>
 
 namespace CommandLine {
 
@@ -157,6 +160,53 @@ bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes,
 }
 
 }  // namespace
+
+qint64 PeakBytes(const Request& request, const NamedFile& input) {
+    if (request.command == Command::Image && !request.svg) {
+        const QSize inside = request.gridSize - QSize(2 * GridBorder, 2 * GridBorder);
+        const QSize png = ImageExport::PngSize(inside, request.image.scale);
+        // The picture drawn, and a quarter more for the bands being compressed;
+        // the background picture kept beside the document besides.
+        qint64 bytes = qint64(png.width()) * png.height() * 5;
+        if (request.image.picture && !input.ByDescriptor()) {
+            const QSize side = QImageReader(SidePicture::PathFor(input.readPath)).size();
+            if (!side.isEmpty()) bytes += qint64(side.width()) * side.height() * 4;
+        }
+        return bytes;
+    }
+    if (request.command == Command::Dots && input.readable) {
+        const QSize size = QImageReader(input.readPath).size();
+        if (size.isEmpty()) return 0;
+        // The picture, its drawing and the tracer's copy, each at 4 bytes a
+        // pixel; a header that claims more than the decoder takes is refused
+        // before its pixels are made.
+        return std::min<qint64>(qint64(size.width()) * size.height() * 4, qint64(PictureFile::AllocationLimitMB) * 1024 * 1024) * 3;
+    }
+    return 0;
+}
+
+void MemoryGate::Enter(qint64 bytes) {
+    bytes = Clamped(bytes);
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_changed.wait(hold, [&] { return m_jobs == 0 || m_inside + bytes <= m_budget; });
+    m_inside += bytes;
+    ++m_jobs;
+}
+
+void MemoryGate::Leave(qint64 bytes) {
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_inside -= Clamped(bytes);
+        --m_jobs;
+    }
+    m_changed.notify_all();
+}
+
+qint64 MemoryGate::MachineBudget() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    const qint64 machine = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+    return std::max<qint64>(machine / 4, 512LL * 1024 * 1024);
+}
 
 bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
     switch (request.command) {

@@ -4,6 +4,7 @@
 // Dots from Picture on the picture Load Picture handed over), and batches
 // with damaged and missing files, existing outputs, bad usage and progress.
 #include "app/CommandLine.h"
+#include "app/CommandLine_Jobs.h"
 
 #include "core/DotsFrm.h"
 #include "core/MainFrm.h"
@@ -38,7 +39,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -735,6 +738,48 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     const Ran version = Cli({QStringLiteral("--version")});
     EXPECT_EQ(version.status, CommandLine::Done);
     EXPECT_EQ(version.out, "Dotwise " DOTWISE_VERSION "\n");
+}
+
+// The gate holds the memory the jobs inside say they take to its budget,
+// and lets one job in however much it takes.
+TEST(CommandLineMemoryGate, JobsInsideTakeNoMoreThanTheBudgetAndOneAlwaysGetsIn) {
+    const struct {
+        qint64 budget, bytes;
+        int most;  // jobs inside at once, at most
+    } cases[] = {{100, 60, 1}, {100, 30, 3}, {100, 500, 1}, {100, 0, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        CommandLine::MemoryGate gate(c.budget);
+        std::atomic<int> inside{0}, most{0}, done{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 8; ++t)
+            threads.emplace_back([&] {
+                for (int i = 0; i < 200; ++i) {
+                    const CommandLine::MemoryGate::Pass pass(gate, c.bytes);
+                    const int now = ++inside;
+                    for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+                    }
+                    --inside;
+                    ++done;
+                }
+            });
+        for (std::thread& t : threads) t.join();
+        EXPECT_EQ(done.load(), 8 * 200);
+        EXPECT_LE(most.load(), c.most);
+        EXPECT_GE(most.load(), 1);
+    }
+    // A job larger than the budget waits for the others to leave, then gets in.
+    CommandLine::MemoryGate gate(100);
+    gate.Enter(40);
+    std::atomic<bool> in{false};
+    std::thread big([&] {
+        const CommandLine::MemoryGate::Pass pass(gate, 1000);
+        in = true;
+    });
+    EXPECT_FALSE(in.load());
+    gate.Leave(40);
+    big.join();
+    EXPECT_TRUE(in.load());
 }
 
 TEST(CommandLineWanted, OptionsAskForTheCommandLineAndAFileOrTheToolkitsOptionsForTheWindow) {
