@@ -2,9 +2,9 @@
 // scripted prompt shows it: the preview follows the controls, Create Lines
 // hands back the lines of the full picture, Cancel hands back nothing.
 #include "core/DotsFrm.h"
-#include "picture/mdlFilter.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "support/Pictures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,23 +31,6 @@ void PrintTo(const DotsChoices& c, std::ostream* os) {
 }
 
 namespace {
-
-const QColor MarkGrey = QColor::fromRgb(mdlFilter::MarkColour);
-
-// A house as Line Draw leaves it, with a few specks, 400 x 300.
-QImage House() {
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(MarkGrey, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(QRectF(110, 130, 180, 140));
-    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
-    p.drawRect(QRectF(180, 200, 40, 70));
-    p.setPen(Qt::NoPen);
-    p.setBrush(MarkGrey);
-    for (int i = 0; i < 12; ++i) p.drawRect(20 + 30 * i, 285, 3, 3);
-    return img;
-}
 
 // The picture at 1 : 1 at (70, 70) on a 540 x 440 grid surface, axis -50..50.
 DotsInput Input(const QImage& picture, int16_t tolerance = 2) {
@@ -77,7 +60,7 @@ int Points(const std::vector<Line>& lines) {
 
 TEST(DotsFrm, OpensModallyWithItsControlsAtTheirDefaults) {
     ScriptedPrompt prompt;
-    DotsFrm frm(Input(House()));
+    DotsFrm frm(Input(LineDrawnHouse(true)));
     std::vector<Line> lines;
     bool modal = false;
     WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
@@ -117,7 +100,7 @@ TEST(DotsFrm, OpensModallyWithItsControlsAtTheirDefaults) {
 
 TEST(DotsFrm, CreateLinesHandsBackTheLinesOfTheFullPictureAndWritesIntoNothing) {
     ScriptedPrompt prompt;
-    const QImage house = House();
+    const QImage house = LineDrawnHouse(true);
     DotsFrm frm(Input(house));
     std::vector<Line> lines;
     std::size_t drafted = 0;
@@ -144,14 +127,14 @@ TEST(DotsFrm, CreateLinesHandsBackTheLinesOfTheFullPictureAndWritesIntoNothing) 
     }
     // The house's outline first: it starts at the top of the roof, 40 pixels into the picture.
     EXPECT_NEAR(lines[0].PixelY[1], 70 + 40, 3);
-    EXPECT_EQ(house, House());
+    EXPECT_EQ(house, LineDrawnHouse(true));
 }
 
 TEST(DotsFrm, CancelAndTheCloseBoxHandBackNothing) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
         ScriptedPrompt prompt;
-        DotsFrm frm(Input(House()));
+        DotsFrm frm(Input(LineDrawnHouse(true)));
         std::vector<Line> lines(1);
         lines[0].AddPoint(1, 2, 3, 4);
         const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
@@ -197,7 +180,7 @@ TEST(DotsFrm, AnEmptyPictureSaysNoOutlinesWereFound) {
 TEST(DotsFrm, ThePreviewFollowsEveryChangeAtOnce) {
     ScriptedPrompt prompt;
     // To one decimal place, so that the specks keep more than one value.
-    DotsFrm frm(Input(House(), 0));
+    DotsFrm frm(Input(LineDrawnHouse(true), 0));
     std::vector<Line> lines;
     WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
         struct Step {
@@ -275,7 +258,7 @@ TEST(DotsFrm, ThePicturesLimitCutsTheNewLinesShortWithAMessage) {
     for (const Case c : {Case{30, true}, Case{0, false}}) {
         SCOPED_TRACE(c.room);
         ScriptedPrompt prompt;
-        DotsInput in = Input(House());
+        DotsInput in = Input(LineDrawnHouse(true));
         in.pointsInPicture = MaxPoints - c.room;
         in.linesInPicture = 12;
         DotsFrm frm(in);
@@ -355,7 +338,7 @@ TEST(DotsFrm, TheChoicesAreKeptInTheSettingsFileAndShownWhenItOpens) {
     EXPECT_EQ(DotsFrm::ReadChoices(ini), mine);
 
     // The window shows them, and hands them back as they stand.
-    DotsInput in = Input(House());
+    DotsInput in = Input(LineDrawnHouse(true));
     in.choices = mine;
     DotsFrm frm(in);
     EXPECT_TRUE(frm.optSourceEdges->isChecked());

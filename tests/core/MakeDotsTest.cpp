@@ -8,10 +8,10 @@
 #include "model/CoordinateMapping.h"
 #include "model/PictureHistory.h"
 #include "picture/HandOver.h"
-#include "picture/mdlFilter.h"
 #include "platform/Surface.h"
 #include "support/MainFrmProbe.h"
 #include "support/MainWindowTest.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +26,6 @@
 #include <functional>
 
 namespace {
-
-const QColor MarkGrey = QColor::fromRgb(mdlFilter::MarkColour);
-
-// A house as Line Draw leaves it, 400 x 300: its outline, the wall, the door.
-QImage House() {
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(MarkGrey, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(QRectF(110, 130, 180, 140));
-    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
-    p.drawRect(QRectF(180, 200, 40, 70));
-    return img;
-}
 
 QImage White(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -97,7 +83,7 @@ TEST_F(MakeDotsTest, TheMenuItemIsEnabledExactlyWhileAPictureIsLoaded) {
     w->mnuMakeDots_Click();
     EXPECT_TRUE(prompt.Windows().isEmpty());
 
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     struct Step {
         const char* name;
         std::function<void()> act;
@@ -124,7 +110,7 @@ TEST_F(MakeDotsTest, CreateLinesAddsTheLinesAfterThePicturesOwnAsOneUndoStep) {
     PlotLine({QPoint(30, 30), QPoint(60, 30), QPoint(60, 60)});
     const LineList before = w->Document().Lines();
     const int stepsBefore = w->History().Count();
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     QTest::mouseClick(ui.Command3, Qt::LeftButton);  // locked under the grid
     w->Document().MarkSaved();
     w->Document().SetChanged(false);
@@ -196,7 +182,7 @@ TEST_F(MakeDotsTest, CreateLinesAddsTheLinesAfterThePicturesOwnAsOneUndoStep) {
 
 TEST_F(MakeDotsTest, CancelLeavesThePictureAsItWas) {
     PlotLine({QPoint(30, 30), QPoint(60, 30)});
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));  // unlocked, on top of the grid
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));  // unlocked, on top of the grid
     w->Document().MarkSaved();
     w->Document().SetChanged(false);
     const LineList before = w->Document().Lines();
@@ -245,7 +231,7 @@ TEST_F(MakeDotsTest, AnEmptyPictureGivesTheMessageAndChangesNothing) {
 // the next Start Plotting.
 TEST_F(MakeDotsTest, CreateLinesWhilePlottingEndsPlottingAndLocksThePicture) {
     PlotLine({QPoint(30, 30), QPoint(60, 30)});
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     QTest::mouseClick(ui.Command4, Qt::LeftButton);  // Start Plotting locks the picture and opens line 2
     ASSERT_TRUE(w->Document().Plotting());
     ASSERT_EQ(w->Document().LineCount(), 2);
@@ -339,7 +325,7 @@ TEST_F(MakeDotsTest, EveryValueIsSnappedToTheWindowsTolerance) {
         SCOPED_TRACE(c.tolerance);
         MakeWindow();
         w->Settings().PointTolerance = c.tolerance;
-        PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+        PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
         MakeDots(CreateLines);
         ASSERT_GE(w->Document().LineCount(), 3);
         int offStep = 0, points = 0;
@@ -360,7 +346,7 @@ TEST_F(MakeDotsTest, TheNewLinesKeepToThePicturesLimitOfPoints) {
     full.emplace_back();
     for (int i = 0; i < MaxPoints - 40; ++i) full.back().AddPoint(30, 30, -48, 47);
     w->Document().ReplaceLines(full);
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     MakeDots(CreateLines);
     EXPECT_EQ(w->Document().TotalPoints(), MaxPoints);
     ASSERT_EQ(prompt.Messages().size(), 1);
@@ -374,7 +360,7 @@ TEST_F(MakeDotsTest, TheNewLinesKeepToThePicturesLimitOfPoints) {
 TEST_F(MakeDotsTest, TheWindowOpensWithTheChoicesThatMadeTheLastLines) {
     settings.SettingsPath = dir.filePath(QStringLiteral("Dotwise.ini"));
     MakeWindow();
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     MakeDots([](DotsFrm& f) {
         EXPECT_EQ(f.Chosen(), DotsChoices());
         f.optTraceCentre->setChecked(true);
@@ -395,7 +381,7 @@ TEST_F(MakeDotsTest, TheWindowOpensWithTheChoicesThatMadeTheLastLines) {
     EXPECT_EQ(prompt.Windows().size(), 3);
     // A new window of the program, on the same settings file, has them too.
     MakeWindow();
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     MakeDots([](DotsFrm& f) {
         EXPECT_TRUE(f.optTraceCentre->isChecked());
         EXPECT_EQ(f.sldPoints->value(), 300);

@@ -1,5 +1,8 @@
 #include "support/Pictures.h"
 
+#include "picture/mdlFilter.h"
+
+#include <QPainter>
 #include <cmath>
 
 Line MakeLine(std::initializer_list<std::pair<float, float>> points) {
@@ -27,4 +30,21 @@ LineList TracedFlower() {
         lines.push_back(eye);
     }
     return lines;
+}
+
+QImage LineDrawnHouse(bool specks) {
+    QImage img(400, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QColor mark = QColor::fromRgb(mdlFilter::MarkColour);
+    p.setPen(QPen(mark, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(110, 130, 180, 140));
+    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
+    p.drawRect(QRectF(180, 200, 40, 70));
+    if (specks) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        for (int i = 0; i < 12; ++i) p.drawRect(20 + 30 * i, 285, 3, 3);
+    }
+    return img;
 }

@@ -3,6 +3,8 @@
 
 #include "model/PictureModel.h"
 
+#include <QImage>
+
 #include <initializer_list>
 #include <utility>
 
@@ -13,3 +15,8 @@ Line MakeLine(std::initializer_list<std::pair<float, float>> points);
 // points (closed, so its last point is its first) and two eyes of 50, points
 // one or two units apart on half units: 300 dots.
 LineList TracedFlower();
+
+// A house as Line Draw leaves it, 400 x 300: its roof and walls, the wall
+// between them and the door, in strokes 4 pixels wide of the mark grey on
+// white; with `specks`, twelve specks of 3 x 3 pixels along its foot.
+QImage LineDrawnHouse(bool specks = false);

@@ -2,33 +2,20 @@
 // server: the points slider dragged by its handle, the preview on the screen
 // following each step of the drag, and Create Lines clicked.
 #include "core/DotsFrm.h"
-#include "picture/mdlFilter.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "support/RealX.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 namespace {
-
-// A house as Line Draw leaves it.
-QImage House() {
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(QColor::fromRgb(mdlFilter::MarkColour), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(QRectF(110, 130, 180, 140));
-    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
-    p.drawRect(QRectF(180, 200, 40, 70));
-    return img;
-}
 
 QPoint HandleCentre(const QSlider* s) {
     QStyleOptionSlider option;
@@ -46,7 +33,7 @@ QPoint HandleCentre(const QSlider* s) {
 TEST(DotsFrmOnX, ThePreviewFollowsEachStepOfARealDragAndCreateLinesHandsBackTheLines) {
     if (!RealX::Available()) GTEST_SKIP() << RealX::SkipReason().toStdString();
     DotsInput in;
-    in.picture = House();
+    in.picture = LineDrawnHouse();
     in.box = QRectF(70, 70, 400, 300);
     in.surfaceOuter = QSize(540, 440);
     in.tolerance = 0;  // one decimal place: each step of the slider shows

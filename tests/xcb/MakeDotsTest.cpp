@@ -3,36 +3,23 @@
 // slider and Create Lines, the new lines on the screen, and Undo.
 #include "core/DotsFrm.h"
 #include "core/MainFrm.h"
-#include "picture/mdlFilter.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "support/MainFrmControls.h"
 #include "support/MainFrmProbe.h"
+#include "support/Pictures.h"
 #include "support/RealX.h"
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <memory>
 
 namespace {
-
-// A house as Line Draw leaves it, 400 x 300.
-QImage House() {
-    QImage img(400, 300, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(QColor::fromRgb(mdlFilter::MarkColour), 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawRect(QRectF(110, 130, 180, 140));
-    p.drawPolygon(QPolygonF({QPointF(100, 130), QPointF(200, 40), QPointF(300, 130)}));
-    p.drawRect(QRectF(180, 200, 40, 70));
-    return img;
-}
 
 class MakeDotsOnX : public ::testing::Test {
 protected:
@@ -80,7 +67,7 @@ TEST_F(MakeDotsOnX, TheMenuItemOpensNothingWithoutAPicture) {
 }
 
 TEST_F(MakeDotsOnX, TheMenuOpensTheWindowAndCreateLinesPutsTheLinesOnTheScreen) {
-    PutPictureOnGrid(*w, House(), QRect(70, 70, 400, 300));
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     ASSERT_TRUE(RealX::Sync());
     int drafted = 0;
     prompt.QueueWindow([&](QDialog& d) {
