@@ -1347,7 +1347,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Invert Image</source>
-        <translation>Inverser l&apos;image</translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>Tolerance Level:</source>
