@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,16 +77,21 @@ TEST_F(Installed, MimeTypeIsWellFormedAndGivesCrdItsOwnType) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&f);
     QString type, comment, glob;
+    QMap<QString, QString> translated;  // the comment in other languages
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("mime-type")) type = xml.attributes().value(QLatin1String("type")).toString();
-        if (xml.name() == QLatin1String("comment")) comment = xml.readElementText();
+        if (xml.name() == QLatin1String("comment")) {
+            const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            (lang.isEmpty() ? comment : translated[lang]) = xml.readElementText();
+        }
         if (xml.name() == QLatin1String("glob")) glob = xml.attributes().value(QLatin1String("pattern")).toString();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(type, QStringLiteral("application/x-dotwise-crd"));
     EXPECT_EQ(comment, QStringLiteral("Dotwise coordinate picture"));
+    EXPECT_EQ(translated.keys(), (QStringList{"de", "fr"}));
     EXPECT_EQ(glob, QStringLiteral("*.crd"));
 }
 
