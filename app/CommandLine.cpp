@@ -654,7 +654,23 @@ int Run(const QByteArrayList& arguments, const Console& console) {
     return RunPlan(plan, console);
 }
 
+namespace {
+
+// The toolkit's own warnings (a decoder's "Corrupt JPEG data", "libpng
+// error: IDAT: CRC error") would stand between the command's lines, where
+// every problem with a file is said once, in a line of its own. They are
+// left out, unless QT_LOGGING_RULES asks for the toolkit's messages (someone
+// looking for a fault); a fatal one is still shown before the end.
+void LeaveOutToolkitMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) return;
+    const QByteArray line = message.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+}
+
+}  // namespace
+
 int Main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qInstallMessageHandler(LeaveOutToolkitMessages);
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
     // The offscreen platform, whatever the environment or the arguments name:

@@ -58,7 +58,7 @@ protected:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                              "XDG_DATA_HOME", "XDG_STATE_HOME"})
+                              "XDG_DATA_HOME", "XDG_STATE_HOME", "QT_LOGGING_RULES"})
             env.remove(QString::fromLatin1(v));
         // A platform that needs a display: the commands must not take it.
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -94,6 +94,7 @@ protected:
 TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNothingElse) {
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("work/sound.crd")));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/truncated.crd")), Path("work/broken.crd")));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("pictures/hugeclaim.jpg")), Path("work/cut.jpg")));
     QImage disc(200, 160, QImage::Format_RGB32);
     disc.fill(Qt::white);
     for (int y = 0; y < disc.height(); ++y)
@@ -122,6 +123,15 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_EQ(image.status, 0) << image.err.constData();
     EXPECT_EQ(DecodedPng(WholeFile(Path("work/sound.png"))).size(), QSize(508, 479));
 
+    // A damaged picture among sound ones: its one line, and the count; the
+    // decoder's own complaint (that the picture passes its allocation limit) is left out.
+    const Ran someDots = Start({QStringLiteral("--dots"), QStringLiteral("disc.png"), QStringLiteral("cut.jpg"),
+                                QStringLiteral("dots/")});
+    EXPECT_EQ(someDots.status, 1);
+    EXPECT_TRUE(someDots.err.startsWith("dotwise: cut.jpg: could not be read as a picture")) << someDots.err.constData();
+    EXPECT_EQ(someDots.err.count('\n'), 2) << someDots.err.constData();
+    EXPECT_TRUE(QFile::exists(Path("work/dots/disc.crd")));
+
     const Ran dots = Start({QStringLiteral("--dots"), QStringLiteral("disc.png"), QStringLiteral("disc.crd")});
     EXPECT_EQ(dots.status, 0) << dots.err.constData();
     const CoordinateDocument::Contents c = CoordinateDocument::Read(Path("work/disc.crd"));
@@ -149,8 +159,8 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_TRUE(help.out.startsWith("Usage: dotwise"));
 
     // Nothing but the files asked for.
-    EXPECT_EQ(Tree(Path("work")), QStringList({"broken.crd", "disc.crd", "disc.png", "sheets", "sheets/sound.pdf",
-                                               "sound.crd", "sound.png", "sound.txt"}));
+    EXPECT_EQ(Tree(Path("work")), QStringList({"broken.crd", "cut.jpg", "disc.crd", "disc.png", "dots", "dots/disc.crd",
+                                               "sheets", "sheets/sound.pdf", "sound.crd", "sound.png", "sound.txt"}));
     EXPECT_EQ(Tree(Path("home")), home);
     EXPECT_EQ(Tree(Path("bin")), bin);
     EXPECT_EQ(WholeFile(Path("bin/Dotwise.ini")), settingsBytes);
