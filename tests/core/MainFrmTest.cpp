@@ -58,21 +58,11 @@ protected:
     }
     void TearDown() override { w.reset(); }
 
-    // A grid surface of 540 x 440 outer pixels: W = 500, H = 400, and with
-    // the default range sx = 5, sy = 4, the origin at (270, 220).
-    void UseGrid540() {
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
-    }
-    // A click on the grid surface at inner-area pixel (x, y).
-    void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        const int b = ui.P1->BorderWidth();
-        QTest::mouseClick(ui.P1, button, {}, QPoint(x + b, y + b));
-    }
+    // The grid surface of UseGrid540 has 540 x 440 outer pixels: W = 500,
+    // H = 400, and with the default range sx = 5, sy = 4, the origin at (270, 220).
     void Plot(std::initializer_list<QPoint> points) {
         for (const QPoint& p : points) ClickGrid(p.x(), p.y());
     }
-    void StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
     void Focus(int box) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(ui.Text1[box], &in);

@@ -46,19 +46,8 @@ protected:
         MakeWindow();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        ui.P1->resize(540, 440);  // the origin at (270, 220), 5 and 4 pixels per unit
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
+        UseGrid540();
     }
-    // A key pressed where the keyboard is, as the user types it.
-    void Press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : w.get(), key, mods);
-    }
-    void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        const int b = ui.P1->BorderWidth();
-        QTest::mouseClick(ui.P1, button, {}, QPoint(x + b, y + b));
-    }
-    void StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
     void PlotTwo() {
         StartStop();
         ClickGrid(100, 100);
@@ -86,7 +75,7 @@ protected:
         stays.setSingleShot(true);
         QObject::connect(&stays, &QTimer::timeout, [] { QCoreApplication::exit(7); });
         QTimer::singleShot(0, w.get(), [this, &stays] {
-            Press(Qt::Key_Q, Qt::ControlModifier);
+            PressKey(Qt::Key_Q, Qt::ControlModifier);
             stays.start(100);
         });
         const int code = QCoreApplication::exec();
@@ -108,7 +97,7 @@ TEST_F(NeverLoseWorkTest, TheCaptionMarksUnsavedWorkAfterTheTitle) {
     // Saved: the caption is the title exactly, and stays so through Redraw,
     // a resize and a line started and left empty.
     prompt.QueueFile(Path("a[*]b"), QStringLiteral("a[*]b"));
-    Press(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(w->windowHandle()->title(), QStringLiteral("Dotwise - a[*]b"));
     EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - a[*]b"));
@@ -173,11 +162,11 @@ TEST_F(NeverLoseWorkTest, EachCommandAsksWithUnsavedWorkAndEachAnswerDoesWhatItS
             bool wentOn = false;
             switch (c.cmd) {
                 case Cmd::New:
-                    Press(Qt::Key_N, Qt::ControlModifier);
+                    PressKey(Qt::Key_N, Qt::ControlModifier);
                     wentOn = w->Document().TotalPoints() == 0;
                     break;
                 case Cmd::Open:
-                    Press(Qt::Key_O, Qt::ControlModifier);
+                    PressKey(Qt::Key_O, Qt::ControlModifier);
                     wentOn = PointValueTexts(*w) == QStringList{"3,4 -2,7.5"};
                     break;
                 case Cmd::Exit: wentOn = ExitEnds(); break;
@@ -230,22 +219,22 @@ TEST_F(NeverLoseWorkTest, WithoutUnsavedWorkNothingIsAsked) {
              PlotTwo();
              QFile::remove(Path("saved.crd"));  // no overwrite question
              prompt.QueueFile(Path("saved"), QStringLiteral("saved"));
-             Press(Qt::Key_S, Qt::ControlModifier);
+             PressKey(Qt::Key_S, Qt::ControlModifier);
              QTest::mouseClick(ui.Command6, Qt::LeftButton);
              w->resize(w->width() + 50, w->height());
          }},
         {"opened, a point plotted and taken back",
          [this] {
              prompt.QueueFile(Sound(), QStringLiteral("sound.crd"));
-             Press(Qt::Key_O, Qt::ControlModifier);
+             PressKey(Qt::Key_O, Qt::ControlModifier);
              StartStop();
              ClickGrid(50, 50);
              ClickGrid(50, 50, Qt::RightButton);
          }},
         {"every step undone", [this] {
              PlotTwo();
-             Press(Qt::Key_Z, Qt::ControlModifier);
-             Press(Qt::Key_Z, Qt::ControlModifier);
+             PressKey(Qt::Key_Z, Qt::ControlModifier);
+             PressKey(Qt::Key_Z, Qt::ControlModifier);
          }},
     };
     for (const auto& p : pictures) {
@@ -256,11 +245,11 @@ TEST_F(NeverLoseWorkTest, WithoutUnsavedWorkNothingIsAsked) {
             EXPECT_FALSE(w->isWindowModified());
             prompt.Clear();
             if (command == 0) {
-                Press(Qt::Key_N, Qt::ControlModifier);
+                PressKey(Qt::Key_N, Qt::ControlModifier);
                 EXPECT_EQ(Asked(), QStringList{});
             } else if (command == 1) {
                 prompt.QueueCancel();
-                Press(Qt::Key_O, Qt::ControlModifier);
+                PressKey(Qt::Key_O, Qt::ControlModifier);
                 EXPECT_EQ(Asked(), QStringList{" Selec the coordinates file to open :"});
             } else {
                 EXPECT_TRUE(w->close());
@@ -273,7 +262,7 @@ TEST_F(NeverLoseWorkTest, WithoutUnsavedWorkNothingIsAsked) {
 TEST_F(NeverLoseWorkTest, SaveWritesToTheOpenedFile) {
     const QString path = Sound();
     prompt.QueueFile(path, QStringLiteral("sound.crd"));
-    Press(Qt::Key_O, Qt::ControlModifier);
+    PressKey(Qt::Key_O, Qt::ControlModifier);
     StartStop();
     ClickGrid(270, 220);
     StartStop();
@@ -292,7 +281,7 @@ TEST_F(NeverLoseWorkTest, SaveWritesToTheOpenedFile) {
 TEST_F(NeverLoseWorkTest, SaveWithNoFileAsksForOneAndThenWritesThere) {
     PlotTwo();
     prompt.QueueFile(Path("pic"), QStringLiteral("pic"));
-    Press(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(prompt.FileDialogs().size(), 1);
     EXPECT_EQ(prompt.FileDialogs()[0].title, QStringLiteral(" Save coordinates as:"));
     EXPECT_TRUE(prompt.FileDialogs()[0].dialog.save);
@@ -303,7 +292,7 @@ TEST_F(NeverLoseWorkTest, SaveWithNoFileAsksForOneAndThenWritesThere) {
     // The next Save writes to pic.crd without asking.
     ClickGrid(300, 300, Qt::RightButton);
     prompt.Clear();
-    Press(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Asked(), QStringList{});
     EXPECT_NE(ReadAll(Path("pic.crd")), first);
     EXPECT_TRUE(ReadAll(Path("pic.crd")).contains("[line1]\r\nPoints=1\r\n"));
@@ -312,10 +301,10 @@ TEST_F(NeverLoseWorkTest, SaveWithNoFileAsksForOneAndThenWritesThere) {
     Fresh();
     PlotTwo();
     prompt.QueueCancel();
-    Press(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(w->isWindowModified());
     Fresh();
-    Press(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Asked(), QStringList{"There are no lines created to be saved!"});
 }
 
@@ -324,7 +313,7 @@ TEST_F(NeverLoseWorkTest, AFailedSaveKeepsTheWorkAndWhatAskedGoesNoFurther) {
     FailingTarget target(FailingTargetKind::ReadOnlyFolder, QStringLiteral("old.crd"), old);
     if (!target.SkipReason().isEmpty()) GTEST_SKIP() << target.SkipReason().toStdString();
     prompt.QueueFile(target.Path(), QStringLiteral("old.crd"));
-    Press(Qt::Key_O, Qt::ControlModifier);
+    PressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(PointValueTexts(*w), QStringList{"1,1"});
     StartStop();
     ClickGrid(270, 220);
@@ -334,7 +323,7 @@ TEST_F(NeverLoseWorkTest, AFailedSaveKeepsTheWorkAndWhatAskedGoesNoFurther) {
     // New, Yes: Save writes to the opened file, which fails; New goes no further.
     prompt.Clear();
     prompt.QueueAnswer(MsgAnswer::Yes);
-    Press(Qt::Key_N, Qt::ControlModifier);
+    PressKey(Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(prompt.Messages().size(), 2);
     EXPECT_EQ(prompt.Messages()[1].icon, MsgIcon::Error);
     EXPECT_EQ(prompt.Messages()[1].title, QStringLiteral("Save"));

@@ -32,27 +32,11 @@ protected:
         MakeWindow();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        ui.P1->resize(540, 440);  // the origin at (270, 220), 5 and 4 pixels per unit
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
+        UseGrid540();
     }
-    // A key pressed where the keyboard is, as the user types it (the window
-    // active again after a dialog, as the desktop makes it).
-    void Press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
-        if (!w->isActiveWindow()) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        }
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : w.get(), key, mods);
-    }
-    void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
-    void Redo() { Press(Qt::Key_Y, Qt::ControlModifier); }
-    void RedoShift() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        const int b = ui.P1->BorderWidth();
-        QTest::mouseClick(ui.P1, button, {}, QPoint(x + b, y + b));
-    }
-    void StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
+    void Undo() { PressKey(Qt::Key_Z, Qt::ControlModifier); }
+    void Redo() { PressKey(Qt::Key_Y, Qt::ControlModifier); }
+    void RedoShift() { PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
     void PlotLine(std::initializer_list<QPoint> points) {
         StartStop();
         for (const QPoint& p : points) ClickGrid(p.x(), p.y());
@@ -143,8 +127,7 @@ TEST_F(UndoRedoTest, EachKindOfStepIsUndoneAndDoneAgain) {
         MakeWindow();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
+        UseGrid540();
         PlotLine({{100, 100}, {200, 100}, {200, 200}});
         PlotLine({{320, 260}, {370, 300}});
         c.setUp();
@@ -247,7 +230,7 @@ TEST_F(UndoRedoTest, TheAxisBoxesLeaveTheUndoKeysToThePicture) {
 TEST_F(UndoRedoTest, NewAndOpenStartWithoutSteps) {
     PlotLine({{100, 100}, {200, 100}});
     prompt.QueueAnswer(MsgAnswer::No);
-    Press(Qt::Key_N, Qt::ControlModifier);
+    PressKey(Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(ui.mnuUndo->isEnabled());
     EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo"));
     PlotLine({{100, 100}});
@@ -255,7 +238,7 @@ TEST_F(UndoRedoTest, NewAndOpenStartWithoutSteps) {
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), path));
     prompt.QueueAnswer(MsgAnswer::No);
     prompt.QueueFile(path, QStringLiteral("sound.crd"));
-    Press(Qt::Key_O, Qt::ControlModifier);
+    PressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(PointValueTexts(*w), QStringList{"3,4 -2,7.5"});
     EXPECT_FALSE(ui.mnuUndo->isEnabled());
     Undo();

@@ -1,5 +1,8 @@
 #include "support/MainWindowTest.h"
 
+#include <QApplication>
+#include <QTest>
+
 MainWindowTest::MainWindowTest() {
     if (!dir.isValid()) return;
     settings.AppDir = dir.path() + QLatin1Char('/');
@@ -13,4 +16,25 @@ MainFrm& MainWindowTest::MakeWindow(QSize size) {
     if (size.isValid()) w->resize(size);
     w->show();
     return *w;
+}
+
+void MainWindowTest::UseGrid540() {
+    ui.P1->resize(540, 440);
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);
+}
+
+void MainWindowTest::ClickGrid(int x, int y, Qt::MouseButton button) {
+    const int b = ui.P1->BorderWidth();
+    QTest::mouseClick(ui.P1, button, {}, QPoint(x + b, y + b));
+}
+
+void MainWindowTest::StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
+
+void MainWindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers mods) {
+    if (!w->isActiveWindow()) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : w.get(), key, mods);
 }

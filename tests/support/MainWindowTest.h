@@ -28,6 +28,16 @@ protected:
     // and shown, with its controls in ui. An earlier one goes first.
     MainFrm& MakeWindow(QSize size = QSize(900, 640));
 
+    // The user's hand on the window: the grid surface 540 x 440 (the origin
+    // at (270, 220), 5 and 4 pixels per unit) with its grid drawn; a click at
+    // the grid's inner-area pixel (x, y); Start or Stop Plotting clicked; a
+    // key pressed where the keyboard is, the window made active again first
+    // (as the desktop does once a dialog has gone).
+    void UseGrid540();
+    void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    void StartStop();
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = {});
+
     QTemporaryDir dir;
     CoordinatesMod::Settings settings;
     ScriptedPrompt prompt;

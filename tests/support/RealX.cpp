@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
@@ -260,6 +262,26 @@ bool Click(Qt::MouseButton button) { return Xdotool({QStringLiteral("click"), Bu
 
 bool ClickWhileRunning(Qt::MouseButton button) {
     return Xdotool({QStringLiteral("click"), ButtonNumber(button)}, true);
+}
+
+bool ClickMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {
+    if (!bar || !menu || !item) {
+        ADD_FAILURE() << "no menu or item to click";
+        return false;
+    }
+    if (!MoveTo(bar, bar->actionGeometry(menu->menuAction()).center()) || !Click()) return false;
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000)) {
+        ADD_FAILURE() << "the menu " << menu->objectName().toStdString() << " did not open";
+        return false;
+    }
+    if (!Sync() || !MoveTo(menu, menu->actionGeometry(item).center()) || !Sync() || !Click() || !Sync())
+        return false;
+    if (menu->isVisible() && !Xdotool({QStringLiteral("key"), QStringLiteral("Escape")})) return false;
+    if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000)) {
+        ADD_FAILURE() << "the menu " << menu->objectName().toStdString() << " stayed open";
+        return false;
+    }
+    return true;
 }
 
 bool Sync(int timeoutMs) {

@@ -36,6 +36,9 @@
 #include <QStringList>
 #include <Qt>
 
+class QAction;
+class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace RealX {
@@ -68,6 +71,9 @@ bool Release(Qt::MouseButton button = Qt::LeftButton);
 bool Click(Qt::MouseButton button = Qt::LeftButton);
 // The same while the program's event loop keeps running.
 bool ClickWhileRunning(Qt::MouseButton button = Qt::LeftButton);
+// Opens the menu with a click on its title in the menu bar and clicks its
+// item; a disabled item leaves the menu open, and Esc then closes it.
+bool ClickMenuItem(QMenuBar* bar, QMenu* menu, QAction* item);
 bool MoveWhileRunning(QPoint screen);
 // Any xdotool command, waiting for it (or running the event loop meanwhile).
 bool Xdotool(const QStringList& args, bool whileRunning = false);

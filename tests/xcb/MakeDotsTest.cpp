@@ -35,22 +35,7 @@ protected:
 
     // Opens a menu with a click on its title and clicks its item.
     void ClickMenuItem(const char* menuName, QAction* item) {
-        QMenu* menu = w->findChild<QMenu*>(QString::fromLatin1(menuName));
-        ASSERT_NE(menu, nullptr);
-        QMenuBar* bar = w->menuBar();
-        ASSERT_TRUE(RealX::MoveTo(bar, bar->actionGeometry(menu->menuAction()).center()));
-        ASSERT_TRUE(RealX::Click());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
-        ASSERT_TRUE(RealX::Sync());
-        ASSERT_TRUE(RealX::MoveTo(menu, menu->actionGeometry(item).center()));
-        ASSERT_TRUE(RealX::Sync());
-        ASSERT_TRUE(RealX::Click());
-        ASSERT_TRUE(RealX::Sync());
-        // A disabled item leaves the menu open: Esc closes it.
-        if (menu->isVisible()) {
-            ASSERT_TRUE(RealX::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-            ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000));
-        }
+        ASSERT_TRUE(RealX::ClickMenuItem(w->menuBar(), w->findChild<QMenu*>(QString::fromLatin1(menuName)), item));
     }
 
     std::unique_ptr<MainFrm> w;

@@ -63,14 +63,7 @@ protected:
     QString ShownCaption() const { return w->windowHandle()->title(); }
     // Opens a menu with a click on its title and clicks its item.
     void ClickMenuItem(const char* menuName, QAction* item) {
-        QMenu* menu = w->findChild<QMenu*>(QString::fromLatin1(menuName));
-        ASSERT_NE(menu, nullptr);
-        QMenuBar* bar = w->menuBar();
-        ClickAt(bar, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
-        ASSERT_TRUE(RealX::Sync());
-        ClickAt(menu, menu->actionGeometry(item).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000));
+        ASSERT_TRUE(RealX::ClickMenuItem(w->menuBar(), w->findChild<QMenu*>(QString::fromLatin1(menuName)), item));
     }
 
     std::unique_ptr<MainFrm> w;
