@@ -30,7 +30,9 @@ constexpr int kDocuments = 100;
 constexpr int kPoints = 300;
 constexpr int kPerLine = 60;
 
-// The pictures and the folder the worksheets go to, made once.
+// The pictures and the folder the worksheets go to, made once, in the folder
+// the bench runs in: on a disk, where the flushes cost what they cost a
+// teacher's folder (the temporary folder may be held in memory).
 struct Batch {
     QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/bench-cli-XXXXXX")};
     QStringList documents;
