@@ -1,6 +1,7 @@
 #include "core/SettingsFrm.h"
 
 #include "model/CoordinatesMod.h"
+#include "platform/Accessibility.h"
 #include "platform/GraphicsBas.h"
 #include "store/REGbas.h"
 #include "model/NumberText.h"
@@ -92,6 +93,7 @@ SettingsFrm::SettingsFrm(QWidget* owner, CoordinatesMod::Settings& settings, std
 
     cmdApply = new QPushButton(tr("Apply"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    Accessibility::Describe(cmdApply, cmdApply->text(), tr("Uses the chosen tolerance and closes the window."));
     cmdApply->setGeometry(226, 216, 85, 28);
     cmdApply->setAutoDefault(false);
     cmdApply->installEventFilter(this);

@@ -264,6 +264,7 @@ void PicEdgeFrm::BuildControls() {
     uRed->setChecked(true);
     uGreen->setChecked(true);
     tslide = Named(new VerticalSlider(Frame4), QStringLiteral("tslide"));
+    Accessibility::Describe(tslide, tr("Tolerance level"), tr("How dark a colour value counts as a line for Line Draw."));
     Place(tslide, 135, 1800, 225, 1545);
     tslide->SetRange(0, 255);
     tslide->SetValue(kTolerance);

@@ -1433,6 +1433,14 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>Tolerance level</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>How dark a colour value counts as a line for Line Draw.</source>
+        <translation>Wie dunkel ein Farbwert sein muss, damit „Linien“ ihn als Linie zählt.</translation>
+    </message>
 </context>
 <context>
     <name>PictureSteps</name>
@@ -1557,6 +1565,10 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Apply</source>
         <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Uses the chosen tolerance and closes the window.</source>
+        <translation>Übernimmt die gewählte Genauigkeit und schließt das Fenster.</translation>
     </message>
 </context>
 <context>

@@ -1433,6 +1433,14 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
+    <message>
+        <source>Tolerance level</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>How dark a colour value counts as a line for Line Draw.</source>
+        <translation>À partir de quelle valeur sombre une couleur compte comme une ligne pour « Lignes ».</translation>
+    </message>
 </context>
 <context>
     <name>PictureSteps</name>
@@ -1557,6 +1565,10 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Apply</source>
         <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Uses the chosen tolerance and closes the window.</source>
+        <translation>Applique la précision choisie et ferme la fenêtre.</translation>
     </message>
 </context>
 <context>

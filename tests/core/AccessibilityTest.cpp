@@ -133,6 +133,27 @@ TEST_F(AccessibilityTest, EveryNamedControlOfEveryWindowHasAnAccessibleName) {
         const QStringList nameless = Nameless(window);
         EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QStringLiteral(", ")).toStdString();
     }
+    // A drop-down list reads as its value; what it chooses comes from its
+    // label, which a screen reader finds as the list's Label relation.
+    WorksheetFrm sheet(House(), Worksheet::Choices{}, w.get());
+    ImageExportFrm image(QSize(540, 440), true, ImageExportFrm::Choice{}, w.get());
+    const struct {
+        QWidget* window;
+        const char* control;
+        const char* label;
+    } labelled[] = {
+        {&sheet, "cboPaper", "Paper:"}, {&sheet, "cboGrid", "Grid:"},   {&sheet, "cboLevel", "Level:"},
+        {&image, "cboFormat", "Format:"}, {&image, "cboScale", "Size:"},
+    };
+    for (const auto& n : labelled) {
+        auto* control = n.window->findChild<QWidget*>(QString::fromLatin1(n.control));
+        ASSERT_NE(control, nullptr) << n.control;
+        QStringList labels;
+        for (const auto& [iface, relation] : QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label))
+            labels << iface->text(QAccessible::Name);
+        EXPECT_EQ(labels, QStringList{QString::fromLatin1(n.label)}) << n.control;
+    }
+
     // The menus say what they hold.
     for (QMenu* menu : w->menuBar()->findChildren<QMenu*>()) {
         if (menu->objectName().isEmpty()) continue;  // the toolkit's own
