@@ -78,9 +78,10 @@ void MainFrm::BuildAccessibility() {
 }
 
 QString MainFrm::GridDescription() const {
-    int points = 0;
+    // The count the window shows under the lists ("Total Coordinates"), so
+    // that a click costs the same however many lines the picture has.
+    const int points = m_document->CoordinateCount();
     const int lines = m_document->LineCount();
-    for (int k = 1; k <= lines; ++k) points += m_document->Lines()[k].Count();
     const QString x0 = m_document->AxisText(0), y0 = m_document->AxisText(1), x1 = m_document->AxisText(2),
                   y1 = m_document->AxisText(3);
     const QString range = x0 == y0 && x1 == y1 ? tr("Grid from %1 to %2").arg(x0, x1)
