@@ -402,7 +402,10 @@ void DotsFrm::cmdCreateLines_Click() {
         QApplication::restoreOverrideCursor();
     }
     if (lines.lines.empty()) {
-        MsgBox(this, lines.pointsLeftOut > 0 ? PictureFullText() : NoOutlinesText(), Caption(), MsgIcon::Information);
+        if (const QString why = mdlTrace::TracerUnavailable(); !why.isEmpty())
+            MsgBox(this, why, Caption(), MsgIcon::Error);
+        else
+            MsgBox(this, lines.pointsLeftOut > 0 ? PictureFullText() : NoOutlinesText(), Caption(), MsgIcon::Information);
         return;
     }
     if (lines.pointsLeftOut > 0)
@@ -416,6 +419,12 @@ void DotsFrm::cmdCancel_Click() { reject(); }
 
 bool DotsFrm::MakeDots(std::vector<Line>& lines) {
     m_result.clear();
+    // Without the tracer there is nothing to preview or create: say why
+    // instead of showing a window that finds nothing in any picture.
+    if (const QString why = mdlTrace::TracerUnavailable(); !why.isEmpty()) {
+        MsgBox(parentWidget(), why, Caption(), MsgIcon::Error);
+        return false;
+    }
     if (ShowModalDialog(*this) != QDialog::Accepted) return false;
     lines = std::move(m_result);
     m_result.clear();

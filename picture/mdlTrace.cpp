@@ -1,8 +1,11 @@
 // Tracing the prepared picture: marked pixels or edges, outlines or centre
 // lines, smoothing, and the simplification to a number of points. The image
 // work is OpenCV's (contours, thresholds, edges, components, the skeleton);
-// this file joins its pieces and spends the points.
-#include "picture/mdlTrace.h"
+// this file joins its pieces and spends the points. It is built as the
+// module libdotwise_trace.so, which the program loads at its first trace
+// (mdlTrace_Engine.h); its routines reach the program through the table at
+// the end.
+#include "picture/mdlTrace_Engine.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -81,8 +84,6 @@ cv::Mat EdgeMask(const cv::Mat& grey, int threshold) {
     cv::dilate(edges, edges, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
     return edges;
 }
-
-double SafeUnit(double unit) { return std::isfinite(unit) && unit > 0 ? unit : 1.0; }
 
 // A traced line before it is simplified, with its length for choosing.
 struct Candidate {
@@ -621,9 +622,9 @@ std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int budget, d
     return out;
 }
 
-}  // namespace
+// The module's routines, as mdlTrace.h describes them under their names there.
 
-QImage MarkedPixels(const QImage& picture, const TraceOptions& options) {
+QImage MarkMask(const QImage& picture, const TraceOptions& options) {
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1) return QImage();
     if (options.source == Source::Edges) {
         // Edges are found at about one pixel to a grid pixel: finer ones are
@@ -639,7 +640,7 @@ QImage MarkedPixels(const QImage& picture, const TraceOptions& options) {
     return PerPixel(picture, [](int v) { return uchar(v <= MarkedLevel ? 255 : 0); });
 }
 
-QImage ReduceMask(const QImage& mask, QSize size) {
+QImage Reduce(const QImage& mask, QSize size) {
     if (mask.isNull() || size.width() < 1 || size.height() < 1) return QImage();
     const QImage grey = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
     if (size == grey.size()) return grey;
@@ -649,7 +650,7 @@ QImage ReduceMask(const QImage& mask, QSize size) {
     return ToImage(reduced);
 }
 
-std::vector<Polyline> FollowMask(const QImage& mask, const TraceOptions& options) {
+std::vector<Polyline> Follow(const QImage& mask, const TraceOptions& options) {
     if (mask.isNull() || mask.width() < 1 || mask.height() < 1) return {};
     const QImage grey = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
     const cv::Mat m = View(grey);
@@ -665,7 +666,7 @@ std::vector<Polyline> FollowMask(const QImage& mask, const TraceOptions& options
     return lines;
 }
 
-std::vector<Polyline> SimplifyLines(const std::vector<Polyline>& lines, const TraceOptions& options) {
+std::vector<Polyline> SimplifyAll(const std::vector<Polyline>& lines, const TraceOptions& options) {
     const double unit = SafeUnit(options.unit);
     const int budget = std::clamp(options.points, MinDraftPoints, MaxDraftPoints);
     std::vector<Candidate> candidates;
@@ -678,22 +679,18 @@ std::vector<Polyline> SimplifyLines(const std::vector<Polyline>& lines, const Tr
     return Simplify(kept, budget, noise, shortest);
 }
 
-std::vector<Polyline> TraceMask(const QImage& mask, const TraceOptions& options) {
-    return SimplifyLines(FollowMask(mask, options), options);
-}
-
-std::vector<Polyline> TracePicture(const QImage& picture, const TraceOptions& options) {
-    const QImage mask = MarkedPixels(picture, options);
-    if (mask.isNull() || mask.size() == picture.size()) return TraceMask(mask, options);
-    // A mask made smaller than the picture: traced at its own size, the
-    // lines then put back onto the picture's pixels.
-    const double kx = double(picture.width()) / mask.width(), ky = double(picture.height()) / mask.height();
-    TraceOptions o = options;
-    o.unit = SafeUnit(options.unit) / std::sqrt(kx * ky);
-    std::vector<Polyline> lines = TraceMask(mask, o);
-    for (Polyline& l : lines)
-        for (QPointF& q : l.points) q = QPointF(q.x() * kx, q.y() * ky);
-    return lines;
-}
+}  // namespace
 
 }  // namespace mdlTrace
+
+extern "C" __attribute__((visibility("default"))) const mdlTrace::Engine* DotwiseTraceEngine() {
+    static const mdlTrace::Engine engine{mdlTrace::EngineVersion,
+                                         DOTWISE_VERSION,
+                                         sizeof(mdlTrace::TraceOptions),
+                                         sizeof(mdlTrace::Polyline),
+                                         &mdlTrace::MarkMask,
+                                         &mdlTrace::Reduce,
+                                         &mdlTrace::Follow,
+                                         &mdlTrace::SimplifyAll};
+    return &engine;
+}

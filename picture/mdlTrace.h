@@ -20,10 +20,17 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
 namespace mdlTrace {
+
+// Whether pictures can be traced in this process. The image work is a module
+// of its own, loaded at the first trace (mdlTrace_Engine.h); where it cannot
+// be loaded every trace below finds nothing. Empty when the tracer is there,
+// otherwise the message to show, saying why. The first call loads it.
+QString TracerUnavailable();
 
 // What is traced.
 enum class Source {

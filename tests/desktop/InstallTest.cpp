@@ -1,11 +1,14 @@
 // Installs the built program into a temporary prefix and checks that a
 // desktop finds everything it needs there.
+#include "picture/mdlTrace_Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +54,25 @@ TEST_F(Installed, PutsProgramEntryIconsAndFileTypeInPlace) {
     };
     for (const QString& f : files) EXPECT_TRUE(QFileInfo::exists(Path(f))) << f.toStdString();
     EXPECT_TRUE(QFileInfo(Path(QStringLiteral("bin/dotwise"))).isExecutable());
+}
+
+TEST_F(Installed, TheInstalledProgramFindsItsTracerModule) {
+    // The program loads its picture tracer at the first trace from the
+    // libraries' folder of its own prefix, never from the build tree.
+    const QStringList candidates = mdlTrace::EngineCandidates(Path(QStringLiteral("bin")));
+    ASSERT_FALSE(candidates.isEmpty());
+    EXPECT_FALSE(candidates.contains(QStringLiteral(DOTWISE_TRACE_MODULE)));
+    EXPECT_TRUE(QFileInfo(candidates.front()).isFile()) << candidates.front().toStdString();
+    QString error;
+    const mdlTrace::Engine* engine = mdlTrace::LoadEngine(candidates, &error);
+    ASSERT_NE(engine, nullptr) << error.toStdString();
+    QImage dot(20, 20, QImage::Format_RGB32);
+    dot.fill(Qt::white);
+    dot.setPixel(10, 10, qRgb(0, 0, 0));
+    const QImage mask = engine->markedPixels(dot, mdlTrace::TraceOptions());
+    ASSERT_EQ(mask.size(), dot.size());
+    EXPECT_EQ(qGray(mask.pixel(10, 10)), 255);
+    EXPECT_EQ(qGray(mask.pixel(3, 3)), 0);
 }
 
 TEST_F(Installed, DesktopEntryNamesTheProgramAndTheCrdType) {
