@@ -84,9 +84,11 @@ namespace {
 void DrawGridLines(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax) {
     const GridLines g = GridLinesOf(outerSize, Xmin, Xmax, Ymin, Ymax);
     if (!g.valid) return;
+    // The one-pixel lines straight into the image, with the pen's pixels: a
+    // painter's line costs as much as a whole row of the image.
     dc.SetPen(GridLineColor, 1);
-    for (int i = 0; i < g.xLines; ++i) dc.DrawLine(g.X(i), g.top, g.X(i), g.bottom);
-    for (int i = 0; i < g.yLines; ++i) dc.DrawLine(g.left, g.Y(i), g.right, g.Y(i));
+    for (int i = 0; i < g.xLines; ++i) dc.DrawClippedLine(g.X(i), g.top, g.X(i), g.bottom);
+    for (int i = 0; i < g.yLines; ++i) dc.DrawClippedLine(g.left, g.Y(i), g.right, g.Y(i));
 
     dc.SetPen(AxisColor, 2);
     dc.DrawLine(g.yAxisX, g.top, g.yAxisX, g.bottom);

@@ -166,6 +166,10 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
         const QRect avail = screen->availableGeometry();
         move(avail.center() - QPoint(701 / 2, 503 / 2));
     }
+    // The size the first resize event would snap the window to (its frame is
+    // not known before it is shown), taken now: the panels and the grid are
+    // then laid out and drawn once, at the size the window shows with.
+    KeepSizeWithinLimits();
     Form_Load();
 }
 
@@ -464,6 +468,10 @@ void MainFrm::Form_Load() {
 
 void MainFrm::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    KeepSizeWithinLimits();
+}
+
+void MainFrm::KeepSizeWithinLimits() {
     if (isMinimized() || isMaximized() || isFullScreen()) return;
     // The outer size may not fall below 559 x 557 pixels, nor grow past the
     // desktop's available area; resizing here raises a nested resize event.

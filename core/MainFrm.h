@@ -199,6 +199,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Holds the outer size to 559 x 557 pixels at least and to the desktop's
+    // available area at most (resizing raises a nested resize event).
+    void KeepSizeWithinLimits();
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -31,33 +31,69 @@ int StepComponent(int a, int b, qint64 i, qint64 m) {
 
 }  // namespace
 
+namespace {
+
+// Writes the w x h gradient with its top left at (x, y) into a 32-bit image,
+// clipped to the image: the pixels GradientImage has, copied. Only the step
+// colours that land on the image are worked out.
+void WriteGradient(QImage& img, int x, int y, int w, int h, QColor c1, QColor c2, int direction) {
+    if (w < 1 || h < 1 || direction < 0 || direction > 3 || img.isNull()) return;
+    const qint64 cBegin = std::max<qint64>(0, -qint64(x)), cEnd = std::min<qint64>(w, qint64(img.width()) - x);
+    const qint64 rBegin = std::max<qint64>(0, -qint64(y)), rEnd = std::min<qint64>(h, qint64(img.height()) - y);
+    if (cBegin >= cEnd || rBegin >= rEnd) return;
+    const qint64 n = direction == 0 ? w : direction == 1 ? h : qint64(w) + h - 1;
+    const qint64 m = n - 1;
+    // The step index of row r, column c: c, r, r + c or (h - 1 - r) + c.
+    qint64 lo = 0, hi = 0;
+    switch (direction) {
+        case 0: lo = cBegin; hi = cEnd - 1; break;
+        case 1: lo = rBegin; hi = rEnd - 1; break;
+        case 2: lo = rBegin + cBegin; hi = (rEnd - 1) + (cEnd - 1); break;
+        default: lo = (h - rEnd) + cBegin; hi = (h - 1 - rBegin) + (cEnd - 1); break;
+    }
+    std::vector<QRgb> steps(static_cast<std::size_t>(hi - lo + 1));
+    const int ra = c1.red(), ga = c1.green(), ba = c1.blue();
+    const int rb = c2.red(), gb = c2.green(), bb = c2.blue();
+    for (qint64 i = lo; i <= hi; ++i)
+        steps[std::size_t(i - lo)] =
+            qRgb(StepComponent(ra, rb, i, m), StepComponent(ga, gb, i, m), StepComponent(ba, bb, i, m));
+    const qint64 cols = cEnd - cBegin;
+    const std::size_t rowBytes = std::size_t(cols) * sizeof(QRgb);
+    for (qint64 r = rBegin; r < rEnd; ++r) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(int(y + r))) + (x + cBegin);
+        switch (direction) {
+            case 0: std::memcpy(row, steps.data() + (cBegin - lo), rowBytes); break;
+            case 1: std::fill_n(row, cols, steps[std::size_t(r - lo)]); break;
+            case 2: std::memcpy(row, steps.data() + (r + cBegin - lo), rowBytes); break;
+            default: std::memcpy(row, steps.data() + ((h - 1 - r) + cBegin - lo), rowBytes); break;
+        }
+    }
+}
+
+// Formats whose pixels an opaque QRgb is, as a copy with the painter would leave it.
+bool TakesRgbDirectly(QImage::Format f) {
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
 QImage GradientImage(int w, int h, QColor c1, QColor c2, int direction) {
     if (w < 1 || h < 1 || direction < 0 || direction > 3) return QImage();
     QImage img(w, h, QImage::Format_RGB32);
     if (img.isNull()) return img;  // too large to allocate
-    const qint64 n = direction == 0 ? w : direction == 1 ? h : qint64(w) + h - 1;
-    const qint64 m = n - 1;
-    std::vector<QRgb> steps(static_cast<std::size_t>(n));
-    const int r1 = c1.red(), g1 = c1.green(), b1 = c1.blue();
-    const int r2 = c2.red(), g2 = c2.green(), b2 = c2.blue();
-    for (qint64 i = 0; i < n; ++i)
-        steps[std::size_t(i)] =
-            qRgb(StepComponent(r1, r2, i, m), StepComponent(g1, g2, i, m), StepComponent(b1, b2, i, m));
-    // Every row is a run of consecutive step colours (or one colour for direction 1).
-    const std::size_t rowBytes = std::size_t(w) * sizeof(QRgb);
-    for (int r = 0; r < h; ++r) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(r));
-        switch (direction) {
-            case 0: std::memcpy(row, steps.data(), rowBytes); break;
-            case 1: std::fill_n(row, w, steps[std::size_t(r)]); break;
-            case 2: std::memcpy(row, steps.data() + r, rowBytes); break;
-            case 3: std::memcpy(row, steps.data() + (h - 1 - r), rowBytes); break;
-        }
-    }
+    WriteGradient(img, 0, 0, w, h, c1, c2, direction);
     return img;
 }
 
 void PaintGradient(Surface& dc, int x, int y, int w, int h, QColor c1, QColor c2, int direction) {
+    if (w < 1 || h < 1 || direction < 0 || direction > 3) return;
+    // Straight into the surface's image: no gradient image of the whole
+    // window is made and copied (at start and at every resize).
+    if (QImage& img = dc.Image(); TakesRgbDirectly(img.format())) {
+        WriteGradient(img, x, y, w, h, c1, c2, direction);
+        dc.update();
+        return;
+    }
     const QImage img = GradientImage(w, h, c1, c2, direction);
     if (img.isNull()) return;
     dc.BlockCopy(x, y, w, h, img);

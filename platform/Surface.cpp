@@ -255,7 +255,9 @@ void Surface::ResizeImage(QSize inner) const {
     m_plain = m_plain && m_plainColor == m_back.rgb();
     QImage next(inner.isEmpty() ? QSize(1, 1) : inner, QImage::Format_RGB32);
     next.fill(m_back);
-    if (!m_image.isNull() && !inner.isEmpty()) {
+    // A plain image is the background colour all over: the filled one is
+    // already what the copy would give.
+    if (!m_image.isNull() && !inner.isEmpty() && !m_plain) {
         QPainter p(&next);
         p.drawImage(QPoint(0, 0), m_image);
     }

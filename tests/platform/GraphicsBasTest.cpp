@@ -95,6 +95,36 @@ TEST(PaintGradient, FillsOnlyItsRectangleOfTheTargetAndNothingWhenEmpty) {
     EXPECT_EQ(s.Point(19, 6), PackRGB(1, 2, 3));
 }
 
+// The gradient written straight into a surface is, pixel for pixel, the
+// gradient image copied in with the painter, wherever it lies: inside, over
+// any edge, larger than the surface, or off it altogether.
+TEST(PaintGradient, OnASurfaceIsTheGradientImageCopiedInPlace) {
+    struct Case {
+        int x, y, w, h;
+    };
+    const Case cases[] = {{0, 0, 40, 30},  {5, 3, 20, 10},    {-7, -4, 30, 25}, {25, 20, 40, 40},
+                          {-50, -60, 200, 150}, {39, 29, 1, 1}, {-3, 10, 3, 5},  {40, 0, 10, 10},
+                          {10, -9, 5, 9},   {-1000, -1000, 1100, 1040}};
+    const QColor c1(129, 168, 225), c2(25, 71, 152);
+    for (const Case& c : cases)
+        for (int direction = 0; direction < 4; ++direction) {
+            SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
+                         std::to_string(c.h) + " direction " + std::to_string(direction));
+            Surface s;
+            s.SetBackColor(QColor(1, 2, 3));
+            s.resize(40, 30);
+            s.Cls();
+            QImage expected = s.Image();
+            {
+                QPainter p(&expected);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(QPoint(c.x, c.y), GradientImage(c.w, c.h, c1, c2, direction));
+            }
+            PaintGradient(s, c.x, c.y, c.w, c.h, c1, c2, direction);
+            ASSERT_EQ(s.Image(), expected);
+        }
+}
+
 TEST(PaintBandGradient, BandsOfRoundedThicknessStepFromColourTwoToColourOne) {
     const QColor white(255, 255, 255), grey(195, 195, 195);
     // 400 high: bands 2 rows thick; band 200 reaches the top.
