@@ -124,6 +124,11 @@ bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes
 // of "Make Dots from Picture" traces it.
 bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
     if (Unreadable(input, error)) return false;
+    // A program without its tracer module says so for each file.
+    if (const QString why = mdlTrace::TracerUnavailable(); !why.isEmpty()) {
+        error = why;
+        return false;
+    }
     const QImage picture = PictureFile::Read(input.readPath);
     if (picture.isNull()) {
         error = CommandLineText::tr("could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, "

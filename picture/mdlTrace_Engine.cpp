@@ -79,13 +79,13 @@ const Engine* LoadEngine(const QStringList& candidates, QString* error) {
             return engine;  // kept loaded for the rest of the run
         }
         ::dlclose(handle);
-        why = Tr("%1 is not the picture tracer of this version of Dotwise.").arg(QDir::toNativeSeparators(path));
+        why = Tr("%1 is not the picture tracer of this version of Dotwise").arg(QDir::toNativeSeparators(path));
         break;
     }
     if (why.isEmpty()) {
         QStringList shown;
         for (const QString& path : candidates) shown.append(QDir::toNativeSeparators(path));
-        why = Tr("Its file was not found at %1.").arg(shown.join(Tr(" or ")));
+        why = Tr("its file was not found at %1").arg(shown.join(Tr(" or ")));
     }
     if (error) *error = why;
     return nullptr;
@@ -98,7 +98,7 @@ const Engine* TheEngine() { return Process().engine; }
 QString TracerUnavailable() {
     const Loaded& l = Process();
     if (l.engine) return QString();
-    return Tr("The picture tracer could not be loaded, so no dots can be made from the picture.\n%1").arg(l.error);
+    return Tr("The picture tracer could not be loaded, so no dots can be made from the picture (%1).").arg(l.error);
 }
 
 // Without the module the tracer finds nothing: every trace is empty, and the

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -18,6 +19,16 @@
 #include <cmath>
 
 namespace {
+
+// A black disc of radius 50 on a white 200 x 160 picture.
+QImage Disc() {
+    QImage disc(200, 160, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    for (int y = 0; y < disc.height(); ++y)
+        for (int x = 0; x < disc.width(); ++x)
+            if (std::hypot(x - 100, y - 80) < 50) disc.setPixel(x, y, qRgb(0, 0, 0));
+    return disc;
+}
 
 // Every file and folder below root, as paths relative to it.
 QStringList Tree(const QString& root) {
@@ -44,6 +55,9 @@ protected:
         // keeps it: the commands must not read it.
         program = Path("bin/dotwise");
         ASSERT_TRUE(QFile::copy(QStringLiteral(DOTWISE_BUILD_DIR "/dotwise"), program));
+        // A copy carries its picture tracer beside it.
+        tracer = Path("bin/") + QFileInfo(QStringLiteral(DOTWISE_TRACE_MODULE)).fileName();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DOTWISE_TRACE_MODULE), tracer));
         ASSERT_TRUE(WriteWholeFile(Path("bin/Dotwise.ini"),
                                "[Settings]\r\nPointTolerance=0\r\nXmin=-10\r\nXmax=10\r\nYmin=-10\r\nYmax=10\r\n"
                                "[Worksheet]\r\nTitle=Secret heading\r\nLevel=10\r\nPages=key\r\n"));
@@ -88,6 +102,7 @@ protected:
 
     QTemporaryDir dir;
     QString program;
+    QString tracer;
     QByteArray settingsBytes;
 };
 
@@ -95,12 +110,7 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("work/sound.crd")));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/truncated.crd")), Path("work/broken.crd")));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("pictures/hugeclaim.jpg")), Path("work/cut.jpg")));
-    QImage disc(200, 160, QImage::Format_RGB32);
-    disc.fill(Qt::white);
-    for (int y = 0; y < disc.height(); ++y)
-        for (int x = 0; x < disc.width(); ++x)
-            if (std::hypot(x - 100, y - 80) < 50) disc.setPixel(x, y, qRgb(0, 0, 0));
-    ASSERT_TRUE(disc.save(Path("work/disc.png")));
+    ASSERT_TRUE(Disc().save(Path("work/disc.png")));
     const QStringList home = Tree(Path("home")), bin = Tree(Path("bin"));
 
     const Ran text = Start({QStringLiteral("--export-text"), QStringLiteral("sound.txt"), QStringLiteral("sound.crd")});
@@ -166,6 +176,34 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_EQ(WholeFile(Path("bin/Dotwise.ini")), settingsBytes);
     EXPECT_TRUE(Tree(Path("run")).isEmpty()) << Tree(Path("run")).join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(Tree(Path("tmp")).isEmpty()) << Tree(Path("tmp")).join(QLatin1Char(' ')).toStdString();
+}
+
+// A copy of the program without its tracer module: each picture given to
+// --dots is named with the reason and nothing is written for it; the other
+// commands work as ever.
+TEST_F(CommandLineProcessTest, WithoutItsTracerDotsSayWhyForEachPicture) {
+    ASSERT_TRUE(QFile::remove(tracer));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("work/sound.crd")));
+    ASSERT_TRUE(Disc().save(Path("work/a.png")));
+    ASSERT_TRUE(Disc().save(Path("work/b.png")));
+
+    const Ran dots = Start({QStringLiteral("--dots"), QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("out/")});
+    EXPECT_EQ(dots.status, 1);
+    const QList<QByteArray> lines = dots.err.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << dots.err.constData();  // each picture, then the count
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray& line = lines.at(i);
+        EXPECT_TRUE(line.startsWith(i == 0 ? "dotwise: a.png: " : "dotwise: b.png: ")) << line.constData();
+        EXPECT_TRUE(line.contains("The picture tracer could not be loaded, so no dots can be made from the picture"))
+            << line.constData();
+        EXPECT_TRUE(line.contains(QFile::encodeName(tracer))) << line.constData();
+    }
+    EXPECT_EQ(lines.at(2), QByteArray("dotwise: 2 of 2 files failed; 0 written"));
+    EXPECT_FALSE(QFileInfo::exists(Path("work/out/a.crd")));
+    EXPECT_FALSE(QFileInfo::exists(Path("work/out/b.crd")));
+
+    const Ran text = Start({QStringLiteral("--export-text"), QStringLiteral("sound.txt"), QStringLiteral("sound.crd")});
+    EXPECT_EQ(text.status, 0) << text.err.constData();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -73,6 +74,35 @@ TEST_F(Installed, TheInstalledProgramFindsItsTracerModule) {
     ASSERT_EQ(mask.size(), dot.size());
     EXPECT_EQ(qGray(mask.pixel(10, 10)), 255);
     EXPECT_EQ(qGray(mask.pixel(3, 3)), 0);
+}
+
+TEST_F(Installed, TheInstalledProgramMakesDotsFromAPicture) {
+    // The installed program itself, outside the build tree: its command line
+    // traces a picture with the module of its own prefix.
+    const QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    QImage disc(160, 120, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    for (int y = 0; y < disc.height(); ++y)
+        for (int x = 0; x < disc.width(); ++x)
+            if ((x - 80) * (x - 80) + (y - 60) * (y - 60) < 40 * 40) disc.setPixel(x, y, qRgb(0, 0, 0));
+    ASSERT_TRUE(disc.save(work.filePath(QStringLiteral("disc.png"))));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), work.path());
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_ALL"));
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(work.path());
+    run.start(Path(QStringLiteral("bin/dotwise")), {QStringLiteral("--dots"), QStringLiteral("disc.png"), QStringLiteral("disc.crd")});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QByteArray err = run.readAllStandardError();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << err.constData();
+    QFile crd(work.filePath(QStringLiteral("disc.crd")));
+    ASSERT_TRUE(crd.open(QIODevice::ReadOnly)) << err.constData();
+    EXPECT_TRUE(crd.readAll().contains("[line1]"));
 }
 
 TEST_F(Installed, DesktopEntryNamesTheProgramAndTheCrdType) {

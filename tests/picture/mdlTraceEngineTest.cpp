@@ -98,7 +98,7 @@ TEST(mdlTraceEngine, WhatCannotBeLoadedIsRefusedWithItsReason) {
         QString reasonHas;
     };
     const Case cases[] = {
-        {"no file anywhere", [] { return true; }, QStringLiteral("was not found at ") + first + QStringLiteral(" or ") + second},
+        {"no file anywhere", [] { return true; }, QStringLiteral("its file was not found at ") + first + QStringLiteral(" or ") + second},
         {"a text file",
          [&] {
              QDir().mkpath(QFileInfo(first).absolutePath());
@@ -107,9 +107,9 @@ TEST(mdlTraceEngine, WhatCannotBeLoadedIsRefusedWithItsReason) {
          },
          first + QStringLiteral(" could not be loaded: ")},
         {"a library that is no tracer", [&] { return Copy(SomeOtherLibrary(), first); },
-         first + QStringLiteral(" is not the picture tracer of this version of Dotwise.")},
+         first + QStringLiteral(" is not the picture tracer of this version of Dotwise")},
         {"a folder in its place", [&] { return QDir().mkpath(first); },
-         QStringLiteral("was not found at ") + first},
+         QStringLiteral("its file was not found at ") + first},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
