@@ -83,6 +83,10 @@ void EditCoordfrm::Command1_Click() {
 QString EditCoordfrm::Edit(float x, float y) {
     Text1->setText(NumberText(x));
     Text2->setText(NumberText(y));
+    return Edit();
+}
+
+QString EditCoordfrm::Edit() {
     Text1->setFocus();
     if (exec() != QDialog::Accepted) return QString();
     return Text1->text() + Separator + Text2->text();

@@ -17,6 +17,8 @@ public:
     // Shows the values (x, y) for editing, modally. Returns the two typed
     // texts joined by "¦" after OK, or the empty text when the dialog was closed.
     QString Edit(float x, float y);
+    // The same with both boxes empty, for a point still to be made.
+    QString Edit();
 
     // Separator between the X and Y text in Edit's result.
     static const QChar Separator;

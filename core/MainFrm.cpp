@@ -5,6 +5,7 @@
 #include "platform/GraphicsBas.h"
 #include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
+#include "core/GridEditor.h"
 #include "model/NumberText.h"
 #include "model/PictureDocument.h"
 #include "model/PictureHistory.h"
@@ -26,6 +27,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -160,6 +162,8 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     BuildMenus();
     BuildControls();
     ShowDocument();
+    m_gridEditor = new GridEditor(*this);
+    m_gridEditor->AddToEditMenu(menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")));
     BuildAccessibility();
     resize(701, 503);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -178,6 +182,7 @@ MainFrm::~MainFrm() {
     // destructor: its last signals (the undo stack emptied) must not reach a
     // window that is no longer one.
     m_history->disconnect(this);
+    delete m_gridEditor;  // lets go of a drag under way while the grid is still there
 }
 
 void MainFrm::BuildMenus() {
@@ -187,7 +192,7 @@ void MainFrm::BuildMenus() {
         connect(member, &QAction::triggered, this, [this, slot] {
             // While the mouse drags the picture only a key can reach a menu;
             // a dialog opened then would find the mouse held by the drag.
-            if (m_CtrlDrag::Dragging(P1)) return;
+            if (m_CtrlDrag::Dragging(P1) || (m_gridEditor && m_gridEditor->Dragging())) return;
             (this->*slot)();
         });
     };

@@ -15,6 +15,8 @@
 //   MainFrm_PicturesOut.cpp  the picture kept with its document, Save Picture
 //                          as Image, Print and Print Preview
 //   MainFrm_Dots.cpp       Picture, Make Dots from Picture
+// and the editing on the grid and from the point list is a class of its own
+// working the window's controls (GridEditor.cpp).
 
 #include "document/CoordinateDocument.h"
 #include "model/CoordinatesMod.h"
@@ -48,6 +50,8 @@ class ClsEvents;
 class DesktopSizeGuard;
 class PictureHistory;
 class PictureStep;
+class GridEditor;
+class EditCoordfrm;
 
 class MainFrm : public QMainWindow {
     Q_OBJECT
@@ -206,6 +210,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // ---- Editing on the grid and from the point list (GridEditor.cpp) ------
+    friend class GridEditor;
+    GridEditor* m_gridEditor = nullptr;
+    // The point edit dialog on the selected point, as a double click on it
+    // opens it; true when the point took new values (one "Edit Point" step).
+    bool EditSelectedPoint();
+    void PlaceEditDialog(EditCoordfrm& dialog) const;  // beside the point list
+    // The dialog's result read as two finite values; false when it was closed.
+    static bool ReadEditResult(const QString& result, float& vx, float& vy);
+
     // ---- Controls, the window's own (each widget's objectName is its member
     // name, so tests find them as a user does, by what they are) ------------
     Surface* PBar = nullptr;                 // top bar

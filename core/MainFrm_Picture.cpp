@@ -1,6 +1,7 @@
 // Load Picture, Lock and Hide of the main window, and its use of the
 // move-and-resize engine.
 #include "core/MainFrm.h"
+#include "core/GridEditor.h"
 #include "document/FileIObas.h"
 #include "picture/BackgroundImage.h"
 #include "picture/ClsEvents.h"
@@ -133,6 +134,8 @@ void MainFrm::Allow_DragDropResize(int16_t iVal) {
         environment.Picture = &m_document->BackgroundImage();
         if (!m_API::EnableDragContainer(P1, true, true, false, DragEvents, &environment))
             m_API::SetContainerEvents(P1, DragEvents);
+        // A press on a point is the point's, before the engine's.
+        m_gridEditor->KeepFirstOnGrid();
     } else if (iVal == VbFalse) {
         delete DragEvents;
         DragEvents = nullptr;

@@ -241,22 +241,16 @@ void MainFrm::HighLight_Point(float x, float y) {
     P1->Refresh();
 }
 
-void MainFrm::cl1_DblClick() {
+void MainFrm::cl1_DblClick() { EditSelectedPoint(); }
+
+bool MainFrm::EditSelectedPoint() {
     const Selection s = Selected();
-    if (!s.line || !s.point) return;
+    if (!s.line || !s.point) return false;
     const Line& ln = m_document->Lines()[std::size_t(s.line)];
     EditCoordfrm dialog(this);
-    // Beside the point list: top on the list's top, left at its right edge
-    // less half the panel's width.
-    const QPoint topRight = cl1->mapToGlobal(QPoint(cl1->width(), 0));
-    dialog.move(topRight.x() - Picture2->width() / 2, topRight.y());
-    const QString result = dialog.Edit(ln.ValueX[s.point], ln.ValueY[s.point]);
-    if (result.isEmpty()) return;
-    const qsizetype bar = result.indexOf(EditCoordfrm::Separator);
+    PlaceEditDialog(dialog);
     float vx = 0, vy = 0;
-    if (bar < 0 || !ParseNumber(QStringView(result).left(bar), vx) || !ParseNumber(QStringView(result).mid(bar + 1), vy) ||
-        !std::isfinite(vx) || !std::isfinite(vy))
-        return;
+    if (!ReadEditResult(dialog.Edit(ln.ValueX[s.point], ln.ValueY[s.point]), vx, vy)) return false;
     // With a tolerance the point moves onto its new values at once.
     bool moved = false;
     float px = 0, py = 0;
@@ -270,6 +264,21 @@ void MainFrm::cl1_DblClick() {
     m_history->Push(new EditPointStep(*m_document, s.line, s.point, vx, vy, moved, px, py));
     LineSelectionAction();
     RedrawCoordinates();
+    return true;
+}
+
+void MainFrm::PlaceEditDialog(EditCoordfrm& dialog) const {
+    // Beside the point list: top on the list's top, left at its right edge
+    // less half the panel's width.
+    const QPoint topRight = cl1->mapToGlobal(QPoint(cl1->width(), 0));
+    dialog.move(topRight.x() - Picture2->width() / 2, topRight.y());
+}
+
+bool MainFrm::ReadEditResult(const QString& result, float& vx, float& vy) {
+    if (result.isEmpty()) return false;
+    const qsizetype bar = result.indexOf(EditCoordfrm::Separator);
+    return bar >= 0 && ParseNumber(QStringView(result).left(bar), vx) &&
+           ParseNumber(QStringView(result).mid(bar + 1), vy) && std::isfinite(vx) && std::isfinite(vy);
 }
 
 void MainFrm::cmd1_Click() {

@@ -61,6 +61,15 @@ struct Line {
         ValueY.erase(ValueY.begin() + j);
     }
     void RemoveLastPoint() { RemovePoint(Count()); }
+    // Points from..to (within 1..n, both included) as a line of their own.
+    Line Part(int from, int to) const {
+        Line part;
+        from = std::max(from, 1);
+        to = std::min(to, Count());
+        for (int j = from; j <= to; ++j)
+            part.AddPoint(PixelX[std::size_t(j)], PixelY[std::size_t(j)], ValueX[std::size_t(j)], ValueY[std::size_t(j)]);
+        return part;
+    }
 };
 
 // The lines of a picture: element 0 is an empty placeholder, the lines are

@@ -59,8 +59,8 @@ void TakeBackPointStep::Revert() {
 // ---- Edit Point -------------------------------------------------------------------
 
 EditPointStep::EditPointStep(PictureDocument& document, int k, int j, float vx, float vy, bool moved, float px,
-                             float py)
-    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Edit Point"), Shown::Redraw, k),
+                             float py, const QString& name)
+    : PictureStep(document, name.isEmpty() ? QCoreApplication::translate("PictureSteps", "Edit Point") : name, Shown::Redraw, k),
       m_k(k),
       m_j(j),
       m_moved(moved),
@@ -92,8 +92,8 @@ void EditPointStep::Revert() {
 
 // ---- Remove Coordinate ------------------------------------------------------------
 
-RemovePointStep::RemovePointStep(PictureDocument& document, int k, int j)
-    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Remove Coordinate"), Shown::Redraw, k), m_k(k), m_j(j) {
+RemovePointStep::RemovePointStep(PictureDocument& document, int k, int j, const QString& name)
+    : PictureStep(document, name.isEmpty() ? QCoreApplication::translate("PictureSteps", "Remove Coordinate") : name, Shown::Redraw, k), m_k(k), m_j(j) {
     if (k < 1 || k > document.LineCount() || j < 1 || j > document.Lines()[std::size_t(k)].Count()) return;
     const Line& line = document.Lines()[std::size_t(k)];
     m_px = line.PixelX[std::size_t(j)];
@@ -105,6 +105,81 @@ RemovePointStep::RemovePointStep(PictureDocument& document, int k, int j)
 void RemovePointStep::Apply() { Document().RemovePoint(m_k, m_j); }
 
 void RemovePointStep::Revert() { Document().InsertPoint(m_k, m_j, m_px, m_py, m_vx, m_vy); }
+
+// ---- A point put in ------------------------------------------------------------
+
+InsertPointStep::InsertPointStep(PictureDocument& document, const QString& name, int k, int j, float px, float py,
+                                 float vx, float vy)
+    : PictureStep(document, name, Shown::Redraw, k), m_k(k), m_j(j), m_px(px), m_py(py), m_vx(vx), m_vy(vy) {}
+
+void InsertPointStep::Apply() { Document().InsertPoint(m_k, m_j, m_px, m_py, m_vx, m_vy); }
+
+void InsertPointStep::Revert() { Document().RemovePoint(m_k, m_j); }
+
+// ---- Split Line and Join Lines ----------------------------------------------------
+// The new lines go in before the old ones go out, so the picture never
+// passes through a state without its points on the way.
+
+namespace {
+
+bool HasLine(const PictureDocument& document, int k) { return k >= 1 && k <= document.LineCount(); }
+
+}  // namespace
+
+SplitLineStep::SplitLineStep(PictureDocument& document, int k, int j)
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Split Line"), Shown::Redraw, k), m_k(k) {
+    if (!HasLine(document, k)) return;
+    m_line = document.Lines()[std::size_t(k)];
+    const int n = m_line.Count();
+    if (j < 1 || j > n) return;
+    m_valid = true;
+    m_head = m_line.Part(1, j);
+    m_tail = m_line.Part(j, n);
+}
+
+void SplitLineStep::Apply() {
+    if (!m_valid) return;
+    PictureDocument& d = Document();
+    d.InsertLine(m_k, m_head);      // head, line, ...
+    d.InsertLine(m_k + 2, m_tail);  // head, line, tail, ...
+    d.RemoveLine(m_k + 1);          // head, tail, ...
+}
+
+void SplitLineStep::Revert() {
+    if (!m_valid) return;
+    PictureDocument& d = Document();
+    d.InsertLine(m_k, m_line);  // line, head, tail, ...
+    d.RemoveLine(m_k + 1);
+    d.RemoveLine(m_k + 1);
+}
+
+JoinLinesStep::JoinLinesStep(PictureDocument& document, int k)
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Join Lines"), Shown::Redraw, k), m_k(k) {
+    if (!HasLine(document, k) || !HasLine(document, k + 1)) return;
+    m_first = document.Lines()[std::size_t(k)];
+    m_second = document.Lines()[std::size_t(k + 1)];
+    m_joined = m_first;
+    m_valid = true;
+    for (int j = 1; j <= m_second.Count(); ++j)
+        m_joined.AddPoint(m_second.PixelX[std::size_t(j)], m_second.PixelY[std::size_t(j)],
+                          m_second.ValueX[std::size_t(j)], m_second.ValueY[std::size_t(j)]);
+}
+
+void JoinLinesStep::Apply() {
+    if (!m_valid) return;
+    PictureDocument& d = Document();
+    d.InsertLine(m_k, m_joined);  // joined, first, second, ...
+    d.RemoveLine(m_k + 1);
+    d.RemoveLine(m_k + 1);
+}
+
+void JoinLinesStep::Revert() {
+    if (!m_valid) return;
+    PictureDocument& d = Document();
+    d.InsertLine(m_k + 1, m_first);   // joined, first, ...
+    d.InsertLine(m_k + 2, m_second);  // joined, first, second, ...
+    d.RemoveLine(m_k);
+}
 
 // ---- Remove Line ------------------------------------------------------------------
 

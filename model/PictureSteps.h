@@ -95,11 +95,12 @@ private:
 };
 
 // New values for point j of line k, and, when moved is set, its new pixel
-// position ("Edit Point").
+// position ("Edit Point", or the name given when there is one: a point
+// dragged on the grid is "Move Point").
 class EditPointStep final : public PictureStep {
 public:
     EditPointStep(PictureDocument& document, int k, int j, float vx, float vy, bool moved = false, float px = 0,
-                  float py = 0);
+                  float py = 0, const QString& name = QString());
 
 private:
     void Apply() override;
@@ -110,16 +111,61 @@ private:
     float m_oldVx, m_oldVy, m_oldPx, m_oldPy;  // before
 };
 
-// Point j of line k removed ("Remove Coordinate").
+// Point j of line k removed ("Remove Coordinate", or the name given when
+// there is one).
 class RemovePointStep final : public PictureStep {
 public:
-    RemovePointStep(PictureDocument& document, int k, int j);
+    RemovePointStep(PictureDocument& document, int k, int j,
+                    const QString& name = QString());
 
 private:
     void Apply() override;
     void Revert() override;
     int m_k, m_j;
     float m_px = 0, m_py = 0, m_vx = 0, m_vy = 0;
+};
+
+// A point put in at place j of line k, the point there and those after it
+// moving down one place, under the given name ("Insert Point", "Add Point").
+class InsertPointStep final : public PictureStep {
+public:
+    InsertPointStep(PictureDocument& document, const QString& name, int k, int j, float px, float py, float vx,
+                    float vy);
+
+private:
+    void Apply() override;
+    void Revert() override;
+    int m_k, m_j;
+    float m_px, m_py, m_vx, m_vy;
+};
+
+// Line k split at its point j ("Split Line"): the line ends at that point,
+// and a new line k + 1 starts with it and holds the points after it; the
+// lines after k move down one place. Point j is thus in both lines.
+class SplitLineStep final : public PictureStep {
+public:
+    SplitLineStep(PictureDocument& document, int k, int j);
+
+private:
+    void Apply() override;
+    void Revert() override;
+    int m_k;
+    bool m_valid = false;  // line k has a point j
+    Line m_line, m_head, m_tail;
+};
+
+// Line k + 1 joined to line k ("Join Lines"): its points follow line k's,
+// and the lines after it move up one place.
+class JoinLinesStep final : public PictureStep {
+public:
+    JoinLinesStep(PictureDocument& document, int k);
+
+private:
+    void Apply() override;
+    void Revert() override;
+    int m_k;
+    bool m_valid = false;  // lines k and k + 1 exist
+    Line m_first, m_second, m_joined;
 };
 
 // Line k removed with its points ("Remove Line").

@@ -163,7 +163,8 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
     }
     EXPECT_EQ(got, (QStringList{
                        "File: New|Open...|-|Save|Save as...|Keep Picture with Document|-|Print Preview...|Print...|-|Exit",
-                       "Edit: Undo|Redo",
+                       "Edit: Undo|Redo|-|Add Point...|Edit Point...|Insert Point After|Delete Point|Split Line Here|"
+                       "Join with Next Line",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
                        "Send Coordinates to a PDF Worksheet...|Save Picture as Image...",
                        "Picture: Make Dots from Picture...",

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 
 struct MainFrmControls {
@@ -64,6 +65,14 @@ struct MainFrmControls {
         find(mnuMakeDots, QStringLiteral("mnuMakeDots"));
         find(mnuInstructions, QStringLiteral("mnuInstructions"));
         find(mnuAbout, QStringLiteral("mnuAbout"));
+        find(mnuAddPoint, QStringLiteral("mnuAddPoint"));
+        find(mnuGridEditPoint, QStringLiteral("mnuGridEditPoint"));
+        find(mnuGridInsertAfter, QStringLiteral("mnuGridInsertAfter"));
+        find(mnuGridDelete, QStringLiteral("mnuGridDelete"));
+        find(mnuGridSplit, QStringLiteral("mnuGridSplit"));
+        find(mnuGridJoin, QStringLiteral("mnuGridJoin"));
+        find(mnuGridEdit, QStringLiteral("mnuGridEdit"));
+        find(mnuEdit, QStringLiteral("mnuEdit"));
     }
 
     Surface* Client = nullptr;
@@ -104,6 +113,14 @@ struct MainFrmControls {
     QAction* mnuMakeDots = nullptr;
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* mnuAddPoint = nullptr;
+    QAction* mnuGridEditPoint = nullptr;
+    QAction* mnuGridInsertAfter = nullptr;
+    QAction* mnuGridDelete = nullptr;
+    QAction* mnuGridSplit = nullptr;
+    QAction* mnuGridJoin = nullptr;
+    QMenu* mnuGridEdit = nullptr;  // the point list's context menu
+    QMenu* mnuEdit = nullptr;
 };
 
 // The move-and-resize engine's event object of the window while the engine
