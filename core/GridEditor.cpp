@@ -203,6 +203,7 @@ bool GridEditor::P1_LeftDown(bool ctrl, float x, float y) {
     const PointPick::Hit hit = PointPick::NearestPointOf(lines, x, y, PointReach);
     if (hit.line == 0) return false;
     SelectPoint(hit.line, hit.point);
+    KeysToPointList();
     return true;
 }
 
@@ -309,6 +310,7 @@ void GridEditor::P1_DragUp(float x, float y) {
     if (!d.inserting && !d.moved) {
         // A click on the point: it is chosen, as in the list.
         SelectPoint(d.line, d.point);
+        KeysToPointList();
         return;
     }
     float vx = 0, vy = 0;
@@ -327,6 +329,7 @@ void GridEditor::P1_DragUp(float x, float y) {
         }
     }
     SelectPoint(d.line, d.point);
+    KeysToPointList();
 }
 
 void GridEditor::CancelDrag() {
@@ -342,6 +345,13 @@ void GridEditor::CancelDrag() {
         Edited();
     }
     SelectPoint(d.line, d.point);
+    KeysToPointList();
+}
+
+void GridEditor::KeysToPointList() {
+    // The point chosen on the grid is chosen in the list, which takes the
+    // keys: Delete, Enter and the arrows work on it at once.
+    if (w.cl1->isEnabled()) w.cl1->setFocus(Qt::MouseFocusReason);
 }
 
 void GridEditor::EndDrag() {

@@ -88,6 +88,7 @@ private:
     // would pass what a picture can hold.
     bool Room(int points, int lines, const QString& notDone);
     void Edited();  // an edit went in: the picture has changed
+    void KeysToPointList();  // after a point is chosen on the grid
 
     MainFrm& w;
     Drag m_drag;

@@ -332,6 +332,8 @@ TEST_F(GridEditTest, APressOnAPointOfAnotherLineChoosesIt) {
     EXPECT_EQ(Picture(), (QStringList{"-10,0 0,0 10,0 20,0", "0,20 10,20"}));
     EXPECT_FALSE(w->History().CanRedo());
     EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Plot Point"));
+    // The point list takes the keys for the point chosen on the grid.
+    EXPECT_EQ(w->focusWidget(), ui.cl1);
 }
 
 TEST_F(GridEditTest, CtrlAndAPressOnASegmentPutsAPointInAndCarriesIt) {
