@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <algorithm>
 #include <vector>
 
@@ -31,10 +32,17 @@ void BM_GridDragStep(benchmark::State& state) {
     settings.PointTolerance = 2;
     MainFrm win(settings);
     win.resize(1600 + 189 + 40, 1000 + 56 + 40);
+    win.move(0, 0);
     win.show();
+    QApplication::processEvents();  // the window's own layout first
     const MainFrmControls ui(win);
     ui.P1->resize(1600, 1000);
     QApplication::processEvents();
+    // The window keeps within the screen: on one smaller than it, part of
+    // the grid lies outside and is never painted (see the README's Performance
+    // for a screen that holds it).
+    if (ui.P1->size() != QSize(1600, 1000)) state.SkipWithError("the grid surface is not 1600 x 1000 pixels");
+    state.counters["window_fits"] = win.screen()->availableGeometry().contains(win.frameGeometry());
     win.Document().ReplaceLines(Picture(1, MaxPoints, ui.P1->OuterSize(), state.range(0) != 0));
     win.FillLineList();
     win.SelectLine(0);
@@ -53,6 +61,8 @@ void BM_GridDragStep(benchmark::State& state) {
                   Qt::LeftButton);
         QApplication::processEvents();  // the repaint of the part that changed
     }
+    state.counters["grid_width"] = ui.P1->width();
+    state.counters["grid_height"] = ui.P1->height();
     SendMouse(ui.P1, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
 }
