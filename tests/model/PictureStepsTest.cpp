@@ -83,6 +83,24 @@ TEST(PictureSteps, EachKindIsDoneUndoneAndDoneAgainThroughTheDocument) {
                                         lines);
          },
          "Make Dots from Picture", "1,1 2,2 3,3|9,9|8,8 7,7|4,4|", PictureStep::Shown::Lines, 2},
+        {"move a point under its own name",
+         [](PictureDocument& d) { return new EditPointStep(d, 1, 2, 7, -7, true, 70, 80, QStringLiteral("Move Point")); },
+         "Move Point", "1,1 7,-7 3,3|4,4|", PictureStep::Shown::Redraw, 1},
+        {"delete a point under its own name",
+         [](PictureDocument& d) { return new RemovePointStep(d, 1, 3, QStringLiteral("Delete Point")); },
+         "Delete Point", "1,1 2,2|4,4|", PictureStep::Shown::Redraw, 1},
+        {"insert a point",
+         [](PictureDocument& d) { return new InsertPointStep(d, QStringLiteral("Insert Point"), 1, 2, 15, 15, 9, 9); },
+         "Insert Point", "1,1 9,9 2,2 3,3|4,4|", PictureStep::Shown::Redraw, 1},
+        {"insert a point into an empty line",
+         [](PictureDocument& d) { return new InsertPointStep(d, QStringLiteral("Add Point"), 3, 1, 15, 15, 9, 9); },
+         "Add Point", "1,1 2,2 3,3|4,4|9,9", PictureStep::Shown::Redraw, 3},
+        {"split a line", [](PictureDocument& d) { return new SplitLineStep(d, 1, 2); }, "Split Line",
+         "1,1 2,2|2,2 3,3|4,4|", PictureStep::Shown::Redraw, 1},
+        {"join a line to the next", [](PictureDocument& d) { return new JoinLinesStep(d, 1); }, "Join Lines",
+         "1,1 2,2 3,3 4,4|", PictureStep::Shown::Redraw, 1},
+        {"join a line to an empty one", [](PictureDocument& d) { return new JoinLinesStep(d, 2); }, "Join Lines",
+         "1,1 2,2 3,3|4,4", PictureStep::Shown::Redraw, 2},
         {"change the axis",
          [](PictureDocument& d) {
              AxisTexts after = d.Axis();
@@ -107,7 +125,8 @@ TEST(PictureSteps, EachKindIsDoneUndoneAndDoneAgainThroughTheDocument) {
         EXPECT_EQ(history.UndoText(), QString::fromLatin1(c.caption));
         EXPECT_TRUE(history.RedoText().isEmpty());
         // Anything but an empty line's removal is unsaved work.
-        EXPECT_EQ(d.HasUnsavedWork(), std::string(c.name) != "remove an empty line");
+        EXPECT_EQ(d.HasUnsavedWork(),
+                  std::string(c.name) != "remove an empty line" && std::string(c.name) != "join a line to an empty one");
 
         const PictureStep* undone = history.Undo();
         ASSERT_NE(undone, nullptr);
