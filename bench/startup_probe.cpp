@@ -3,6 +3,7 @@
 // be timed from outside (for example with /usr/bin/time). Its floor is
 // dotwise_bare_window_probe.
 #include "app/Main.h"
+#include "app/Translations.h"
 #include "bench/FirstPaint.h"
 #include "document/Recovery.h"
 
@@ -12,6 +13,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
+    QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
+    // As the program starts (app/main.cpp): the user's language, then Main.
+    Translations::Install();
     // A recovery folder of its own, empty: every run starts as a first start
     // does (the folder is looked through, nothing is offered), whatever a
     // run stopped from outside left in the user's.

@@ -265,7 +265,7 @@ void Surface::ResizeImage(QSize inner) const {
     m_image = next;
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+void Surface::paintEvent(QPaintEvent* e) {
     EndPainting();
     SyncImageSize();
     QPainter p(this);
@@ -283,7 +283,17 @@ void Surface::paintEvent(QPaintEvent*) {
             p.drawLine(f.topRight(), f.bottomRight());
         }
     }
-    p.drawImage(QPoint(m_border, m_border), m_image);
+    // Rectangle by rectangle of what is to be painted: with each one the
+    // clip, the painter copies the image's rows straight into the window
+    // instead of filling along the spans of the whole uneven region (and
+    // starting threads for it, at the first paint of the window).
+    const QPoint at(m_border, m_border);
+    for (const QRect& r : e->region()) {
+        const QRect part = r & QRect(at, m_image.size());
+        if (part.isEmpty()) continue;
+        p.setClipRect(part);
+        p.drawImage(part.topLeft(), m_image, part.translated(-at));
+    }
 }
 
 void Surface::resizeEvent(QResizeEvent* e) {
