@@ -590,6 +590,65 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
     </message>
 </context>
 <context>
+    <name>GridEditor</name>
+    <message>
+        <source>Add Point...</source>
+        <translation>Punkt hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit Point...</source>
+        <translation>Punkt bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Insert Point After</source>
+        <translation>Punkt danach einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Point</source>
+        <translation>Punkt löschen</translation>
+    </message>
+    <message>
+        <source>Split Line Here</source>
+        <translation>Linie hier teilen</translation>
+    </message>
+    <message>
+        <source>Join with Next Line</source>
+        <translation>Mit der nächsten Linie verbinden</translation>
+    </message>
+    <message>
+        <source>Point commands</source>
+        <translation>Punktbefehle</translation>
+    </message>
+    <message>
+        <source>The point was not added.</source>
+        <translation>Der Punkt wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Insert Point</source>
+        <translation>Punkt einfügen</translation>
+    </message>
+    <message>
+        <source>Move Point</source>
+        <translation>Punkt verschieben</translation>
+    </message>
+    <message>
+        <source>This picture already holds 32767 points, as many as a picture can hold.</source>
+        <translation>Dieses Bild enthält bereits 32767 Punkte, so viele, wie ein Bild fassen kann.</translation>
+    </message>
+    <message>
+        <source>This picture already holds 32767 lines, as many as a picture can hold.</source>
+        <translation>Dieses Bild enthält bereits 32767 Linien, so viele, wie ein Bild fassen kann.</translation>
+    </message>
+    <message>
+        <source>The line was not split.</source>
+        <translation>Die Linie wurde nicht geteilt.</translation>
+    </message>
+    <message>
+        <source>Add Point</source>
+        <translation>Punkt hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>ImageExportFrm</name>
     <message>
         <source>Save Picture as Image</source>
@@ -1467,6 +1526,14 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>Change Axis</source>
         <translation>Achsen ändern</translation>
+    </message>
+    <message>
+        <source>Split Line</source>
+        <translation>Linie teilen</translation>
+    </message>
+    <message>
+        <source>Join Lines</source>
+        <translation>Linien verbinden</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,65 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
     </message>
 </context>
 <context>
+    <name>GridEditor</name>
+    <message>
+        <source>Add Point...</source>
+        <translation>Ajouter un point...</translation>
+    </message>
+    <message>
+        <source>Edit Point...</source>
+        <translation>Modifier le point...</translation>
+    </message>
+    <message>
+        <source>Insert Point After</source>
+        <translation>Insérer un point après</translation>
+    </message>
+    <message>
+        <source>Delete Point</source>
+        <translation>Supprimer le point</translation>
+    </message>
+    <message>
+        <source>Split Line Here</source>
+        <translation>Couper la ligne ici</translation>
+    </message>
+    <message>
+        <source>Join with Next Line</source>
+        <translation>Joindre à la ligne suivante</translation>
+    </message>
+    <message>
+        <source>Point commands</source>
+        <translation>Commandes du point</translation>
+    </message>
+    <message>
+        <source>The point was not added.</source>
+        <translation>Le point n&apos;a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Insert Point</source>
+        <translation>Insérer un point</translation>
+    </message>
+    <message>
+        <source>Move Point</source>
+        <translation>Déplacer le point</translation>
+    </message>
+    <message>
+        <source>This picture already holds 32767 points, as many as a picture can hold.</source>
+        <translation>Cette image contient déjà 32767 points, le maximum qu&apos;une image peut contenir.</translation>
+    </message>
+    <message>
+        <source>This picture already holds 32767 lines, as many as a picture can hold.</source>
+        <translation>Cette image contient déjà 32767 lignes, le maximum qu&apos;une image peut contenir.</translation>
+    </message>
+    <message>
+        <source>The line was not split.</source>
+        <translation>La ligne n&apos;a pas été coupée.</translation>
+    </message>
+    <message>
+        <source>Add Point</source>
+        <translation>Ajouter un point</translation>
+    </message>
+</context>
+<context>
     <name>ImageExportFrm</name>
     <message>
         <source>Save Picture as Image</source>
@@ -1467,6 +1526,14 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>Change Axis</source>
         <translation>Modifier les axes</translation>
+    </message>
+    <message>
+        <source>Split Line</source>
+        <translation>Couper la ligne</translation>
+    </message>
+    <message>
+        <source>Join Lines</source>
+        <translation>Joindre les lignes</translation>
     </message>
 </context>
 <context>
