@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -189,8 +190,11 @@ TEST_F(CommandLineProcessTest, WithoutItsTracerDotsSayWhyForEachPicture) {
 
     const Ran dots = Start({QStringLiteral("--dots"), QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("out/")});
     EXPECT_EQ(dots.status, 1);
-    const QList<QByteArray> lines = dots.err.trimmed().split('\n');
+    QList<QByteArray> lines = dots.err.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 3) << dots.err.constData();  // each picture, then the count
+    // The pictures are made in parallel and each failure is told as it happens,
+    // so the two lines come in either order.
+    std::sort(lines.begin(), lines.begin() + 2);
     for (int i = 0; i < 2; ++i) {
         const QByteArray& line = lines.at(i);
         EXPECT_TRUE(line.startsWith(i == 0 ? "dotwise: a.png: " : "dotwise: b.png: ")) << line.constData();
