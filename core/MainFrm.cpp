@@ -6,6 +6,7 @@
 #include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
 #include "core/GridEditor.h"
+#include "core/WindowPlaceKeeper.h"
 #include "model/NumberText.h"
 #include "model/PictureDocument.h"
 #include "model/PictureHistory.h"
@@ -161,6 +162,7 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     setFont(SansSerif825());
     BuildMenus();
     BuildControls();
+    BuildDesktopControls();
     ShowDocument();
     m_gridEditor = new GridEditor(*this);
     m_gridEditor->AddToEditMenu(menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")));
@@ -174,6 +176,8 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     // not known before it is shown), taken now: the panels and the grid are
     // then laid out and drawn once, at the size the window shows with.
     KeepSizeWithinLimits();
+    // Where the window was at the last exit, once it has been kept.
+    m_placeKeeper = new WindowPlaceKeeper(this, m_settings.SettingsPath, QSize(MinOuterWidth, MinOuterHeight));
     Form_Load();
 }
 
@@ -242,6 +246,7 @@ void MainFrm::BuildMenus() {
            &MainFrm::mnuInstructions_Click);
     help->addSeparator();
     action(help, mnuAbout, "mnuAbout", tr("About this program..."), &MainFrm::mnuAbout_Click);
+    BuildDesktop(file, edit, help);
 
     // The keys desktop users expect; the menus show them beside the captions.
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -528,6 +533,7 @@ void MainFrm::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    KeepWindowPlace();
     QueryUnload();
     e->accept();
 }
@@ -628,6 +634,7 @@ void MainFrm::mnuFileNew_Click() {
 
 void MainFrm::mnuExit_Click() {
     if (!SaveFirst(Discard::Exit)) return;
+    KeepWindowPlace();
     // Ends the program at once, without the window's closing steps.
     QCoreApplication::exit(0);
 }

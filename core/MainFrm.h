@@ -15,21 +15,28 @@
 //   MainFrm_PicturesOut.cpp  the picture kept with its document, Save Picture
 //                          as Image, Print and Print Preview
 //   MainFrm_Dots.cpp       Picture, Make Dots from Picture
+//   MainFrm_Desktop.cpp    the desktop's conventions: Recent Pictures, files
+//                          dropped on the window, the window's place kept,
+//                          the live coordinates, snapping as you plot, the
+//                          keyboard's way to every command, the user guide
 // and the editing on the grid and from the point list is a class of its own
 // working the window's controls (GridEditor.cpp).
 
 #include "document/CoordinateDocument.h"
 #include "model/CoordinatesMod.h"
 #include "model/PictureDocument.h"
+#include "model/RecentPictures.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextBox.h"  // the axis boxes, complete for the forms and tests that read them
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
 class QAction;
+class QMenu;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -190,6 +197,28 @@ public:
     // own as one undo step.
     void mnuMakeDots_Click();
 
+    // ---- The desktop's conventions (MainFrm_Desktop.cpp) -------------------
+    // File, Recent Pictures: a document from the list, opened as Open does
+    // after its dialog; one that is gone is taken off the list with a message.
+    void OpenRecent(const QString& path);
+    void mnuClearRecent_Click();
+    // The list, newest first.
+    QStringList RecentPaths() const;
+    // View, Snap Points as You Plot (kept in Dotwise.ini): a plotted point is
+    // stored and drawn at the pixel of its snapped value.
+    bool SnapAsYouPlot() const;
+    void mnuSnap_Click();
+    void mnuSettings_Click();  // Edit, Settings...: the settings window, from the keyboard too
+    void mnuGuide_Click();     // Help, User Guide: the guide in the desktop's browser
+    // Where the installed user guide is, or empty when there is none.
+    static QString UserGuidePath();
+    // A file dropped on the window: a document opens (after the unsaved-work
+    // question), a picture goes to the picture manipulator as Load Picture's does.
+    void OpenDroppedDocument(const QString& path);
+    void LoadPictureFile(const QString& path);
+    // The window's place, size and maximised state into Dotwise.ini (at exit).
+    void KeepWindowPlace();
+
     // ---- Window layout and events ------------------------------------------
     void Form_Load();
     void Form_Resize();
@@ -260,6 +289,20 @@ private:
     QAction* mnuMakeDots = nullptr;      // "Make Dots from Picture..." (MainFrm_Dots.cpp)
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
+
+    // The desktop's conventions (MainFrm_Desktop.cpp).
+    QMenu* mnuRecent = nullptr;              // File, "Recent Pictures"
+    QAction* mnuClearRecent = nullptr;       // its "Clear List"
+    QMenu* mnuView = nullptr;                // "View"
+    QAction* mnuSnap = nullptr;              // "Snap Points as You Plot" (checkable)
+    QAction* mnuSettings = nullptr;          // Edit, "Settings..."
+    QAction* mnuGuide = nullptr;             // Help, "User Guide"
+    QLabel* lblCursor = nullptr;             // the live coordinates in the top bar
+    std::unique_ptr<RecentPictures> m_recent;
+    class WindowPlaceKeeper* m_placeKeeper = nullptr;
+    void BuildDesktop(QMenu* file, QMenu* edit, QMenu* help);  // the menus' items
+    void BuildDesktopControls();                               // lblCursor, drops, the Tab order
+    void FillRecentMenu();
 
     Surface* Client = nullptr;  // the inner area below the menus, with the window's own gradient
     ClsEvents* DragEvents = nullptr;  // the move-and-resize engine's event object (objectName "ClsEvents"), while enabled

@@ -80,6 +80,8 @@ void MainFrm::SavedAs(const QString& path, const QString& fileTitle) {
     m_document->SetFilePath(path);
     SetDocumentCaption(fileTitle);
     m_document->MarkSaved();
+    // A document opened or saved heads File, Recent Pictures.
+    if (!path.isEmpty()) m_recent->Add(path);
 }
 
 // ---- A picture restored ---------------------------------------------------------------

@@ -32,9 +32,13 @@ constexpr int16_t VbFalse = 0;
 void MainFrm::LoadPictureCommand() {
     const FileDialogResult chosen = FileIObas::ShowCallerDialog(this, FileIObas::LoadPictureDialog, m_settings.AppDir);
     if (!chosen.confirmed) return;
+    LoadPictureFile(chosen.path);
+}
 
+// Load Picture after its dialog: the picture manipulator with the file.
+void MainFrm::LoadPictureFile(const QString& path) {
     QPointer<PicEdgeFrm> manipulator = new PicEdgeFrm(this);
-    const bool handedOver = manipulator->Load_Picture(chosen.path);
+    const bool handedOver = manipulator->Load_Picture(path);
     const QImage drawing = handedOver && manipulator ? manipulator->HandedOverDrawing() : QImage();
     delete manipulator.data();
     if (!handedOver) return;

@@ -157,9 +157,14 @@ void MainFrm::P1_MouseDown(int button, int, float x, float y) {
 void MainFrm::Draw_point(float x, float y) {
     m_document->SetChanged(true);
     if (m_document->LineCount() == 0) return;
-    const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
     float vx = 0, vy = 0;
     PixelToValue(x, y, LiveAxis(), P1->OuterSize(), m_settings.PointTolerance, vx, vy);
+    if (SnapAsYouPlot()) {
+        // The point goes where its snapped value lies: what is drawn is what is listed and saved.
+        const ValueToPixelMapping mapping(LiveAxis(), P1->OuterSize());
+        if (mapping.HasScale()) mapping.Place(vx, vy, x, y);
+    }
+    const int ix = DrawingMod::RoundPixel(x), iy = DrawingMod::RoundPixel(y);
     m_history->Push(new PlotPointStep(*m_document, m_document->LineCount(), x, y, vx, vy));
     const Line& ln = m_document->Lines().back();
     const int n = ln.Count();

@@ -378,6 +378,10 @@ std::optional<QString> ReadText(const QString& path, QByteArrayView section, QBy
 }
 
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value) {
+    return Write(path, section, QList<KeyValue>{{key.toByteArray(), value.toByteArray()}});
+}
+
+bool Write(const QString& path, QByteArrayView section, const QList<KeyValue>& values) {
     if (path.isEmpty()) return false;
     // Other spellings of the same path may be cached too: forget them all.
     ClearCache();
@@ -392,7 +396,8 @@ bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
         data = in.read(info.size() + 1);
         if (in.error() != QFileDevice::NoError || data.size() > MaxWriteBytes || !in.atEnd()) return false;
     }
-    const bool ok = AtomicFile::Write(path, WithValue(data, section, key, value), nullptr);
+    for (const KeyValue& kv : values) data = WithValue(data, section, kv.key, kv.value);
+    const bool ok = AtomicFile::Write(path, data, nullptr);
     ClearCache();
     return ok;
 }

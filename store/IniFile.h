@@ -30,6 +30,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -98,6 +99,11 @@ Snapshot Take(const QString& path);
 // Stores the value in the file at path, replacing the file through AtomicFile;
 // false when the file cannot be read, is too long or cannot be written.
 bool Write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
+// Several keys of one section in one replacement of the file, in order.
+struct KeyValue {
+    QByteArray key, value;
+};
+bool Write(const QString& path, QByteArrayView section, const QList<KeyValue>& values);
 
 // The text of the file at path as lookups see it: its first MaxReadBytes,
 // and of a longer file (inPart) only up to their last line break. nullopt

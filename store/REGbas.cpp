@@ -77,4 +77,18 @@ QString WriteIniValue(const QString& section, const QString& key, const QString&
     return IniFile::Write(path, *s, *k, *v) ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString WriteIniValues(const QString& section, const QList<std::pair<QString, QString>>& values, const QString& path) {
+    const auto s = IniFile::ToBytes(section);
+    if (!s || !FitsOnALine(*s)) return OwnError();
+    QList<IniFile::KeyValue> bytes;
+    bytes.reserve(values.size());
+    for (const auto& [key, value] : values) {
+        const auto k = IniFile::ToBytes(key);
+        const auto v = IniFile::ToBytes(value);
+        if (!k || !v || !FitsOnALine(*k) || !FitsOnALine(*v)) return OwnError();
+        bytes.append({*k, *v});
+    }
+    return IniFile::Write(path, *s, bytes) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 }  // namespace REGbas

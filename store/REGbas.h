@@ -4,7 +4,9 @@
 
 #include "store/IniFile.h"
 
+#include <QList>
 #include <QString>
+#include <utility>
 #include <cstdint>
 
 namespace REGbas {
@@ -20,5 +22,9 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
 
 // Stores value under key in section of the file at path; "1" on success, "0" on failure.
 QString WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& path);
+
+// Stores several keys of one section with one replacement of the file (a
+// list kept in the settings); "1" on success, "0" on failure.
+QString WriteIniValues(const QString& section, const QList<std::pair<QString, QString>>& values, const QString& path);
 
 }  // namespace REGbas

@@ -158,18 +158,34 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
     QStringList got;
     for (QAction* menu : w->menuBar()->actions()) {
         QStringList items;
-        for (QAction* a : menu->menu()->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        got << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral("|"));
+        for (QAction* a : menu->menu()->actions()) items << (a->isSeparator() ? QStringLiteral("-") : MenuCaption(a));
+        got << MenuCaption(menu) + QStringLiteral(": ") + items.join(QStringLiteral("|"));
     }
     EXPECT_EQ(got, (QStringList{
-                       "File: New|Open...|-|Save|Save as...|Keep Picture with Document|-|Print Preview...|Print...|-|Exit",
+                       "File: New|Open...|Recent Pictures|-|Save|Save as...|Keep Picture with Document|-|Print Preview...|"
+                       "Print...|-|Exit",
                        "Edit: Undo|Redo|-|Add Point...|Edit Point...|Insert Point After|Delete Point|Split Line Here|"
-                       "Join with Next Line",
+                       "Join with Next Line|-|Settings...",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
                        "Send Coordinates to a PDF Worksheet...|Save Picture as Image...",
                        "Picture: Make Dots from Picture...",
-                       "Help: Instructions for use...|-|About this program...",
+                       "View: Snap Points as You Plot",
+                       "Help: Instructions for use...|User Guide|-|About this program...",
                    }));
+    // Every menu and item has a letter of its own: Alt and the letter reach it.
+    QStringList letters;
+    for (QAction* menu : w->menuBar()->actions()) {
+        letters << QKeySequence::mnemonic(menu->text()).toString();
+        QStringList inMenu;
+        for (QAction* a : menu->menu()->actions()) {
+            if (a->isSeparator()) continue;
+            const QString key = QKeySequence::mnemonic(a->text()).toString();
+            EXPECT_FALSE(key.isEmpty()) << a->text().toStdString();
+            EXPECT_FALSE(inMenu.contains(key)) << a->text().toStdString();
+            inMenu << key;
+        }
+    }
+    EXPECT_EQ(letters, (QStringList{"Alt+F", "Alt+E", "Alt+X", "Alt+P", "Alt+V", "Alt+H"}));
     ui.mnuAbout->trigger();
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("About this program..."));

@@ -341,7 +341,7 @@ TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
     Plot();
     PictureOnGrid(Photo(120, 90), QRect(200, 200, 120, 90), true, false);
     QTest::mouseClick(ui().Command6, Qt::LeftButton);  // Redraw Coordinates: the lines in blue
-    ASSERT_EQ(ui().mnuSaveImage->text(), QStringLiteral("Save Picture as Image..."));
+    ASSERT_EQ(MenuCaption(ui().mnuSaveImage), QStringLiteral("Save Picture as Image..."));
 
     // At the grid's size: the grid surface's very pixels, picture and all.
     prompt.QueueWindow(ClickButton(QStringLiteral("cmdOK")));

@@ -123,14 +123,14 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
         QAction* a = ui.*item.action;
         SCOPED_TRACE(item.caption);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(MenuCaption(a), QString::fromLatin1(item.caption));
         EXPECT_EQ(a->shortcut(), item.keys);
     }
-    // The menu titles stay as written too (no mnemonics), and no other
-    // action of the window has a key.
+    // The menu titles stay as written too (their mnemonics aside), and no
+    // other action of the window has a key.
     QStringList titles;
-    for (QAction* menu : w->menuBar()->actions()) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Export", "Picture", "Help"}));
+    for (QAction* menu : w->menuBar()->actions()) titles << MenuCaption(menu);
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Export", "Picture", "View", "Help"}));
     int withKeys = 0;
     for (QAction* a : w->findChildren<QAction*>())
         if (!a->shortcut().isEmpty()) ++withKeys;

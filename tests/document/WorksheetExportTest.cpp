@@ -74,10 +74,10 @@ TEST_F(WorksheetExportTest, ComesAfterTheWordProcessorAndBeforeThePictureExport)
     const MainFrmControls ui(m);
     ASSERT_NE(ui.mnuSend2Pdf, nullptr);
     EXPECT_EQ(ui.mnuSend2Pdf->objectName(), "mnuSend2Pdf");
-    EXPECT_EQ(ui.mnuSend2Pdf->text(), "Send Coordinates to a PDF Worksheet...");
+    EXPECT_EQ(MenuCaption(ui.mnuSend2Pdf), "Send Coordinates to a PDF Worksheet...");
     QList<QAction*> items;
     for (QAction* menu : m.menuBar()->actions())
-        if (menu->text() == "Export") items = menu->menu()->actions();
+        if (MenuCaption(menu) == "Export") items = menu->menu()->actions();
     ASSERT_GE(items.size(), 3);
     EXPECT_EQ(items.value(items.size() - 2), ui.mnuSend2Pdf);
     EXPECT_EQ(items.value(items.size() - 3), ui.mnuSend2Word);

@@ -7,6 +7,7 @@
 #include "picture/ClsEvents.h"
 #include "platform/CollapsibleFrame.h"
 #include "platform/GradientButton.h"
+#include "platform/MenuMnemonics.h"
 #include "platform/Surface.h"
 #include "platform/TextBox.h"
 #include "platform/TwoStateButton.h"
@@ -73,6 +74,13 @@ struct MainFrmControls {
         find(mnuGridJoin, QStringLiteral("mnuGridJoin"));
         find(mnuGridEdit, QStringLiteral("mnuGridEdit"));
         find(mnuEdit, QStringLiteral("mnuEdit"));
+        find(mnuRecent, QStringLiteral("mnuRecent"));
+        find(mnuClearRecent, QStringLiteral("mnuClearRecent"));
+        find(mnuView, QStringLiteral("mnuView"));
+        find(mnuSnap, QStringLiteral("mnuSnap"));
+        find(mnuSettings, QStringLiteral("mnuSettings"));
+        find(mnuGuide, QStringLiteral("mnuGuide"));
+        find(lblCursor, QStringLiteral("lblCursor"));
     }
 
     Surface* Client = nullptr;
@@ -121,7 +129,17 @@ struct MainFrmControls {
     QAction* mnuGridJoin = nullptr;
     QMenu* mnuGridEdit = nullptr;  // the point list's context menu
     QMenu* mnuEdit = nullptr;
+    QMenu* mnuRecent = nullptr;
+    QAction* mnuClearRecent = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuSnap = nullptr;
+    QAction* mnuSettings = nullptr;
+    QAction* mnuGuide = nullptr;
+    QLabel* lblCursor = nullptr;
 };
+
+// A menu's or item's caption as it reads, without its mnemonic's mark.
+inline QString MenuCaption(const QAction* a) { return MenuMnemonics::Plain(a->text()); }
 
 // The move-and-resize engine's event object of the window while the engine
 // is enabled on its grid, or nullptr.
