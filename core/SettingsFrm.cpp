@@ -97,6 +97,9 @@ SettingsFrm::SettingsFrm(QWidget* owner, CoordinatesMod::Settings& settings, std
     cmdApply->setGeometry(226, 216, 85, 28);
     cmdApply->setAutoDefault(false);
     cmdApply->installEventFilter(this);
+    // The mouse acts on the press (eventFilter); from the keyboard, Space on
+    // the focused button applies too, so that the window can be used without a mouse.
+    connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_MouseDown(1); });
 
     Form_Load(owner);
 }

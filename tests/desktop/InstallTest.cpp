@@ -52,6 +52,8 @@ TEST_F(Installed, PutsProgramEntryIconsAndFileTypeInPlace) {
         QStringLiteral("share/icons/hicolor/64x64/apps/dotwise.png"),
         QStringLiteral("share/icons/hicolor/128x128/apps/dotwise.png"),
         QStringLiteral("share/icons/hicolor/256x256/apps/dotwise.png"),
+        QStringLiteral("share/doc/dotwise/user-guide.html"),
+        QStringLiteral("share/doc/dotwise/docs/mainwindow.png"),
     };
     for (const QString& f : files) EXPECT_TRUE(QFileInfo::exists(Path(f))) << f.toStdString();
     EXPECT_TRUE(QFileInfo(Path(QStringLiteral("bin/dotwise"))).isExecutable());
