@@ -115,7 +115,9 @@ TEST(Layers, NoSourceOfTheProgramIncludesAHeaderFromAbove) {
 TEST(Layers, EveryFolderOfSourcesHasALayer) {
     // A new folder of sources needs a place in the layers (and a library).
     const QDir root(QStringLiteral(DOTWISE_SOURCE_DIR));
-    const QStringList ignored{QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("fuzz")};
+    // desktop/ holds the build's maker of the user guide, no part of the program.
+    const QStringList ignored{QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("fuzz"),
+                              QStringLiteral("desktop")};
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir dir(root.filePath(folder));
         if (ignored.contains(folder) || dir.exists(QStringLiteral("CMakeCache.txt"))) continue;

@@ -158,7 +158,7 @@ TEST_F(MakeDotsTest, CreateLinesAddsTheLinesAfterThePicturesOwnAsOneUndoStep) {
     EXPECT_TRUE(w->Document().HasUnsavedWork());
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_EQ(w->History().Count(), stepsBefore + 1);
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Make Dots from Picture"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Make Dots from Picture"));
 
     // Undo takes every new line away at once, and the grid shows line 1 alone.
     const LineList made = lines;
@@ -169,7 +169,7 @@ TEST_F(MakeDotsTest, CreateLinesAddsTheLinesAfterThePicturesOwnAsOneUndoStep) {
     EXPECT_FALSE(w->isWindowModified());
     for (int k = 2; k <= n; ++k) EXPECT_FALSE(ShowsPlottedPoint(made[std::size_t(k)].PixelX[1], made[std::size_t(k)].PixelY[1]));
     EXPECT_TRUE(ShowsPlottedPoint(before[1].PixelX[1], before[1].PixelY[1]));
-    EXPECT_EQ(ui.mnuRedo->text(), QStringLiteral("Redo Make Dots from Picture"));
+    EXPECT_EQ(MenuCaption(ui.mnuRedo), QStringLiteral("Redo Make Dots from Picture"));
     // Redo brings them back as they were made.
     ui.mnuRedo->trigger();
     ASSERT_EQ(w->Document().LineCount(), n);

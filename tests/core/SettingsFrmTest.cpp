@@ -157,16 +157,22 @@ TEST_F(SettingsFrmTest, ApplyOnAPressOfAnyButtonStoresTheToleranceAndCloses) {
     }
 }
 
-TEST_F(SettingsFrmTest, ApplyIsNotWorkedFromTheKeyboard) {
+// Every command is reachable from the keyboard: Space on Apply applies, as
+// a press of a mouse button does (the window opens from the keyboard through
+// the main window's Edit, Settings...). Return, with no default button, does not.
+TEST_F(SettingsFrmTest, ApplyIsWorkedWithSpaceFromTheKeyboardToo) {
     SettingsFrm f(nullptr, settings, boxes);
     f.show();
     QTest::mouseClick(f.Option1[0], Qt::LeftButton);
     f.cmdApply->setFocus();
-    QTest::keyClick(f.cmdApply, Qt::Key_Space);
     QTest::keyClick(f.cmdApply, Qt::Key_Return);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(settings.PointTolerance, 2);
     EXPECT_FALSE(QFile::exists(Ini()));
+    QTest::keyClick(f.cmdApply, Qt::Key_Space);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(settings.PointTolerance, 0);
+    EXPECT_EQ(StoredValue(Ini(), QStringLiteral("PointTolerance")), QStringLiteral("0"));
 }
 
 TEST_F(SettingsFrmTest, CloseBoxDiscardsTheChosenOption) {

@@ -138,14 +138,14 @@ TEST_F(UndoRedoTest, EachKindOfStepIsUndoneAndDoneAgain) {
         const std::string after = State();
         ASSERT_NE(after, before);
         EXPECT_EQ(Pixel(c.at.x(), c.at.y()), c.after);
-        EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo ") + QString::fromLatin1(c.step));
+        EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo ") + QString::fromLatin1(c.step));
         EXPECT_TRUE(ui.mnuUndo->isEnabled());
         EXPECT_FALSE(ui.mnuRedo->isEnabled());
 
         Undo();
         EXPECT_EQ(State(), before);
         EXPECT_EQ(Pixel(c.at.x(), c.at.y()), c.undone);
-        EXPECT_EQ(ui.mnuRedo->text(), QStringLiteral("Redo ") + QString::fromLatin1(c.step));
+        EXPECT_EQ(MenuCaption(ui.mnuRedo), QStringLiteral("Redo ") + QString::fromLatin1(c.step));
         EXPECT_TRUE(ui.mnuRedo->isEnabled());
         Redo();
         EXPECT_EQ(State(), after);
@@ -192,7 +192,7 @@ TEST_F(UndoRedoTest, TheRightClickUndoIsAStepThatRedoBringsBack) {
     ClickGrid(10, 10, Qt::RightButton);
     EXPECT_EQ(PointValueTexts(*w), QStringList{"-34,30"});
     EXPECT_EQ(LineEntries(*w), QStringList{"Line 1"});
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Take Back Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Take Back Point"));
     Undo();
     EXPECT_EQ(PointValueTexts(*w), (QStringList{"-34,30 -14,30", ""}));
     EXPECT_EQ(LineEntries(*w), (QStringList{"Line 1", "Line 2"}));
@@ -223,7 +223,7 @@ TEST_F(UndoRedoTest, TheAxisBoxesLeaveTheUndoKeysToThePicture) {
     // began: no step is left of it.
     QTest::keyClicks(ui.Text1[2], QStringLiteral("0"));
     EXPECT_EQ(ui.Text1[2]->text(), QStringLiteral("50"));
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Plot Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Plot Point"));
     EXPECT_EQ(w->History().Count(), 1);
 }
 
@@ -232,7 +232,7 @@ TEST_F(UndoRedoTest, NewAndOpenStartWithoutSteps) {
     prompt.QueueAnswer(MsgAnswer::No);
     PressKey(Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(ui.mnuUndo->isEnabled());
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo"));
     PlotLine({{100, 100}});
     const QString path = dir.filePath(QStringLiteral("sound.crd"));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), path));

@@ -187,11 +187,15 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
         RealX::SaveScreenShot(QStringLiteral("xcb_outline_%1").arg(c.handle));
 
         const QRegion band = InvertingOutline::Band(f.left, f.top, f.right, f.bottom, 3) & screen;
+        // The top bar's readout follows the pointer, as it should.
+        const QLabel* readout = MainFrmControls(*w).lblCursor;
+        const QRect live(readout->mapToGlobal(QPoint(0, 0)), readout->size());
         int inverted = 0, wrong = 0, outside = 0, elsewhere = 0;
         for (int y = 0; y < calm.height(); ++y)
             for (int x = 0; x < calm.width(); ++x) {
                 const QPoint at(x, y);
                 if (handles.contains(at)) continue;
+                if (live.contains(at) && !band.contains(at)) continue;
                 if (band.contains(at)) {
                     const bool ok = (dragging.pixel(at) & 0xFFFFFF) == (~calm.pixel(at) & 0xFFFFFF);
                     (ok ? inverted : wrong)++;
@@ -223,7 +227,7 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
         int changed = 0;
         for (int y = 0; y < calm.height(); ++y)
             for (int x = 0; x < calm.width(); ++x)
-                changed += !grid.contains(x, y) && after.pixel(x, y) != calm.pixel(x, y);
+                changed += !grid.contains(x, y) && !live.contains(x, y) && after.pixel(x, y) != calm.pixel(x, y);
         EXPECT_EQ(changed, 0);
         ExpectScreenShowsTheGrid("after the drag");
     }
