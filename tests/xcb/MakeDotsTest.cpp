@@ -97,7 +97,7 @@ TEST_F(MakeDotsOnX, TheMenuOpensTheWindowAndCreateLinesPutsTheLinesOnTheScreen) 
     EXPECT_EQ(shown(first), first.Count());
 
     // Edit, Undo takes them all back, on the screen too.
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Make Dots from Picture"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Make Dots from Picture"));
     ClickMenuItem("mnuEdit", ui.mnuUndo);
     EXPECT_EQ(w->Document().LineCount(), 0);
     ASSERT_TRUE(RealX::Sync());
