@@ -1373,6 +1373,68 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>Recent Pictures</source>
+        <translation>Zuletzt geöffnete Bilder</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Snap Points as You Plot</source>
+        <translation>Punkte beim Setzen einrasten</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Value under the pointer</source>
+        <translation>Wert unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>The coordinates a click on the grid would plot</source>
+        <translation>Die Koordinaten, die ein Klick auf das Gitter setzen würde</translation>
+    </message>
+    <message>
+        <source>The coordinate file
+%1
+is no longer there. It has been taken off the list of recent pictures.</source>
+        <translation>Die Koordinatendatei
+%1
+ist nicht mehr vorhanden. Sie wurde aus der Liste der zuletzt geöffneten Bilder entfernt.</translation>
+    </message>
+    <message>
+        <source>The coordinate file
+%1
+could not be opened: there is no such file, or it cannot be read.</source>
+        <translation>Die Koordinatendatei
+%1
+konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The user guide was not installed with this copy of Dotwise.</source>
+        <translation>Das Benutzerhandbuch wurde mit dieser Kopie von Dotwise nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The user guide could not be opened in a web browser:
+%1</source>
+        <translation>Das Benutzerhandbuch konnte nicht in einem Webbrowser geöffnet werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>

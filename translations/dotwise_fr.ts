@@ -1373,6 +1373,68 @@ Voulez-vous vraiment continuer ?</translation>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>Recent Pictures</source>
+        <translation>Images récentes</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Snap Points as You Plot</source>
+        <translation>Aligner les points en les plaçant</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Value under the pointer</source>
+        <translation>Valeur sous le pointeur</translation>
+    </message>
+    <message>
+        <source>The coordinates a click on the grid would plot</source>
+        <translation>Les coordonnées qu&apos;un clic sur la grille placerait</translation>
+    </message>
+    <message>
+        <source>The coordinate file
+%1
+is no longer there. It has been taken off the list of recent pictures.</source>
+        <translation>Le fichier de coordonnées
+%1
+n&apos;existe plus. Il a été retiré de la liste des images récentes.</translation>
+    </message>
+    <message>
+        <source>The coordinate file
+%1
+could not be opened: there is no such file, or it cannot be read.</source>
+        <translation>Le fichier de coordonnées
+%1
+n&apos;a pas pu être ouvert : ce fichier n&apos;existe pas ou ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The user guide was not installed with this copy of Dotwise.</source>
+        <translation>Le guide de l&apos;utilisateur n&apos;a pas été installé avec cette copie de Dotwise.</translation>
+    </message>
+    <message>
+        <source>The user guide could not be opened in a web browser:
+%1</source>
+        <translation>Le guide de l&apos;utilisateur n&apos;a pas pu être ouvert dans un navigateur web :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
