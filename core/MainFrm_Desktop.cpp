@@ -74,7 +74,7 @@ void MainFrm::BuildDesktop(QMenu* file, QMenu* edit, QMenu* help) {
     route(mnuSettings, [this] { mnuSettings_Click(); });
 
     // View, before Help.
-    mnuView = new QMenu(tr("View"), this);
+    mnuView = new QMenu(tr("View"), menuBar());
     mnuView->setObjectName(QStringLiteral("mnuView"));
     menuBar()->insertMenu(help->menuAction(), mnuView);
     mnuSnap = mnuView->addAction(tr("Snap Points as You Plot"));
