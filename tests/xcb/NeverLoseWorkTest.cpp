@@ -87,7 +87,7 @@ TEST_F(NeverLoseWorkOnX, PlottedPointsAreUndoneAndDoneAgainFromTheKeyboardAndThe
     EXPECT_FALSE(DiscShown(c));
     EXPECT_TRUE(DiscShown(b));
     EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Stop Plotting"));
-    EXPECT_EQ(ui.mnuRedo->text(), QStringLiteral("Redo Plot Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuRedo), QStringLiteral("Redo Plot Point"));
     // Ctrl+Y and Ctrl+Shift+Z bring it back.
     Key("ctrl+y");
     EXPECT_EQ(w->Document().TotalPoints(), 3);
