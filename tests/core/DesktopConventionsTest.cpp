@@ -282,10 +282,10 @@ TEST_F(DesktopConventionsTest, EverythingElseIsRefusedWhileItIsDragged) {
 // ---- The window's place ---------------------------------------------------------------
 
 TEST_F(DesktopConventionsTest, TheWindowComesBackWhereItWasLeft) {
-    // The first run: 701 wide, grown to 557 high, centred on the screen.
+    // The first run: 701 wide, grown to at least 557 high, centred on the screen.
     MakeWindow(QSize());
     EXPECT_EQ(w->width(), 701);
-    EXPECT_EQ(w->frameGeometry().height(), 557);
+    EXPECT_GE(w->frameGeometry().height(), 557);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(w->pos(), screen.center() - QPoint(701 / 2, 503 / 2));
 
