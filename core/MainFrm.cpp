@@ -162,10 +162,10 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     setFont(SansSerif825());
     BuildMenus();
     BuildControls();
-    BuildDesktopControls();
     ShowDocument();
     m_gridEditor = new GridEditor(*this);
     m_gridEditor->AddToEditMenu(menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit")));
+    BuildDesktopControls();
     BuildAccessibility();
     resize(701, 503);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -246,7 +246,7 @@ void MainFrm::BuildMenus() {
            &MainFrm::mnuInstructions_Click);
     help->addSeparator();
     action(help, mnuAbout, "mnuAbout", tr("About this program..."), &MainFrm::mnuAbout_Click);
-    BuildDesktop(file, edit, help);
+    BuildDesktop(file, help);
 
     // The keys desktop users expect; the menus show them beside the captions.
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

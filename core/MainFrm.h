@@ -300,8 +300,8 @@ private:
     QLabel* lblCursor = nullptr;             // the live coordinates in the top bar
     std::unique_ptr<RecentPictures> m_recent;
     class WindowPlaceKeeper* m_placeKeeper = nullptr;
-    void BuildDesktop(QMenu* file, QMenu* edit, QMenu* help);  // the menus' items
-    void BuildDesktopControls();                               // lblCursor, drops, the Tab order
+    void BuildDesktop(QMenu* file, QMenu* help);  // the menus' items
+    void BuildDesktopControls();  // Edit, Settings..., lblCursor, drops, the Tab order
     void FillRecentMenu();
 
     Surface* Client = nullptr;  // the inner area below the menus, with the window's own gradient

@@ -42,7 +42,7 @@ QString Escaped(QString text) { return text.replace(u'&', QStringLiteral("&&"));
 
 }  // namespace
 
-void MainFrm::BuildDesktop(QMenu* file, QMenu* edit, QMenu* help) {
+void MainFrm::BuildDesktop(QMenu* file, QMenu* help) {
     // While the mouse drags the picture only a key can reach a menu; a
     // dialog opened then would find the mouse held by the drag.
     auto route = [this](QAction* a, auto handler) {
@@ -66,12 +66,6 @@ void MainFrm::BuildDesktop(QMenu* file, QMenu* edit, QMenu* help) {
     route(mnuClearRecent, [this] { mnuClearRecent_Click(); });
     m_recent->OnChange([this] { FillRecentMenu(); });
     FillRecentMenu();
-
-    // Edit, Settings...: the settings window from the keyboard too.
-    edit->addSeparator();
-    mnuSettings = edit->addAction(tr("Settings..."));
-    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
-    route(mnuSettings, [this] { mnuSettings_Click(); });
 
     // View, before Help.
     mnuView = new QMenu(tr("View"), menuBar());
@@ -98,6 +92,15 @@ void MainFrm::BuildDesktop(QMenu* file, QMenu* edit, QMenu* help) {
 }
 
 void MainFrm::BuildDesktopControls() {
+    // Edit, Settings..., last in its menu: the settings window from the keyboard too.
+    QMenu* edit = menuBar()->findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    edit->addSeparator();
+    mnuSettings = edit->addAction(tr("Settings..."));
+    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
+    connect(mnuSettings, &QAction::triggered, this, [this] {
+        if (!m_CtrlDrag::Dragging(P1)) mnuSettings_Click();
+    });
+
     // The live coordinates, between Settings and Load Picture.
     lblCursor = new QLabel(PBar);
     lblCursor->setObjectName(QStringLiteral("lblCursor"));

@@ -146,7 +146,7 @@ TEST_F(GridEditTest, EachCommandIsOneStepFromEitherMenu) {
             ChoosePoint(1, 2);
             QAction* item = ui.*(c.item);
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->text(), QString::fromUtf8(c.name));
+            EXPECT_EQ(MenuCaption(item), QString::fromUtf8(c.name));
             if (!c.dialogX.isEmpty()) TypeIntoDialog(c.dialogX, c.dialogY);
             if (fromEditMenu) {
                 ASSERT_TRUE(ui.mnuEdit->actions().contains(item));
@@ -164,7 +164,7 @@ TEST_F(GridEditTest, EachCommandIsOneStepFromEitherMenu) {
             EXPECT_TRUE(w->Document().Changed());
             EXPECT_TRUE(w->isWindowModified());
             EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates ") + QString::number(w->Document().TotalPoints()));
-            EXPECT_EQ(ui.mnuUndo->text(), c.undo);
+            EXPECT_EQ(MenuCaption(ui.mnuUndo), c.undo);
             const int steps = w->History().Count();
 
             ui.mnuUndo->trigger();
@@ -247,7 +247,7 @@ TEST_F(GridEditTest, AddPointPutsTheTypedPointInItsPlace) {
         // Stored as typed (7.5 is no whole number), drawn on its value.
         EXPECT_TRUE(HighlightedAt(QPoint(308, 232)));
         EXPECT_TRUE(w->Document().Changed());
-        EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Add Point"));
+        EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Add Point"));
         ui.mnuUndo->trigger();
         EXPECT_EQ(w->Document().TotalPoints(), c.plot ? 6 : 0);
     }
@@ -274,7 +274,7 @@ TEST_F(GridEditTest, KeysInThePointList) {
     QTest::keyClick(ui.cl1, Qt::Key_Delete);
     EXPECT_EQ(Picture(), (QStringList{"0,0 10,0 20,0", "0,20 10,20"}));
     EXPECT_EQ(SelectedRow(), 0);  // the next point takes its place in the list
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Delete Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Delete Point"));
     EXPECT_TRUE(w->Document().Changed());
 
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -303,7 +303,7 @@ TEST_F(GridEditTest, ADragMovesThePointAndEscPutsItBack) {
     EXPECT_EQ(Picture()[0], QStringLiteral("-10,0 0,0 10,0 20,0"));
     QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, to);
     EXPECT_EQ(Picture(), (QStringList{"-10,0 4,-6 10,0 20,0", "0,20 10,20"}));
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Move Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Move Point"));
     EXPECT_EQ(SelectedRow(), 1);
     EXPECT_TRUE(HighlightedAt(PixelOf(4, -6)));  // placed on its value by the tolerance
     EXPECT_EQ(At(PixelOf(-3, -3)), Red);          // its segment from (-10,0), drawn again
@@ -331,7 +331,7 @@ TEST_F(GridEditTest, APressOnAPointOfAnotherLineChoosesIt) {
     EXPECT_TRUE(HighlightedAt(PixelOf(10, 20)));
     EXPECT_EQ(Picture(), (QStringList{"-10,0 0,0 10,0 20,0", "0,20 10,20"}));
     EXPECT_FALSE(w->History().CanRedo());
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Plot Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Plot Point"));
     // The point list takes the keys for the point chosen on the grid.
     EXPECT_EQ(w->focusWidget(), ui.cl1);
 }
@@ -347,7 +347,7 @@ TEST_F(GridEditTest, CtrlAndAPressOnASegmentPutsAPointInAndCarriesIt) {
     EXPECT_EQ(Picture()[0], QStringLiteral("-10,0 0,0 10,0 15,10 20,0"));
     EXPECT_EQ(SelectedRow(), 3);
     EXPECT_TRUE(HighlightedAt(PixelOf(15, 10)));
-    EXPECT_EQ(ui.mnuUndo->text(), QStringLiteral("Undo Insert Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Insert Point"));
     ui.mnuUndo->trigger();
     EXPECT_EQ(Picture()[0], QStringLiteral("-10,0 0,0 10,0 20,0"));
 

@@ -96,7 +96,7 @@ TEST_F(GridEditXTest, APointDraggedToAGridPlaceTakesItsSnappedValue) {
     ASSERT_TRUE(RealX::Sync());
     EXPECT_FALSE(Dragging());
     EXPECT_EQ(Picture(), (QStringList{"-20,0 10,15 20,0", "-20,30 20,30"}));
-    EXPECT_EQ(MainFrmControls(*w).mnuUndo->text(), QStringLiteral("Undo Move Point"));
+    EXPECT_EQ(MenuCaption(MainFrmControls(*w).mnuUndo), QStringLiteral("Undo Move Point"));
     // Drawn on its value, its segments to both neighbours redrawn.
     EXPECT_EQ(ui.P1->Point(qRound(PixelOf(10, 15).x()), qRound(PixelOf(10, 15).y())), PackRGB(0, 255, 255));
     const QPointF left = (PixelOf(-20, 0) + PixelOf(10, 15)) / 2, right = (PixelOf(10, 15) + PixelOf(20, 0)) / 2;
@@ -160,7 +160,7 @@ TEST_F(GridEditXTest, ARightPressOnTheGridStillUndoes) {
         EXPECT_FALSE(Dragging());
     }
     EXPECT_EQ(Picture(), (QStringList{"-20,0 0,0 20,0", ""}));
-    EXPECT_EQ(MainFrmControls(*w).mnuUndo->text(), QStringLiteral("Undo Take Back Point"));
+    EXPECT_EQ(MenuCaption(MainFrmControls(*w).mnuUndo), QStringLiteral("Undo Take Back Point"));
 }
 
 TEST_F(GridEditXTest, ThePointListsMenuUnderTheRealPointer) {
