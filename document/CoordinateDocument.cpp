@@ -4,6 +4,7 @@
 #include "store/IniText.h"
 #include "model/NumberText.h"
 #include "document/FileIObas.h"
+#include "platform/Parallel.h"
 
 #include <QHash>
 #include <QLocale>
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace CoordinateDocument {
@@ -65,10 +68,14 @@ constexpr qsizetype NumberRoom = 64;
 // store. The same text as PutWhole below 10^7; from there PutWhole's.
 class Counter {
 public:
-    void Reset() {
-        m_word = '1';
-        m_length = 1;
-        m_value = 1;
+    // The counter at v (1 or more).
+    void Set(int v) {
+        m_value = v;
+        if (v >= Limit) return;
+        char digits[16];
+        m_length = WholeNumberTextTo(digits, v);
+        m_word = 0;
+        for (int i = 0; i < m_length; ++i) m_word |= std::uint64_t(static_cast<unsigned char>(digits[i])) << (8 * i);
     }
     void Next() {
         if (++m_value >= Limit) return;
@@ -128,44 +135,37 @@ struct LinePoints {
     const float* y = nullptr;
 };
 
-// The document of n lines of totalPoints points in all; line(i) gives the
-// points of line i.
+// A place among the entries the writer writes for the lines: the section
+// head of line i (its name and its count) at point 0, its points at 1..m.
+struct Place {
+    int line = 1, point = 0;
+};
+
+// The most bytes a section head and a point entry can take.
+constexpr qsizetype HeadRoom = qsizetype(sizeof "\r\n[line]\r\nPoints=\r\n") + 2 * NumberRoom;
+constexpr qsizetype PointRoom = qsizetype(sizeof "=,\r\n") + 3 * NumberRoom;
+
+// Writes the entries from `from` up to `to` (not included) at p, which has
+// room for them; the end of what was written.
 template <typename LineOf>
-QByteArray WriteDocument(const AxisTexts& axis, int n, int totalPoints, LineOf line, const QByteArray& dateText) {
-    const QByteArray xmax = axis.Xmax.toLatin1(), xmin = axis.Xmin.toLatin1(), ymax = axis.Ymax.toLatin1(),
-                     ymin = axis.Ymin.toLatin1();
-    // One buffer, made large enough for the longest texts the numbers can
-    // have, and cut to what was written at the end.
-    const qsizetype perLine = qsizetype(sizeof "\r\n[line]\r\nPoints=\r\n") + 2 * NumberRoom;
-    const qsizetype perPoint = qsizetype(sizeof "=,\r\n") + 3 * NumberRoom;
-    const qsizetype bound = qsizetype(sizeof "\r\n[Axis]\r\nXmax=\r\nXmin=\r\nYmax=\r\nYmin=\r\nLines=\r\n") +
-                            NumberRoom + xmax.size() + xmin.size() + ymax.size() + ymin.size() +
-                            qsizetype(n) * perLine + qsizetype(totalPoints) * perPoint +
-                            qsizetype(sizeof "\r\nFile Created - ") + dateText.size();
-    QByteArray out(bound, Qt::Uninitialized);
-    char* p = out.data();
-    p = Put(p, "\r\n[Axis]\r\nXmax=");
-    p = Put(p, xmax);
-    p = Put(p, "\r\nXmin=");
-    p = Put(p, xmin);
-    p = Put(p, "\r\nYmax=");
-    p = Put(p, ymax);
-    p = Put(p, "\r\nYmin=");
-    p = Put(p, ymin);
-    p = Put(p, "\r\nLines=");
-    p = PutWhole(p, n);
-    p = Put(p, "\r\n");
+char* PutEntries(char* p, Place from, Place to, const LineOf& line) {
     Counter lineNumber, key;
-    for (int i = 1; i <= n; ++i, lineNumber.Next()) {
+    lineNumber.Set(from.line);
+    for (int i = from.line; i <= to.line; ++i, lineNumber.Next()) {
+        if (i == to.line && to.point == 0) break;
         const LinePoints points = line(i);
-        const int m = points.m;
-        p = Put(p, "\r\n[line");
-        p = lineNumber.Put(p);
-        p = Put(p, "]\r\nPoints=");
-        p = PutWhole(p, m);
-        p = Put(p, "\r\n");
-        key.Reset();
-        for (int j = 1; j <= m; ++j, key.Next()) {
+        int j = i == from.line ? from.point : 0;
+        const int end = i == to.line ? to.point : points.m + 1;
+        if (j == 0) {
+            p = Put(p, "\r\n[line");
+            p = lineNumber.Put(p);
+            p = Put(p, "]\r\nPoints=");
+            p = PutWhole(p, points.m);
+            p = Put(p, "\r\n");
+            j = 1;
+        }
+        key.Set(j);
+        for (; j < end; ++j, key.Next()) {
             p = key.Put(p);
             *p++ = '=';
             char* pair = p;
@@ -176,45 +176,126 @@ QByteArray WriteDocument(const AxisTexts& axis, int n, int totalPoints, LineOf l
             p = Put(p, "\r\n");
         }
     }
-    p = Put(p, "\r\nFile Created - ");
-    std::memcpy(p, dateText.data(), std::size_t(dateText.size()));
-    p += dateText.size();
-    out.resize(p - out.constData());
+    return p;
+}
+
+// The places where the tasks of about perTask entries each begin, and the
+// end: after the last point of line n.
+template <typename LineOf>
+std::vector<Place> TaskPlaces(int n, const LineOf& line, int perTask) {
+    std::vector<Place> places{Place{1, 0}};
+    int filled = 0;  // entries of the last task so far
+    for (int i = 1; i <= n; ++i) {
+        const int entries = line(i).m + 1;
+        int at = 0;  // the line's entries before `at` are in earlier tasks
+        while (entries - at >= perTask - filled) {
+            at += perTask - filled;
+            filled = 0;
+            places.push_back(at == entries ? Place{i + 1, 0} : Place{i, at});
+        }
+        filled += entries - at;
+    }
+    if (places.back().line != n + 1 || places.back().point != 0 || places.size() == 1) places.push_back(Place{n + 1, 0});
+    return places;
+}
+
+// The document of n lines of totalPoints points in all; line(i) gives the
+// points of line i. Large pictures are written in parts side by side, each
+// into a buffer made large enough for the longest texts its numbers can
+// have, and put together at the end.
+template <typename LineOf>
+QByteArray WriteDocument(const AxisTexts& axis, int n, int totalPoints, LineOf line, const QByteArray& dateText,
+                         int perTask) {
+    QByteArray start = "\r\n[Axis]\r\nXmax=" + axis.Xmax.toLatin1() + "\r\nXmin=" + axis.Xmin.toLatin1() +
+                       "\r\nYmax=" + axis.Ymax.toLatin1() + "\r\nYmin=" + axis.Ymin.toLatin1() + "\r\nLines=";
+    char count[NumberRoom];
+    start.append(count, PutWhole(count, n) - count).append("\r\n");
+    const QByteArray finish = "\r\nFile Created - " + dateText;
+
+    const std::vector<Place> places = TaskPlaces(n, line, std::max(1, perTask));
+    const int tasks = int(places.size()) - 1;
+    auto room = [&](int t) {
+        const Place a = places[std::size_t(t)], b = places[std::size_t(t) + 1];
+        qsizetype points = 0;
+        for (int i = a.line; i <= std::min(b.line, n); ++i) points += line(i).m;
+        return qsizetype(b.line - a.line + 1) * HeadRoom + points * PointRoom;
+    };
+    if (tasks == 1) {
+        const qsizetype room = qsizetype(n + 1) * HeadRoom + qsizetype(totalPoints) * PointRoom;
+        QByteArray out(start.size() + room + finish.size(), Qt::Uninitialized);
+        char* q = Put(out.data(), start);
+        q = PutEntries(q, places[0], places[1], line);
+        q = Put(q, finish);
+        out.resize(q - out.constData());
+        return out;
+    }
+    struct Part {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+    };
+    std::vector<Part> parts(static_cast<std::size_t>(tasks));
+    Parallel::Spread(tasks, [&](int t) {
+        Part& part = parts[std::size_t(t)];
+        part.bytes = std::make_unique_for_overwrite<char[]>(std::size_t(room(t)));
+        const char* end = PutEntries(part.bytes.get(), places[std::size_t(t)], places[std::size_t(t) + 1], line);
+        part.size = std::size_t(end - part.bytes.get());
+    });
+    qsizetype size = start.size() + finish.size();
+    for (const Part& part : parts) size += qsizetype(part.size);
+    QByteArray out(size, Qt::Uninitialized);
+    char* q = Put(out.data(), start);
+    for (const Part& part : parts) {
+        std::memcpy(q, part.bytes.get(), part.size);
+        q += part.size;
+    }
+    Put(q, finish);
     return out;
 }
 
 }  // namespace
 
-QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText) {
+QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText, int entriesPerTask) {
     return WriteDocument(
         axis, LineCount(lines), TotalPoints(lines),
         [&](int i) {
             const Line& l = lines[std::size_t(i)];
             return LinePoints{l.Count(), l.ValueX.data() + 1, l.ValueY.data() + 1};
         },
-        dateText);
+        dateText, entriesPerTask);
 }
 
-QByteArray Write(const PictureValues& values, const QByteArray& dateText) {
+QByteArray Write(const PictureValues& values, const QByteArray& dateText, int entriesPerTask) {
     return WriteDocument(
         values.Axis, values.LineCount(), values.TotalPoints(),
         [&](int i) {
             const std::size_t start = std::size_t(values.LineStart(i));
             return LinePoints{values.Count(i), values.ValueX.data() + start, values.ValueY.data() + start};
         },
-        dateText);
+        dateText, entriesPerTask);
 }
 
 namespace {
 
 // ---- Reading ----------------------------------------------------------------
 //
-// The document is read in one pass over its bytes, with the INI layer's rules
-// for lines, sections and keys (store/IniText.h): names in any letter case,
-// sections in any order (a section that comes twice is read as one), and the
-// first of two keys of the same name wins. What the pass keeps is only what
-// the reader asks for: the axis keys, and per section "line" + i its
-// "Points" and the keys 1, 2, ... whose texts are those numbers.
+// The document is read with the INI layer's rules for lines, sections and
+// keys (store/IniText.h): names in any letter case, sections in any order (a
+// section that comes twice is read as one), and the first of two keys of the
+// same name wins. What the reader keeps is only what it asks for: the axis
+// keys, and per section "line" + i its "Points" and the keys 1, 2, ...
+// whose texts are those numbers.
+//
+// A large document is read in parts side by side, each part whole lines: a
+// part's pass splits its lines, sorts each section and key line by what its
+// name stands for, and unscrambles and reads every point's value (most of
+// the work). One pass in file order over what the parts found then follows
+// the sections as the INI layer does, and the lines' arrays are made side
+// by side again.
+
+// Parts of this many bytes (ending at the next line start) are read side by side.
+constexpr qsizetype PartBytes = 64 * 1024;
+// Lines of the picture made at a time on one thread.
+constexpr int LinesPerTask = 2048;
 
 // A value as the INI layer gives it: its bytes in the text (at most
 // IniFile::MaxValueBytes), or none.
@@ -256,9 +337,102 @@ bool ReadStoredPoint(QByteArrayView stored, float& x, float& y) {
     return ReadPair(QByteArrayView(plain, stored.size()), x, y);
 }
 
-// A point key met in a line's section: its point, read as the reader reads
-// it (the first 49 bytes of the value unscrambled and split into two
-// numbers; ok false when they are not two numbers), and the next point key
+// A section or key line as a part's pass finds it, sorted by what its name
+// stands for. Key lines whose names are too long to match are left out.
+struct Found {
+    enum Kind : quint8 {
+        AxisSection,
+        LineSection,
+        OtherSection,
+        LongSection,  // a section name too long to match: its keys belong to no section
+        AxisKeyLine,
+        PointsLine,
+        PointLine,
+        OtherKey
+    };
+    Kind kind = OtherKey;
+    bool ok = false;     // PointLine: the value is a pair of numbers
+    quint16 number = 0;  // the line of a LineSection, the AxisKey of an AxisKeyLine, the point of a PointLine
+    Value value;         // of a key line
+    float x = 0, y = 0;  // of a PointLine: its two numbers, read as the reader reads
+                         // them (the first 49 bytes of the value unscrambled)
+};
+
+// A part's pass: the section and key lines of text[begin, end), whole lines.
+void FindLines(const QByteArray& text, qsizetype begin, qsizetype end, std::vector<Found>& out) {
+    using IniFile::LineInfo;
+    const char* d = text.constData() + begin;
+    IniFile::ForEachLine(d, end - begin, [&](const LineInfo& l) {
+        if (l.kind == LineInfo::Other) return true;
+        const QByteArrayView name(d + l.name.begin, l.name.size());
+        Found f;
+        if (l.kind == LineInfo::Section) {
+            int line = 0;
+            if (name.size() > IniFile::MaxNameBytes) {
+                f.kind = Found::LongSection;
+            } else if (IniFile::SameName(name, "Axis")) {
+                f.kind = Found::AxisSection;
+            } else if (name.size() > 4 && IniFile::SameName(name.first(4), "line") &&
+                       (line = NumberName(name.data() + 4, name.size() - 4, MaxLines)) > 0) {
+                f.kind = Found::LineSection;
+                f.number = quint16(line);
+            } else {
+                f.kind = Found::OtherSection;
+            }
+            out.push_back(f);
+            return true;
+        }
+        if (name.size() > IniFile::MaxNameBytes) return true;
+        f.value = Value{qint32(begin + l.value.begin), qint32(std::min(l.value.size(), IniFile::MaxValueBytes))};
+        if (const int key = NumberName(name.data(), name.size(), MaxPoints)) {
+            f.kind = Found::PointLine;
+            f.number = quint16(key);
+            const QByteArrayView stored(text.constData() + f.value.begin, std::min<qsizetype>(f.value.size, ValueKeep));
+            f.ok = ReadStoredPoint(stored, f.x, f.y);
+        } else if (IniFile::SameName(name, "Points")) {
+            f.kind = Found::PointsLine;
+        } else {
+            for (int k = 0; k < AxisKeys; ++k)
+                if (IniFile::SameName(name, AxisKeyNames[k])) {
+                    f.kind = Found::AxisKeyLine;
+                    f.number = quint16(k);
+                    break;
+                }
+        }
+        out.push_back(f);
+        return true;
+    });
+}
+
+// Where the parts of text[0, end) begin, about partBytes apart, each at the
+// start of a line (after a LF, or after a CR that no LF follows); the last
+// element is end.
+std::vector<qsizetype> PartStarts(const QByteArray& text, qsizetype end, qsizetype partBytes) {
+    const char* d = text.constData();
+    std::vector<qsizetype> starts{0};
+    for (qsizetype p = partBytes; p < end; p = starts.back() + partBytes) {
+        while (p < end && !(d[p - 1] == '\n' || (d[p - 1] == '\r' && d[p] != '\n'))) ++p;
+        if (p >= end) break;
+        starts.push_back(p);
+    }
+    starts.push_back(end);
+    return starts;
+}
+
+// What the parts of text[0, end) find, part by part, in file order.
+std::vector<std::vector<Found>> FindInParts(const QByteArray& text, qsizetype end, qsizetype partBytes) {
+    const std::vector<qsizetype> starts = PartStarts(text, end, partBytes);
+    std::vector<std::vector<Found>> parts(starts.size() - 1);
+    Parallel::Spread(int(parts.size()), [&](int k) {
+        const qsizetype begin = starts[std::size_t(k)], partEnd = starts[std::size_t(k) + 1];
+        // About one section or key line in every 10 bytes of a document.
+        parts[std::size_t(k)].reserve(std::size_t((partEnd - begin) / 10 + 8));
+        FindLines(text, begin, partEnd, parts[std::size_t(k)]);
+    });
+    return parts;
+}
+
+// A point key met in a line's section: its point, and the next point key
 // met in the same line's sections.
 struct PointEntry {
     float x = 0, y = 0;
@@ -309,16 +483,16 @@ private:
     std::size_t m_count = 0;
 };
 
-// The reader's view of a document's text after one pass.
+// The reader's view of a document's text.
 struct Scanned {
     Value axis[AxisKeys];
     std::vector<LineSections> lines;  // by line number; 0 unused
     std::vector<PointEntry> points;
     KeySet outOfOrder;
 
-    void AddPoint(int line, int key, QByteArrayView value) {
+    void AddPoint(int line, const Found& f) {
         LineSections& l = lines[std::size_t(line)];
-        const quint32 both = quint32(line) << 16 | quint32(key);
+        const int key = f.number;
         if (l.inOrder) {
             // The chain holds 1..keys: a key among them comes again.
             if (key <= l.keys) return;
@@ -327,11 +501,9 @@ struct Scanned {
                 for (int k = 1; k <= l.keys; ++k) outOfOrder.Insert(quint32(line) << 16 | quint32(k));
             }
         }
-        if (!l.inOrder && !outOfOrder.Insert(both)) return;
+        if (!l.inOrder && !outOfOrder.Insert(quint32(line) << 16 | quint32(key))) return;
         const qint32 at = qint32(points.size());
-        PointEntry& e = points.emplace_back();
-        e.key = quint16(key);
-        e.ok = ReadStoredPoint(value.first(std::min(value.size(), ValueKeep)), e.x, e.y);
+        points.push_back(PointEntry{f.x, f.y, -1, quint16(key), f.ok});
         if (l.last >= 0)
             points[std::size_t(l.last)].next = at;
         else
@@ -341,55 +513,56 @@ struct Scanned {
     }
 };
 
-// Goes through text[0, end) once. With countEntries, gives up (false) as soon
-// as the text has more section and key lines than the INI layer indexes:
-// the caller then learns from the layer how far its index goes.
-bool Scan(const QByteArray& text, qsizetype end, bool countEntries, Scanned& out) {
-    using IniFile::LineInfo;
-    const char* d = text.constData();
+// Follows the sections through what the parts found, in file order, as the
+// INI layer's index does. With countEntries, gives up (false) as soon as the
+// text has more section and key lines than the INI layer indexes: the
+// caller then learns from the layer how far its index goes.
+bool FollowSections(const std::vector<std::vector<Found>>& parts, bool countEntries, Scanned& out) {
     enum { NoSection, AxisSection, LineSection, OtherSection } current = NoSection;
     int line = 0;
     qsizetype entries = 0;
-    bool full = false;
-    IniFile::ForEachLine(d, end, [&](const LineInfo& l) {
-        if (l.kind == LineInfo::Section) {
-            if (countEntries && ++entries > IniFile::MaxEntries) return !(full = true);
-            const QByteArrayView name(d + l.name.begin, l.name.size());
-            if (name.size() > IniFile::MaxNameBytes) {
-                // Keys under a name that long belong to no section.
-                current = NoSection;
-            } else if (IniFile::SameName(name, "Axis")) {
-                current = AxisSection;
-            } else if (name.size() > 4 && IniFile::SameName(name.first(4), "line") &&
-                       (line = NumberName(name.data() + 4, name.size() - 4, MaxLines)) > 0) {
-                current = LineSection;
-                if (std::size_t(line) >= out.lines.size()) out.lines.resize(std::size_t(line) + 1);
-            } else {
-                current = OtherSection;
-            }
-            return true;
-        }
-        if (l.kind != LineInfo::Key || current == NoSection || l.name.size() > IniFile::MaxNameBytes) return true;
-        if (countEntries && ++entries > IniFile::MaxEntries) return !(full = true);
-        const QByteArrayView name(d + l.name.begin, l.name.size());
-        const Value value{qint32(l.value.begin), qint32(std::min(l.value.size(), IniFile::MaxValueBytes))};
-        if (current == LineSection) {
-            if (const int key = NumberName(name.data(), name.size(), MaxPoints)) {
-                out.AddPoint(line, key, QByteArrayView(d + value.begin, value.size));
-            } else if (IniFile::SameName(name, "Points")) {
-                Value& points = out.lines[std::size_t(line)].points;
-                if (!points.Found()) points = value;
-            }
-        } else if (current == AxisSection) {
-            for (int k = 0; k < AxisKeys; ++k)
-                if (IniFile::SameName(name, AxisKeyNames[k])) {
-                    if (!out.axis[k].Found()) out.axis[k] = value;
-                    break;
+    std::size_t pointLines = 0;
+    for (const std::vector<Found>& part : parts)
+        for (const Found& f : part) pointLines += f.kind == Found::PointLine;
+    out.points.reserve(pointLines);
+    for (const std::vector<Found>& part : parts) {
+        for (const Found& f : part) {
+            switch (f.kind) {
+            case Found::AxisSection:
+            case Found::LineSection:
+            case Found::OtherSection:
+            case Found::LongSection:
+                if (countEntries && ++entries > IniFile::MaxEntries) return false;
+                if (f.kind == Found::LongSection) {
+                    current = NoSection;
+                } else if (f.kind == Found::AxisSection) {
+                    current = AxisSection;
+                } else if (f.kind == Found::LineSection) {
+                    current = LineSection;
+                    line = f.number;
+                    if (std::size_t(line) >= out.lines.size()) out.lines.resize(std::size_t(line) + 1);
+                } else {
+                    current = OtherSection;
                 }
+                continue;
+            default:
+                break;
+            }
+            if (current == NoSection) continue;
+            if (countEntries && ++entries > IniFile::MaxEntries) return false;
+            if (current == LineSection) {
+                if (f.kind == Found::PointLine) {
+                    out.AddPoint(line, f);
+                } else if (f.kind == Found::PointsLine) {
+                    Value& points = out.lines[std::size_t(line)].points;
+                    if (!points.Found()) points = f.value;
+                }
+            } else if (current == AxisSection && f.kind == Found::AxisKeyLine) {
+                if (!out.axis[f.number].Found()) out.axis[f.number] = f.value;
+            }
         }
-        return true;
-    });
-    return !full;
+    }
+    return true;
 }
 
 // The text a key gives the reader: at most keep bytes of its value, or the
@@ -411,6 +584,17 @@ bool StartsWithNumber(QByteArrayView text) {
 // rounded; 0 for a text without one or a negative number, capped at limit.
 // damaged is set when the text was not a usable count.
 int ReadCount(QByteArrayView text, int limit, bool& damaged) {
+    // The count as the writer makes it, digits alone: its number is theirs.
+    if (text.size() >= 1 && text.size() <= 9) {
+        int v = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+        if (i == text.size()) {
+            // A count past the limit is cut to it, and counts as damaged.
+            damaged = v > limit;
+            return std::min(v, limit);
+        }
+    }
     damaged = true;
     if (!StartsWithNumber(text)) return 0;
     const double v = std::round(LeadingNumber(text));
@@ -420,16 +604,22 @@ int ReadCount(QByteArrayView text, int limit, bool& damaged) {
     return int(v);
 }
 
-Contents ReadText(const QByteArray& text, bool inPart) {
+// Runs work(first, last) over the lines 1..n in tasks side by side.
+void ForLineTasks(int n, const std::function<void(int, int, int)>& work) {
+    const int tasks = (n + LinesPerTask - 1) / LinesPerTask;
+    Parallel::Spread(tasks, [&](int t) { work(t, 1 + t * LinesPerTask, std::min(n, (t + 1) * LinesPerTask)); });
+}
+
+Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
     Scanned s;
     qsizetype end = text.size();
-    if (!Scan(text, end, true, s)) {
+    if (!FollowSections(FindInParts(text, end, partBytes), true, s)) {
         // More section and key lines than the INI layer indexes: read what
         // its index holds, as a lookup would.
         end = IniFile::IndexedLength(text);
         inPart = inPart || end < text.size();
         s = Scanned{};
-        Scan(text, end, false, s);
+        FollowSections(FindInParts(text, end, partBytes), false, s);
     }
 
     Contents c;
@@ -451,60 +641,81 @@ Contents ReadText(const QByteArray& text, bool inPart) {
         for (const Value& v : s.axis)
             if (!v.Found()) ++c.unreadEntries;
 
-    c.lines.reserve(std::size_t(n) + 1);
+    auto sectionsOf = [&](int i) {
+        return std::size_t(i) < s.lines.size() ? &s.lines[std::size_t(i)] : nullptr;
+    };
+    // The count of each line (a missing count is an empty text: the line
+    // then has no points); points past the picture's limit are not read.
+    std::vector<int> counts(std::size_t(n) + 1);
     int pointsLeft = MaxPoints;
-    std::vector<float> xs, ys;   // the values of a line's points kept, after a 0 for the placeholder
-    std::vector<qint32> byKey;   // a line's entries by key, when they came out of order
     for (int i = 1; i <= n; ++i) {
-        const LineSections* sections = std::size_t(i) < s.lines.size() ? &s.lines[std::size_t(i)] : nullptr;
-        // A missing count here is an empty text: the line then has no points.
+        const LineSections* sections = sectionsOf(i);
         int m = ReadCount(TextOf(text, sections ? sections->points : Value{}, ValueKeep, ""), MaxPoints, damaged);
         if (damaged) ++c.unreadEntries;
         if (m > pointsLeft) {
-            // Points past the picture's limit are not read.
             if (!damaged) ++c.unreadEntries;
             m = pointsLeft;
         }
         pointsLeft -= m;
-
-        // The points kept, in key order: of the entries of keys 1..m, those
-        // that are there and two numbers; the others are left out.
-        xs.assign(1, 0.0f);
-        ys.assign(1, 0.0f);
-        auto take = [&](qint32 e) {
-            if (e >= 0 && s.points[std::size_t(e)].ok) {
-                xs.push_back(s.points[std::size_t(e)].x);
-                ys.push_back(s.points[std::size_t(e)].y);
-            }
-        };
-        if (m > 0 && sections && !sections->inOrder) {
-            byKey.assign(std::size_t(m) + 1, -1);
-            for (qint32 e = sections->first; e >= 0; e = s.points[std::size_t(e)].next)
-                if (s.points[std::size_t(e)].key <= m) byKey[s.points[std::size_t(e)].key] = e;
-            for (int j = 1; j <= m; ++j) take(byKey[std::size_t(j)]);
-        } else {
-            // The chain holds the keys 1, 2, ... in order: key j is its j-th entry.
-            qint32 e = sections ? sections->first : -1;
-            for (int j = 1; j <= m && e >= 0; ++j, e = s.points[std::size_t(e)].next) take(e);
-        }
-        const std::size_t kept = xs.size() - 1;
-        c.unreadEntries += m - int(kept);
-
-        // The line's arrays are made once, at the size of the points kept.
-        c.lines.emplace_back(Line{std::vector<float>(kept + 1), std::vector<float>(kept + 1),
-                                  std::vector<float>(xs.begin(), xs.end()), std::vector<float>(ys.begin(), ys.end())});
+        counts[std::size_t(i)] = m;
     }
+
+    // The lines, their arrays made once at the size of the points kept, side
+    // by side: of the entries of keys 1..m, those that are there and two
+    // numbers, in key order; the others are left out.
+    c.lines.resize(std::size_t(n) + 1, Line{{}, {}, {}, {}});
+    std::vector<int> leftOut(std::size_t((n + LinesPerTask - 1) / LinesPerTask));
+    ForLineTasks(n, [&](int task, int first, int last) {
+        std::vector<qint32> byKey;  // a line's entries by key, when they came out of order
+        std::vector<qint32> kept;   // the entries a line keeps, in key order
+        int left = 0;
+        for (int i = first; i <= last; ++i) {
+            const LineSections* sections = sectionsOf(i);
+            const int m = counts[std::size_t(i)];
+            kept.clear();
+            auto take = [&](qint32 e) {
+                if (e >= 0 && s.points[std::size_t(e)].ok) kept.push_back(e);
+            };
+            if (m > 0 && sections && !sections->inOrder) {
+                byKey.assign(std::size_t(m) + 1, -1);
+                for (qint32 e = sections->first; e >= 0; e = s.points[std::size_t(e)].next)
+                    if (s.points[std::size_t(e)].key <= m) byKey[s.points[std::size_t(e)].key] = e;
+                for (int j = 1; j <= m; ++j) take(byKey[std::size_t(j)]);
+            } else {
+                // The chain holds the keys 1, 2, ... in order: key j is its j-th entry.
+                qint32 e = sections ? sections->first : -1;
+                for (int j = 1; j <= m && e >= 0; ++j, e = s.points[std::size_t(e)].next) take(e);
+            }
+            left += m - int(kept.size());
+            Line& line = c.lines[std::size_t(i)];
+            const std::size_t size = kept.size() + 1;
+            line.PixelX.assign(size, 0.0f);
+            line.PixelY.assign(size, 0.0f);
+            line.ValueX.resize(size);
+            line.ValueY.resize(size);
+            line.ValueX[0] = line.ValueY[0] = 0.0f;
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                const PointEntry& p = s.points[std::size_t(kept[k])];
+                line.ValueX[k + 1] = p.x;
+                line.ValueY[k + 1] = p.y;
+            }
+        }
+        leftOut[std::size_t(task)] = left;
+    });
+    for (const int l : leftOut) c.unreadEntries += l;
     return c;
 }
 
 }  // namespace
 
-Contents Read(const QString& path) {
+Contents Read(const QString& path) { return Read(path, PartBytes); }
+
+Contents Read(const QString& path, qsizetype partBytes) {
     // The file is read afresh at every open (it may have changed since an
     // earlier read), with the INI layer's limits.
     const std::optional<IniFile::FileText> text = IniFile::ReadFileText(path);
     if (!text) return Contents{};
-    return ReadText(text->data, text->inPart);
+    return ReadText(text->data, text->inPart, std::max<qsizetype>(1, partBytes));
 }
 
 }  // namespace CoordinateDocument

@@ -34,11 +34,17 @@ QString SystemDateSeparator();
 // Two-digit day, two-digit month, four-digit year, joined by separator.
 QByteArray DateText(const QDate& date, const QString& separator);
 
-// The whole document for the axis texts and the lines 1..N of lines.
-QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText);
+// Section heads and points written at a time on one thread: a large
+// picture is written in parts side by side.
+constexpr int WriteEntriesPerTask = 8192;
+
+// The whole document for the axis texts and the lines 1..N of lines. Tests
+// make the parts small (entriesPerTask), so that their borders fall everywhere.
+QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText,
+                 int entriesPerTask = WriteEntriesPerTask);
 // The same document from the picture's values alone (the same bytes as
 // the lines they were taken from give).
-QByteArray Write(const PictureValues& values, const QByteArray& dateText);
+QByteArray Write(const PictureValues& values, const QByteArray& dateText, int entriesPerTask = WriteEntriesPerTask);
 
 struct Contents {
     AxisTexts axis;
@@ -60,7 +66,11 @@ struct Contents {
 // counts are bounded to 32767 lines and 32767 points in all, and a point
 // entry that is missing or not two numbers after unscrambling is left out
 // of its line. Of a file read only in part, every entry that is not found
-// counts as left out.
+// counts as left out. A large file is gone through in parts side by side.
 Contents Read(const QString& path);
+// The same reading with the file's text cut into parts of about partBytes
+// (whole lines) for the threads; Read takes 64 KiB. Tests make the parts
+// small, so that their borders fall everywhere.
+Contents Read(const QString& path, qsizetype partBytes);
 
 }  // namespace CoordinateDocument

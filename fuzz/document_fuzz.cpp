@@ -1,7 +1,8 @@
 // The coordinate document reader, the same path Open uses, over arbitrary
 // file bytes: no crash, no hang, what it loads stays within the picture's
 // limits with finite values, and it reads what the plain per-key reading
-// through the INI routines reads (support/DocumentReference), to the bit.
+// through the INI routines reads (support/DocumentReference), to the bit,
+// also when its text is read in small parts side by side.
 #include "FuzzSupport.h"
 #include "store/IniFile.h"
 #include "model/PictureModel.h"
@@ -14,6 +15,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+
+namespace {
+
+// Two readings of one file are the same, every value to the bit.
+void ExpectSame(const CoordinateDocument::Contents& doc, const CoordinateDocument::Contents& ref) {
+    if (doc.axis.Xmin != ref.axis.Xmin || doc.axis.Ymin != ref.axis.Ymin || doc.axis.Xmax != ref.axis.Xmax ||
+        doc.axis.Ymax != ref.axis.Ymax || doc.unreadEntries != ref.unreadEntries || doc.readInPart != ref.readInPart ||
+        doc.lines.size() != ref.lines.size())
+        std::abort();
+    for (std::size_t k = 0; k < doc.lines.size(); ++k) {
+        const Line& a = doc.lines[k];
+        const Line& b = ref.lines[k];
+        if (a.ValueX.size() != b.ValueX.size() || a.ValueY.size() != b.ValueY.size() ||
+            std::memcmp(a.ValueX.data(), b.ValueX.data(), a.ValueX.size() * sizeof(float)) != 0 ||
+            std::memcmp(a.ValueY.data(), b.ValueY.data(), a.ValueY.size() * sizeof(float)) != 0)
+            std::abort();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInit();
@@ -39,17 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (t->size() > 5) std::abort();
 
     const CoordinateDocument::Contents ref = DocumentReference::Read(path);
-    if (doc.axis.Xmin != ref.axis.Xmin || doc.axis.Ymin != ref.axis.Ymin || doc.axis.Xmax != ref.axis.Xmax ||
-        doc.axis.Ymax != ref.axis.Ymax || doc.unreadEntries != ref.unreadEntries || doc.readInPart != ref.readInPart ||
-        doc.lines.size() != ref.lines.size())
-        std::abort();
-    for (std::size_t k = 0; k < doc.lines.size(); ++k) {
-        const Line& a = doc.lines[k];
-        const Line& b = ref.lines[k];
-        if (a.ValueX.size() != b.ValueX.size() ||
-            std::memcmp(a.ValueX.data(), b.ValueX.data(), a.ValueX.size() * sizeof(float)) != 0 ||
-            std::memcmp(a.ValueY.data(), b.ValueY.data(), a.ValueY.size() * sizeof(float)) != 0)
-            std::abort();
-    }
+    ExpectSame(doc, ref);
+    // The same with the text cut into parts of a few bytes for the threads,
+    // so that the parts' borders fall on every kind of line.
+    ExpectSame(CoordinateDocument::Read(path, qsizetype(1 + size % 61)), ref);
     return 0;
 }

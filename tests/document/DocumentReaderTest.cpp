@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,11 +81,26 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The reader, as the program calls it and with the text cut into parts of
+// a few bytes (so that the parts' borders fall on every kind of line and
+// line break), against the reading key by key.
+void ExpectSameReadings(const QString& path, std::initializer_list<qsizetype> partSizes) {
+    const CoordinateDocument::Contents want = DocumentReference::Read(path);
+    {
+        SCOPED_TRACE("parts of 64 KiB");
+        ExpectSameContents(CoordinateDocument::Read(path), want);
+    }
+    for (const qsizetype partBytes : partSizes) {
+        SCOPED_TRACE("parts of " + std::to_string(partBytes) + " bytes");
+        ExpectSameContents(CoordinateDocument::Read(path, partBytes), want);
+    }
+}
+
 // Both readers on the bytes.
 void ExpectReadAsByKey(Folder& folder, const QByteArray& bytes) {
     const QString path = folder.Put(bytes);
     SCOPED_TRACE(Escaped(bytes));
-    ExpectSameContents(CoordinateDocument::Read(path), DocumentReference::Read(path));
+    ExpectSameReadings(path, {1, 2, 7, 40});
 }
 
 // ---- Random documents ---------------------------------------------------------
@@ -354,7 +370,7 @@ TEST(DocumentReader, DocumentsAtTheINILimitsReadAsTheINIRoutinesReadThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.Put(c.make());
-        ExpectSameContents(CoordinateDocument::Read(path), DocumentReference::Read(path));
+        ExpectSameReadings(path, {997});
     }
 }
 
@@ -363,7 +379,7 @@ TEST(DocumentReader, FilesThatAreNoDocumentReadAsAnEmptyPicture) {
     for (const QString& path : {dir.filePath(QStringLiteral("missing.crd")), dir.path(), QString()}) {
         SCOPED_TRACE(path.toStdString());
         const CoordinateDocument::Contents c = CoordinateDocument::Read(path);
-        ExpectSameContents(c, DocumentReference::Read(path));
+        ExpectSameReadings(path, {1});
         EXPECT_EQ(LineCount(c.lines), 0);
         EXPECT_EQ(c.axis.Xmin, QStringLiteral("-50"));
         EXPECT_EQ(c.unreadEntries, 0);
@@ -406,10 +422,29 @@ TEST(DocumentWriter, RandomPicturesAreWrittenByteForByteAsTheTextsAppended) {
         ASSERT_EQ(CoordinateDocument::Write(axis, lines, date), want);
         // The flat values the recovery file is written from give the same bytes.
         ASSERT_EQ(CoordinateDocument::Write(PictureValues::Of(axis, lines), date), want);
+        // So do parts of a few entries each, written side by side, whatever
+        // the heads and points their borders fall between.
+        const int perTask = 1 + below(9);
+        SCOPED_TRACE(perTask);
+        ASSERT_EQ(CoordinateDocument::Write(axis, lines, date, perTask), want);
+        ASSERT_EQ(CoordinateDocument::Write(PictureValues::Of(axis, lines), date, perTask), want);
     }
-    // Line and point numbers as they grow a digit.
+    // Line and point numbers as they grow a digit, also where a part begins.
     LineList lines = EmptyLines();
     for (int i = 0; i < 1001; ++i) lines.push_back(Line{});
     for (int j = 0; j < 10001; ++j) lines[1000].AddPoint(0, 0, float(j) / 4, -float(j) / 8);
-    EXPECT_EQ(CoordinateDocument::Write(AxisTexts{}, lines, "x"), DocumentReference::Write(AxisTexts{}, lines, "x"));
+    const QByteArray want = DocumentReference::Write(AxisTexts{}, lines, "x");
+    EXPECT_EQ(CoordinateDocument::Write(AxisTexts{}, lines, "x"), want);
+    for (const int perTask : {1, 9, 10, 99, 100, 1000, 1001, 1002})
+        EXPECT_EQ(CoordinateDocument::Write(AxisTexts{}, lines, "x", perTask), want) << perTask;
+    // The largest picture, in lines of every length, as the program writes it.
+    std::mt19937 sizes(5);
+    LineList large = EmptyLines();
+    for (int left = MaxPoints; left > 0;) {
+        const int m = std::min(left, sizes() % 4 == 0 ? int(sizes() % 3000) : int(sizes() % 5));
+        large.push_back(Line{});
+        for (int j = 0; j < m; ++j) large.back().AddPoint(0, 0, float(left - j) / 16, float(j) / 3);
+        left -= m;
+    }
+    EXPECT_EQ(CoordinateDocument::Write(AxisTexts{}, large, "x"), DocumentReference::Write(AxisTexts{}, large, "x"));
 }
