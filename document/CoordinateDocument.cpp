@@ -425,9 +425,14 @@ std::vector<std::vector<Found>> FindInParts(const QByteArray& text, qsizetype en
     std::vector<std::vector<Found>> parts(starts.size() - 1);
     Parallel::Spread(int(parts.size()), [&](int k) {
         const qsizetype begin = starts[std::size_t(k)], partEnd = starts[std::size_t(k) + 1];
+        // Filled on this thread's own and handed over at the end: the parts'
+        // vectors lie side by side, and growing them in place would pass
+        // their cache lines from core to core at every line.
+        std::vector<Found> found;
         // About one section or key line in every 10 bytes of a document.
-        parts[std::size_t(k)].reserve(std::size_t((partEnd - begin) / 10 + 8));
-        FindLines(text, begin, partEnd, parts[std::size_t(k)]);
+        found.reserve(std::size_t((partEnd - begin) / 10 + 8));
+        FindLines(text, begin, partEnd, found);
+        parts[std::size_t(k)] = std::move(found);
     });
     return parts;
 }
