@@ -1387,7 +1387,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation>Paramètres...</translation>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>View</source>
@@ -1423,7 +1423,7 @@ n&apos;existe plus. Il a été retiré de la liste des images récentes.</transl
 could not be opened: there is no such file, or it cannot be read.</source>
         <translation>Le fichier de coordonnées
 %1
-n&apos;a pas pu être ouvert : ce fichier n&apos;existe pas ou ne peut pas être lu.</translation>
+n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The user guide was not installed with this copy of Dotwise.</source>
