@@ -26,8 +26,6 @@
 #include <QUrl>
 #include <functional>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // A document of one line of one point, as Save as writes it.

@@ -38,9 +38,6 @@
 #include <cmath>
 #include <memory>
 
-// Texts in failure messages as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const PackedColor White = PackRGB(255, 255, 255);

@@ -23,12 +23,22 @@ void MainWindowTest::UseGrid540() {
     QTest::mouseClick(ui.Command6, Qt::LeftButton);
 }
 
-void MainWindowTest::ClickGrid(int x, int y, Qt::MouseButton button) {
+void MainWindowTest::ClickGrid(QPoint p, Qt::MouseButton button) {
     const int b = ui.P1->BorderWidth();
-    QTest::mouseClick(ui.P1, button, {}, QPoint(x + b, y + b));
+    QTest::mouseClick(ui.P1, button, {}, p + QPoint(b, b));
 }
 
 void MainWindowTest::StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
+
+void MainWindowTest::PlotLine(std::initializer_list<QPoint> points) {
+    StartStop();
+    for (const QPoint& p : points) ClickGrid(p);
+    StartStop();
+}
+
+void MainWindowTest::PlotLines(std::initializer_list<std::initializer_list<QPoint>> lines) {
+    for (const auto& line : lines) PlotLine(line);
+}
 
 void MainWindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers mods) {
     if (!w->isActiveWindow()) {

@@ -12,11 +12,14 @@
 #include "model/CoordinatesMod.h"
 #include "platform/Prompt.h"
 #include "support/MainFrmControls.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QSize>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <memory>
 
 class MainWindowTest : public ::testing::Test {
@@ -32,11 +35,17 @@ protected:
     // at (270, 220), 5 and 4 pixels per unit) with its grid drawn; a click at
     // the grid's inner-area pixel (x, y); Start or Stop Plotting clicked; a
     // key pressed where the keyboard is, the window made active again first
-    // (as the desktop does once a dialog has gone).
+    // (as the desktop does once a dialog has gone). The clicks are virtual:
+    // RealXMainWindowTest makes them with the real pointer.
     void UseGrid540();
-    void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton);
-    void StartStop();
+    virtual void ClickGrid(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+    void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) { ClickGrid(QPoint(x, y), button); }
+    virtual void StartStop();
     void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = {});
+    // A line plotted with the mouse: Start Plotting, a click at each grid
+    // pixel, Stop Plotting; and one such line after the other.
+    void PlotLine(std::initializer_list<QPoint> points);
+    void PlotLines(std::initializer_list<std::initializer_list<QPoint>> lines);
 
     QTemporaryDir dir;
     CoordinatesMod::Settings settings;

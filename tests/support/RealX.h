@@ -11,7 +11,9 @@
 //
 // The pointer is moved and clicked through the XTest extension (xdotool), so
 // the program sees the events a user's mouse makes, in the order and with the
-// timing the X server gives them. A typical test:
+// timing the X server gives them. Tests of the main window use the fixture
+// RealXMainWindowTest (support/RealXMainWindowTest.h); a test of another
+// window goes as this one:
 //
 //     MainFrm w;
 //     w.show();

@@ -8,10 +8,15 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
 
 class QWidget;
 
 class QDialog;
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // An answer for ScriptedPrompt::QueueWindow: clicks the window's push button
 // of that object name (its OK or Cancel).

@@ -2,18 +2,16 @@
 // what the command line hands a picture over to and draws a picture export
 // at unless --grid-size says otherwise.
 #include "app/CommandLine.h"
-#include "core/MainFrm.h"
-#include "support/MainFrmControls.h"
-#include "support/RealX.h"
+#include "support/RealXMainWindowTest.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+class FirstGridSize : public RealXMainWindowTest {
+protected:
+    FirstGridSize() { asksNothing = true; }
+};
 
-TEST(FirstGridSize, IsTheGridSurfaceOfTheMainWindowAsItFirstOpens) {
-    auto w = std::make_unique<MainFrm>();
-    w->show();
-    ASSERT_TRUE(RealX::WaitExposed(w.get()));
+TEST_F(FirstGridSize, IsTheGridSurfaceOfTheMainWindowAsItFirstOpens) {
     EXPECT_EQ(w->frameGeometry().size(), QSize(701, 557));
-    EXPECT_EQ(MainFrmControls(*w).P1->OuterSize(), CommandLine::FirstGridSize);
+    EXPECT_EQ(ui.P1->OuterSize(), CommandLine::FirstGridSize);
 }

@@ -3,17 +3,14 @@
 // still reaching the picture's move-and-resize engine, the right-click undo,
 // and the point list's context menu.
 #include "core/GridEditor.h"
-#include "core/MainFrm.h"
 #include "model/CoordinateMapping.h"
-#include "support/MainFrmControls.h"
 #include "support/MainFrmProbe.h"
-#include "support/RealX.h"
+#include "support/RealXMainWindowTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -27,13 +24,12 @@ QImage Pattern(int w, int h) {
     return img;
 }
 
-class GridEditXTest : public ::testing::Test {
+class GridEditXTest : public RealXMainWindowTest {
 protected:
+    GridEditXTest() { asksNothing = true; }
     void SetUp() override {
-        w = std::make_unique<MainFrm>();
-        w->show();
-        ASSERT_TRUE(RealX::WaitExposed(w.get()));
-        ui = MainFrmControls(*w);
+        RealXMainWindowTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         // Line 1 along the X axis, line 2 above it; tolerance: whole numbers.
         w->Document().ReplaceLines(MakeLines({{{-20, 0}, {0, 0}, {20, 0}}, {{-20, 30}, {20, 30}}}));
         w->FillLineList();
@@ -43,7 +39,6 @@ protected:
         ui.Cbo->setCurrentIndex(0);
         ASSERT_TRUE(RealX::Sync());
     }
-    void TearDown() override { w.reset(); }
 
     // Where a value lies on the grid, in the grid surface's drawing pixels.
     QPointF PixelOf(float vx, float vy) const {
@@ -52,29 +47,19 @@ protected:
         return QPointF(px, py);
     }
     // The real pointer onto a drawing pixel of the grid surface.
-    bool PointTo(QPointF p) {
-        const int b = ui.P1->BorderWidth();
-        return RealX::MoveTo(ui.P1, QPoint(qRound(p.x()) + b, qRound(p.y()) + b));
-    }
-    QRgb ScreenAt(QPointF p) const {
-        const int b = ui.P1->BorderWidth();
-        return RealX::ScreenShotOf(ui.P1).pixel(qRound(p.x()) + b, qRound(p.y()) + b);
-    }
+    bool PointTo(QPointF p) { return PointToGrid(p.toPoint()); }
+    QRgb ScreenAt(QPointF p) const { return GridOnScreen().pixel(p.toPoint()); }
     // A red pixel within one pixel of p, on the screen or in the grid's own image.
-    bool RedNearOnScreen(QPointF p) const { return RedNear(RealX::ScreenShotOf(ui.P1), p, ui.P1->BorderWidth()); }
-    bool RedNearInImage(QPointF p) const { return RedNear(ui.P1->Image(), p, 0); }
-    static bool RedNear(const QImage& img, QPointF p, int offset) {
+    bool RedNearOnScreen(QPointF p) const { return RedNear(GridOnScreen(), p); }
+    bool RedNearInImage(QPointF p) const { return RedNear(ui.P1->Image(), p); }
+    static bool RedNear(const QImage& img, QPointF p) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if ((img.pixel(qRound(p.x()) + offset + dx, qRound(p.y()) + offset + dy) & 0xFFFFFF) == (Red & 0xFFFFFF))
-                    return true;
+                if ((img.pixel(p.toPoint() + QPoint(dx, dy)) & 0xFFFFFF) == (Red & 0xFFFFFF)) return true;
         return false;
     }
     bool Dragging() const { return w->findChild<GridEditor*>()->Dragging(); }
     QStringList Picture() const { return PointValueTexts(*w); }
-
-    std::unique_ptr<MainFrm> w;
-    MainFrmControls ui;
 };
 
 TEST_F(GridEditXTest, APointDraggedToAGridPlaceTakesItsSnappedValue) {
@@ -96,7 +81,7 @@ TEST_F(GridEditXTest, APointDraggedToAGridPlaceTakesItsSnappedValue) {
     ASSERT_TRUE(RealX::Sync());
     EXPECT_FALSE(Dragging());
     EXPECT_EQ(Picture(), (QStringList{"-20,0 10,15 20,0", "-20,30 20,30"}));
-    EXPECT_EQ(MenuCaption(MainFrmControls(*w).mnuUndo), QStringLiteral("Undo Move Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Move Point"));
     // Drawn on its value, its segments to both neighbours redrawn.
     EXPECT_EQ(ui.P1->Point(qRound(PixelOf(10, 15).x()), qRound(PixelOf(10, 15).y())), PackRGB(0, 255, 255));
     const QPointF left = (PixelOf(-20, 0) + PixelOf(10, 15)) / 2, right = (PixelOf(10, 15) + PixelOf(20, 0)) / 2;
@@ -112,13 +97,12 @@ TEST_F(GridEditXTest, EscDuringADragPutsThePointBack) {
     ASSERT_TRUE(PointTo(PixelOf(35, -25)));
     ASSERT_TRUE(RealX::Sync());
     ASSERT_TRUE(Dragging());
-    ASSERT_TRUE(RealX::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    ASSERT_TRUE(RealX::Sync());
+    ASSERT_NO_FATAL_FAILURE(PressKeys(QStringLiteral("Escape")));
     EXPECT_FALSE(Dragging());
     ASSERT_TRUE(RealX::Release());
     ASSERT_TRUE(RealX::Sync());
     EXPECT_EQ(Picture()[0], QStringLiteral("-20,0 0,0 20,0"));
-    EXPECT_FALSE(MainFrmControls(*w).mnuUndo->isEnabled());
+    EXPECT_FALSE(ui.mnuUndo->isEnabled());
     EXPECT_EQ(ScreenAt(PixelOf(20, 0)), Cyan);  // back, and chosen
     EXPECT_NE(ScreenAt(PixelOf(35, -25)), Cyan);
 }
@@ -160,7 +144,7 @@ TEST_F(GridEditXTest, ARightPressOnTheGridStillUndoes) {
         EXPECT_FALSE(Dragging());
     }
     EXPECT_EQ(Picture(), (QStringList{"-20,0 0,0 20,0", ""}));
-    EXPECT_EQ(MenuCaption(MainFrmControls(*w).mnuUndo), QStringLiteral("Undo Take Back Point"));
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Take Back Point"));
 }
 
 TEST_F(GridEditXTest, ThePointListsMenuUnderTheRealPointer) {

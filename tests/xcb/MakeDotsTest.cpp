@@ -2,45 +2,23 @@
 // server: the menu opened and its item clicked, the window worked by its
 // slider and Create Lines, the new lines on the screen, and Undo.
 #include "core/DotsFrm.h"
-#include "core/MainFrm.h"
-#include "platform/Prompt.h"
 #include "platform/Surface.h"
-#include "support/MainFrmControls.h"
 #include "support/MainFrmProbe.h"
 #include "support/Pictures.h"
-#include "support/RealX.h"
+#include "support/RealXMainWindowTest.h"
 
 #include <gtest/gtest.h>
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <memory>
+#include <cmath>
 
 namespace {
 
-class MakeDotsOnX : public ::testing::Test {
+class MakeDotsOnX : public RealXMainWindowTest {
 protected:
-    void SetUp() override {
-        if (!RealX::Available()) GTEST_SKIP() << RealX::SkipReason().toStdString();
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
-        ASSERT_TRUE(RealX::WaitExposed(w.get()));
-        ui = MainFrmControls(*w);
-    }
-    void TearDown() override { w.reset(); }
-
-    // Opens a menu with a click on its title and clicks its item.
-    void ClickMenuItem(const char* menuName, QAction* item) {
-        ASSERT_TRUE(RealX::ClickMenuItem(w->menuBar(), w->findChild<QMenu*>(QString::fromLatin1(menuName)), item));
-    }
-
-    std::unique_ptr<MainFrm> w;
-    MainFrmControls ui;
-    ScriptedPrompt prompt;
+    MakeDotsOnX() { windowSize = QSize(900, 640); }
 };
 
 }  // namespace
@@ -84,11 +62,10 @@ TEST_F(MakeDotsOnX, TheMenuOpensTheWindowAndCreateLinesPutsTheLinesOnTheScreen) 
     ASSERT_TRUE(RealX::Sync());
     RealX::SaveScreenShot(QStringLiteral("MakeDotsResult"));
     auto shown = [this](const Line& l) {
-        const QImage screen = RealX::ScreenShotOf(ui.P1);
+        const QImage screen = GridOnScreen();
         int plotted = 0;
-        const int b = ui.P1->BorderWidth();
         for (int i = 1; i <= l.Count(); ++i) {
-            const QRgb c = screen.pixel(int(std::lround(l.PixelX[std::size_t(i)])) + b, int(std::lround(l.PixelY[std::size_t(i)])) + b);
+            const QRgb c = screen.pixel(int(std::lround(l.PixelX[std::size_t(i)])), int(std::lround(l.PixelY[std::size_t(i)])));
             plotted += c == qRgb(0, 255, 0) || c == qRgb(255, 0, 0);
         }
         return plotted;

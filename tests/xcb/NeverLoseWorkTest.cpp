@@ -2,73 +2,30 @@
 // plotted with the mouse, the caption's mark, Ctrl+Z, Ctrl+Y and
 // Ctrl+Shift+Z from the keyboard and Edit, Undo from the menu, with the
 // screen following; Ctrl+N asking first, and each answer.
-#include "core/MainFrm.h"
-#include "platform/Prompt.h"
 #include "platform/Surface.h"
-#include "support/MainFrmControls.h"
 #include "support/MainFrmProbe.h"
-#include "support/RealX.h"
+#include "support/RealXMainWindowTest.h"
 
 #include <gtest/gtest.h>
-
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
-#include <QWindow>
-#include <memory>
-
-// Texts in failure messages as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
 const QRgb PointDisc = qRgb(0, 255, 0);
 
-class NeverLoseWorkOnX : public ::testing::Test {
+class NeverLoseWorkOnX : public RealXMainWindowTest {
 protected:
-    void SetUp() override {
-        if (!RealX::Available()) GTEST_SKIP() << RealX::SkipReason().toStdString();
-        w = std::make_unique<MainFrm>();
-        w->resize(900, 640);
-        w->show();
-        ASSERT_TRUE(RealX::WaitExposed(w.get()));
-        ui = MainFrmControls(*w);
-    }
-    void TearDown() override { w.reset(); }
+    NeverLoseWorkOnX() { windowSize = QSize(900, 640); }
 
-    void ClickAt(const QWidget* widget, QPoint local) {
-        ASSERT_TRUE(RealX::MoveTo(widget, local));
-        ASSERT_TRUE(RealX::Click());
-        ASSERT_TRUE(RealX::Sync());
-    }
-    void StartStop() { ClickAt(ui.Command4, ui.Command4->rect().center()); }
-    // A grid pixel (inside the border) clicked with the real pointer.
-    void ClickGrid(QPoint p) { ClickAt(ui.P1, p + QPoint(ui.P1->BorderWidth(), ui.P1->BorderWidth())); }
-    void Key(const char* keys) {
-        ASSERT_TRUE(RealX::Xdotool({QStringLiteral("key"), QString::fromLatin1(keys)}));
-        ASSERT_TRUE(RealX::Sync());
-    }
     // Whether the screen shows a point's disc at a grid pixel, as the user
     // sees it: a green pixel within its 9 x 9 square (the segments through
     // it are drawn over its middle).
     bool DiscShown(QPoint p) const {
-        const QImage screen = RealX::ScreenShotOf(ui.P1);
-        const int b = ui.P1->BorderWidth();
+        const QImage screen = GridOnScreen();
         for (int dy = -4; dy <= 4; ++dy)
             for (int dx = -4; dx <= 4; ++dx)
-                if (screen.pixel(p.x() + b + dx, p.y() + b + dy) == PointDisc) return true;
+                if (screen.pixel(p.x() + dx, p.y() + dy) == PointDisc) return true;
         return false;
     }
-    // The caption as the window system shows it.
-    QString ShownCaption() const { return w->windowHandle()->title(); }
-    // Opens a menu with a click on its title and clicks its item.
-    void ClickMenuItem(const char* menuName, QAction* item) {
-        ASSERT_TRUE(RealX::ClickMenuItem(w->menuBar(), w->findChild<QMenu*>(QString::fromLatin1(menuName)), item));
-    }
-
-    std::unique_ptr<MainFrm> w;
-    MainFrmControls ui;
-    ScriptedPrompt prompt;
 };
 
 }  // namespace
@@ -82,18 +39,18 @@ TEST_F(NeverLoseWorkOnX, PlottedPointsAreUndoneAndDoneAgainFromTheKeyboardAndThe
     EXPECT_TRUE(DiscShown(c));
 
     // Ctrl+Z takes the last point back, on the screen too; plotting goes on.
-    Key("ctrl+z");
+    PressKeys("ctrl+z");
     EXPECT_EQ(w->Document().TotalPoints(), 2);
     EXPECT_FALSE(DiscShown(c));
     EXPECT_TRUE(DiscShown(b));
     EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Stop Plotting"));
     EXPECT_EQ(MenuCaption(ui.mnuRedo), QStringLiteral("Redo Plot Point"));
     // Ctrl+Y and Ctrl+Shift+Z bring it back.
-    Key("ctrl+y");
+    PressKeys("ctrl+y");
     EXPECT_EQ(w->Document().TotalPoints(), 3);
     EXPECT_TRUE(DiscShown(c));
-    Key("ctrl+z");
-    Key("ctrl+shift+z");
+    PressKeys("ctrl+z");
+    PressKeys("ctrl+shift+z");
     EXPECT_EQ(w->Document().TotalPoints(), 3);
     EXPECT_TRUE(DiscShown(c));
 
@@ -118,7 +75,7 @@ TEST_F(NeverLoseWorkOnX, CtrlNAsksFirstAndEachAnswerDoesWhatItSays) {
 
     // Cancel: nothing changes.
     prompt.QueueAnswer(MsgAnswer::Cancel);
-    Key("ctrl+n");
+    PressKeys("ctrl+n");
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].text,
               QStringLiteral("Do you wish to save the current coordinate picture before starting a new one?"));
@@ -130,12 +87,12 @@ TEST_F(NeverLoseWorkOnX, CtrlNAsksFirstAndEachAnswerDoesWhatItSays) {
     // No: a new picture, nothing asked again for it.
     prompt.Clear();
     prompt.QueueAnswer(MsgAnswer::No);
-    Key("ctrl+n");
+    PressKeys("ctrl+n");
     EXPECT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(w->Document().TotalPoints(), 0);
     EXPECT_EQ(ShownCaption(), QStringLiteral("Dotwise - Untitled"));
     EXPECT_FALSE(DiscShown(QPoint(250, 200)));
     prompt.Clear();
-    Key("ctrl+n");
+    PressKeys("ctrl+n");
     EXPECT_TRUE(prompt.Records().isEmpty());
 }

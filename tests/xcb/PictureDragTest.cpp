@@ -1,20 +1,16 @@
 // The picture on the grid, moved and resized with the real pointer on a real
 // X server: quick clicks, the outline on the screen, the picture's clipping.
-#include "model/CoordinatesMod.h"
-#include "core/MainFrm.h"
 #include "picture/m_API.h"
 #include "picture/m_CtrlDrag.h"
 #include "platform/InvertingOutline.h"
 #include "platform/Surface.h"
 #include "support/MainFrmProbe.h"
-#include "support/RealX.h"
+#include "support/RealXMainWindowTest.h"
 
-#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -46,17 +42,14 @@ public:
     bool done = false;
 };
 
-class PictureDragTest : public ::testing::Test {
+class PictureDragTest : public RealXMainWindowTest {
 protected:
+    PictureDragTest() { asksNothing = true; }
     void SetUp() override {
-        w = std::make_unique<MainFrm>();
-        w->show();
-        ASSERT_TRUE(RealX::WaitExposed(w.get()));
+        RealXMainWindowTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         PutPictureOnGrid(*w, Pattern(400, 300), QRect(60, 40, 200, 150));
         ASSERT_TRUE(RealX::Sync());
-    }
-    void TearDown() override {
-        w.reset();
     }
 
     // The drag is over and the handles are shown. Waits without moving the
@@ -71,8 +64,8 @@ protected:
     void ExpectScreenShowsTheGrid(const char* when) {
         SCOPED_TRACE(when);
         ASSERT_TRUE(RealX::Sync());
-        const QImage screen = RealX::ScreenShotOf(MainFrmControls(*w).P1);
-        const QImage own = MainFrmControls(*w).P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen = RealX::ScreenShotOf(ui.P1);
+        const QImage own = ui.P1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), own.size());
         int differ = 0;
         for (int y = 0; y < own.height(); ++y)
@@ -80,14 +73,12 @@ protected:
         EXPECT_EQ(differ, 0);
     }
 
-    QPoint OnPicture() const { return MainFrmControls(*w).P2->mapToGlobal(QPoint(100, 75)); }
-    QPoint OnEmptyGrid() const { return MainFrmControls(*w).P1->mapToGlobal(QPoint(500, 400)); }
-
-    std::unique_ptr<MainFrm> w;
+    QPoint OnPicture() const { return ui.P2->mapToGlobal(QPoint(100, 75)); }
+    QPoint OnEmptyGrid() const { return ui.P1->mapToGlobal(QPoint(500, 400)); }
 };
 
 TEST_F(PictureDragTest, AQuickClickOnThePictureShowsTheHandlesAndLeavesNoOutline) {
-    const QRect place = MainFrmControls(*w).P2->geometry();
+    const QRect place = ui.P2->geometry();
     struct Case {
         const char* name;
         bool releaseDuringPress;
@@ -109,16 +100,16 @@ TEST_F(PictureDragTest, AQuickClickOnThePictureShowsTheHandlesAndLeavesNoOutline
         ReleaseDuringPress filter;
         ASSERT_TRUE(RealX::MoveWhileRunning(OnPicture()));
         if (c.releaseDuringPress) {
-            MainFrmControls(*w).P1->installEventFilter(&filter);
+            ui.P1->installEventFilter(&filter);
             ASSERT_TRUE(RealX::Press());
         } else {
             ASSERT_TRUE(RealX::ClickWhileRunning());
         }
         EXPECT_TRUE(HandlesBackWithoutMoving());
-        MainFrmControls(*w).P1->removeEventFilter(&filter);
+        ui.P1->removeEventFilter(&filter);
         EXPECT_EQ(filter.done, c.releaseDuringPress);
         EXPECT_TRUE(DragIn(*w).ScreenDC.isNull());
-        EXPECT_EQ(MainFrmControls(*w).P2->geometry(), place);
+        EXPECT_EQ(ui.P2->geometry(), place);
         ExpectScreenShowsTheGrid(c.name);
     }
     RealX::SaveScreenShot(QStringLiteral("xcb_quick_click"));
@@ -141,26 +132,26 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
         // inside out on its way and ends beyond the window.
         {"a resize inside out", 4, QPoint(60, 0), true},
     };
-    const QRect start = MainFrmControls(*w).P2->geometry();
+    const QRect start = ui.P2->geometry();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Each from the picture's first place, nothing selected.
-        MainFrmControls(*w).P2->setGeometry(start);
+        ui.P2->setGeometry(start);
         ASSERT_TRUE(RealX::MoveWhileRunning(OnEmptyGrid()));
         ASSERT_TRUE(RealX::ClickWhileRunning());
         ASSERT_TRUE(QTest::qWaitFor([this] { return GrabHandlesShown(*w) == 0; }, 3000));
         const QRect window = w->frameGeometry();
-        const QRect place = MainFrmControls(*w).P2->geometry();
+        const QRect place = ui.P2->geometry();
         QWidget* handle = nullptr;
         QRegion handles;  // shown before the drag and after it, hidden during it
         if (c.handle != 0) {
             ASSERT_TRUE(RealX::MoveWhileRunning(OnPicture() + QPoint(-40, -30)));
             ASSERT_TRUE(RealX::ClickWhileRunning());
             ASSERT_TRUE(HandlesBackWithoutMoving());
-            handle = m_API::WindowFromHandle(m_API::GetProp(MainFrmControls(*w).P1, ("HwndGrab" + std::to_string(c.handle)).c_str()));
+            handle = m_API::WindowFromHandle(m_API::GetProp(ui.P1, ("HwndGrab" + std::to_string(c.handle)).c_str()));
             for (int i = 1; i <= 8; ++i) {
                 const QWidget* h =
-                    m_API::WindowFromHandle(m_API::GetProp(MainFrmControls(*w).P1, ("HwndGrab" + std::to_string(i)).c_str()));
+                    m_API::WindowFromHandle(m_API::GetProp(ui.P1, ("HwndGrab" + std::to_string(i)).c_str()));
                 handles += QRect(h->mapToGlobal(QPoint(0, 0)), h->size());
             }
         }
@@ -188,7 +179,7 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
 
         const QRegion band = InvertingOutline::Band(f.left, f.top, f.right, f.bottom, 3) & screen;
         // The top bar's readout follows the pointer, as it should.
-        const QLabel* readout = MainFrmControls(*w).lblCursor;
+        const QLabel* readout = ui.lblCursor;
         const QRect live(readout->mapToGlobal(QPoint(0, 0)), readout->size());
         int inverted = 0, wrong = 0, outside = 0, elsewhere = 0;
         for (int y = 0; y < calm.height(); ++y)
@@ -214,16 +205,16 @@ TEST_F(PictureDragTest, TheDragOutlineShowsAcrossTheWholeScreen) {
         ASSERT_TRUE(RealX::Release());
         EXPECT_TRUE(HandlesBackWithoutMoving());
         if (c.applied) {
-            const QPoint tl = MainFrmControls(*w).P2->parentWidget()->mapFromGlobal(QPoint(std::min(f.left, f.right), std::min(f.top, f.bottom)));
-            EXPECT_EQ(MainFrmControls(*w).P2->geometry(), QRect(tl, QSize(std::abs(f.right - f.left), std::abs(f.bottom - f.top))));
+            const QPoint tl = ui.P2->parentWidget()->mapFromGlobal(QPoint(std::min(f.left, f.right), std::min(f.top, f.bottom)));
+            EXPECT_EQ(ui.P2->geometry(), QRect(tl, QSize(std::abs(f.right - f.left), std::abs(f.bottom - f.top))));
         } else {
-            EXPECT_EQ(MainFrmControls(*w).P2->geometry(), place);
+            EXPECT_EQ(ui.P2->geometry(), place);
         }
         // The outline is gone: the screen shows what it showed before, but
         // for the grid surface, which shows itself as it paints now.
         ASSERT_TRUE(RealX::Sync());
         const QImage after = RealX::ScreenShot();
-        const QRect grid(MainFrmControls(*w).P1->mapToGlobal(QPoint(0, 0)), MainFrmControls(*w).P1->size());
+        const QRect grid(ui.P1->mapToGlobal(QPoint(0, 0)), ui.P1->size());
         int changed = 0;
         for (int y = 0; y < calm.height(); ++y)
             for (int x = 0; x < calm.width(); ++x)
