@@ -7,6 +7,7 @@
 #include "document/FileIObas.h"
 #include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
+#include "platform/AtomicFile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -501,13 +502,14 @@ void RunJob(const Request& request, Job& job, MemoryGate& gate) {
             return;
         }
     }
-    // Another program may have made the file meanwhile.
-    if (!request.force && FileIObas::FileExists(job.output)) {
-        job.error = CommandLineText::tr("%1 is there already (--force replaces it)").arg(job.output);
-        return;
-    }
-    if (!FileIObas::WriteFileAtomically(job.output, bytes, &error)) {
-        job.error = CommandLineText::tr("%1 could not be written: %2").arg(job.output, error);
+    // Another program may make the file meanwhile, up to the moment the new
+    // file takes the name: without --force that file is kept.
+    bool taken = false;
+    const bool written = request.force ? AtomicFile::Write(job.output, bytes, &error)
+                                       : AtomicFile::WriteNew(job.output, bytes, &error, &taken);
+    if (!written) {
+        job.error = taken ? CommandLineText::tr("%1 is there already (--force replaces it)").arg(job.output)
+                          : CommandLineText::tr("%1 could not be written: %2").arg(job.output, error);
         return;
     }
     job.written = true;

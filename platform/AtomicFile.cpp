@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,8 +158,9 @@ struct Prepared {
 };
 
 // Writes bytes into a new file for path, as Write describes, up to the
-// rename; false with the reason when any step fails.
-bool Prepare(const QString& path, const QByteArray& bytes, Prepared& out, QString* error) {
+// rename; false with the reason when any step fails. Unless replace is set,
+// a file there already (out.existed) is such a failure.
+bool Prepare(const QString& path, const QByteArray& bytes, Prepared& out, QString* error, bool replace = true) {
     if (path.isEmpty()) return FailErrno(error, ENOENT);
     out.final = QFile::encodeName(path);
     int err = 0;
@@ -167,6 +169,7 @@ bool Prepare(const QString& path, const QByteArray& bytes, Prepared& out, QStrin
     struct stat old {};
     out.existed = ::stat(out.final.constData(), &old) == 0;
     if (!out.existed && errno != ENOENT) return FailErrno(error, errno);
+    if (out.existed && !replace) return FailErrno(error, EEXIST);
     if (out.existed && S_ISDIR(old.st_mode)) return FailErrno(error, EISDIR);
     if (out.existed && !S_ISREG(old.st_mode)) return Fail(error, QCoreApplication::translate("AtomicFile", "It is not a regular file."));
     if (out.existed && ::access(out.final.constData(), W_OK) != 0) return FailErrno(error, errno);
@@ -202,6 +205,53 @@ bool Write(const QString& path, const QByteArray& bytes, QString* error) {
     Prepared p;
     if (!Prepare(path, bytes, p, error)) return false;
     if (::rename(p.file.name.constData(), p.final.constData()) != 0) return FailErrno(error, errno);
+    p.file.name.clear();
+    SyncFolder(p.folder);
+    return true;
+}
+
+namespace {
+
+// Gives the new file at from the name to, unless something has that name:
+// in one step where the file system offers one, so that a file that appeared
+// at the name meanwhile is never replaced. errno is EEXIST when the name was
+// taken.
+bool RenameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+    // EINVAL: the file system knows no such rename; a second hard link is
+    // made only where the name is free, just as well.
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return false;
+    // No hard links either (a FAT stick): the name is claimed with an empty
+    // file that only this write can have made, and the new file replaces it.
+    const int fd = ::open(to.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    if (::rename(from.constData(), to.constData()) == 0) return true;
+    const int err = errno;
+    ::unlink(to.constData());
+    errno = err;
+    return false;
+}
+
+}  // namespace
+
+bool WriteNew(const QString& path, const QByteArray& bytes, QString* error, bool* nameTaken) {
+    if (nameTaken) *nameTaken = false;
+    Prepared p;
+    bool ok = Prepare(path, bytes, p, error, false);
+    if (ok && !RenameNoReplace(p.file.name, p.final)) {
+        p.existed = errno == EEXIST;
+        ok = FailErrno(error, errno);
+    }
+    if (!ok) {
+        if (nameTaken) *nameTaken = p.existed;
+        return false;
+    }
     p.file.name.clear();
     SyncFolder(p.folder);
     return true;

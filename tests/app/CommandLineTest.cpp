@@ -15,6 +15,7 @@
 #include "picture/HandOver.h"
 #include "picture/PicEdgeFrm.h"
 #include "picture/SidePicture.h"
+#include "platform/AtomicFile.h"
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
@@ -634,6 +635,35 @@ TEST_F(CommandLineTest, AFileThatIsThereIsKeptUnlessForceIsGiven) {
     EXPECT_TRUE(WholeFile(Path(QStringLiteral("twins/sound.txt"))).contains("(3,4) - (-2,7.5)"));
     ASSERT_EQ(twins.ErrLines().size(), 2);
     EXPECT_TRUE(twins.ErrLines()[0].startsWith("dotwise: " + QFile::encodeName(twin) + ": ")) << twins.err.constData();
+}
+
+// A file another program makes while the output is written, up to the moment
+// the new file would take its name, is kept just as one that was there.
+TEST_F(CommandLineTest, AFileMadeWhileTheOutputIsWrittenIsKept) {
+    const QString document = Copy("sound.crd", QStringLiteral("sound.crd"));
+    const QString there = Path(QStringLiteral("sound.txt"));
+    struct MakesTheFile final : AtomicFile::Syncs {
+        QString path;
+        explicit MakesTheFile(const QString& p) : path(p) { Install(this); }
+        ~MakesTheFile() override { Install(nullptr); }
+        bool SyncFile(int fd) override {
+            if (!QFile::exists(path)) {
+                EXPECT_TRUE(WriteWholeFile(path, "the teacher's own notes"));
+            }
+            return Syncs::SyncFile(fd);
+        }
+    } syncs(there);
+    const Ran kept = Cli({QStringLiteral("--export-text"), there, document});
+    EXPECT_EQ(kept.status, CommandLine::FileFailed);
+    ASSERT_EQ(kept.ErrLines().size(), 2) << kept.err.constData();
+    EXPECT_TRUE(kept.ErrLines()[0].contains(QFile::encodeName(there) + " is there already (--force replaces it)"))
+        << kept.err.constData();
+    EXPECT_EQ(WholeFile(there), "the teacher's own notes");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"sound.crd", "sound.txt"}));
+
+    const Ran forced = Cli({QStringLiteral("--export-text"), there, document, QStringLiteral("--force")});
+    EXPECT_EQ(forced.status, CommandLine::Done) << forced.err.constData();
+    EXPECT_TRUE(WholeFile(there).startsWith("\r\nDraw x-axis from -50 to 50"));
 }
 
 // A folder that is there is taken as OUT/ when its "/" is left out, for one
