@@ -87,10 +87,6 @@ private:
 
 class AccessibilityTest : public MainWindowTest {
 protected:
-    void ClickGrid(int x, int y) {
-        const int b = ui.P1->BorderWidth();
-        QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
-    }
     QString GridDescription() const {
         return QAccessible::queryAccessibleInterface(ui.P1)->text(QAccessible::Description);
     }
@@ -165,28 +161,27 @@ TEST_F(AccessibilityTest, EveryNamedControlOfEveryWindowHasAnAccessibleName) {
 
 TEST_F(AccessibilityTest, TheGridSurfaceDescribesThePictureAsItChanges) {
     MakeWindow();
-    ui.P1->resize(540, 440);
-    QTest::mouseClick(ui.Command6, Qt::LeftButton);
+    UseGrid540();
     EXPECT_EQ(GridDescription(), QStringLiteral("Grid from -50 to 50, 0 lines, 0 points"));
 
     EventLog log;
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     EXPECT_EQ(GridDescription(), QStringLiteral("Grid from -50 to 50, 1 line, 0 points"));
     ClickGrid(100, 100);
     EXPECT_EQ(GridDescription(), QStringLiteral("Grid from -50 to 50, 1 line, 1 point"));
     ClickGrid(200, 100);
     ClickGrid(200, 200);
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
+    StartStop();
     ClickGrid(270, 220);
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     EXPECT_EQ(GridDescription(), QStringLiteral("Grid from -50 to 50, 2 lines, 4 points"));
     EXPECT_TRUE(log.Sent(ui.P1, QAccessible::DescriptionChanged, -1));
 
     // Other ranges on the two axes, and the right-click undo.
     ui.Text1[2]->setText(QStringLiteral("20"));
     EXPECT_EQ(GridDescription(), QStringLiteral("Grid x from -50 to 20, y from -50 to 50, 2 lines, 4 points"));
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     ClickGrid(10, 10);
     QTest::mouseClick(ui.P1, Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_EQ(GridDescription(), QStringLiteral("Grid x from -50 to 20, y from -50 to 50, 3 lines, 4 points"));

@@ -358,7 +358,7 @@ TEST_F(BackgroundPictureTest, TheUnlockedPictureStaysInsideTheGridsBorder) {
 
 TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsTheStamp) {
     PictureOnGrid(QRect(60, 40, 200, 150));
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     EXPECT_TRUE(w->Document().Plotting());
     EXPECT_TRUE(w->Document().BackgroundImage().Locked);
     EXPECT_FALSE(ui.P2->isVisible());
@@ -368,9 +368,9 @@ TEST_F(BackgroundPictureTest, StartPlottingLocksAnUnlockedPictureAndUndoKeepsThe
 
     // Plot two points and undo one with the right button: the redraw keeps
     // the picture under the grid.
-    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
-    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(300 + b, 200 + b));
-    QTest::mouseClick(ui.P1, Qt::RightButton, {}, QPoint(300 + b, 200 + b));
+    ClickGrid(100, 100);
+    ClickGrid(300, 200);
+    ClickGrid(300, 200, Qt::RightButton);
     EXPECT_EQ(w->Document().Lines().back().Count(), 1);
     // All but the remaining point's circle.
     EXPECT_GT(StampShare(), 0.99);

@@ -62,15 +62,6 @@ protected:
     }
     QAction* RecentItem(int i) const { return ui.mnuRecent->actions().value(i); }
 
-    // Grid surface of 540 x 440: W = 500, H = 400, sx = 5, sy = 4, origin at (270, 220).
-    void UseGrid540() {
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
-    }
-    void ClickGrid(int x, int y) {
-        const int b = ui.P1->BorderWidth();
-        QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
-    }
     void MovePointer(QWidget* over, QPoint at) {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(over->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -177,7 +168,7 @@ TEST_F(DesktopConventionsTest, RecentPicturesKeepsEightSavedAndOpenedWithAnyName
 
     // Saving puts the saved document in front too.
     UseGrid540();
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     ClickGrid(100, 100);
     prompt.QueueFile(odd, QFileInfo(odd).fileName());
     prompt.QueueAnswer(MsgAnswer::Yes);  // it exists: overwrite
@@ -206,7 +197,7 @@ TEST_F(DesktopConventionsTest, WithoutASettingsFileTheListLastsForTheRun) {
 TEST_F(DesktopConventionsTest, ADroppedDocumentOpensAfterTheUnsavedWorkQuestion) {
     MakeWindow();
     UseGrid540();
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     ClickGrid(100, 100);
     const QString doc = Document(QStringLiteral("dropped.crd"));
     ASSERT_TRUE(DragEnters(w.get(), {QUrl::fromLocalFile(doc)}));
@@ -369,7 +360,7 @@ TEST_F(DesktopConventionsTest, TheTopBarShowsTheValueUnderThePointerAsAClickWoul
     // A click plots what the readout showed.
     w->Settings().PointTolerance = 2;
     MovePointer(ui.P1, QPoint(273 + b, 220 + b));
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     ClickGrid(273, 220);
     EXPECT_EQ(PointItems(*w), QStringList{QStringLiteral("(1,0)")});
 
@@ -405,7 +396,7 @@ TEST_F(DesktopConventionsTest, SnappingAsYouPlotStoresAndDrawsThePointAtItsValue
         if (ui.mnuSnap->isChecked() != snap) ui.mnuSnap->trigger();
         ui.mnuFileNew->trigger();
         UseGrid540();
-        QTest::mouseClick(ui.Command4, Qt::LeftButton);
+        StartStop();
         ClickGrid(273, 220);  // 0.6 on the X axis, tolerance 2
         const Line& line = w->Document().Lines().back();
         ASSERT_EQ(line.Count(), 1);

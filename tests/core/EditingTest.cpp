@@ -43,20 +43,9 @@ class EditingTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeWindow();
-        ui.P1->resize(540, 440);  // sx = 5, sy = 4, origin at (270, 220)
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
+        UseGrid540();  // sx = 5, sy = 4, origin at (270, 220)
     }
-    void TearDown() override { w.reset(); }
 
-    // One plotted line per list of grid pixels.
-    void PlotLines(std::initializer_list<std::initializer_list<QPoint>> lines) {
-        for (const auto& line : lines) {
-            QTest::mouseClick(ui.Command4, Qt::LeftButton);
-            for (const QPoint& p : line)
-                QTest::mouseClick(ui.P1, Qt::LeftButton, {}, p + QPoint(ui.P1->BorderWidth(), ui.P1->BorderWidth()));
-            QTest::mouseClick(ui.Command4, Qt::LeftButton);
-        }
-    }
     void SelectLineEntry(int entry) { ui.Cbo->setCurrentIndex(entry); }  // as a user's pick in the drop-down
     void ClickPoint(int row) {
         QListWidgetItem* item = ui.cl1->item(row);

@@ -35,17 +35,16 @@ class GridEditTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeWindow();
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
+        UseGrid540();
     }
 
     QPoint OnP1(QPoint p) const { return p + QPoint(ui.P1->BorderWidth(), ui.P1->BorderWidth()); }
     // One plotted line per list of values.
     void PlotLines(std::initializer_list<std::initializer_list<std::pair<float, float>>> lines) {
         for (const auto& line : lines) {
-            QTest::mouseClick(ui.Command4, Qt::LeftButton);
-            for (const auto& [vx, vy] : line) QTest::mouseClick(ui.P1, Qt::LeftButton, {}, OnP1(PixelOf(vx, vy)));
-            QTest::mouseClick(ui.Command4, Qt::LeftButton);
+            StartStop();
+            for (const auto& [vx, vy] : line) ClickGrid(PixelOf(vx, vy));
+            StartStop();
         }
     }
     // The standard picture: line 1 along the X axis, line 2 above it.

@@ -63,15 +63,6 @@ protected:
         ASSERT_DOUBLE_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
         MakeWindow();
     }
-    void TearDown() override {
-        w.reset();
-    }
-    // The grid surface at 540 x 440 outer pixels: the default range puts the
-    // origin at (270, 220), 5 and 4 pixels per unit.
-    void UseGrid540() {
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
-    }
     PackedColor At(int x, int y) const { return ui.P1->Point(x, y); }
     int Runs(bool row, int at, int from, int to) const { return InkRuns(*ui.P1, White, row, at, from, to); }
 
@@ -142,10 +133,9 @@ TEST_F(HighDpiTest, TheGridLiesOnTheSameLogicalPixelsAsAtRatioOne) {
 
 TEST_F(HighDpiTest, AClickPlotsTheValueUnderItsLogicalPixel) {
     UseGrid540();
-    const int b = ui.P1->BorderWidth();
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
-    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(100 + b, 100 + b));
-    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(200 + b, 100 + b));
+    StartStop();
+    ClickGrid(100, 100);
+    ClickGrid(200, 100);
     ASSERT_EQ(LineCount(w->Document().Lines()), 1);
     ASSERT_EQ(w->Document().Lines()[1].Count(), 2);
     EXPECT_EQ(w->Document().Lines()[1].ValueX[1], -34.0f);

@@ -47,16 +47,7 @@ class MakeDotsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeWindow();
-        ui.P1->resize(540, 440);  // sx = 5, sy = 4 on the default axis
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
-    }
-
-    // One plotted line through the grid pixels given.
-    void PlotLine(std::initializer_list<QPoint> points) {
-        QTest::mouseClick(ui.Command4, Qt::LeftButton);
-        for (const QPoint& p : points)
-            QTest::mouseClick(ui.P1, Qt::LeftButton, {}, p + QPoint(ui.P1->BorderWidth(), ui.P1->BorderWidth()));
-        QTest::mouseClick(ui.Command4, Qt::LeftButton);
+        UseGrid540();  // sx = 5, sy = 4 on the default axis
     }
 
     // Picture, Make Dots from Picture... with `act` working the window while it is shown.
@@ -232,7 +223,7 @@ TEST_F(MakeDotsTest, AnEmptyPictureGivesTheMessageAndChangesNothing) {
 TEST_F(MakeDotsTest, CreateLinesWhilePlottingEndsPlottingAndLocksThePicture) {
     PlotLine({QPoint(30, 30), QPoint(60, 30)});
     PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);  // Start Plotting locks the picture and opens line 2
+    StartStop();  // Start Plotting locks the picture and opens line 2
     ASSERT_TRUE(w->Document().Plotting());
     ASSERT_EQ(w->Document().LineCount(), 2);
     QTest::mouseClick(ui.Command3, Qt::LeftButton);  // the picture unlocked while plotting goes on
@@ -248,12 +239,12 @@ TEST_F(MakeDotsTest, CreateLinesWhilePlottingEndsPlottingAndLocksThePicture) {
     for (int k = 2; k < n; ++k) EXPECT_GT(w->Document().Lines()[std::size_t(k)].Count(), 1) << k;
     EXPECT_EQ(w->Document().Lines()[std::size_t(n)].Count(), 0);
     // Start Plotting goes on in that empty line.
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     EXPECT_EQ(w->Document().LineCount(), n);
     QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(500, 400));
     EXPECT_EQ(w->Document().Lines()[std::size_t(n)].Count(), 1);
     // Undo of the plotted point, then of the traced lines.
-    QTest::mouseClick(ui.Command4, Qt::LeftButton);
+    StartStop();
     ui.mnuUndo->trigger();
     ui.mnuUndo->trigger();
     ASSERT_EQ(w->Document().LineCount(), 2);

@@ -55,31 +55,18 @@ int PdfPages(const QString& pdf) {
 
 class PicturesOutTest : public MainWindowTest {
 protected:
-    MainFrmControls ui() const { return MainFrmControls(*w); }
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
 
-    void ClickGrid(int x, int y) {
-        const int b = ui().P1->BorderWidth();
-        QTest::mouseClick(ui().P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
-    }
     // Two lines plotted with the mouse.
     void Plot() {
-        QTest::mouseClick(ui().Command4, Qt::LeftButton);
-        ClickGrid(100, 100);
-        ClickGrid(200, 150);
-        ClickGrid(300, 100);
-        QTest::mouseClick(ui().Command4, Qt::LeftButton);
-        QTest::mouseClick(ui().Command4, Qt::LeftButton);
-        ClickGrid(120, 300);
-        ClickGrid(420, 320);
-        QTest::mouseClick(ui().Command4, Qt::LeftButton);
+        PlotLines({{{100, 100}, {200, 150}, {300, 100}}, {{120, 300}, {420, 320}}});
         ASSERT_EQ(w->Document().LineCount(), 2);
     }
     // A picture on the grid, then locked and hidden with the real buttons.
     void PictureOnGrid(const QImage& picture, const QRect& box, bool lock, bool hide) {
         PutPictureOnGrid(*w, picture, box);
-        if (lock) QTest::mouseClick(ui().Command3, Qt::LeftButton);
-        if (hide) QTest::mouseClick(ui().Command5, Qt::LeftButton);
+        if (lock) QTest::mouseClick(ui.Command3, Qt::LeftButton);
+        if (hide) QTest::mouseClick(ui.Command5, Qt::LeftButton);
         ASSERT_EQ(w->Document().BackgroundImage().Locked, lock);
         ASSERT_EQ(w->Document().BackgroundImage().Hidden, hide);
     }
@@ -88,13 +75,13 @@ protected:
         prompt.QueueFile(path, QFileInfo(path).fileName());
         if (QFile::exists(path.endsWith(QLatin1String(".crd")) ? path : path + QStringLiteral(".crd")))
             prompt.QueueAnswer(MsgAnswer::Yes);
-        ui().mnuSave->trigger();
+        ui.mnuSave->trigger();
     }
     // File, "Open...": No to saving first when it asks.
     void Open(const QString& path) {
         if (w->Document().Changed()) prompt.QueueAnswer(MsgAnswer::No);
         prompt.QueueFile(path, QFileInfo(path).fileName());
-        ui().mnuFileOpen->trigger();
+        ui.mnuFileOpen->trigger();
     }
     // The messages other than Open's question about saving first.
     QList<ScriptedPrompt::Record> Told() const {
@@ -110,21 +97,21 @@ protected:
 TEST_F(PicturesOutTest, KeepPictureWithDocumentIsOnByDefaultAndRemembered) {
     settings.SettingsPath = Path("Dotwise.ini");
     MakeWindow();
-    ASSERT_NE(ui().mnuKeepPicture, nullptr);
-    EXPECT_EQ(ui().mnuKeepPicture->objectName(), QStringLiteral("mnuKeepPicture"));
-    EXPECT_TRUE(ui().mnuKeepPicture->isCheckable());
-    EXPECT_TRUE(ui().mnuKeepPicture->isChecked());
+    ASSERT_NE(ui.mnuKeepPicture, nullptr);
+    EXPECT_EQ(ui.mnuKeepPicture->objectName(), QStringLiteral("mnuKeepPicture"));
+    EXPECT_TRUE(ui.mnuKeepPicture->isCheckable());
+    EXPECT_TRUE(ui.mnuKeepPicture->isChecked());
     EXPECT_TRUE(w->KeepPictureWithDocument());
-    ui().mnuKeepPicture->trigger();
+    ui.mnuKeepPicture->trigger();
     EXPECT_FALSE(w->KeepPictureWithDocument());
     EXPECT_TRUE(FileBytesOf(Path("Dotwise.ini")).contains("KeepWithDocument=0"));
     // The next start keeps the choice.
     MakeWindow();
-    EXPECT_FALSE(ui().mnuKeepPicture->isChecked());
-    ui().mnuKeepPicture->trigger();
+    EXPECT_FALSE(ui.mnuKeepPicture->isChecked());
+    ui.mnuKeepPicture->trigger();
     EXPECT_TRUE(FileBytesOf(Path("Dotwise.ini")).contains("KeepWithDocument=1"));
     MakeWindow();
-    EXPECT_TRUE(ui().mnuKeepPicture->isChecked());
+    EXPECT_TRUE(ui.mnuKeepPicture->isChecked());
 }
 
 TEST_F(PicturesOutTest, SaveKeepsThePictureBesideAndOpenBringsItBackInItsState) {
@@ -154,9 +141,9 @@ TEST_F(PicturesOutTest, SaveKeepsThePictureBesideAndOpenBringsItBackInItsState) 
         EXPECT_EQ(side.state.hidden, c.hide);
 
         // The document's bytes are those of a save without the picture.
-        ui().mnuKeepPicture->trigger();
+        ui.mnuKeepPicture->trigger();
         SaveAs(at("bare"));
-        ui().mnuKeepPicture->trigger();
+        ui.mnuKeepPicture->trigger();
         EXPECT_FALSE(QFile::exists(at("bare.crd.png")));
         EXPECT_EQ(FileBytesOf(at("pic.crd")), FileBytesOf(at("bare.crd")));
 
@@ -173,25 +160,25 @@ TEST_F(PicturesOutTest, SaveKeepsThePictureBesideAndOpenBringsItBackInItsState) 
         EXPECT_EQ(b.Hidden, c.hide);
         EXPECT_EQ(b.Box, box);
         EXPECT_EQ(b.BackgroundDC, picture);
-        const int border = ui().P1->BorderWidth();
-        EXPECT_EQ(ui().P2->geometry(), box.translated(border, border));
-        EXPECT_EQ(ui().P2->isVisible(), !c.lock);
-        EXPECT_EQ(ui().Command3->text(), c.lock ? QStringLiteral("Unlock") : QStringLiteral("Lock"));
-        EXPECT_EQ(ui().Command3->isEnabled(), !c.hide);
-        EXPECT_EQ(ui().Command5->text(), c.hide ? QStringLiteral("Show") : QStringLiteral("Hide"));
-        EXPECT_EQ(ui().Command5->isEnabled(), c.lock);
+        const int border = ui.P1->BorderWidth();
+        EXPECT_EQ(ui.P2->geometry(), box.translated(border, border));
+        EXPECT_EQ(ui.P2->isVisible(), !c.lock);
+        EXPECT_EQ(ui.Command3->text(), c.lock ? QStringLiteral("Unlock") : QStringLiteral("Lock"));
+        EXPECT_EQ(ui.Command3->isEnabled(), !c.hide);
+        EXPECT_EQ(ui.Command5->text(), c.hide ? QStringLiteral("Show") : QStringLiteral("Hide"));
+        EXPECT_EQ(ui.Command5->isEnabled(), c.lock);
         // Under the grid exactly when locked and shown; the lines in Open's blue.
         int same = 0;
         for (int y = 0; y < box.height(); y += 5)
             for (int x = 0; x < box.width(); x += 5)
-                same += ui().P1->Image().pixel(box.left() + x, box.top() + y) == ui().P2->Image().pixel(x, y);
+                same += ui.P1->Image().pixel(box.left() + x, box.top() + y) == ui.P2->Image().pixel(x, y);
         const int tried = ((box.width() + 4) / 5) * ((box.height() + 4) / 5);
         if (c.lock && !c.hide)
             EXPECT_GT(same, tried / 2);
         else
             EXPECT_LT(same, tried / 10);
         EXPECT_EQ(w->Document().LineCount(), 2);
-        EXPECT_EQ(ui().P1->Point(150, 125), PackRGB(0, 0, 255));
+        EXPECT_EQ(ui.P1->Point(150, 125), PackRGB(0, 0, 255));
     }
 }
 
@@ -202,8 +189,8 @@ TEST_F(PicturesOutTest, SaveWritesThePictureWhereTheDocumentWasOpenedFrom) {
     SaveAs(Path("pic"));
     const SidePicture::Place first = SidePicture::Read(Path("pic.crd.png")).state.place;
     // Moved and locked: unsaved work, which File, Save writes, picture and all.
-    ui().P2->move(ui().P2->pos() + QPoint(40, 30));
-    QTest::mouseClick(ui().Command3, Qt::LeftButton);
+    ui.P2->move(ui.P2->pos() + QPoint(40, 30));
+    QTest::mouseClick(ui.Command3, Qt::LeftButton);
     EXPECT_TRUE(w->Document().HasUnsavedWork());
     prompt.Clear();
     QAction* save = w->findChild<QAction*>(QStringLiteral("mnuFileSave"));
@@ -217,7 +204,7 @@ TEST_F(PicturesOutTest, SaveWritesThePictureWhereTheDocumentWasOpenedFrom) {
     EXPECT_GT(side.state.place.left, first.left);
     EXPECT_LT(side.state.place.top, first.top);
     // With the option off, Save takes the kept picture away.
-    ui().mnuKeepPicture->trigger();
+    ui.mnuKeepPicture->trigger();
     EXPECT_FALSE(w->Document().HasUnsavedWork());  // the picture no longer counts
     save->trigger();
     EXPECT_FALSE(QFile::exists(Path("pic.crd.png")));
@@ -229,11 +216,11 @@ TEST_F(PicturesOutTest, ThePictureLiesUnderItsLinesInAWindowOfAnotherSize) {
     Plot();
     PictureOnGrid(Photo(200, 100), QRect(100, 100, 200, 100), false, false);
     const SidePicture::Place place =
-        *SidePicture::AxisPlace(QRect(100, 100, 200, 100), w->LiveAxis(), ui().P1->OuterSize());
+        *SidePicture::AxisPlace(QRect(100, 100, 200, 100), w->LiveAxis(), ui.P1->OuterSize());
     SaveAs(Path("pic"));
     MakeWindow(QSize(1300, 900));
     Open(Path("pic.crd"));
-    const QSize outer = ui().P1->OuterSize();
+    const QSize outer = ui.P1->OuterSize();
     ASSERT_NE(outer, QSize());
     EXPECT_EQ(w->Document().BackgroundImage().Box, *SidePicture::PixelPlace(place, w->LiveAxis(), outer));
     // The same axis units: larger in the larger grid.
@@ -279,7 +266,7 @@ TEST_F(PicturesOutTest, WithTheOptionOffNoPictureIsKeptAndAnOldOneGoes) {
     PictureOnGrid(Photo(80, 60), QRect(30, 30, 80, 60), false, false);
     SaveAs(Path("pic"));
     ASSERT_TRUE(QFile::exists(Path("pic.crd.png")));
-    ui().mnuKeepPicture->trigger();
+    ui.mnuKeepPicture->trigger();
     SaveAs(Path("pic"));
     EXPECT_TRUE(QFile::exists(Path("pic.crd")));
     EXPECT_FALSE(QFile::exists(Path("pic.crd.png")));
@@ -312,7 +299,7 @@ TEST_P(FailedSidePictureSave, TellsTheUserAndKeepsBothOldFiles) {
     prompt.Clear();
     prompt.QueueFile(crd, QStringLiteral("pic.crd"));
     prompt.QueueAnswer(MsgAnswer::Yes);  // overwrite the old document
-    ui().mnuSave->trigger();
+    ui.mnuSave->trigger();
     const QList<ScriptedPrompt::Record> messages = prompt.Messages();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[1].title, QStringLiteral("Save as"));
@@ -340,19 +327,19 @@ TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
     MakeWindow();
     Plot();
     PictureOnGrid(Photo(120, 90), QRect(200, 200, 120, 90), true, false);
-    QTest::mouseClick(ui().Command6, Qt::LeftButton);  // Redraw Coordinates: the lines in blue
-    ASSERT_EQ(MenuCaption(ui().mnuSaveImage), QStringLiteral("Save Picture as Image..."));
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);  // Redraw Coordinates: the lines in blue
+    ASSERT_EQ(MenuCaption(ui.mnuSaveImage), QStringLiteral("Save Picture as Image..."));
 
     // At the grid's size: the grid surface's very pixels, picture and all.
     prompt.QueueWindow(ClickButton(QStringLiteral("cmdOK")));
     prompt.QueueFile(Path("grid"), QStringLiteral("grid"));
-    ui().mnuSaveImage->trigger();
+    ui.mnuSaveImage->trigger();
     ASSERT_EQ(prompt.Windows().size(), 1);
     EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("ImageExportFrm"));
     ASSERT_EQ(prompt.FileDialogs().size(), 1);
     EXPECT_EQ(prompt.FileDialogs()[0].dialog.title, QStringLiteral(" Save picture as:"));
     EXPECT_EQ(prompt.FileDialogs()[0].dialog.filters.value(0).pattern, QStringLiteral("*.png"));
-    EXPECT_EQ(DecodedPng(FileBytesOf(Path("grid.png"))).convertToFormat(QImage::Format_RGB32), ui().P1->Image());
+    EXPECT_EQ(DecodedPng(FileBytesOf(Path("grid.png"))).convertToFormat(QImage::Format_RGB32), ui.P1->Image());
 
     // Four times as large, without the numbers.
     prompt.Clear();
@@ -363,9 +350,9 @@ TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
         QTest::mouseClick(f.cmdOK, Qt::LeftButton);
     });
     prompt.QueueFile(Path("large.png"), QStringLiteral("large.png"));
-    ui().mnuSaveImage->trigger();
+    ui.mnuSaveImage->trigger();
     const QImage large = DecodedPng(FileBytesOf(Path("large.png")));
-    EXPECT_EQ(large.size(), ui().P1->Image().size() * 4);
+    EXPECT_EQ(large.size(), ui.P1->Image().size() * 4);
     // The plotted segment from (100, 100) to (200, 150) in blue at four times its place.
     EXPECT_EQ(large.pixel(150 * 4 + 2, 125 * 4 + 2), GridLayout::RedrawColor.rgb());
     // The window remembers the choices for the next time.
@@ -379,7 +366,7 @@ TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
         QTest::mouseClick(f.cmdOK, Qt::LeftButton);
     });
     prompt.QueueFile(Path("drawing"), QStringLiteral("drawing"));
-    ui().mnuSaveImage->trigger();
+    ui.mnuSaveImage->trigger();
     EXPECT_EQ(prompt.FileDialogs().value(0).dialog.filters.value(0).pattern, QStringLiteral("*.svg"));
     const QByteArray svg = FileBytesOf(Path("drawing.svg"));
     QSvgRenderer renderer(svg);
@@ -389,14 +376,14 @@ TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
     // Cancelled in the window: no file dialog, no file.
     prompt.Clear();
     prompt.QueueWindow(ClickButton(QStringLiteral("cmdCancel")));
-    ui().mnuSaveImage->trigger();
+    ui.mnuSaveImage->trigger();
     EXPECT_TRUE(prompt.FileDialogs().isEmpty());
 }
 
 TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
     MakeWindow();
     Plot();
-    ASSERT_EQ(ui().mnuPrint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    ASSERT_EQ(ui.mnuPrint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     const auto layout = Worksheet::MakeLayout(w->WorksheetPicture(), WorksheetFrm::ReadChoices(w->Settings().SettingsPath));
     ASSERT_TRUE(layout);
     const int worksheetPages = Worksheet::PageCount(*layout);
@@ -416,7 +403,7 @@ TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
             else QTest::mouseClick(choice->optPicture, Qt::LeftButton);
             d.accept();
         });
-        ui().mnuPrint->trigger();
+        ui.mnuPrint->trigger();
         EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.Messages().value(0).text.toStdString();
         ASSERT_EQ(prompt.Windows().size(), 1);
         EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintDialog"));
@@ -435,7 +422,7 @@ TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
         pages << preview->pageCount();
         d.reject();
     });
-    ui().mnuPrintPreview->trigger();
+    ui.mnuPrintPreview->trigger();
     EXPECT_EQ(pages, (QList<int>{worksheetPages, 1}));
     ASSERT_EQ(prompt.Windows().size(), 1);
     EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintPreviewDialog"));
@@ -461,7 +448,7 @@ TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MakeWindow();
-        if (!c.keep) ui().mnuKeepPicture->trigger();
+        if (!c.keep) ui.mnuKeepPicture->trigger();
         Plot();
         PutPictureOnGrid(*w, Photo(80, 60), QRect(30, 30, 80, 60));
         w->Document().MarkSaved();
@@ -472,7 +459,7 @@ TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
     MakeWindow();
     Plot();
     PutPictureOnGrid(*w, Photo(80, 60), QRect(30, 30, 80, 60));
-    QTest::mouseClick(ui().Command3, Qt::LeftButton);
+    QTest::mouseClick(ui.Command3, Qt::LeftButton);
     SaveAs(Path("pic"));
     MakeWindow();
     Open(Path("pic.crd"));

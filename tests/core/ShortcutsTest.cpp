@@ -44,27 +44,11 @@ protected:
         MakeWindow();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
-    }
-    void TearDown() override {
-        w.reset();
+        UseGrid540();
     }
 
-    // A key pressed and released where the keyboard is, as the user types it.
-    void Press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : w.get(), key, mods);
-    }
-    void ClickGrid(int x, int y) {
-        const int b = ui.P1->BorderWidth();
-        QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
-    }
     void PlotTwoPoints() {
-        QTest::mouseClick(ui.Command4, Qt::LeftButton);
-        ClickGrid(100, 100);
-        ClickGrid(200, 150);
-        QTest::mouseClick(ui.Command4, Qt::LeftButton);
+        PlotLine({{100, 100}, {200, 150}});
         ASSERT_EQ(LineCount(w->Document().Lines()), 1);
     }
     // Runs press while watching for a new modal window: the one seen (if any)
@@ -89,7 +73,6 @@ protected:
         watch.stop();
         return seen;
     }
-
 };
 
 }  // namespace
@@ -144,7 +127,7 @@ TEST_F(ShortcutsTest, CtrlNEmptiesAPlottedPicture) {
     PlotTwoPoints();
     w->SetDocumentCaption(QStringLiteral("before.crd"));
     ASSERT_EQ(ui.P1->Point(100, 100), PackRGB(255, 0, 0));
-    Press(Qt::Key_N, Qt::ControlModifier);
+    PressKey(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
     EXPECT_EQ(ui.Cbo->count(), 0);
     EXPECT_FALSE(ui.Cbo->isEnabled());
@@ -160,7 +143,7 @@ TEST_F(ShortcutsTest, CtrlOAndCtrlShiftSAskForTheirDocumentDialogs) {
     const QString path = dir.filePath(QStringLiteral("sound.crd"));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), path));
     prompt.QueueFile(path, QStringLiteral("sound.crd"));
-    Press(Qt::Key_O, Qt::ControlModifier);
+    PressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(prompt.FileDialogs().size(), 1);
     EXPECT_EQ(prompt.FileDialogs()[0].title, QStringLiteral(" Selec the coordinates file to open :"));
     EXPECT_FALSE(prompt.FileDialogs()[0].dialog.save);
@@ -169,12 +152,12 @@ TEST_F(ShortcutsTest, CtrlOAndCtrlShiftSAskForTheirDocumentDialogs) {
 
     // Ctrl+S saves to the opened file, without a dialog.
     QFile::resize(path, 0);
-    Press(Qt::Key_S, Qt::ControlModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(prompt.Records().size(), 1);
     EXPECT_GT(QFileInfo(path).size(), 0);
 
     prompt.QueueCancel();
-    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(prompt.FileDialogs().size(), 2);
     EXPECT_EQ(prompt.FileDialogs()[1].title, QStringLiteral(" Save coordinates as:"));
     EXPECT_TRUE(prompt.FileDialogs()[1].dialog.save);
@@ -183,7 +166,7 @@ TEST_F(ShortcutsTest, CtrlOAndCtrlShiftSAskForTheirDocumentDialogs) {
 
 TEST_F(ShortcutsTest, F1OpensTheHelpWindowModally) {
     bool atTop = false;
-    const std::string seen = ModalSeenDuring([&] { Press(Qt::Key_F1); },
+    const std::string seen = ModalSeenDuring([&] { PressKey(Qt::Key_F1); },
                                          [&](QWidget* modal) {
                                              auto* help = qobject_cast<InstructFrm*>(modal);
                                              atTop = help && help->VScroll1->value() == 0;
@@ -195,7 +178,7 @@ TEST_F(ShortcutsTest, F1OpensTheHelpWindowModally) {
 
 TEST_F(ShortcutsTest, CtrlQEndsTheProgram) {
     PlotTwoPoints();  // unsaved work: asked first, answered No
-    QTimer::singleShot(0, w.get(), [&] { Press(Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(0, w.get(), [&] { PressKey(Qt::Key_Q, Qt::ControlModifier); });
     // Only guards against a hang when the key does nothing.
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -212,7 +195,7 @@ TEST_F(ShortcutsTest, CtrlQEndsTheProgram) {
 TEST_F(ShortcutsTest, TheSettingsButtonActsOnAMousePressOnly) {
     // The focus never comes to it, so no key reaches it by the keyboard.
     for (int i = 0; i < 40; ++i) {
-        Press(Qt::Key_Tab);
+        PressKey(Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), ui.Command1);
     }
     // Keys that would work a push button, given to it directly, open nothing.
@@ -244,10 +227,10 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
             ASSERT_TRUE(frm.Scanning());
             prompt.QueueFile(path);
             modal = ModalSeenDuring([&] {
-                Press(Qt::Key_O, Qt::ControlModifier);
-                Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-                Press(Qt::Key_N, Qt::ControlModifier);
-                Press(Qt::Key_F1);
+                PressKey(Qt::Key_O, Qt::ControlModifier);
+                PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+                PressKey(Qt::Key_N, Qt::ControlModifier);
+                PressKey(Qt::Key_F1);
             });
             blocked = frm.Scanning() && prompt.Records().isEmpty() && LineCount(w->Document().Lines()) == 1;
         });
@@ -261,7 +244,7 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
     // Afterwards the keys work again.
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    Press(Qt::Key_N, Qt::ControlModifier);
+    PressKey(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
 }
 
@@ -296,10 +279,10 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     ASSERT_EQ(QApplication::activeWindow(), w.get());
     prompt.QueueFile(path);
     const std::string modal = ModalSeenDuring([&] {
-        Press(Qt::Key_O, Qt::ControlModifier);
-        Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        Press(Qt::Key_N, Qt::ControlModifier);
-        Press(Qt::Key_F1);
+        PressKey(Qt::Key_O, Qt::ControlModifier);
+        PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        PressKey(Qt::Key_N, Qt::ControlModifier);
+        PressKey(Qt::Key_F1);
     });
     EXPECT_EQ(modal, "");
     EXPECT_TRUE(prompt.Records().isEmpty());
@@ -309,6 +292,6 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     QCursor::setPos(ui.P1->mapToGlobal(onGrid));
     QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, onGrid);
     ASSERT_FALSE(m_CtrlDrag::Dragging(ui.P1));
-    Press(Qt::Key_N, Qt::ControlModifier);
+    PressKey(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
 }

@@ -37,11 +37,6 @@ protected:
     void Undo() { PressKey(Qt::Key_Z, Qt::ControlModifier); }
     void Redo() { PressKey(Qt::Key_Y, Qt::ControlModifier); }
     void RedoShift() { PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
-    void PlotLine(std::initializer_list<QPoint> points) {
-        StartStop();
-        for (const QPoint& p : points) ClickGrid(p.x(), p.y());
-        StartStop();
-    }
     void ClickPoint(int row) {
         QListWidgetItem* item = ui.cl1->item(row);
         ASSERT_NE(item, nullptr);

@@ -54,32 +54,13 @@ class DocumentCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeWindow();
-        // Grid of 540 x 440 outer pixels: the origin at (270, 220), 5 and 4 pixels per unit.
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
+        UseGrid540();
     }
-    void TearDown() override { w.reset(); }
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void ClickGrid(int x, int y) {
-        const int b = ui.P1->BorderWidth();
-        QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(x + b, y + b));
-    }
-    void StartStop() { QTest::mouseClick(ui.Command4, Qt::LeftButton); }
     // Three lines: three points, the origin, and two corners of the grid.
     void PlotThreeLines() {
-        StartStop();
-        ClickGrid(100, 100);
-        ClickGrid(200, 100);
-        ClickGrid(200, 200);
-        StartStop();
-        StartStop();
-        ClickGrid(270, 220);
-        StartStop();
-        StartStop();
-        ClickGrid(520, 20);
-        ClickGrid(20, 420);
-        StartStop();
+        PlotLines({{{100, 100}, {200, 100}, {200, 200}}, {{270, 220}}, {{520, 20}, {20, 420}}});
         ASSERT_EQ(LineCount(w->Document().Lines()), 3);
     }
     QStringList Entries() const { return LineEntries(*w); }

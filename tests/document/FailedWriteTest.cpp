@@ -54,18 +54,10 @@ protected:
             GTEST_SKIP() << FailingTargetName(std::get<1>(GetParam())) << ": " << target->SkipReason().toStdString();
         IniFile::ClearCache();
         MakeWindow();
-        ui.P1->resize(540, 440);
-        QTest::mouseClick(ui.Command6, Qt::LeftButton);
+        UseGrid540();
         // Two lines of plotted points.
-        for (const auto& line : {std::vector<QPoint>{{270, 220}, {300, 200}, {320, 260}},
-                                 std::vector<QPoint>{{100, 100}, {120, 140}}}) {
-            QTest::mouseClick(ui.Command4, Qt::LeftButton);
-            const int b = ui.P1->BorderWidth();
-            for (const QPoint& p : line) QTest::mouseClick(ui.P1, Qt::LeftButton, {}, p + QPoint(b, b));
-            QTest::mouseClick(ui.Command4, Qt::LeftButton);
-        }
+        PlotLines({{{270, 220}, {300, 200}, {320, 260}}, {{100, 100}, {120, 140}}});
     }
-    void TearDown() override { w.reset(); }
 
     void Run() {
         switch (std::get<0>(GetParam())) {
