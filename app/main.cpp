@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Main.h"
+#include "app/StartUpLoads.h"
 #include "app/Translations.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < argc; ++i) given << QByteArray(argv[i]);
         if (CommandLine::Wanted(given)) return CommandLine::Main(argc, argv);
     }
+    // The fonts and image plugins load on other cores while the window is built.
+    StartUpLoads loads;
     QApplication app(argc, argv);
+    loads.ApplicationMade();
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
     // The windows and messages speak the user's language (LANG), German or
@@ -24,5 +28,7 @@ int main(int argc, char** argv) {
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
     Main(arguments);
-    return app.exec();
+    const int code = app.exec();
+    loads.Finish();
+    return code;
 }

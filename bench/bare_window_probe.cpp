@@ -21,23 +21,38 @@ int main(int argc, char** argv) {
     QMainWindow window;
     window.setObjectName(QStringLiteral("MainFrm"));
     window.setWindowTitle(QStringLiteral("Dotwise - Untitled"));
+    // The main window's menus with their items as it builds them (a submenu
+    // is its caption, then its items in braces).
     const QList<QStringList> menus = {
-        {QStringLiteral("File"), QStringLiteral("New"), QStringLiteral("Open..."), QString(), QStringLiteral("Save"),
-         QStringLiteral("Save as..."), QString(), QStringLiteral("Exit")},
-        {QStringLiteral("Edit"), QStringLiteral("Undo"), QStringLiteral("Redo")},
-        {QStringLiteral("Export"), QStringLiteral("Send Coordinates to Clipboard"),
-         QStringLiteral("Send Coordinates  to a Text File"), QStringLiteral("Send Coordinates to MS Word"),
-         QStringLiteral("Send Coordinates to a PDF Worksheet...")},
-        {QStringLiteral("Help"), QStringLiteral("Instructions for use..."), QString(),
-         QStringLiteral("About this program...")},
+        {QStringLiteral("&File"), QStringLiteral("&New"), QStringLiteral("&Open..."),
+         QStringLiteral("{&Recent Pictures"), QString(), QStringLiteral("&Clear List"), QStringLiteral("}"), QString(),
+         QStringLiteral("&Save"), QStringLiteral("Save &as..."), QStringLiteral("&Keep Picture with Document"), QString(),
+         QStringLiteral("&Print Preview..."), QStringLiteral("Pr&int..."), QString(), QStringLiteral("&Exit")},
+        {QStringLiteral("&Edit"), QStringLiteral("&Undo"), QStringLiteral("&Redo"), QString(),
+         QStringLiteral("&Add Point..."), QStringLiteral("&Edit Point..."), QStringLiteral("&Insert Point After"),
+         QStringLiteral("&Delete Point"), QStringLiteral("&Split Line Here"), QStringLiteral("&Join with Next Line"),
+         QString(), QStringLiteral("Se&ttings...")},
+        {QStringLiteral("E&xport"), QStringLiteral("&Send Coordinates to Clipboard"),
+         QStringLiteral("Send &Coordinates  to a Text File"), QStringLiteral("Send Coordinates &to MS Word"),
+         QStringLiteral("Send Coordinates to &a PDF Worksheet..."), QStringLiteral("Save &Picture as Image...")},
+        {QStringLiteral("&Picture"), QStringLiteral("&Make Dots from Picture...")},
+        {QStringLiteral("&View"), QStringLiteral("&Snap Points as You Plot")},
+        {QStringLiteral("&Help"), QStringLiteral("&Instructions for use..."), QStringLiteral("&User Guide"), QString(),
+         QStringLiteral("&About this program...")},
     };
     for (const QStringList& items : menus) {
         QMenu* menu = window.menuBar()->addMenu(items.first());
+        QMenu* into = menu;
         for (qsizetype i = 1; i < items.size(); ++i) {
-            if (items.at(i).isEmpty())
-                menu->addSeparator();
+            const QString& item = items.at(i);
+            if (item.isEmpty())
+                into->addSeparator();
+            else if (item.startsWith(u'{'))
+                into = into->addMenu(item.mid(1));
+            else if (item == QStringLiteral("}"))
+                into = menu;
             else
-                menu->addAction(items.at(i));
+                into->addAction(item);
         }
     }
     // The main window's first size: 701 x 503 as designed, grown to its

@@ -3,6 +3,7 @@
 // be timed from outside (for example with /usr/bin/time). Its floor is
 // dotwise_bare_window_probe.
 #include "app/Main.h"
+#include "app/StartUpLoads.h"
 #include "app/Translations.h"
 #include "bench/FirstPaint.h"
 #include "document/Recovery.h"
@@ -11,10 +12,13 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // As the program starts (app/main.cpp): the fonts and image plugins
+    // loading on other threads, the user's language, then Main.
+    StartUpLoads loads;
     QApplication app(argc, argv);
+    loads.ApplicationMade();
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
-    // As the program starts (app/main.cpp): the user's language, then Main.
     Translations::Install();
     // A recovery folder of its own, empty: every run starts as a first start
     // does (the folder is looked through, nothing is offered), whatever a
@@ -24,5 +28,7 @@ int main(int argc, char** argv) {
     FirstPaint probe;
     app.installEventFilter(&probe);
     Main();
-    return app.exec();
+    const int code = app.exec();
+    loads.Finish();
+    return code;
 }
