@@ -16,6 +16,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue
+  # the start loads the font configuration on a thread of its own (app/StartUpLoads)
+  libfontconfig-dev
   poppler-utils desktop-file-utils shared-mime-info
   clang libclang-rt-14-dev
   # the real-X tests in tests/xcb: a private X server and a real pointer
