@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,11 +16,13 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // One message of a .ts file.
 struct TsMessage {
-    QString context, source;
+    QString context, source, comment;
     QStringList translations;  // one, or one per plural form
     QString type;              // "unfinished", "vanished", "obsolete" or empty
 };
@@ -43,9 +46,11 @@ QList<TsMessage> ReadTs(const QString& path, QString* language, QString* error) 
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            m = TsMessage{context, {}, {}, {}};
+            m = TsMessage{context, {}, {}, {}, {}};
         } else if (name == QLatin1String("source")) {
             m.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            m.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             m.type = xml.attributes().value(QLatin1String("type")).toString();
             const bool plural = m.source.contains(QLatin1String("%n"));
@@ -114,6 +119,52 @@ TEST(TranslationsTest, EveryTextHasAFinishedTranslationThatKeepsItsPlaceholdersA
             }
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Every text the sources hand to tr() or QCoreApplication::translate, as
+// lupdate collects them afresh, is in each language's .ts file with a finished
+// translation: a text added without `update_translations` (or collected but
+// left untranslated) would show in English in the middle of German or French.
+TEST(TranslationsTest, EveryTextOfTheSourcesIsTranslatedInEachLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString collected = dir.filePath(QStringLiteral("collected.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(DOTWISE_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-I"), QStringLiteral(DOTWISE_SOURCE_DIR),
+                   QStringLiteral("@" DOTWISE_TRANSLATED_SOURCES), QStringLiteral("-ts"), collected});
+    ASSERT_TRUE(lupdate.waitForFinished(300000)) << lupdate.errorString().toStdString();
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    QString language, error;
+    const QList<TsMessage> texts = ReadTs(collected, &language, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // The main window's menus at least: a list of no sources would pass the rest.
+    ASSERT_GT(texts.size(), 100);
+
+    const auto key = [](const TsMessage& m) { return m.context + QChar(0) + m.source + QChar(0) + m.comment; };
+    const QString folder = QStringLiteral(DOTWISE_TS_FOLDER);
+    for (const QString& code : Translations::Languages()) {
+        SCOPED_TRACE(code.toStdString());
+        const QList<TsMessage> messages =
+            ReadTs(folder + QStringLiteral("/dotwise_") + code + QStringLiteral(".ts"), &language, &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        QHash<QString, const TsMessage*> byKey;
+        for (const TsMessage& m : messages) byKey.insert(key(m), &m);
+        QStringList faults;
+        for (const TsMessage& text : texts) {
+            const QString where = text.context + QStringLiteral(": \"") + text.source + QStringLiteral("\" ");
+            const TsMessage* m = byKey.value(key(text));
+            if (!m)
+                faults << where + QStringLiteral("is missing");
+            else if (!m->type.isEmpty() || m->translations.isEmpty() ||
+                     std::any_of(m->translations.begin(), m->translations.end(),
+                                 [](const QString& t) { return t.trimmed().isEmpty(); }))
+                faults << where + QStringLiteral("is not translated");
+        }
+        EXPECT_TRUE(faults.isEmpty()) << "cmake --build build --target update_translations collects what is missing, to be translated there:\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
