@@ -4,8 +4,12 @@
 #include "platform/GraphicsBas.h"
 #include "platform/Surface.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,6 +115,8 @@ InstructFrm::InstructFrm(QWidget* owner) : QDialog(owner) {
     Accessibility::Describe(VScroll1, tr("Scroll the instructions"));
     VScroll1->setGeometry(572, 21, 15, 326);
     connect(VScroll1, &QScrollBar::valueChanged, this, &InstructFrm::VScroll1_Change);
+    for (QWidget* text : {static_cast<QWidget*>(P1), static_cast<QWidget*>(p2), static_cast<QWidget*>(Lb)})
+        text->installEventFilter(this);
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -169,7 +175,39 @@ bool InstructFrm::eventFilter(QObject* watched, QEvent* event) {
         cmdOK_MouseDown(VbButton(static_cast<QMouseEvent*>(event)->button()));
         return true;
     }
+    // OK would take the arrow keys to move the focus; there is nowhere to move it.
+    if (watched == cmdOK && event->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        ScrollByKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    // A turn of the wheel over the text moves it as it would over the scroll bar.
+    if (event->type() == QEvent::Wheel && (watched == Lb || watched == p2 || watched == P1)) {
+        QCoreApplication::sendEvent(VScroll1, event);
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void InstructFrm::keyPressEvent(QKeyEvent* event) {
+    if (ScrollByKey(event->key()))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+bool InstructFrm::ScrollByKey(int key) {
+    // A page keeps one step of the text in view.
+    const int step = VScroll1->singleStep();
+    const int page = std::max(step, p2->InnerSize().height() - step);
+    switch (key) {
+        case Qt::Key_Down: VScroll1->setValue(VScroll1->value() + step); return true;
+        case Qt::Key_Up: VScroll1->setValue(VScroll1->value() - step); return true;
+        case Qt::Key_PageDown: VScroll1->setValue(VScroll1->value() + page); return true;
+        case Qt::Key_PageUp: VScroll1->setValue(VScroll1->value() - page); return true;
+        case Qt::Key_Home: VScroll1->setValue(VScroll1->minimum()); return true;
+        case Qt::Key_End: VScroll1->setValue(VScroll1->maximum()); return true;
+        default: return false;
+    }
 }
 
 void InstructFrm::VScroll1_Change() { Lb->move(Lb->x(), -VScroll1->value()); }

@@ -33,10 +33,15 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The arrow, page, Home and End keys scroll the text, wherever the focus
+    // is in the window, as does the wheel over it (see eventFilter).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load(QWidget* owner);
     void Form_Resize();
+    // Scrolls the text for a key; false for a key that is no scrolling key.
+    bool ScrollByKey(int key);
 
     QImage m_back;  // the window's own background, kept between repaints
 };

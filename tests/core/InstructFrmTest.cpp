@@ -19,6 +19,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -150,6 +151,45 @@ TEST(InstructFrm, ArrowAndTrackClicksMoveTheTextByTwentyPixels) {
     QTest::mouseClick(f.VScroll1, Qt::LeftButton, Qt::NoModifier, up);
     EXPECT_EQ(f.VScroll1->value(), 20);
     EXPECT_EQ(f.Lb->y(), -20);
+}
+
+TEST(InstructFrm, TheWheelOverTheTextAndTheKeysScrollIt) {
+    InstructFrm f(nullptr);
+    f.show();
+    // One notch down over the text moves it as one over the scroll bar does.
+    auto wheel = [](QWidget* over, int notches) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent e(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &e);
+    };
+    wheel(f.VScroll1, 1);
+    const int notch = f.VScroll1->value();
+    ASSERT_GT(notch, 0);
+    f.VScroll1->setValue(0);
+    for (QWidget* over : {static_cast<QWidget*>(f.Lb), static_cast<QWidget*>(f.p2), static_cast<QWidget*>(f.P1)}) {
+        wheel(over, 1);
+        EXPECT_EQ(f.VScroll1->value(), notch) << over->objectName().toStdString();
+        EXPECT_EQ(f.Lb->y(), -notch);
+        wheel(over, -1);
+        EXPECT_EQ(f.VScroll1->value(), 0) << over->objectName().toStdString();
+    }
+
+    // The keys, wherever the focus is in the window (OK has it at first): a
+    // step of 20 pixels, a page that keeps one step in view, the two ends.
+    const int page = f.p2->InnerSize().height() - 20;
+    const int end = f.VScroll1->maximum();
+    ASSERT_GT(end, 40);
+    struct Case { Qt::Key key; int expected; };
+    for (const Case& c : {Case{Qt::Key_Down, 20}, Case{Qt::Key_Down, 40}, Case{Qt::Key_Up, 20},
+                          Case{Qt::Key_PageDown, std::min(20 + page, end)}, Case{Qt::Key_PageUp, 0},
+                          Case{Qt::Key_Up, 0}, Case{Qt::Key_End, end}, Case{Qt::Key_Down, end},
+                          Case{Qt::Key_PageUp, std::max(0, end - page)}, Case{Qt::Key_Home, 0}}) {
+        QTest::keyClick(f.cmdOK, c.key);
+        EXPECT_EQ(f.VScroll1->value(), c.expected) << QKeySequence(c.key).toString().toStdString();
+        EXPECT_EQ(f.Lb->y(), -f.VScroll1->value());
+    }
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST(InstructFrm, OkClosesOnAPressOfAnyButtonAndTheNextOpeningStartsAtTheTop) {
