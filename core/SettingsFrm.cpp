@@ -138,7 +138,8 @@ bool SettingsFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsFrm::cmdDefault_Click() {
     const AxisTexts axis = m_currentAxis ? m_currentAxis() : AxisTexts{};
-    const QString section = tr("Settings");
+    // The file's own names, the same in every language.
+    const QString section = QStringLiteral("Settings");
     const QString& path = m_settings.SettingsPath;
     REGbas::WriteIniValue(section, QStringLiteral("Xmax"), axis.Xmax, path);
     REGbas::WriteIniValue(section, QStringLiteral("Xmin"), axis.Xmin, path);
@@ -155,7 +156,7 @@ void SettingsFrm::cmdApply_MouseDown(int) {
             break;
         }
     }
-    REGbas::WriteIniValue(tr("Settings"), QStringLiteral("PointTolerance"), NumberText(double(index)),
+    REGbas::WriteIniValue(QStringLiteral("Settings"), QStringLiteral("PointTolerance"), NumberText(double(index)),
                           m_settings.SettingsPath);
     m_settings.PointTolerance = int16_t(index);
     accept();

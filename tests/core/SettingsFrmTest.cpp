@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -173,6 +174,40 @@ TEST_F(SettingsFrmTest, ApplyIsWorkedWithSpaceFromTheKeyboardToo) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(settings.PointTolerance, 0);
     EXPECT_EQ(StoredValue(Ini(), QStringLiteral("PointTolerance")), QStringLiteral("0"));
+}
+
+// A language in which every text of the program reads otherwise.
+class OtherLanguage : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The settings file is the same in every language: the window, shown in
+// another one, writes its section and keys under their own names, and the
+// next start reads them.
+TEST_F(SettingsFrmTest, WritesTheSettingsSectionUnderItsOwnNameInEveryLanguage) {
+    axis = {QStringLiteral("-20"), QStringLiteral("-10"), QStringLiteral("30"), QStringLiteral("40")};
+    OtherLanguage language;
+    QCoreApplication::installTranslator(&language);
+    {
+        SettingsFrm f(nullptr, settings, boxes);
+        f.show();
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("<Settings>"));
+        QTest::mouseClick(f.cmdDefault, Qt::LeftButton);
+        QTest::mouseClick(f.Option1[0], Qt::LeftButton);
+        QTest::mousePress(f.cmdApply, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+    }
+    QCoreApplication::removeTranslator(&language);
+    EXPECT_EQ(FileBytes(Ini()),
+              QByteArray("[Settings]\r\nXmax=30\r\nXmin=-20\r\nYmax=40\r\nYmin=-10\r\nPointTolerance=0\r\n"));
+    Restart();
+    EXPECT_EQ(settings.PointTolerance, 0);
+    EXPECT_EQ(settings.DefaultAxis.Xmin, QStringLiteral("-20"));
+    EXPECT_EQ(settings.DefaultAxis.Ymax, QStringLiteral("40"));
 }
 
 TEST_F(SettingsFrmTest, CloseBoxDiscardsTheChosenOption) {
