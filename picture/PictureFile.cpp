@@ -256,13 +256,27 @@ qsizetype PngLength(QByteArrayView b) {
     return FollowPngChunks(b, [](const PngChunk&) {});
 }
 
+namespace {
+// Whether the chunk's CRC, over its type and data, is the one stored after it.
+bool PngChunkCrcHolds(QByteArrayView b, const PngChunk& c) {
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(b.data() + c.data - 4), uInt(c.length + 4)));
+    return crc == Be32(b, c.data + c.length);
+}
+}  // namespace
+
+bool PngCriticalChunksSound(QByteArrayView b) {
+    bool sound = true;
+    const qsizetype length = FollowPngChunks(b, [&](const PngChunk& c) {
+        // A critical chunk's type begins with a capital letter.
+        if (sound && c.type.front() >= 'A' && c.type.front() <= 'Z') sound = PngChunkCrcHolds(b, c);
+    });
+    return length >= 0 && sound;
+}
+
 QList<std::pair<QByteArray, QByteArray>> PngTexts(QByteArrayView b) {
     QList<std::pair<QByteArray, QByteArray>> texts;
     const qsizetype length = FollowPngChunks(b, [&](const PngChunk& c) {
-        if (c.type != "tEXt") return;
-        // The CRC covers the type and the data.
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(b.data() + c.data - 4), uInt(c.length + 4)));
-        if (crc != Be32(b, c.data + c.length)) return;
+        if (c.type != "tEXt" || !PngChunkCrcHolds(b, c)) return;
         const QByteArrayView body = b.sliced(c.data, c.length);
         const qsizetype zero = body.indexOf('\0');
         if (zero < 1 || zero > 79) return;
@@ -337,6 +351,10 @@ QImage DecodeBytes(QByteArrayView bytes) {
         // The decoder gets the picture only, as for a JPEG.
         const qsizetype length = format == "png" ? PngLength(bytes) : WebpLength(bytes);
         if (length < 0) return QImage();
+        // The PNG decoder refuses a critical chunk whose checksum does not
+        // match, but tells standard error first, past the toolkit's message
+        // handler: a damaged picture is refused here, without that line.
+        if (format == "png" && !PngCriticalChunksSound(bytes.first(length))) return QImage();
         buffer.close();
         data = QByteArray::fromRawData(bytes.data(), length);
         buffer.setBuffer(&data);

@@ -64,6 +64,9 @@ bool BmpComplete(QByteArrayView bytes);
 // its IEND chunk (following its chunks from the signature on: IHDR first, at
 // least one IDAT, every chunk inside the bytes), or -1.
 qsizetype PngLength(QByteArrayView bytes);
+// PNG: whether the chunks follow one another as PngLength asks and every
+// critical chunk (IHDR, PLTE, IDAT, IEND and the like) has a sound CRC.
+bool PngCriticalChunksSound(QByteArrayView bytes);
 // WebP: the length of the RIFF container at the start of bytes (its chunks
 // all inside it, the first one a picture's), or -1.
 qsizetype WebpLength(QByteArrayView bytes);

@@ -10,6 +10,11 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <functional>
+
+#include <unistd.h>
+
 namespace {
 QString Fixture(const char* name) { return TestDataPath(QStringLiteral("pictures/") + QLatin1String(name)); }
 
@@ -222,6 +227,69 @@ TEST(PictureFile, PngTextsAreTakenOnlyWithTheirChecksums) {
     // Nothing from a PNG cut short or from another kind.
     EXPECT_TRUE(PictureFile::PngTexts(png.first(png.size() - 1)).isEmpty());
     EXPECT_TRUE(PictureFile::PngTexts(FileBytes(Fixture("intact.jpg"))).isEmpty());
+}
+
+// What the process writes to standard error while a routine runs.
+QByteArray StandardErrorOf(const std::function<void()>& run) {
+    std::fflush(stderr);
+    char name[] = "/tmp/dotwise-stderr-XXXXXX";
+    const int file = ::mkstemp(name);
+    if (file < 0) return "no temporary file";
+    ::unlink(name);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file, STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QByteArray written;
+    char buffer[4096];
+    ::lseek(file, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(file, buffer, sizeof buffer)) > 0;) written.append(buffer, n);
+    ::close(file);
+    return written;
+}
+
+// A damaged PNG is refused without the decoder's line on standard error,
+// which the command line's one line per file would otherwise be mixed with;
+// a checksum that does not match in a chunk the picture does not need only
+// leaves that chunk out, as the decoder does.
+TEST(PictureFile, DamagedPngsAreRefusedWithoutALineOnStandardError) {
+    QImage image = Noise(6, 5, 3);
+    image.setText(QStringLiteral("Note"), QStringLiteral("kept"));
+    const QByteArray png = Encoded(image, "png");
+    const QImage sound = PictureFile::ReadBytes(png);
+    ASSERT_FALSE(sound.isNull());
+    const auto broken = [&](const char* type) {
+        QByteArray b = png;
+        const qsizetype at = b.indexOf(type);
+        if (at > 0) b[at + 4] = char(uchar(b[at + 4]) ^ 0x40);  // the chunk's first data byte
+        return b;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool refused;
+    } cases[] = {
+        {"the fixture whose picture data's checksum does not match", FileBytes(Fixture("badcrc.png")), true},
+        {"picture data changed", broken("IDAT"), true},
+        {"the header changed", broken("IHDR"), true},
+        {"a text changed", broken("tEXt"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.bytes, png);
+        QImage read;
+        const QByteArray said = StandardErrorOf([&] { read = PictureFile::ReadBytes(c.bytes); });
+        EXPECT_EQ(read.isNull(), c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(read, sound);
+        }
+        EXPECT_FALSE(said.contains("libpng error")) << said.constData();
+        EXPECT_EQ(PictureFile::PngCriticalChunksSound(c.bytes), !c.refused);
+    }
+    EXPECT_TRUE(PictureFile::PngCriticalChunksSound(png));
+    EXPECT_FALSE(PictureFile::PngCriticalChunksSound(png.first(png.size() - 1)));
 }
 
 TEST(PictureFile, GifCodeChecks) {
