@@ -1,5 +1,6 @@
 #include "picture/HandOver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace HandOver {
@@ -20,9 +21,11 @@ Place Geometry(int bw, int bh, int pw, int ph) {
             w = h / bh * bw;
         }
         r.scaled = true;
-        // Rounded to the nearest, halves to the even neighbour.
-        r.width = int(std::nearbyint(w));
-        r.height = int(std::nearbyint(h));
+        // Rounded to the nearest, halves to the even neighbour; a very thin
+        // picture keeps one pixel across, where it would round to none and
+        // lie on the grid unseen, out of reach of the mouse.
+        r.width = std::max(1, int(std::nearbyint(w)));
+        r.height = std::max(1, int(std::nearbyint(h)));
     } else {
         r.scaled = true;
     }

@@ -789,6 +789,10 @@ TEST(PicEdgeFrmHandOver, SizesAndPlaces) {
         {601, 400, 600, 400, true, 480, 319, 60, 40},   // one pixel too wide
         {600, 401, 600, 400, true, 479, 320, 60, 40},   // one pixel too high
         {100, 50, 600, 400, false, 100, 50, 250, 175},
+        // A very thin picture keeps at least one pixel across, so that it
+        // shows and can be taken and sized on the grid.
+        {3, 3000, 512, 483, true, 1, 386, 255, 48},
+        {3000, 2, 512, 483, true, 410, 1, 51, 241},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bw << "x" << c.bh);
