@@ -7,6 +7,7 @@
 #include "document/FileIObas.h"
 #include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
+#include "picture/PictureFile.h"
 #include "platform/AtomicFile.h"
 
 #include <QCommandLineOption>
@@ -697,6 +698,7 @@ int Main(int argc, char** argv) {
     // Messages and help in the user's language, as the window speaks it; the
     // files are the same in every language.
     Translations::Install();
+    PictureFile::RouteDecoderMessages();
     return Run(arguments, ProcessConsole());
 }
 

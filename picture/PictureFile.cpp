@@ -6,11 +6,15 @@
 #include <QPainter>
 #include <zlib.h>
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <mutex>
 #include <new>
 #include <optional>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -322,7 +326,39 @@ QImage ReadWith(QIODevice* device, const QByteArray& format) {
     if (!reader.read(&picture) || picture.isNull()) return QImage();
     return picture;
 }
+
+// The TIFF library writes its warnings and errors about a damaged file (a
+// bogus strip count, a strip cut short) to standard error itself, past the
+// toolkit's message handler, where they would stand between the command
+// line's own lines. They are handed to the toolkit's messages instead, as the
+// other decoders' are. The library is the one the toolkit's TIFF plugin uses
+// (loaded here by its name before the plugin looks at any file, and kept);
+// where it is not installed nothing changes.
+void TiffMessage(const char* module, const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    if (module && *module)
+        qWarning("%s: %s", module, text);
+    else
+        qWarning("%s", text);
+}
 }  // namespace
+
+void RouteDecoderMessages() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using Handler = void (*)(const char*, const char*, va_list);
+        using SetHandler = Handler (*)(Handler);
+        for (const char* name : {"libtiff.so.6", "libtiff.so.5"}) {
+            void* library = ::dlopen(name, RTLD_LAZY);
+            if (!library) continue;
+            for (const char* set : {"TIFFSetWarningHandler", "TIFFSetErrorHandler"})
+                if (const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(library, set)))
+                    setHandler(&TiffMessage);
+            return;
+        }
+    });
+}
 
 QImage DecodeBytes(QByteArrayView bytes) {
     if (bytes.isEmpty()) return QImage();
@@ -330,6 +366,7 @@ QImage DecodeBytes(QByteArrayView bytes) {
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) return QImage();
 
+    RouteDecoderMessages();  // before the TIFF plugin first reads a file
     const QByteArray format = FormatOf(buffer);
     // The decoders let some damage pass (a JPEG or BMP cut short shows grey
     // or stale rows, a broken GIF stream shows noise, a PNG cut inside its

@@ -64,6 +64,12 @@ bool BmpComplete(QByteArrayView bytes);
 // its IEND chunk (following its chunks from the signature on: IHDR first, at
 // least one IDAT, every chunk inside the bytes), or -1.
 qsizetype PngLength(QByteArrayView bytes);
+// Hands what the TIFF library has to say about a damaged file (which it
+// would write to standard error itself) to the toolkit's messages, as the
+// other decoders' messages go. Decoding a picture does it; a caller that
+// opens pictures with the toolkit's readers directly runs it first.
+void RouteDecoderMessages();
+
 // PNG: whether the chunks follow one another as PngLength asks and every
 // critical chunk (IHDR, PLTE, IDAT, IEND and the like) has a sound CRC.
 bool PngCriticalChunksSound(QByteArrayView bytes);

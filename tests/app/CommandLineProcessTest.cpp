@@ -111,6 +111,8 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("work/sound.crd")));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/truncated.crd")), Path("work/broken.crd")));
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("pictures/hugeclaim.jpg")), Path("work/cut.jpg")));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("pictures/badcrc.png")), Path("work/flipped.png")));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("pictures/truncated.tif")), Path("work/short.tif")));
     ASSERT_TRUE(Disc().save(Path("work/disc.png")));
     const QStringList home = Tree(Path("home")), bin = Tree(Path("bin"));
 
@@ -134,13 +136,24 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_EQ(image.status, 0) << image.err.constData();
     EXPECT_EQ(DecodedPng(WholeFile(Path("work/sound.png"))).size(), QSize(508, 479));
 
-    // A damaged picture among sound ones: its one line, and the count; the
-    // decoder's own complaint (that the picture passes its allocation limit) is left out.
+    // Damaged pictures among sound ones: one line each, and the count; the
+    // decoders' own complaints (that the picture passes its allocation limit,
+    // a checksum that does not match, a strip cut short) are left out.
     const Ran someDots = Start({QStringLiteral("--dots"), QStringLiteral("disc.png"), QStringLiteral("cut.jpg"),
-                                QStringLiteral("dots/")});
+                                QStringLiteral("flipped.png"), QStringLiteral("short.tif"), QStringLiteral("dots/")});
     EXPECT_EQ(someDots.status, 1);
-    EXPECT_TRUE(someDots.err.startsWith("dotwise: cut.jpg: could not be read as a picture")) << someDots.err.constData();
-    EXPECT_EQ(someDots.err.count('\n'), 2) << someDots.err.constData();
+    QList<QByteArray> failed = someDots.err.split('\n');
+    ASSERT_EQ(failed.size(), 5) << someDots.err.constData();  // three files, the count, and after the last line break
+    EXPECT_TRUE(failed.takeLast().isEmpty());
+    EXPECT_TRUE(failed.takeLast().startsWith("dotwise: 3 of 4 files failed")) << someDots.err.constData();
+    std::sort(failed.begin(), failed.end());  // made in parallel, told as they fail
+    EXPECT_EQ(failed, (QList<QByteArray>{"dotwise: cut.jpg: could not be read as a picture: it is damaged, or it is not "
+                                         "a BMP, JPEG, GIF, PNG, WebP or TIFF picture",
+                                         "dotwise: flipped.png: could not be read as a picture: it is damaged, or it "
+                                         "is not a BMP, JPEG, GIF, PNG, WebP or TIFF picture",
+                                         "dotwise: short.tif: could not be read as a picture: it is damaged, or it is "
+                                         "not a BMP, JPEG, GIF, PNG, WebP or TIFF picture"}))
+        << someDots.err.constData();
     EXPECT_TRUE(QFile::exists(Path("work/dots/disc.crd")));
 
     const Ran dots = Start({QStringLiteral("--dots"), QStringLiteral("disc.png"), QStringLiteral("disc.crd")});
@@ -171,7 +184,8 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
 
     // Nothing but the files asked for.
     EXPECT_EQ(Tree(Path("work")), QStringList({"broken.crd", "cut.jpg", "disc.crd", "disc.png", "dots", "dots/disc.crd",
-                                               "sheets", "sheets/sound.pdf", "sound.crd", "sound.png", "sound.txt"}));
+                                               "flipped.png", "sheets", "sheets/sound.pdf", "short.tif", "sound.crd",
+                                               "sound.png", "sound.txt"}));
     EXPECT_EQ(Tree(Path("home")), home);
     EXPECT_EQ(Tree(Path("bin")), bin);
     EXPECT_EQ(WholeFile(Path("bin/Dotwise.ini")), settingsBytes);

@@ -250,11 +250,31 @@ QByteArray StandardErrorOf(const std::function<void()>& run) {
     return written;
 }
 
-// A damaged PNG is refused without the decoder's line on standard error,
-// which the command line's one line per file would otherwise be mixed with;
-// a checksum that does not match in a chunk the picture does not need only
-// leaves that chunk out, as the decoder does.
-TEST(PictureFile, DamagedPngsAreRefusedWithoutALineOnStandardError) {
+// The toolkit's messages while a routine runs.
+struct ToolkitMessages {
+    ToolkitMessages() {
+        Collected().clear();
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            Collected() << m;
+        });
+    }
+    ~ToolkitMessages() { qInstallMessageHandler(m_previous); }
+    static QStringList& Collected() {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+// A damaged picture is refused without a line of its decoder's own on
+// standard error, where the command line's one line per file would be mixed
+// with it: what the decoders have to say goes through the toolkit's message
+// handler (which the command line leaves out), or is never said, for a PNG
+// refused before it is decoded. A checksum that does not match in a chunk the
+// picture does not need only leaves that chunk out, as the decoder does.
+TEST(PictureFile, DamagedPicturesWriteNothingToStandardError) {
     QImage image = Noise(6, 5, 3);
     image.setText(QStringLiteral("Note"), QStringLiteral("kept"));
     const QByteArray png = Encoded(image, "png");
@@ -270,25 +290,37 @@ TEST(PictureFile, DamagedPngsAreRefusedWithoutALineOnStandardError) {
         const char* what;
         QByteArray bytes;
         bool refused;
+        const char* told;  // what the toolkit's messages say, if anything
     } cases[] = {
-        {"the fixture whose picture data's checksum does not match", FileBytes(Fixture("badcrc.png")), true},
-        {"picture data changed", broken("IDAT"), true},
-        {"the header changed", broken("IHDR"), true},
-        {"a text changed", broken("tEXt"), false},
+        {"the PNG whose picture data's checksum does not match", FileBytes(Fixture("badcrc.png")), true, nullptr},
+        {"PNG picture data changed", broken("IDAT"), true, nullptr},
+        {"a PNG header changed", broken("IHDR"), true, nullptr},
+        {"a PNG text changed", broken("tEXt"), false, nullptr},
+        {"a TIFF whose strip is cut short", FileBytes(Fixture("truncated.tif")), true, "TIFF"},
+        {"a TIFF that claims 100000 x 100000 pixels", FileBytes(Fixture("hugeclaim.tif")), true, "TIFF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NE(c.bytes, png);
+        ASSERT_FALSE(c.bytes.isEmpty());
         QImage read;
-        const QByteArray said = StandardErrorOf([&] { read = PictureFile::ReadBytes(c.bytes); });
+        QStringList told;
+        const QByteArray said = StandardErrorOf([&] {
+            const ToolkitMessages messages;
+            read = PictureFile::ReadBytes(c.bytes);
+            told = ToolkitMessages::Collected();
+        });
         EXPECT_EQ(read.isNull(), c.refused);
         if (!c.refused) {
             EXPECT_EQ(read, sound);
         }
-        EXPECT_FALSE(said.contains("libpng error")) << said.constData();
-        EXPECT_EQ(PictureFile::PngCriticalChunksSound(c.bytes), !c.refused);
+        EXPECT_TRUE(said.isEmpty()) << said.constData();
+        if (c.told) {
+            EXPECT_TRUE(told.join(QLatin1Char('\n')).contains(QLatin1String(c.told))) << told.join(QLatin1Char('\n')).toStdString();
+        }
     }
     EXPECT_TRUE(PictureFile::PngCriticalChunksSound(png));
+    EXPECT_TRUE(PictureFile::PngCriticalChunksSound(broken("tEXt")));
+    EXPECT_FALSE(PictureFile::PngCriticalChunksSound(broken("IDAT")));
     EXPECT_FALSE(PictureFile::PngCriticalChunksSound(png.first(png.size() - 1)));
 }
 
