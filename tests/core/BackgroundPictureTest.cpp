@@ -15,11 +15,11 @@
 #include "support/MainFrmProbe.h"
 #include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QTemporaryDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,25 +33,9 @@ using namespace m_API;
 
 namespace {
 
-QImage Pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(40 + (x * 7) % 200, 30 + (y * 5) % 200, 90));
-    return img;
-}
-
-void Press(QWidget* w, QPoint local) {
-    QCursor::setPos(w->mapToGlobal(local));
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
-}
-void MoveTo(QWidget* w, QPoint local) {
-    QCursor::setPos(w->mapToGlobal(local));
-    QTest::mouseMove(w, local);
-}
-void Release(QWidget* w, QPoint local) {
-    QCursor::setPos(w->mapToGlobal(local));
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
-}
+using Mouse::MoveTo;
+using Mouse::Press;
+using Mouse::Release;
 
 class BackgroundPictureTest : public MainWindowTest {
 protected:

@@ -154,7 +154,9 @@ TEST_F(GridEditTest, EachCommandIsOneStepFromEitherMenu) {
             } else {
                 FromPointListMenu(1, item);
             }
-            if (!c.dialogX.isEmpty()) EXPECT_TRUE(dialogSeen);
+            if (!c.dialogX.isEmpty()) {
+                EXPECT_TRUE(dialogSeen);
+            }
             EXPECT_EQ(Picture(), c.after);
             EXPECT_EQ(LineEntries(*w), c.entries);
             EXPECT_EQ(ui.Cbo->currentIndex(), c.line - 1);

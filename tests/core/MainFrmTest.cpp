@@ -65,11 +65,6 @@ protected:
         QApplication::sendEvent(ui.Text1[box], &in);
     }
     void Type(int box, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(ui.Text1[box], key, mods); }
-    // Makes the window the active one, so that a mouse press gives the focus as on a desktop.
-    void Activate() {
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    }
     // A real mouse press and release inside an axis box, at x (its middle when negative).
     void ClickBox(int box, int x = -1) {
         QLineEdit* b = ui.Text1[box];
@@ -546,7 +541,7 @@ TEST_F(MainFrmTest, ChangingTheAxisHidesPointsUntilRedraw) {
     StartStop();
     Plot({{100, 100}});  // the value (-34, 30)
     StartStop();
-    Activate();
+    ASSERT_TRUE(ActivateWindow());
     ClickBox(3);
     Type(3, Qt::Key_3);
     Type(3, Qt::Key_5);  // Ymax 35: the point stays inside the grid, further up
@@ -569,7 +564,7 @@ TEST_F(MainFrmTest, ChangingTheAxisHidesPointsUntilRedraw) {
 }
 
 TEST_F(MainFrmTest, AClickIntoAnAxisBoxSelectsAsTabDoes) {
-    Activate();
+    ASSERT_TRUE(ActivateWindow());
     // Tab from box to box: the digits are selected, the sign of a minimum is not.
     ClickBox(1);
     QTest::keyClick(ui.Text1[1], Qt::Key_Backtab, Qt::ShiftModifier);
@@ -597,7 +592,7 @@ TEST_F(MainFrmTest, AClickIntoAnAxisBoxSelectsAsTabDoes) {
 }
 
 TEST_F(MainFrmTest, ClicksAndDragsInAnAxisBoxOtherwiseWorkAsUsual) {
-    Activate();
+    ASSERT_TRUE(ActivateWindow());
     QLineEdit* xmax = ui.Text1[2];
     const int mid = xmax->height() / 2;
     ClickBox(2);
@@ -625,7 +620,7 @@ TEST_F(MainFrmTest, ClicksAndDragsInAnAxisBoxOtherwiseWorkAsUsual) {
 }
 
 TEST_F(MainFrmTest, TextArrivingWithoutAKeyKeepsItsDigitsAndTheRangeIsChecked) {
-    Activate();
+    ASSERT_TRUE(ActivateWindow());
     enum class Way { CtrlV, ShiftInsert, Drop, InputMethod };
     enum class At { Selection, Start, End };  // where it arrives: over the click's selection, or at an end
     struct Case {
@@ -706,7 +701,7 @@ TEST_F(MainFrmTest, AxisTextsFromTheSettingsGoIntoTheBoxesWhole) {
     EXPECT_EQ(Texts(), (QStringList{"-7.5", "-100", "12.5", "99.5"}));
     EXPECT_TRUE(ShowsOnlyGridOf(Texts()));
     // Typing still stops at the box's limit: four characters in Xmin.
-    Activate();
+    ASSERT_TRUE(ActivateWindow());
     ClickBox(0);
     EXPECT_EQ(ui.Text1[0]->selectedText(), QStringLiteral("7.5"));
     for (Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_5}) Type(0, k);

@@ -25,12 +25,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return f.readAll();
-}
-
 const QString OpenQuestion =
     QStringLiteral("Do you wish to save the current coordinate picture before opening another?");
 const QString NewQuestion =
@@ -44,8 +38,7 @@ protected:
     void Fresh() {
         prompt.Clear();
         MakeWindow();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(ActivateWindow());
         UseGrid540();
     }
     void PlotTwo() {
@@ -183,7 +176,7 @@ TEST_F(NeverLoseWorkTest, EachCommandAsksWithUnsavedWorkAndEachAnswerDoesWhatItS
             EXPECT_EQ(wentOn, reply == Reply::Yes || reply == Reply::No);
             EXPECT_EQ(QFile::exists(Path("pic.crd")), saved);
             if (saved) {
-                EXPECT_TRUE(ReadAll(Path("pic.crd")).contains("[line1]\r\nPoints=2\r\n"));
+                EXPECT_TRUE(FileBytesOf(Path("pic.crd")).contains("[line1]\r\nPoints=2\r\n"));
             }
             if (!wentOn) {
                 // Nothing changed: the picture, its mark, and no other dialog.
@@ -271,8 +264,8 @@ TEST_F(NeverLoseWorkTest, SaveWritesToTheOpenedFile) {
     ui.mnuFileSave->trigger();
     EXPECT_EQ(Asked(), QStringList{});  // no dialog, no overwrite question
     const QByteArray today = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
-    EXPECT_EQ(ReadAll(path), CoordinateDocument::Write(w->AxisBoxTexts(), w->Document().Lines(), today));
-    EXPECT_TRUE(ReadAll(path).contains("[line2]\r\nPoints=1\r\n"));
+    EXPECT_EQ(FileBytesOf(path), CoordinateDocument::Write(w->AxisBoxTexts(), w->Document().Lines(), today));
+    EXPECT_TRUE(FileBytesOf(path).contains("[line2]\r\nPoints=1\r\n"));
     EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - sound.crd"));
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sound.crd"});
@@ -287,15 +280,15 @@ TEST_F(NeverLoseWorkTest, SaveWithNoFileAsksForOneAndThenWritesThere) {
     EXPECT_TRUE(prompt.FileDialogs()[0].dialog.save);
     EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - pic"));
     EXPECT_FALSE(w->isWindowModified());
-    const QByteArray first = ReadAll(Path("pic.crd"));
+    const QByteArray first = FileBytesOf(Path("pic.crd"));
 
     // The next Save writes to pic.crd without asking.
     ClickGrid(300, 300, Qt::RightButton);
     prompt.Clear();
     PressKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Asked(), QStringList{});
-    EXPECT_NE(ReadAll(Path("pic.crd")), first);
-    EXPECT_TRUE(ReadAll(Path("pic.crd")).contains("[line1]\r\nPoints=1\r\n"));
+    EXPECT_NE(FileBytesOf(Path("pic.crd")), first);
+    EXPECT_TRUE(FileBytesOf(Path("pic.crd")).contains("[line1]\r\nPoints=1\r\n"));
 
     // A cancelled dialog keeps the work unsaved; an empty picture has nothing to save.
     Fresh();

@@ -37,16 +37,8 @@ QString StoredValue(const QString& path, const QString& key) {
     return QStringLiteral("<none>");
 }
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    f.close();
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
     // Written behind the INI layer's back, possibly within one timestamp tick.
     IniFile::ClearCache();
 }
@@ -213,7 +205,7 @@ TEST_F(SettingsFrmTest, WritesTheSettingsSectionUnderItsOwnNameInEveryLanguage) 
 TEST_F(SettingsFrmTest, CloseBoxDiscardsTheChosenOption) {
     WriteFile(Ini(), "[Settings]\r\nPointTolerance=1\r\n");
     Restart();
-    const QByteArray before = FileBytes(Ini());
+    const QByteArray before = FileBytesOf(Ini());
     SettingsFrm f(nullptr, settings, boxes);
     f.show();
     QTest::mouseClick(f.Option1[0], Qt::LeftButton);
@@ -221,7 +213,7 @@ TEST_F(SettingsFrmTest, CloseBoxDiscardsTheChosenOption) {
     EXPECT_TRUE(f.close());
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(settings.PointTolerance, 1);
-    EXPECT_EQ(FileBytes(Ini()), before);
+    EXPECT_EQ(FileBytesOf(Ini()), before);
 }
 
 TEST_F(SettingsFrmTest, SetDefaultStoresTheAxisBoxesAndStaysOpen) {

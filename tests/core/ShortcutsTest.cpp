@@ -14,13 +14,13 @@
 #include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -42,14 +42,20 @@ class ShortcutsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeWindow();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(ActivateWindow());
         UseGrid540();
     }
 
     void PlotTwoPoints() {
         PlotLine({{100, 100}, {200, 150}});
         ASSERT_EQ(LineCount(w->Document().Lines()), 1);
+    }
+    // Ctrl+O, Ctrl+Shift+S, Ctrl+N and F1 pressed one after the other.
+    void PressTheDialogKeys() {
+        PressKey(Qt::Key_O, Qt::ControlModifier);
+        PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        PressKey(Qt::Key_N, Qt::ControlModifier);
+        PressKey(Qt::Key_F1);
     }
     // Runs press while watching for a new modal window: the one seen (if any)
     // is shown to look, hidden, and its class name returned.
@@ -209,10 +215,8 @@ TEST_F(ShortcutsTest, TheSettingsButtonActsOnAMousePressOnly) {
 
 TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
     PlotTwoPoints();
-    QImage picture(40, 6, QImage::Format_RGB32);
-    picture.fill(qRgb(100, 100, 100));
     const QString path = dir.filePath(QStringLiteral("picture.bmp"));
-    ASSERT_TRUE(picture.save(path, "BMP"));
+    ASSERT_TRUE(Filled(40, 6, qRgb(100, 100, 100)).save(path, "BMP"));
 
     PicEdgeFrm frm(w.get());
     bool blocked = false;
@@ -222,16 +226,10 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
             QTest::mouseClick(frm.cmdUse, Qt::LeftButton);
             ASSERT_TRUE(frm.Scanning());
             // The desktop hands the keyboard back to the main window.
-            w->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            ASSERT_TRUE(ActivateWindow());
             ASSERT_TRUE(frm.Scanning());
             prompt.QueueFile(path);
-            modal = ModalSeenDuring([&] {
-                PressKey(Qt::Key_O, Qt::ControlModifier);
-                PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-                PressKey(Qt::Key_N, Qt::ControlModifier);
-                PressKey(Qt::Key_F1);
-            });
+            modal = ModalSeenDuring([&] { PressTheDialogKeys(); });
             blocked = frm.Scanning() && prompt.Records().isEmpty() && LineCount(w->Document().Lines()) == 1;
         });
         QTest::mouseClick(frm.StartLineArt, Qt::LeftButton);
@@ -242,18 +240,15 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileAFinishedScanIsHandedOver) {
     EXPECT_EQ(LineCount(w->Document().Lines()), 1);
 
     // Afterwards the keys work again.
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(ActivateWindow());
     PressKey(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);
 }
 
 TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     PlotTwoPoints();
-    QImage picture(120, 90, QImage::Format_RGB32);
-    picture.fill(qRgb(200, 60, 60));
     const QString path = dir.filePath(QStringLiteral("picture.bmp"));
-    ASSERT_TRUE(picture.save(path, "BMP"));
+    ASSERT_TRUE(Filled(120, 90, qRgb(200, 60, 60)).save(path, "BMP"));
     prompt.QueueFile(path);
     QTimer::singleShot(0, w.get(), [&] {
         auto* f = qobject_cast<PicEdgeFrm*>(QApplication::activeModalWidget());
@@ -265,32 +260,23 @@ TEST_F(ShortcutsTest, NoShortcutActsWhileThePictureIsDragged) {
     ASSERT_TRUE(ui.P2->isVisible());
     prompt.Clear();
     // The desktop gives the keyboard back to the main window.
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(ActivateWindow());
 
     // The left button goes down on the picture and the mouse moves on.
     const QPoint grip(20, 20);
     const QPoint onGrid = ui.P2->mapTo(ui.P1, grip) + QPoint(30, 10);
-    QCursor::setPos(ui.P2->mapToGlobal(grip));
-    QTest::mousePress(ui.P2, Qt::LeftButton, {}, grip);
-    QCursor::setPos(ui.P1->mapToGlobal(onGrid));
-    QTest::mouseMove(ui.P1, onGrid);
+    Mouse::Press(ui.P2, grip);
+    Mouse::MoveTo(ui.P1, onGrid);
     ASSERT_TRUE(m_CtrlDrag::Dragging(ui.P1));
     ASSERT_EQ(QApplication::activeWindow(), w.get());
     prompt.QueueFile(path);
-    const std::string modal = ModalSeenDuring([&] {
-        PressKey(Qt::Key_O, Qt::ControlModifier);
-        PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        PressKey(Qt::Key_N, Qt::ControlModifier);
-        PressKey(Qt::Key_F1);
-    });
+    const std::string modal = ModalSeenDuring([&] { PressTheDialogKeys(); });
     EXPECT_EQ(modal, "");
     EXPECT_TRUE(prompt.Records().isEmpty());
     EXPECT_EQ(LineCount(w->Document().Lines()), 1);
     EXPECT_TRUE(m_CtrlDrag::Dragging(ui.P1));
 
-    QCursor::setPos(ui.P1->mapToGlobal(onGrid));
-    QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, onGrid);
+    Mouse::Release(ui.P1, onGrid);
     ASSERT_FALSE(m_CtrlDrag::Dragging(ui.P1));
     PressKey(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(LineCount(w->Document().Lines()), 0);

@@ -30,8 +30,7 @@ class UndoRedoTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MakeWindow();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(ActivateWindow());
         UseGrid540();
     }
     void Undo() { PressKey(Qt::Key_Z, Qt::ControlModifier); }
@@ -120,8 +119,7 @@ TEST_F(UndoRedoTest, EachKindOfStepIsUndoneAndDoneAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         MakeWindow();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        ASSERT_TRUE(ActivateWindow());
         UseGrid540();
         PlotLine({{100, 100}, {200, 100}, {200, 200}});
         PlotLine({{320, 260}, {370, 300}});

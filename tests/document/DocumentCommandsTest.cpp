@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
+#include "support/FailingTarget.h"
 #include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
@@ -27,9 +28,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -37,18 +36,6 @@ const QString Listing3 = QStringLiteral(
     "\r\nDraw x-axis from -50 to 50\r\nand y-axis from -50 to 50\r\n\r\n"
     "Plot each point and join it to the next one as you go.\r\n\r\n[line1]\r\n(-34,30) - (-14,30) - (-14,5)"
     "\r\n\r\n[line2]\r\n(0,0)\r\n\r\n[line3]\r\n(50,50) - (-50,-50)");
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return f.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class DocumentCommandsTest : public MainWindowTest {
 protected:
@@ -93,8 +80,8 @@ TEST_F(DocumentCommandsTest, SaveAsWritesTheWholePictureUnderTheTypedName) {
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - pic"));
     const QByteArray today = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
-    EXPECT_EQ(ReadAll(Path("pic.crd")), CoordinateDocument::Write(w->AxisBoxTexts(), w->Document().Lines(), today));
-    EXPECT_TRUE(ReadAll(Path("pic.crd")).endsWith("\r\n\r\nFile Created - " + today));
+    EXPECT_EQ(FileBytesOf(Path("pic.crd")), CoordinateDocument::Write(w->AxisBoxTexts(), w->Document().Lines(), today));
+    EXPECT_TRUE(FileBytesOf(Path("pic.crd")).endsWith("\r\n\r\nFile Created - " + today));
     EXPECT_FALSE(QFile::exists(Path("pic")));
     // Saving changes nothing else but the unsaved-work mark.
     EXPECT_TRUE(w->Document().Changed());
@@ -132,13 +119,13 @@ TEST_F(DocumentCommandsTest, NothingToSaveOrCopyInAnEmptyPicture) {
 TEST_F(DocumentCommandsTest, OverwritingAsksFirstAndOnlyYesReplaces) {
     PlotThreeLines();
     const QByteArray old("old file");
-    WriteBytes(Path("pic.crd"), old);
+    ASSERT_TRUE(WriteWholeFile(Path("pic.crd"), old));
     const struct {
         QAction* MainFrmControls::*action;
         const char* typed;
         const char* written;
     } cases[] = {{&MainFrmControls::mnuSave, "pic.crd", "pic.crd"}, {&MainFrmControls::mnuSend2Text, "pic.crd.txt", "pic.crd.txt"}};
-    WriteBytes(Path("pic.crd.txt"), old);
+    ASSERT_TRUE(WriteWholeFile(Path("pic.crd.txt"), old));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         prompt.Clear();
@@ -150,12 +137,12 @@ TEST_F(DocumentCommandsTest, OverwritingAsksFirstAndOnlyYesReplaces) {
         EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("File Exists"));
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Warning);
         EXPECT_EQ(prompt.Messages()[0].buttons, MsgButtons::YesNo);
-        EXPECT_EQ(ReadAll(Path(c.written)), old);
+        EXPECT_EQ(FileBytesOf(Path(c.written)), old);
 
         prompt.QueueFile(Path(c.typed));
         prompt.QueueAnswer(MsgAnswer::Yes);
         (ui.*c.action)->trigger();
-        EXPECT_NE(ReadAll(Path(c.written)), old);
+        EXPECT_NE(FileBytesOf(Path(c.written)), old);
     }
     EXPECT_EQ(desktop.opened, QStringList{Path("pic.crd.txt")});
     EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - pic.crd"));
@@ -164,31 +151,27 @@ TEST_F(DocumentCommandsTest, OverwritingAsksFirstAndOnlyYesReplaces) {
 TEST_F(DocumentCommandsTest, AFailedSaveTellsTheUserAndKeepsTheOldFileAndThePicture) {
     PlotThreeLines();
     const QByteArray old = CoordinateDocument::Write(AxisTexts{}, EmptyLines(), "01/01/2020");
-    WriteBytes(Path("pic.crd"), old);
+    ASSERT_TRUE(WriteWholeFile(Path("pic.crd"), old));
     const QString caption = Caption(*w);
     const QStringList before = ValueTexts();
 
     // The disk is full: the file-size limit stops every write past 16 bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit full(16);
+    ASSERT_TRUE(full.Set());
     prompt.QueueFile(Path("pic"), QStringLiteral("pic"));
     prompt.QueueAnswer(MsgAnswer::Yes);
     ui.mnuSave->trigger();
     prompt.QueueFile(Path("pic.crd.txt"));
     prompt.QueueAnswer(MsgAnswer::Yes);
     ui.mnuSend2Text->trigger();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    full.Lift();
 
     ASSERT_EQ(prompt.Messages().size(), 3) << Asked().join(QLatin1Char('|')).toStdString();  // the overwrite question, then one error per command
     for (int i : {1, 2}) {
         EXPECT_EQ(prompt.Messages()[i].icon, MsgIcon::Error);
         EXPECT_TRUE(prompt.Messages()[i].text.contains(dir.path())) << prompt.Messages()[i].text.toStdString();
     }
-    EXPECT_EQ(ReadAll(Path("pic.crd")), old);
+    EXPECT_EQ(FileBytesOf(Path("pic.crd")), old);
     EXPECT_FALSE(QFile::exists(Path("pic.crd.txt")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"pic.crd"});
     EXPECT_EQ(Caption(*w), caption);
@@ -258,7 +241,7 @@ TEST_F(DocumentCommandsTest, YesThenCancelledSaveOpensNothing) {
 
 TEST_F(DocumentCommandsTest, OpenAddsTheExtensionCaseSensitively) {
     PlotThreeLines();
-    WriteBytes(Path("PIC.CRD"), CoordinateDocument::Write(AxisTexts{}, EmptyLines(), "x"));
+    ASSERT_TRUE(WriteWholeFile(Path("PIC.CRD"), CoordinateDocument::Write(AxisTexts{}, EmptyLines(), "x")));
     QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("PIC.CRD.crd"));
     prompt.QueueFile(Path("PIC.CRD"));
     ui.mnuFileOpen->trigger();
@@ -332,7 +315,7 @@ TEST_F(DocumentCommandsTest, ClipboardAndTextFileGetTheSameListing) {
         EXPECT_EQ(prompt.FileDialogs()[0].dialog.title, QStringLiteral(" Export to :"));
         EXPECT_EQ(prompt.FileDialogs()[0].dialog.filters[0].pattern, QStringLiteral("*.txt"));
         EXPECT_TRUE(prompt.Messages().isEmpty());
-        EXPECT_EQ(ReadAll(Path(c.written)), desktop.clipboard.toLatin1()) << c.typed;
+        EXPECT_EQ(FileBytesOf(Path(c.written)), desktop.clipboard.toLatin1()) << c.typed;
         EXPECT_EQ(desktop.opened.last(), Path(c.written));
     }
     EXPECT_FALSE(QFile::exists(Path("out")));
@@ -346,7 +329,7 @@ TEST_F(DocumentCommandsTest, ATextFileThatCannotBeShownIsStillWrittenAndTheUserI
     desktop.openSucceeds = false;
     prompt.QueueFile(Path("out"));
     ui.mnuSend2Text->trigger();
-    EXPECT_EQ(ReadAll(Path("out.txt")), Listing3.toLatin1());
+    EXPECT_EQ(FileBytesOf(Path("out.txt")), Listing3.toLatin1());
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
     EXPECT_TRUE(prompt.Messages()[0].text.contains(Path("out.txt")));
@@ -367,7 +350,7 @@ TEST_F(DocumentCommandsTest, WordProcessorGetsTheListingAsANewUntitledDocument) 
     EXPECT_FALSE(file.startsWith(dir.path()));
 
     // One paragraph per listing line.
-    QXmlStreamReader xml(ReadAll(file));
+    QXmlStreamReader xml(FileBytesOf(file));
     QStringList paragraphs;
     QString mimetype;
     while (!xml.atEnd()) {

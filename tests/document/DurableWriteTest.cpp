@@ -83,12 +83,6 @@ private:
     QString m_target;
 };
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return f.readAll();
-}
-
 // The names in a folder, hidden ones too (a temporary file left behind).
 std::string FilesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).join(QLatin1Char(' ')).toStdString();
@@ -202,7 +196,7 @@ TEST_F(DurableWriteTest, AFailedDataFlushKeepsTheOldFileAndIsReported) {
         // Nothing took the name and the folder was not touched.
         ASSERT_EQ(syncs.flushes.size(), 1u);
         EXPECT_EQ(NodeAt(path), before);
-        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(FileBytesOf(path), old);
         EXPECT_EQ(FilesIn(dir.path()), writer.file);
         EXPECT_TRUE(desktop.opened.isEmpty());
         if (writer.file == std::string("Dotwise.ini")) {

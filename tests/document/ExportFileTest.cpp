@@ -4,6 +4,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Prompt.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
 
 class ExportFileTest : public ::testing::Test {
 protected:
@@ -82,7 +78,7 @@ TEST_F(ExportFileTest, WritesTheChosenFileWithItsExtensionAndOpensIt) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->fileTitle, QStringLiteral("listing"));
     EXPECT_EQ(steps, (QStringList{"before", "dialog", "bytes"}));
-    EXPECT_EQ(Contents(Path(QStringLiteral("listing.txt"))), QByteArray("new"));
+    EXPECT_EQ(FileBytesOf(Path(QStringLiteral("listing.txt"))), QByteArray("new"));
     EXPECT_EQ(desktop.opened, QStringList{Path(QStringLiteral("listing.txt"))});
     EXPECT_TRUE(prompt.Messages().isEmpty());
     // Without a written text (Save as) nothing is opened.
@@ -108,7 +104,7 @@ TEST_F(ExportFileTest, AnExistingFileIsReplacedOnlyOnYes) {
         EXPECT_EQ(prompt.Messages()[0].text, QStringLiteral("This file already exists do you wish to overwrite it?"));
         EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("File Exists"));
         EXPECT_EQ(prompt.Messages()[0].buttons, MsgButtons::YesNo);
-        EXPECT_EQ(Contents(path), answer == MsgAnswer::Yes ? QByteArray("new") : QByteArray("old"));
+        EXPECT_EQ(FileBytesOf(path), answer == MsgAnswer::Yes ? QByteArray("new") : QByteArray("old"));
         // The bytes are made only once the file may be written.
         EXPECT_EQ(steps.contains(QStringLiteral("bytes")), answer == MsgAnswer::Yes);
     }
@@ -152,7 +148,7 @@ TEST_F(ExportFileTest, AFileNoProgramCanShowIsStillWrittenAndTheUserIsTold) {
     EXPECT_EQ(prompt.Messages()[0].text, QStringLiteral("Written to\n") + Path(QStringLiteral("b.txt")) +
                                              QStringLiteral("\n\nbut no program could be started to show the file."));
     EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
-    EXPECT_EQ(Contents(Path(QStringLiteral("b.txt"))), QByteArray("new"));
+    EXPECT_EQ(FileBytesOf(Path(QStringLiteral("b.txt"))), QByteArray("new"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "model/CoordinatesMod.h"
 #include "platform/Prompt.h"
+#include "support/FailingTarget.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +12,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace FileIObas;
@@ -22,12 +22,6 @@ QByteArray Bytes(std::initializer_list<int> codes) {
     QByteArray b;
     for (int c : codes) b.append(char(c));
     return b;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return f.readAll();
 }
 
 // The permission bits of a file (0 when there is none).
@@ -169,7 +163,7 @@ TEST(WriteFileAtomically, ReplacesTheWholeFile) {
     QString error;
     ASSERT_TRUE(WriteFileAtomically(file, QByteArray("a much longer first content\r\n"), &error)) << error.toStdString();
     ASSERT_TRUE(WriteFileAtomically(file, QByteArray("short"), &error));
-    EXPECT_EQ(ReadAll(file), QByteArray("short"));
+    EXPECT_EQ(FileBytesOf(file), QByteArray("short"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.crd")});
 }
 
@@ -186,7 +180,7 @@ TEST(WriteFileAtomically, ALinkStaysALinkAndAReplacedFileKeepsItsPermissions) {
     QString error;
     ASSERT_TRUE(WriteFileAtomically(link, "new through the link", &error)) << error.toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadAll(target), QByteArray("new through the link"));
+    EXPECT_EQ(FileBytesOf(target), QByteArray("new through the link"));
     EXPECT_EQ(ModeOf(target), 0604u);
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("target.crd")});
@@ -215,22 +209,18 @@ TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_FALSE(error.isEmpty());
 
     // The disk fills up half way: the file-size limit stops the write.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit full(4096);
+    ASSERT_TRUE(full.Set());
     // A large write and a small one (which a buffered file would only cut
     // short at its commit, without an error).
     QString errors[2];
     const bool written[2] = {WriteFileAtomically(file, QByteArray(100000, 'x'), &errors[0]),
                              WriteFileAtomically(file, QByteArray(5000, 'x'), &errors[1])};
-    setrlimit(RLIMIT_FSIZE, &saved);
+    full.Lift();
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(written[i]) << i;
         EXPECT_FALSE(errors[i].isEmpty()) << i;
     }
-    EXPECT_EQ(ReadAll(file), old);
+    EXPECT_EQ(FileBytesOf(file), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.crd")});
 }

@@ -29,11 +29,6 @@
 
 namespace {
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString PdfText(const QString& path) {
     QProcess proc;
     proc.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
@@ -120,7 +115,7 @@ TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
     EXPECT_TRUE(prompt.Messages().isEmpty());
 
     const QString pdf = Path("sheet.pdf");
-    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
+    EXPECT_TRUE(WholeFile(pdf).startsWith("%PDF-"));
     EXPECT_EQ(desktop.opened, QStringList{pdf});
     const QString text = PdfText(pdf);
     // The pupil's sheet under the default title, the picture's name on the key only.
@@ -139,7 +134,7 @@ TEST_F(WorksheetExportTest, CancelInTheWorksheetDialogWritesNothing) {
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
-    EXPECT_FALSE(FileBytes(m.Settings().SettingsPath).contains("[Worksheet]"));
+    EXPECT_FALSE(WholeFile(m.Settings().SettingsPath).contains("[Worksheet]"));
 }
 
 TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNextTime) {
@@ -163,7 +158,7 @@ TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNext
     EXPECT_TRUE(text.contains("Tick each box"));
     // The first-quadrant copy: (3,4) and (-2,7.5) become (10,0) and (0,7).
     EXPECT_TRUE(text.contains(QStringLiteral("(10,0) \u2192 (0,7)"))) << text.toStdString();
-    EXPECT_TRUE(FileBytes(m.Settings().SettingsPath).contains("[Worksheet]"));
+    EXPECT_TRUE(WholeFile(m.Settings().SettingsPath).contains("[Worksheet]"));
 
     // The next time the dialog opens with them.
     Worksheet::Choices shown;
@@ -213,7 +208,7 @@ TEST_F(WorksheetExportTest, AsksBeforeReplacingAFileAndKeepsItOnNo) {
     EXPECT_EQ(q.title, "File Exists");
     EXPECT_EQ(q.icon, MsgIconExclamation);
     EXPECT_EQ(q.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(FileBytes(pdf), "old");
+    EXPECT_EQ(WholeFile(pdf), "old");
     EXPECT_TRUE(desktop.opened.isEmpty());
 
     prompt.Clear();
@@ -221,7 +216,7 @@ TEST_F(WorksheetExportTest, AsksBeforeReplacingAFileAndKeepsItOnNo) {
     prompt.QueueFile(pdf);
     prompt.QueueAnswer(MsgAnswer::Yes);
     MainFrmControls(m).mnuSend2Pdf->trigger();
-    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
+    EXPECT_TRUE(WholeFile(pdf).startsWith("%PDF-"));
     EXPECT_EQ(desktop.opened, QStringList{pdf});
 }
 
@@ -246,7 +241,7 @@ TEST_F(WorksheetExportTest, AFailedWriteIsReportedAndNothingIsOpened) {
         EXPECT_TRUE(messages.last().text.contains(target)) << messages.last().text.toStdString();
         EXPECT_TRUE(desktop.opened.isEmpty());
     }
-    EXPECT_EQ(FileBytes(Path("afile")), "x");
+    EXPECT_EQ(WholeFile(Path("afile")), "x");
     EXPECT_TRUE(QFileInfo(Path("taken.pdf")).isDir());
 }
 
@@ -256,7 +251,7 @@ TEST_F(WorksheetExportTest, SaysSoWhenNoProgramCanShowTheWrittenFile) {
     Accept();
     prompt.QueueFile(Path("shown"));
     MainFrmControls(m).mnuSend2Pdf->trigger();
-    EXPECT_TRUE(FileBytes(Path("shown.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(WholeFile(Path("shown.pdf")).startsWith("%PDF-"));
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages().first().icon, MsgIconExclamation);
     EXPECT_TRUE(prompt.Messages().first().text.contains(Path("shown.pdf")));

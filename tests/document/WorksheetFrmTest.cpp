@@ -41,11 +41,6 @@ bool WaitForPreview(WorksheetFrm& f) {
     return f.PreviewUpToDate();
 }
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
@@ -170,7 +165,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
         EXPECT_EQ(WorksheetFrm::ReadChoices(ini), c) << title.toStdString();
     }
     // The file keeps its settings and reads as words.
-    const QByteArray bytes = FileBytes(ini);
+    const QByteArray bytes = WholeFile(ini);
     EXPECT_TRUE(bytes.contains("[Settings]\r\nPointTolerance=2"));
     EXPECT_TRUE(bytes.contains("[Worksheet]\r\n"));
     for (const char* line : {"Paper=letter", "Grid=axis", "Level=25", "Pages=worksheet,puzzle,puzzle-key", "Ticks=1"})

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -31,22 +30,9 @@ QImage Pattern(int w, int h) {
     return img;
 }
 
-void MoveCursor(QWidget* w, QPoint local) { QCursor::setPos(w->mapToGlobal(local)); }
-
-// Mouse actions as the user makes them: the cursor goes there first, then
-// the widget under it (or the capturing container) gets the event.
-void Press(QWidget* w, QPoint local) {
-    MoveCursor(w, local);
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
-}
-void MoveTo(QWidget* w, QPoint local) {
-    MoveCursor(w, local);
-    QTest::mouseMove(w, local);
-}
-void Release(QWidget* w, QPoint local) {
-    MoveCursor(w, local);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
-}
+using Mouse::MoveTo;
+using Mouse::Press;
+using Mouse::Release;
 
 QRect Geometry(const QWidget* w) { return w->geometry(); }
 

@@ -14,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include "support/MainFrmControls.h"
+#include "support/Pictures.h"
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -41,12 +42,6 @@ QRect PlaceInP1(MainFrm& main) {
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kMark = mdlFilter::MarkColour;
-
-QImage Filled(int w, int h, QRgb c) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
 
 // A figure of /proc/self/status in kB ("VmRSS", "VmHWM"), or -1.
 long StatusKb(const char* key) {

@@ -18,11 +18,6 @@
 namespace {
 QString Fixture(const char* name) { return TestDataPath(QStringLiteral("pictures/") + QLatin1String(name)); }
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Runs a routine between the size check and the read for as long as it lives.
 struct BeforeRead {
     explicit BeforeRead(std::function<void(const QString&)> hook) { PictureFile::SetBeforeReadHook(std::move(hook)); }
@@ -138,9 +133,9 @@ TEST(PictureFile, EveryShorterCutOfAPngWebpOrTiffGivesNoPicture) {
         {"lossless WebP", Encoded(picture, "webp", 100)},
         {"TIFF", Encoded(picture, "tiff")},
         {"LZW TIFF", Encoded(picture, "tiff", -1, 1)},
-        {"good.tif", FileBytes(Fixture("good.tif"))},
-        {"good.png", FileBytes(Fixture("good.png"))},
-        {"good.webp", FileBytes(Fixture("good.webp"))},
+        {"good.tif", WholeFile(Fixture("good.tif"))},
+        {"good.png", WholeFile(Fixture("good.png"))},
+        {"good.webp", WholeFile(Fixture("good.webp"))},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.what);
@@ -159,7 +154,7 @@ TEST(PictureFile, EveryShorterCutOfAPngWebpOrTiffGivesNoPicture) {
 }
 
 TEST(PictureFile, PngAndWebpLengths) {
-    const QByteArray png = FileBytes(Fixture("good.png"));
+    const QByteArray png = WholeFile(Fixture("good.png"));
     ASSERT_FALSE(png.isEmpty());
     EXPECT_EQ(PictureFile::PngLength(png), png.size());
     EXPECT_EQ(PictureFile::PngLength(png + "more"), png.size());
@@ -197,7 +192,7 @@ TEST(PictureFile, PngAndWebpLengths) {
         EXPECT_EQ(PictureFile::PngLength(c.bytes), c.length);
     }
 
-    const QByteArray webp = FileBytes(Fixture("good.webp"));
+    const QByteArray webp = WholeFile(Fixture("good.webp"));
     ASSERT_FALSE(webp.isEmpty());
     EXPECT_EQ(PictureFile::WebpLength(webp), webp.size());
     EXPECT_EQ(PictureFile::WebpLength(webp + "more"), webp.size());
@@ -226,7 +221,7 @@ TEST(PictureFile, PngTextsAreTakenOnlyWithTheirChecksums) {
     EXPECT_EQ(PictureFile::PngTexts(damaged), (QList<std::pair<QByteArray, QByteArray>>{{"Alpha", "one"}}));
     // Nothing from a PNG cut short or from another kind.
     EXPECT_TRUE(PictureFile::PngTexts(png.first(png.size() - 1)).isEmpty());
-    EXPECT_TRUE(PictureFile::PngTexts(FileBytes(Fixture("intact.jpg"))).isEmpty());
+    EXPECT_TRUE(PictureFile::PngTexts(WholeFile(Fixture("intact.jpg"))).isEmpty());
 }
 
 // What the process writes to standard error while a routine runs.
@@ -404,7 +399,7 @@ TEST(PictureFile, AFileThatChangesWhileItIsReadGivesNoPicture) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.format);
         ASSERT_TRUE(big.save(kind.path, kind.format, 95));
-        const QByteArray sound = FileBytes(kind.path);
+        const QByteArray sound = WholeFile(kind.path);
         ASSERT_GT(sound.size(), 1024 * 1024);
         const QImage expected = PictureFile::Read(kind.path);
         ASSERT_EQ(expected.size(), big.size());
@@ -460,7 +455,7 @@ TEST(PictureFile, FilesLargerThanTheLimitAreNotRead) {
     // A sound JPEG followed by zeros (a sparse file: nothing is written).
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray jpeg = FileBytes(Fixture("intact.jpg"));
+    const QByteArray jpeg = WholeFile(Fixture("intact.jpg"));
     struct Case {
         qint64 size;
         bool read;
@@ -491,7 +486,7 @@ TEST(PictureFile, FilesLargerThanTheLimitAreNotRead) {
 }
 
 TEST(PictureFile, AJpegEndsAtItsEndOfImageMarker) {
-    const QByteArray intact = FileBytes(Fixture("intact.jpg"));
+    const QByteArray intact = WholeFile(Fixture("intact.jpg"));
     ASSERT_FALSE(intact.isEmpty());
     EXPECT_EQ(PictureFile::JpegLength(intact), intact.size());
     // Every shorter cut is found out.

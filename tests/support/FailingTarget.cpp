@@ -5,9 +5,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,11 +41,6 @@ const char* FailingTargetName(FailingTargetKind kind) {
     case FailingTargetKind::SymlinkToProtected: return "symlink to a protected file";
     }
     return "?";
-}
-
-QByteArray FileBytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 struct FailingTarget::Mount {
@@ -218,4 +215,24 @@ std::string FailingTarget::Changes() const {
     if (now != m_old)
         problems << QStringLiteral("the old file now holds %1 bytes (%2 before)").arg(now.size()).arg(m_old.size());
     return problems.join(QStringLiteral("; ")).toStdString();
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
+    rlimit saved{};
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) return;
+    m_savedSoft = saved.rlim_cur;
+    m_savedHard = saved.rlim_max;
+    m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    m_set = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    if (!m_set) std::signal(SIGXFSZ, m_savedSignal);
+}
+
+void FileSizeLimit::Lift() {
+    if (!m_set) return;
+    m_set = false;
+    const rlimit saved{rlim_t(m_savedSoft), rlim_t(m_savedHard)};
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, m_savedSignal);
 }

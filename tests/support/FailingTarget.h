@@ -16,6 +16,8 @@
 // Whatever cannot be made here (no root, mounting refused) gives a reason for
 // skipping instead.
 
+#include "support/TestSupport.h"  // FileBytesOf
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -76,5 +78,23 @@ private:
     std::unique_ptr<Mount> m_mount;
 };
 
-// The bytes of a file, or "<unreadable>".
-QByteArray FileBytesOf(const QString& path);
+// While it lives, every write that would make a file longer than `bytes`
+// fails as on a full disk, in whatever folder: the process's file-size
+// limit, with the signal that limit raises ignored. Lift() puts the old limit
+// and signal back early (the end of its life does too).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit() { Lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    // False when the limit could not be set.
+    bool Set() const { return m_set; }
+    void Lift();
+
+private:
+    bool m_set = false;
+    unsigned long long m_savedSoft = 0, m_savedHard = 0;
+    void (*m_savedSignal)(int) = nullptr;
+};

@@ -40,10 +40,14 @@ void MainWindowTest::PlotLines(std::initializer_list<std::initializer_list<QPoin
     for (const auto& line : lines) PlotLine(line);
 }
 
+bool MainWindowTest::ActivateWindow() {
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w.get());
+}
+
 void MainWindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers mods) {
     if (!w->isActiveWindow()) {
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_TRUE(ActivateWindow());
     }
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target ? target : w.get(), key, mods);

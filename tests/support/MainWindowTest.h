@@ -42,6 +42,10 @@ protected:
     void ClickGrid(int x, int y, Qt::MouseButton button = Qt::LeftButton) { ClickGrid(QPoint(x, y), button); }
     virtual void StartStop();
     void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = {});
+    // The window made the active one, as the desktop does when it is clicked
+    // or a dialog has gone (a mouse press then gives the focus as on a
+    // desktop); false if it did not become active.
+    bool ActivateWindow();
     // A line plotted with the mouse: Start Plotting, a click at each grid
     // pixel, Stop Plotting; and one such line after the other.
     void PlotLine(std::initializer_list<QPoint> points);

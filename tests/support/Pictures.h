@@ -20,3 +20,10 @@ LineList TracedFlower();
 // between them and the door, in strokes 4 pixels wide of the mark grey on
 // white; with `specks`, twelve specks of 3 x 3 pixels along its foot.
 QImage LineDrawnHouse(bool specks = false);
+
+// A picture of w x h in one colour.
+QImage Filled(int w, int h, QRgb colour);
+
+// A picture of w x h whose every pixel differs from its neighbours across
+// and down, in none of the colours the grid is drawn in (its blue is 90).
+QImage Pattern(int w, int h);

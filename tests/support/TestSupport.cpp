@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QDialog>
 #include <QImage>
 #include <QImageReader>
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdio>
@@ -32,6 +34,11 @@ QString TestDataPath(const QString& name) { return QStringLiteral(DOTWISE_TEST_D
 QByteArray WholeFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray FileBytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
@@ -59,6 +66,25 @@ QImage DecodedPng(const QByteArray& png) {
     if (!reader.read(&image)) return QImage();
     return image;
 }
+
+namespace Mouse {
+
+void Press(QWidget* w, QPoint local) {
+    QCursor::setPos(w->mapToGlobal(local));
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+void MoveTo(QWidget* w, QPoint local) {
+    QCursor::setPos(w->mapToGlobal(local));
+    QTest::mouseMove(w, local);
+}
+
+void Release(QWidget* w, QPoint local) {
+    QCursor::setPos(w->mapToGlobal(local));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+}  // namespace Mouse
 
 void SaveShot(QWidget* w, const QString& name) {
     const QString dir = qEnvironmentVariable("DOTWISE_SHOTS");

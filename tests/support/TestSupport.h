@@ -25,9 +25,11 @@ std::function<void(QDialog&)> ClickButton(const QString& objectName);
 // Path of a fixture in tests/data.
 QString TestDataPath(const QString& name);
 
-// The whole of a file, or nothing when it cannot be read; and a file made
-// of bytes (false when it cannot be written).
+// The whole of a file, or nothing when it cannot be read; the same, or
+// "<unreadable>" (which no test writes), where a missing file must not pass
+// for an empty one; and a file made of bytes (false when it cannot be written).
 QByteArray WholeFile(const QString& path);
+QByteArray FileBytesOf(const QString& path);
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // A PNG's bytes decoded by the toolkit's reader (which checks every chunk's
@@ -39,6 +41,16 @@ QImage DecodedPng(const QByteArray& png);
 // Runs a program found on the PATH (a poppler tool) with an argument list;
 // its standard output, or nothing when it is not there or fails.
 std::optional<QByteArray> RunTool(const QString& program, const QStringList& args);
+
+// Mouse actions with the left button as the user makes them on the
+// offscreen platform: the cursor goes to the widget's pixel first, then the
+// widget (or the one that holds the mouse) gets the event.
+class QPoint;
+namespace Mouse {
+void Press(QWidget* w, QPoint local);
+void MoveTo(QWidget* w, QPoint local);
+void Release(QWidget* w, QPoint local);
+}  // namespace Mouse
 
 // Saves a picture of a widget to $DOTWISE_SHOTS/name.png when that variable
 // is set, for looking at windows built in tests.

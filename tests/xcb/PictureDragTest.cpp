@@ -6,6 +6,7 @@
 #include "platform/Surface.h"
 #include "support/MainFrmProbe.h"
 #include "support/RealXMainWindowTest.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ const m_CtrlDrag::DragStateData& DragIn(const MainFrm& w) {
     static const m_CtrlDrag::DragStateData none;
     const m_CtrlDrag::ContainerDrag* d = m_CtrlDrag::DragOf(MainFrmControls(w).P1);
     return d ? d->State : none;
-}
-
-QImage Pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(40 + (x * 7) % 200, 30 + (y * 5) % 200, 90));
-    return img;
 }
 
 // Lets the pointer's release go out while the grid surface is still busy
