@@ -168,7 +168,12 @@ void MainFrm::Draw_point(float x, float y) {
     m_history->Push(new PlotPointStep(*m_document, m_document->LineCount(), x, y, vx, vy));
     const Line& ln = m_document->Lines().back();
     const int n = ln.Count();
-    {
+    const int last = m_document->LineCount() - 1;
+    if (Cbo->currentIndex() != last) {
+        // Another line was picked in the list to look at while plotting went
+        // on: the point went into the last line, which the lists show again.
+        SelectLine(last);
+    } else {
         const QSignalBlocker block(cl1);
         cl1->addItem(PointEntry(vx, vy));
     }

@@ -317,6 +317,36 @@ TEST_F(MainFrmTest, StartingAgainReusesAnEmptyLastLine) {
     EXPECT_FALSE(ui.cmd2->isEnabled());
 }
 
+// While plotting goes on into a reused empty line, the line list can be used
+// to look at another line; a point plotted then goes into the last line, and
+// the point list shows that line with it, not the line looked at.
+TEST_F(MainFrmTest, APointPlottedWhileAnotherLineIsShownShowsInItsOwnLine) {
+    StartStop();
+    Plot({{100, 100}, {150, 100}});
+    StartStop();
+    StartStop();
+    StartStop();  // Line 2 stays without points
+    StartStop();  // and is plotted on again, the lists enabled
+    ASSERT_TRUE(ui.Cbo->isEnabled());
+    ASSERT_EQ(ui.Cbo->currentIndex(), 1);
+    QTest::keyClick(ui.Cbo, Qt::Key_Up);
+    ASSERT_EQ(ui.Cbo->currentIndex(), 0);
+    EXPECT_EQ(Points(), (QStringList{"(-34,30)", "(-24,30)"}));
+
+    Plot({{200, 200}});
+    const LineList& lines = w->Document().Lines();
+    ASSERT_EQ(LineCount(lines), 2);
+    EXPECT_EQ(lines[1].Count(), 2);
+    ASSERT_EQ(lines[2].Count(), 1);
+    EXPECT_EQ(ui.Cbo->currentIndex(), 1);
+    EXPECT_EQ(Points(), QStringList{"(-14,5)"});
+    Plot({{250, 200}});
+    EXPECT_EQ(Points(), (QStringList{"(-14,5)", "(-4,5)"}));
+    // Line 1 looked at again shows its own two points.
+    QTest::keyClick(ui.Cbo, Qt::Key_Up);
+    EXPECT_EQ(Points(), (QStringList{"(-34,30)", "(-24,30)"}));
+}
+
 TEST_F(MainFrmTest, RightAndMiddleClicksUndoAcrossLines) {
     StartStop();
     Plot({{100, 100}, {150, 100}});
