@@ -194,7 +194,7 @@ TEST_F(SettingsFrmTest, WritesTheSettingsSectionUnderItsOwnNameInEveryLanguage) 
         EXPECT_FALSE(f.isVisible());
     }
     QCoreApplication::removeTranslator(&language);
-    EXPECT_EQ(FileBytes(Ini()),
+    EXPECT_EQ(FileBytesOf(Ini()),
               QByteArray("[Settings]\r\nXmax=30\r\nXmin=-20\r\nYmax=40\r\nYmin=-10\r\nPointTolerance=0\r\n"));
     Restart();
     EXPECT_EQ(settings.PointTolerance, 0);

@@ -287,12 +287,12 @@ TEST(PictureFile, DamagedPicturesWriteNothingToStandardError) {
         bool refused;
         const char* told;  // what the toolkit's messages say, if anything
     } cases[] = {
-        {"the PNG whose picture data's checksum does not match", FileBytes(Fixture("badcrc.png")), true, nullptr},
+        {"the PNG whose picture data's checksum does not match", WholeFile(Fixture("badcrc.png")), true, nullptr},
         {"PNG picture data changed", broken("IDAT"), true, nullptr},
         {"a PNG header changed", broken("IHDR"), true, nullptr},
         {"a PNG text changed", broken("tEXt"), false, nullptr},
-        {"a TIFF whose strip is cut short", FileBytes(Fixture("truncated.tif")), true, "TIFF"},
-        {"a TIFF that claims 100000 x 100000 pixels", FileBytes(Fixture("hugeclaim.tif")), true, "TIFF"},
+        {"a TIFF whose strip is cut short", WholeFile(Fixture("truncated.tif")), true, "TIFF"},
+        {"a TIFF that claims 100000 x 100000 pixels", WholeFile(Fixture("hugeclaim.tif")), true, "TIFF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
