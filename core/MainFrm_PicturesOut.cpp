@@ -266,9 +266,14 @@ void MainFrm::mnuPrint_Click() {
     m_output->contents = *chosen;
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintContents(printer, *chosen, SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn),
-                                       m_document->BackgroundImage(), WorksheetPicture(),
-                                       WorksheetFrm::ReadChoices(m_settings.SettingsPath), &error);
+    const bool printed = PrintOut::PrintKeepingOldFile(
+        printer,
+        [&](QPrinter& p) {
+            return PrintContents(p, *chosen, SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn),
+                                 m_document->BackgroundImage(), WorksheetPicture(),
+                                 WorksheetFrm::ReadChoices(m_settings.SettingsPath), &error);
+        },
+        &error);
     QApplication::restoreOverrideCursor();
     if (!printed) MsgBox(this, Texts::PrintFailed() + error, Texts::PrintTitle(), MsgIcon::Error);
 }

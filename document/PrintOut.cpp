@@ -1,9 +1,12 @@
 #include "document/PrintOut.h"
 
 #include "document/PrintOptionsFrm.h"
+#include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -11,6 +14,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QBoxLayout>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -51,6 +55,32 @@ bool PrintWorksheet(QPrinter& printer, const Worksheet::Picture& picture, const 
     const bool printed = Worksheet::Paint(printer, *layout, error);
     printer.setPageLayout(own);
     return printed;
+}
+
+bool PrintKeepingOldFile(QPrinter& printer, const std::function<bool(QPrinter& printer)>& print, QString* error) {
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) return print(printer);
+    // The PDF writer empties the file it is given as it starts: the pages go
+    // into a file of their own, beside the one asked for.
+    QTemporaryFile pages(QFileInfo(target).absolutePath() + QStringLiteral("/.dotwise-print-XXXXXX.pdf"));
+    if (!pages.open()) return print(printer);  // a folder that takes no new file: printed where asked, as ever
+    pages.close();
+    printer.setOutputFileName(pages.fileName());
+    const bool printed = print(printer);
+    printer.setOutputFileName(target);
+    if (!printed) return false;
+    QFile written(pages.fileName());
+    if (!written.open(QIODevice::ReadOnly)) return Fail(error, written.errorString());
+    const QByteArray bytes = written.readAll();
+    if (written.error() != QFileDevice::NoError) return Fail(error, written.errorString());
+    // The PDF writer does not say when its file could not be written (a
+    // full disk): a whole PDF file ends with its end-of-file marker.
+    if (!bytes.trimmed().endsWith("%%EOF"))
+        return Fail(error, QCoreApplication::translate("PrintOut", "the PDF file could not be written whole; the disk "
+                                                                   "may be full"));
+    QString why;
+    if (!AtomicFile::Write(target, bytes, &why)) return Fail(error, why);
+    return true;
 }
 
 void SuitOrientation(QPrinter& printer, QSize pictureSize) {

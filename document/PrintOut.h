@@ -31,6 +31,13 @@ bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const Imag
 bool PrintWorksheet(QPrinter& printer, const Worksheet::Picture& picture, const Worksheet::Choices& choices,
                     QString* error);
 
+// Prints with print. When the printer writes a PDF file (printing to a file
+// through the dialog), the pages go into a new file beside that file first,
+// which takes its name only when every page was printed: a print that fails
+// (on a full disk, say) leaves the file that was there as it was, and none
+// where there was none. On failure error (when given) says why.
+bool PrintKeepingOldFile(QPrinter& printer, const std::function<bool(QPrinter& printer)>& print, QString* error);
+
 // Turns the printer's page to suit a picture of this size: landscape for a
 // picture wider than it is high.
 void SuitOrientation(QPrinter& printer, QSize pictureSize);

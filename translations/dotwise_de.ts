@@ -1639,6 +1639,10 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
         <source>the printer could not finish the page</source>
         <translation>der Drucker konnte die Seite nicht abschließen</translation>
     </message>
+    <message>
+        <source>the PDF file could not be written whole; the disk may be full</source>
+        <translation>die PDF-Datei konnte nicht vollständig geschrieben werden; vielleicht ist der Datenträger voll</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -1639,6 +1639,10 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
         <source>the printer could not finish the page</source>
         <translation>l&apos;imprimante n&apos;a pas pu terminer la page</translation>
     </message>
+    <message>
+        <source>the PDF file could not be written whole; the disk may be full</source>
+        <translation>le fichier PDF n&apos;a pas pu être écrit en entier ; le disque est peut-être plein</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -323,6 +323,62 @@ INSTANTIATE_TEST_SUITE_P(Targets, FailedSidePictureSave, ::testing::ValuesIn(All
                              return name;
                          });
 
+class FailedPrintToFile : public PicturesOutTest, public ::testing::WithParamInterface<FailingTargetKind> {
+protected:
+    // Prints the picture as drawn to a PDF file through the print dialog.
+    void PrintTo(const QString& pdf) {
+        prompt.Clear();
+        prompt.QueueWindow([&](QDialog& d) {
+            auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            file->setText(pdf);
+            auto* choice = d.findChild<PrintOptionsFrm*>();
+            ASSERT_NE(choice, nullptr);
+            QTest::mouseClick(choice->optPicture, Qt::LeftButton);
+            d.accept();  // the dialog has asked whether to replace a file that is there
+        });
+        ui.mnuPrint->trigger();
+    }
+};
+
+// A print to a PDF file that cannot be written says so and leaves the file
+// that was there as it was: the PDF writer empties the file it is given as
+// it starts, which on a full disk left the old pages lost and none printed.
+TEST_P(FailedPrintToFile, TellsTheUserAndKeepsTheOldFile) {
+    FailingTarget target(GetParam(), QStringLiteral("old.pdf"), "old pages");
+    if (!target.SkipReason().isEmpty()) GTEST_SKIP() << target.SkipReason().toStdString();
+    MakeWindow();
+    Plot();
+    PrintTo(target.Path());
+    const QList<ScriptedPrompt::Record> messages = prompt.Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Print"));
+    EXPECT_EQ(messages[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("The pages could not be printed:"))) << messages[0].text.toStdString();
+    EXPECT_EQ(target.Changes(), "");
+    // The program goes on: a print to a writable place replaces the file
+    // there, and leaves nothing else beside it.
+    const QString elsewhere = target.WritablePath(QStringLiteral("elsewhere.pdf"));
+    {
+        QFile f(elsewhere);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("older pages");
+    }
+    const QStringList before = QDir(QFileInfo(elsewhere).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    PrintTo(elsewhere);
+    EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.Messages().value(0).text.toStdString();
+    EXPECT_EQ(PdfPages(elsewhere), 1);
+    EXPECT_EQ(QDir(QFileInfo(elsewhere).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FailedPrintToFile, ::testing::ValuesIn(AllFailingTargets),
+                         [](const ::testing::TestParamInfo<FailingTargetKind>& info) {
+                             std::string name = FailingTargetName(info.param);
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
 TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
     MakeWindow();
     Plot();
