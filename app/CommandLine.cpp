@@ -22,7 +22,10 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -529,6 +532,12 @@ int RunToStandardOutput(Plan& plan, const Console& console) {
         return FileFailed;
     }
     console.out(bytes);
+    const QString failure = console.outFailure ? console.outFailure() : QString();
+    if (!failure.isEmpty()) {
+        job.error = CommandLineText::tr("standard output could not be written: %1").arg(failure);
+        console.err(FailedLine(job));
+        return FileFailed;
+    }
     return Done;
 }
 
@@ -607,10 +616,14 @@ bool Wanted(const QByteArrayList& arguments) {
 
 Console ProcessConsole() {
     Console c;
-    c.out = [](const QByteArray& b) {
-        std::fwrite(b.constData(), 1, std::size_t(b.size()), stdout);
-        std::fflush(stdout);
+    // The first error of standard output, as errno gave it.
+    const auto outError = std::make_shared<int>(0);
+    c.out = [outError](const QByteArray& b) {
+        errno = 0;
+        const bool written = std::fwrite(b.constData(), 1, std::size_t(b.size()), stdout) == std::size_t(b.size());
+        if ((std::fflush(stdout) != 0 || !written) && *outError == 0) *outError = errno ? errno : EIO;
     };
+    c.outFailure = [outError] { return *outError ? QString::fromLocal8Bit(std::strerror(*outError)) : QString(); };
     c.err = [](const QByteArray& b) {
         std::fwrite(b.constData(), 1, std::size_t(b.size()), stderr);
         std::fflush(stderr);

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 namespace CommandLine {
@@ -49,6 +50,9 @@ struct Console {
     std::function<void(const QByteArray&)> out;
     std::function<void(const QByteArray&)> err;
     bool errIsTerminal = false;
+    // Why what was given to out could not all be written (a full disk, a
+    // closed pipe), in the system's words; empty, or no function, when it was.
+    std::function<QString()> outFailure;
 };
 // The process's standard output and error.
 Console ProcessConsole();

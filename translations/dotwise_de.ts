@@ -388,6 +388,10 @@ Beispiele:
 
 </translation>
     </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>

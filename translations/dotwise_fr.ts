@@ -388,6 +388,10 @@ Exemples :
 
 </translation>
     </message>
+    <message>
+        <source>standard output could not be written: %1</source>
+        <translation>la sortie standard n&apos;a pas pu être écrite : %1</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>

@@ -69,8 +69,9 @@ protected:
     // The program in the work folder, with no display and a fresh home; in
     // a session with its runtime folder, or without one (a cron job), its
     // temporary folder a fresh one.
-    Ran Start(const QStringList& args, bool session = true) const {
+    Ran Start(const QStringList& args, bool session = true, const QString& standardOutput = QString()) const {
         QProcess p;
+        if (!standardOutput.isEmpty()) p.setStandardOutputFile(standardOutput);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
                               "XDG_DATA_HOME", "XDG_STATE_HOME", "QT_LOGGING_RULES"})
@@ -191,6 +192,20 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_EQ(WholeFile(Path("bin/Dotwise.ini")), settingsBytes);
     EXPECT_TRUE(Tree(Path("run")).isEmpty()) << Tree(Path("run")).join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(Tree(Path("tmp")).isEmpty()) << Tree(Path("tmp")).join(QLatin1Char(' ')).toStdString();
+}
+
+// A file to standard output that cannot be written there (a full disk) is
+// a file not written: named with the reason, and the exit status 1.
+TEST_F(CommandLineProcessTest, AFileThatStandardOutputCannotTakeIsNamedAsNotWritten) {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "this system has no /dev/full";
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("work/sound.crd")));
+    for (const char* command : {"--export-text", "--export-worksheet", "--export-image"}) {
+        SCOPED_TRACE(command);
+        const Ran full = Start({QLatin1String(command), QStringLiteral("-"), QStringLiteral("sound.crd")}, true,
+                               QStringLiteral("/dev/full"));
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "dotwise: sound.crd: standard output could not be written: No space left on device\n");
+    }
 }
 
 // A copy of the program without its tracer module: each picture given to
