@@ -45,14 +45,6 @@ QImage Photo(int w, int h) {
     return img;
 }
 
-int PdfPages(const QString& pdf) {
-    const auto out = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    if (!out) return -1;
-    for (const QByteArray& line : out->split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
 class PicturesOutTest : public MainWindowTest {
 protected:
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
@@ -316,12 +308,7 @@ TEST_P(FailedSidePictureSave, TellsTheUserAndKeepsBothOldFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FailedSidePictureSave, ::testing::ValuesIn(AllFailingTargets),
-                         [](const ::testing::TestParamInfo<FailingTargetKind>& info) {
-                             std::string name = FailingTargetName(info.param);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         FailingTargetParamName);
 
 class FailedPrintToFile : public PicturesOutTest, public ::testing::WithParamInterface<FailingTargetKind> {
 protected:
@@ -367,7 +354,7 @@ TEST_P(FailedPrintToFile, TellsTheUserAndKeepsTheOldFile) {
     const QStringList before = QDir(QFileInfo(elsewhere).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     PrintTo(elsewhere);
     EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.Messages().value(0).text.toStdString();
-    EXPECT_EQ(PdfPages(elsewhere), 1);
+    EXPECT_EQ(PdfPageCount(elsewhere), 1);
     EXPECT_EQ(QDir(QFileInfo(elsewhere).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
@@ -464,7 +451,7 @@ TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
         ASSERT_EQ(prompt.Windows().size(), 1);
         EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintDialog"));
         // The worksheet with the worksheet dialog's choices as they are kept.
-        EXPECT_EQ(PdfPages(pdf), worksheet ? worksheetPages : 1);
+        EXPECT_EQ(PdfPageCount(pdf), worksheet ? worksheetPages : 1);
     }
     // The preview shows what the print dialog chose last, and changes with the choice.
     QList<int> pages;

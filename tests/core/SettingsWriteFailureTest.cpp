@@ -32,13 +32,6 @@ protected:
     ScriptedPrompt prompt;
 };
 
-std::string Name(const ::testing::TestParamInfo<FailingTargetKind>& info) {
-    std::string n = FailingTargetName(info.param);
-    for (char& c : n)
-        if (c == ' ' || c == '-') c = '_';
-    return n;
-}
-
 }  // namespace
 
 TEST_P(SettingsWriteFailure, WriteIniValueGivesZeroSilentlyAndKeepsTheFile) {
@@ -94,4 +87,4 @@ TEST_P(SettingsWriteFailure, SettingsWindowAppliesAndSetsTheDefaultInMemoryWitho
     EXPECT_EQ(target->Changes(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SettingsWriteFailure, ::testing::ValuesIn(AllFailingTargets), Name);
+INSTANTIATE_TEST_SUITE_P(Targets, SettingsWriteFailure, ::testing::ValuesIn(AllFailingTargets), FailingTargetParamName);

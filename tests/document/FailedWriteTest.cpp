@@ -86,10 +86,7 @@ protected:
 };
 
 std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
-    std::string n = std::string(Info(std::get<0>(info.param)).name) + "_" + FailingTargetName(std::get<1>(info.param));
-    for (char& c : n)
-        if (c == ' ' || c == '-') c = '_';
-    return n;
+    return std::string(Info(std::get<0>(info.param)).name) + "_" + FailingTargetTestName(std::get<1>(info.param));
 }
 
 }  // namespace

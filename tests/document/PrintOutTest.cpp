@@ -23,14 +23,6 @@
 
 namespace {
 
-int PageCount(const QString& pdf) {
-    const auto out = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    if (!out) return -1;
-    for (const QByteArray& line : out->split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
 // A page of a PDF drawn in colour at 50 dots per inch.
 QImage Page(const QString& pdf, int page, const QString& stem) {
     if (!RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
@@ -82,7 +74,7 @@ protected:
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return -1;
         f.close();
-        return PageCount(path);
+        return PdfPageCount(path);
     }
 
     QTemporaryDir dir;
@@ -101,7 +93,7 @@ TEST_F(PrintOutTest, ThePictureFillsOnePageAndTheWorksheetItsPages) {
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     QString error;
     ASSERT_TRUE(PrintOut::PrintPicture(printer, scene, {}, &error)) << error.toStdString();
-    EXPECT_EQ(PageCount(picture), 1);
+    EXPECT_EQ(PdfPageCount(picture), 1);
     // The grid and the blue lines are on the page, fitted between its margins.
     const QImage page = Page(picture, 1, dir.filePath(QStringLiteral("p1")));
     ASSERT_FALSE(page.isNull());
@@ -126,7 +118,7 @@ TEST_F(PrintOutTest, ThePictureFillsOnePageAndTheWorksheetItsPages) {
     const QString worksheet = ToFile(printer, "worksheet.pdf");
     const int resolution = printer.resolution();
     ASSERT_TRUE(PrintOut::PrintWorksheet(printer, sheet, choices, &error)) << error.toStdString();
-    EXPECT_EQ(PageCount(worksheet), expected);
+    EXPECT_EQ(PdfPageCount(worksheet), expected);
     EXPECT_EQ(printer.resolution(), resolution);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_GT(printer.pageLayout().margins().left(), 0);
@@ -182,7 +174,7 @@ TEST_F(PrintOutTest, ThePrintDialogOffersTheChoiceAndPrintsToAFile) {
         QString error;
         ASSERT_TRUE(worksheet ? PrintOut::PrintWorksheet(printer, sheet, choices, &error)
                               : PrintOut::PrintPicture(printer, scene, {}, &error));
-        EXPECT_EQ(PageCount(path), worksheet ? WorksheetPages() : 1);
+        EXPECT_EQ(PdfPageCount(path), worksheet ? WorksheetPages() : 1);
     }
 }
 

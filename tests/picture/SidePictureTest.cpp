@@ -284,12 +284,7 @@ TEST_P(FailedPictureSave, KeepsBothOldFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FailedPictureSave, ::testing::ValuesIn(AllFailingTargets),
-                         [](const ::testing::TestParamInfo<FailingTargetKind>& info) {
-                             std::string name = FailingTargetName(info.param);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         FailingTargetParamName);
 
 namespace {
 // Runs a routine at each data flush of a write.

@@ -43,6 +43,17 @@ const char* FailingTargetName(FailingTargetKind kind) {
     return "?";
 }
 
+std::string FailingTargetTestName(FailingTargetKind kind) {
+    std::string name = FailingTargetName(kind);
+    for (char& c : name)
+        if (c == ' ' || c == '-') c = '_';
+    return name;
+}
+
+std::string FailingTargetParamName(const ::testing::TestParamInfo<FailingTargetKind>& info) {
+    return FailingTargetTestName(info.param);
+}
+
 struct FailingTarget::Mount {
     QByteArray dir;
     QByteArray options;

@@ -18,6 +18,8 @@
 
 #include "support/TestSupport.h"  // FileBytesOf
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -31,6 +33,11 @@
 enum class FailingTargetKind { ReadOnlyFolder, TargetIsDirectory, DiskFull, SymlinkToProtected };
 
 const char* FailingTargetName(FailingTargetKind kind);
+// The name as part of a test's name ("read_only_folder"), and the names of
+// the cases of a test with one case per kind:
+//     INSTANTIATE_TEST_SUITE_P(Targets, X, ::testing::ValuesIn(AllFailingTargets), FailingTargetParamName);
+std::string FailingTargetTestName(FailingTargetKind kind);
+std::string FailingTargetParamName(const ::testing::TestParamInfo<FailingTargetKind>& info);
 inline constexpr FailingTargetKind AllFailingTargets[] = {
     FailingTargetKind::ReadOnlyFolder, FailingTargetKind::TargetIsDirectory, FailingTargetKind::DiskFull,
     FailingTargetKind::SymlinkToProtected};

@@ -56,6 +56,14 @@ std::optional<QByteArray> RunTool(const QString& program, const QStringList& arg
     return proc.readAllStandardOutput();
 }
 
+int PdfPageCount(const QString& pdf) {
+    const auto out = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    if (!out) return -1;
+    for (const QByteArray& line : out->split('\n'))
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
 QImage DecodedPng(const QByteArray& png) {
     QByteArray copy = png;
     QBuffer buffer(&copy);

@@ -41,6 +41,8 @@ QImage DecodedPng(const QByteArray& png);
 // Runs a program found on the PATH (a poppler tool) with an argument list;
 // its standard output, or nothing when it is not there or fails.
 std::optional<QByteArray> RunTool(const QString& program, const QStringList& args);
+// The number of pages of a PDF as pdfinfo reads it; -1 when it cannot.
+int PdfPageCount(const QString& pdf);
 
 // Mouse actions with the left button as the user makes them on the
 // offscreen platform: the cursor goes to the widget's pixel first, then the
