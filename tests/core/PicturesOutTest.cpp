@@ -75,6 +75,21 @@ protected:
         prompt.QueueFile(path, QFileInfo(path).fileName());
         ui.mnuFileOpen->trigger();
     }
+    // File, "Print..." to a PDF file through the print dialog (without
+    // printers it prints to a file): the picture as drawn, or the worksheet.
+    void PrintToFile(const QString& pdf, bool worksheet = false) {
+        prompt.Clear();
+        prompt.QueueWindow([&](QDialog& d) {
+            auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(file, nullptr);
+            file->setText(pdf);
+            auto* choice = d.findChild<PrintOptionsFrm*>();
+            ASSERT_NE(choice, nullptr);
+            QTest::mouseClick(worksheet ? choice->optWorksheet : choice->optPicture, Qt::LeftButton);
+            d.accept();  // the dialog has asked whether to replace a file that is there
+        });
+        ui.mnuPrint->trigger();
+    }
     // The messages other than Open's question about saving first.
     QList<ScriptedPrompt::Record> Told() const {
         QList<ScriptedPrompt::Record> told;
@@ -310,23 +325,7 @@ TEST_P(FailedSidePictureSave, TellsTheUserAndKeepsBothOldFiles) {
 INSTANTIATE_TEST_SUITE_P(Targets, FailedSidePictureSave, ::testing::ValuesIn(AllFailingTargets),
                          FailingTargetParamName);
 
-class FailedPrintToFile : public PicturesOutTest, public ::testing::WithParamInterface<FailingTargetKind> {
-protected:
-    // Prints the picture as drawn to a PDF file through the print dialog.
-    void PrintTo(const QString& pdf) {
-        prompt.Clear();
-        prompt.QueueWindow([&](QDialog& d) {
-            auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-            ASSERT_NE(file, nullptr);
-            file->setText(pdf);
-            auto* choice = d.findChild<PrintOptionsFrm*>();
-            ASSERT_NE(choice, nullptr);
-            QTest::mouseClick(choice->optPicture, Qt::LeftButton);
-            d.accept();  // the dialog has asked whether to replace a file that is there
-        });
-        ui.mnuPrint->trigger();
-    }
-};
+class FailedPrintToFile : public PicturesOutTest, public ::testing::WithParamInterface<FailingTargetKind> {};
 
 // A print to a PDF file that cannot be written says so and leaves the file
 // that was there as it was: the PDF writer empties the file it is given as
@@ -336,7 +335,7 @@ TEST_P(FailedPrintToFile, TellsTheUserAndKeepsTheOldFile) {
     if (!target.SkipReason().isEmpty()) GTEST_SKIP() << target.SkipReason().toStdString();
     MakeWindow();
     Plot();
-    PrintTo(target.Path());
+    PrintToFile(target.Path());
     const QList<ScriptedPrompt::Record> messages = prompt.Messages();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Print"));
@@ -346,25 +345,16 @@ TEST_P(FailedPrintToFile, TellsTheUserAndKeepsTheOldFile) {
     // The program goes on: a print to a writable place replaces the file
     // there, and leaves nothing else beside it.
     const QString elsewhere = target.WritablePath(QStringLiteral("elsewhere.pdf"));
-    {
-        QFile f(elsewhere);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("older pages");
-    }
+    ASSERT_TRUE(WriteWholeFile(elsewhere, "older pages"));
     const QStringList before = QDir(QFileInfo(elsewhere).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    PrintTo(elsewhere);
+    PrintToFile(elsewhere);
     EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.Messages().value(0).text.toStdString();
     EXPECT_EQ(PdfPageCount(elsewhere), 1);
     EXPECT_EQ(QDir(QFileInfo(elsewhere).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FailedPrintToFile, ::testing::ValuesIn(AllFailingTargets),
-                         [](const ::testing::TestParamInfo<FailingTargetKind>& info) {
-                             std::string name = FailingTargetName(info.param);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         FailingTargetParamName);
 
 TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
     MakeWindow();
@@ -434,19 +424,7 @@ TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
     for (const bool worksheet : {false, true}) {
         SCOPED_TRACE(worksheet);
         const QString pdf = Path(worksheet ? "worksheet.pdf" : "picture.pdf");
-        prompt.Clear();
-        prompt.QueueWindow([&](QDialog& d) {
-            // Without printers the dialog prints to a file.
-            auto* file = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-            ASSERT_NE(file, nullptr);
-            file->setText(pdf);
-            auto* choice = d.findChild<PrintOptionsFrm*>();
-            ASSERT_NE(choice, nullptr);
-            if (worksheet) QTest::mouseClick(choice->optWorksheet, Qt::LeftButton);
-            else QTest::mouseClick(choice->optPicture, Qt::LeftButton);
-            d.accept();
-        });
-        ui.mnuPrint->trigger();
+        PrintToFile(pdf, worksheet);
         EXPECT_TRUE(prompt.Messages().isEmpty()) << prompt.Messages().value(0).text.toStdString();
         ASSERT_EQ(prompt.Windows().size(), 1);
         EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintDialog"));
