@@ -22,6 +22,7 @@
 #include "support/MainFrmProbe.h"
 #include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -121,11 +122,7 @@ TEST_F(CommandLineTest, TheTextFileIsTheWindowsTextExportByteForByte) {
         const char* name;
         QString document;
     };
-    AxisTexts odd;
-    odd.Xmin = QStringLiteral("-12.5");
-    odd.Xmax = QStringLiteral("100");
-    odd.Ymin = QStringLiteral("0");
-    odd.Ymax = QStringLiteral("7");
+    const AxisTexts odd = Axis("-12.5", "0", "100", "7");
     LineList withEmpty = SomeLines(3, 40, 1);
     withEmpty.insert(withEmpty.begin() + 2, Line{});
     const Case cases[] = {
@@ -271,11 +268,7 @@ TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
 // ---- The picture -----------------------------------------------------------------
 
 TEST_F(CommandLineTest, ThePngAtTheGridsSizeHoldsTheGridSurfacesPixelsAfterOpen) {
-    AxisTexts axis;
-    axis.Xmin = QStringLiteral("-20");
-    axis.Ymin = QStringLiteral("-10");
-    axis.Xmax = QStringLiteral("30");
-    axis.Ymax = QStringLiteral("40");
+    const AxisTexts axis = Axis("-20", "-10", "30", "40");
     const QString document = Document(QStringLiteral("kite.crd"), axis, SomeLines(3, 25, 7));
     const QString png = Path(QStringLiteral("kite.png"));
     for (const QSize window : {QSize(900, 640), QSize(700, 600)}) {

@@ -6,6 +6,7 @@
 #include "document/FileIObas.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +69,7 @@ TEST(DocumentWrite, ThePlainPartsOfTheExampleByteForByte) {
 }
 
 TEST(DocumentWrite, LinesWithoutPointsAndAxisTextsAsTheyStand) {
-    AxisTexts axis;
-    axis.Xmin = QStringLiteral("-100");
-    axis.Ymin = QStringLiteral("0");
-    axis.Xmax = QStringLiteral("7.5");
-    axis.Ymax = QStringLiteral("100");
+    const AxisTexts axis = Axis("-100", "0", "7.5", "100");
     const QByteArray doc = Write(axis, MakeLines({{}, {{1, 1}}}), "01.02.2024");
     EXPECT_TRUE(doc.startsWith("\r\n[Axis]\r\nXmax=7.5\r\nXmin=-100\r\nYmax=100\r\nYmin=0\r\nLines=2\r\n"
                                "\r\n[line1]\r\nPoints=0\r\n\r\n[line2]\r\nPoints=1\r\n1="))
@@ -104,11 +101,7 @@ TEST(DocumentRead, SavedPicturesComeBackWithTheirSevenDigitValues) {
     lines[1].AddPoint(0, 0, 12.34567f, -99.99999f);
     lines[1].AddPoint(0, 0, -0.0000001f, 100.0f);
     lines[1].AddPoint(0, 0, 1.0f / 3.0f, -1234567.0f);
-    AxisTexts axis;
-    axis.Xmin = QStringLiteral("-100");
-    axis.Ymin = QStringLiteral("-0.5");
-    axis.Xmax = QStringLiteral("100");
-    axis.Ymax = QStringLiteral("25");
+    const AxisTexts axis = Axis("-100", "-0.5", "100", "25");
     const QString path = dir.filePath(QStringLiteral("round.crd"));
     ASSERT_TRUE(FileIObas::WriteFileAtomically(path, Write(axis, lines, "21/12/2023"), nullptr));
 

@@ -1,5 +1,6 @@
 #include "document/CoordinateListing.h"
 #include "support/MainFrmProbe.h"
+#include "support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,7 @@ TEST(CoordinatesString, TwoLinesAsTheListingShowsThem) {
 }
 
 TEST(CoordinatesString, AxisTextsAsTheyStandAndLinesWithoutPoints) {
-    AxisTexts axis;
-    axis.Xmin = QStringLiteral("-10");
-    axis.Ymin = QStringLiteral("0");
-    axis.Xmax = QStringLiteral("100");
-    axis.Ymax = QStringLiteral("7.5");
+    const AxisTexts axis = Axis("-10", "0", "100", "7.5");
     const LineList lines = MakeLines({{}, {{0.5f, -0.1f}}, {}});
     EXPECT_EQ(CoordinatesString(axis, lines),
               QStringLiteral("\r\nDraw x-axis from -10 to 100\r\nand y-axis from 0 to 7.5\r\n\r\n"

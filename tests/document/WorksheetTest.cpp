@@ -25,15 +25,6 @@
 
 namespace {
 
-AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char* ymax) {
-    AxisTexts a;
-    a.Xmin = QString::fromLatin1(xmin);
-    a.Ymin = QString::fromLatin1(ymin);
-    a.Xmax = QString::fromLatin1(xmax);
-    a.Ymax = QString::fromLatin1(ymax);
-    return a;
-}
-
 struct Word {
     QRectF box;  // in points, y downwards
     QString text;

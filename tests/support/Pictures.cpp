@@ -5,6 +5,15 @@
 #include <QPainter>
 #include <cmath>
 
+AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char* ymax) {
+    AxisTexts a;
+    a.Xmin = QString::fromLatin1(xmin);
+    a.Ymin = QString::fromLatin1(ymin);
+    a.Xmax = QString::fromLatin1(xmax);
+    a.Ymax = QString::fromLatin1(ymax);
+    return a;
+}
+
 Line MakeLine(std::initializer_list<std::pair<float, float>> points) {
     Line line;
     for (auto [x, y] : points) line.AddPoint(0, 0, x, y);

@@ -8,6 +8,9 @@
 #include <initializer_list>
 #include <utility>
 
+// The four axis texts in the order of the axis boxes 0..3.
+AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char* ymax);
+
 // A line of the points given as (x, y) values; pixel positions 0.
 Line MakeLine(std::initializer_list<std::pair<float, float>> points);
 
