@@ -322,6 +322,10 @@ QByteArray FormatOf(QBuffer& buffer) {
 QImage ReadWith(QIODevice* device, const QByteArray& format) {
     QImageReader reader(device, format);
     reader.setAllocationLimit(AllocationLimitMB);
+    // A photo taken with the camera held upright is stored on its side with
+    // a note of which way up it goes (the Exif orientation of a JPEG, a
+    // TIFF's own): the picture is read the way up it was taken.
+    reader.setAutoTransform(true);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) return QImage();
     return picture;

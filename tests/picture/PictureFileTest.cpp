@@ -319,6 +319,49 @@ TEST(PictureFile, DamagedPicturesWriteNothingToStandardError) {
     EXPECT_FALSE(PictureFile::PngCriticalChunksSound(png.first(png.size() - 1)));
 }
 
+// A JPEG with an Exif orientation, as a camera held upright writes it: the
+// picture is stored on its side and read the way up it goes.
+QByteArray WithOrientation(const QByteArray& jpeg, quint16 orientation) {
+    // An Exif block (little-endian TIFF) with one entry, Orientation (0x0112), right after SOI.
+    QByteArray tiff("II*\0\x08\0\0\0\x01\0", 10);
+    const char entry[12] = {'\x12', '\x01', '\x03', '\0', '\x01', '\0', '\0', '\0',
+                            char(orientation & 0xFF), char(orientation >> 8), '\0', '\0'};
+    tiff.append(entry, 12);
+    tiff.append(QByteArray(4, '\0'));  // no next directory
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((app1.size() + 2) >> 8);
+    segment += char((app1.size() + 2) & 0xFF);
+    return jpeg.first(2) + segment + app1 + jpeg.sliced(2);
+}
+
+TEST(PictureFile, APhotoStoredOnItsSideIsReadTheWayUpItWasTaken) {
+    // 60 x 40, black in the top left quarter.
+    QImage stored(60, 40, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) stored.setPixel(x, y, qRgb(0, 0, 0));
+    const QByteArray jpeg = Encoded(stored, "jpeg", 95);
+    const struct {
+        quint16 orientation;
+        QSize size;
+        QPoint black;  // the middle of the black quarter as the picture is read
+        QPoint white;
+    } cases[] = {
+        {1, {60, 40}, {15, 10}, {45, 30}},  // as stored
+        {3, {60, 40}, {45, 30}, {15, 10}},  // upside down
+        {6, {40, 60}, {30, 15}, {10, 45}},  // turned a quarter clockwise to be upright
+        {8, {40, 60}, {10, 45}, {30, 15}},  // a quarter the other way
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QImage read = PictureFile::ReadBytes(WithOrientation(jpeg, c.orientation));
+        ASSERT_EQ(read.size(), c.size);
+        EXPECT_LT(qGray(read.pixel(c.black)), 40);
+        EXPECT_GT(qGray(read.pixel(c.white)), 215);
+    }
+}
+
 TEST(PictureFile, GifCodeChecks) {
     QFile good(Fixture("good.gif"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
