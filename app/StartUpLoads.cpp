@@ -1,5 +1,7 @@
 #include "app/StartUpLoads.h"
 
+#include "core/MainFrm.h"
+
 #include <QFontDatabase>
 #include <QImageReader>
 
@@ -17,12 +19,18 @@ StartUpLoads::StartUpLoads() {
         // The families under the database's own lock: a first font on the
         // window's thread waits for this list instead of making its own.
         QFontDatabase::families();
+        // What the font mapper finds for the window's first faces, which it
+        // keeps for every thread (after the substitutes, installed below).
+        MainFrm::PrepareFirstFaces();
     });
 }
 
 StartUpLoads::~StartUpLoads() { Finish(); }
 
 void StartUpLoads::ApplicationMade() {
+    // Before the font thread looks up a face: the toolkit's substitutes are
+    // not to be changed while another thread reads them.
+    MainFrm::InstallFaceSubstitutes();
     {
         const std::lock_guard lock(m_mutex);
         if (m_app != App::Coming) return;

@@ -8,7 +8,9 @@
 // threads of its own while the window's thread builds the window:
 //   - the system's font configuration and font list (fontconfig reads and
 //     parses its configuration files and caches: about a third of a bare
-//     window's start), then the toolkit's list of font families made from it;
+//     window's start), then the toolkit's list of font families made from it,
+//     then the font mapper's stand-ins for the window's classic faces and the
+//     grid labels' font size (kept for every thread);
 //   - the toolkit's image format plugins (the menu bar's first icon asks
 //     every one of them whether it reads PNG).
 // The window's thread uses both at their first need as it always did: the

@@ -53,7 +53,12 @@ DrawnGrid& LastGrid() {
 
 void DrawGridLines(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax);
 
+// The labels' cell height and average character width, in pixels.
+constexpr int LabelHeight = 16, LabelWidth = 8;
+
 }  // namespace
+
+void PrepareGridLabelFont() { LabelFont(0, false, false, LabelHeight, LabelWidth, 0); }
 
 void DrawAxisGrid(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax, bool keepContents) {
     if (!keepContents) dc.Cls();
@@ -95,7 +100,7 @@ void DrawGridLines(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Y
     dc.DrawLine(g.left, g.xAxisY, g.right, g.xAxisY);
 
     for (const GridLabel& label : AxisLabels(outerSize, Xmin, Xmax, Ymin, Ymax))
-        DrawGridLabel(&dc, label.x, label.y, label.text, true, LabelColor, 0, false, false, 16, 8, 0);
+        DrawGridLabel(&dc, label.x, label.y, label.text, true, LabelColor, 0, false, false, LabelHeight, LabelWidth, 0);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ int DrawGridLabel(Surface* dc, int x, int y, const QString& text, bool normal, c
 // first unless keepContents. Does not refresh. Draws nothing when the range
 // gives no scale (equal limits, limits that are not numbers).
 void DrawAxisGrid(Surface& dc, QSize outerSize, float Xmin, float Xmax, float Ymin, float Ymax, bool keepContents);
+// Finds the grid labels' font (its cell and stretch, kept for every thread)
+// without drawing: for a start that does it on another thread before the
+// first grid. Any thread.
+void PrepareGridLabelFont();
 
 // One point: the ellipse in the box from (x - 3, y - 3) to (x + 3, y + 3),
 // each corner rounded, outlined in `outline` and filled in the point green;

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -155,10 +156,7 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     m_document = new PictureDocument(this);
     m_history = new PictureHistory(this);
     m_desktopGuard = new DesktopSizeGuard(this);
-    // The classic dialog face is narrower than the mapper's default sans face;
-    // its metric twin keeps the captions inside their design widths.
-    if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    InstallFaceSubstitutes();
     setFont(SansSerif825());
     BuildMenus();
     BuildControls();
@@ -179,6 +177,25 @@ MainFrm::MainFrm(CoordinatesMod::Settings settings, QWidget* parent)
     // Where the window was at the last exit, once it has been kept.
     m_placeKeeper = new WindowPlaceKeeper(this, m_settings.SettingsPath, QSize(MinOuterWidth, MinOuterHeight));
     Form_Load();
+}
+
+void MainFrm::InstallFaceSubstitutes() {
+    // The classic dialog face is narrower than the mapper's default sans face;
+    // its metric twin keeps the captions inside their design widths.
+    if (QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty())
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+void MainFrm::PrepareFirstFaces() {
+    // A face that is not installed makes the mapper ask the system for its
+    // stand-ins; the answer is kept for every thread. Only the face counts,
+    // not its size: given in pixels, the size needs no screen resolution,
+    // which is the application thread's to read.
+    for (QFont face : {SansSerif825(), TimesNewRoman9()}) {
+        face.setPixelSize(12);
+        QFontMetrics(face).height();
+    }
+    DrawingMod::PrepareGridLabelFont();
 }
 
 MainFrm::~MainFrm() {

@@ -66,6 +66,15 @@ public:
     // settings: what the run was started with (StartUp); the window keeps
     // them and hands them to the windows it opens.
     explicit MainFrm(CoordinatesMod::Settings settings = {}, QWidget* parent = nullptr);
+    // The classic faces' substitutes the window asks the font mapper for
+    // (the window installs them itself where they are missing). On the
+    // application's thread, before another thread uses fonts.
+    static void InstallFaceSubstitutes();
+    // The font mapper's choices for the window's first faces, found ahead
+    // on another thread while the window is being built (the toolkit shares
+    // them between threads): the classic serif face's stand-in and the grid
+    // labels' font. After InstallFaceSubstitutes; any thread.
+    static void PrepareFirstFaces();
     ~MainFrm() override;
 
     // What tests reach besides the controls (which they find by their object

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace GridLayout {
 
@@ -32,21 +34,46 @@ double DrawingPixel(float v) {
     return RoundHalfEven(double(v));  // NaN stays NaN
 }
 
+namespace {
+
+// The cell's pixel size and the stretch found for a label height and width.
+struct LabelMetrics {
+    int height = 0, width = 0;
+    int pixelSize = 0, stretch = 100;
+};
+
+// The metrics found so far, shared by every thread: pictures are exported on
+// several threads at once, and the start finds the grid's on a thread of its
+// own before the window's first grid needs them. Finding them takes two
+// loads of the face at other sizes.
+std::mutex labelMetricsMutex;
+std::vector<LabelMetrics>& FoundLabelMetrics() {
+    static std::vector<LabelMetrics> found;
+    return found;
+}
+
+}  // namespace
+
 QFont LabelFont(int weight, bool italic, bool underline, int height, int width, int escapement) {
     Q_UNUSED(escapement);
-    struct Cached {
-        int height = -1, width = -1;
-        int pixelSize = 0, stretch = 100;
-    };
-    // One per thread: pictures are exported on several threads at once.
-    thread_local Cached cache;
     QFont f(QStringLiteral("Ariel"));
     f.setStyleHint(QFont::SansSerif);
     if (weight > 0) f.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
     f.setItalic(italic);
     f.setUnderline(underline);
     const int h = std::max(1, std::abs(height));
-    if (cache.height != h || cache.width != width) {
+    LabelMetrics metrics;
+    bool found = false;
+    {
+        const std::lock_guard lock(labelMetricsMutex);
+        for (const LabelMetrics& m : FoundLabelMetrics())
+            if (m.height == h && m.width == width) {
+                metrics = m;
+                found = true;
+                break;
+            }
+    }
+    if (!found) {
         // A cell of h pixels (ascent plus descent), and the stretch that makes
         // the average character width the one asked for.
         QFont probe = f;
@@ -58,10 +85,16 @@ QFont LabelFont(int weight, bool italic, bool underline, int height, int width, 
         int stretch = 100;
         const int avg = QFontMetrics(probe).averageCharWidth();
         if (width > 0 && avg > 0) stretch = std::clamp(int(std::lround(100.0 * width / avg)), 1, 4000);
-        cache = Cached{h, width, px, stretch};
+        metrics = LabelMetrics{h, width, px, stretch};
+        const std::lock_guard lock(labelMetricsMutex);
+        std::vector<LabelMetrics>& all = FoundLabelMetrics();
+        // A few sizes are ever asked for; a caller of ever new ones finds
+        // them again rather than growing the list without end.
+        if (all.size() >= 64) all.erase(all.begin());
+        all.push_back(metrics);
     }
-    f.setPixelSize(cache.pixelSize);
-    f.setStretch(cache.stretch);
+    f.setPixelSize(metrics.pixelSize);
+    f.setStretch(metrics.stretch);
     return f;
 }
 
