@@ -1,26 +1,22 @@
 // The main window on a desktop of two screens side by side (1280 x 1024 and
 // 1920 x 1080): it may span both, and no more.
-#include "model/CoordinatesMod.h"
-#include "core/MainFrm.h"
-#include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "support/MainWindowTest.h"
 
-#include "support/MainFrmControls.h"
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <memory>
 
 namespace {
 
-TEST(DesktopAreaTest, TheWindowIsSnappedToBothScreensTogether) {
+using DesktopAreaTest = MainWindowTest;
+
+TEST_F(DesktopAreaTest, TheWindowIsSnappedToBothScreensTogether) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the test's offscreen configuration gives two screens";
-    ScriptedPrompt prompt;
-    auto w = std::make_unique<MainFrm>();
-    w->show();
+    MakeWindow(QSize());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     const QSize frame = w->frameGeometry().size() - w->size();
 
@@ -34,8 +30,8 @@ TEST(DesktopAreaTest, TheWindowIsSnappedToBothScreensTogether) {
     EXPECT_EQ(w->frameGeometry().size(), QSize(3200, 1080));
     w->resize(4000, 1000);
     EXPECT_EQ(w->frameGeometry().size(), QSize(3200, 1000 + frame.height()));
-    const QSize inner = MainFrmControls(*w).Client->size();
-    EXPECT_EQ(MainFrmControls(*w).P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
+    const QSize inner = ui.Client->size();
+    EXPECT_EQ(ui.P1->geometry(), QRect(179, 46, inner.width() - 189, inner.height() - 56));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "support/MainFrmControls.h"
 #include "support/MainFrmProbe.h"
+#include "support/MainWindowTest.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -93,21 +94,21 @@ TEST(DocumentLimits, ClaimsOf32767LinesOf32767PointsLoadAtMost32767Points) {
 // The same claim opened in the main window: every line is listed, the two
 // points of line 1 are all the picture holds, the user hears of the rest, and
 // plotting goes on in the last line.
-TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
-    QTemporaryDir dir;
+// The main window's tests: a fresh window on fresh settings each.
+using DocumentLimitsInTheWindow = MainWindowTest;
+
+TEST_F(DocumentLimitsInTheWindow, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("claims.crd"));
     ASSERT_TRUE(FileIObas::WriteFileAtomically(path, ClaimingDocument(MaxLines, MaxPoints, [](int) { return 2; }), nullptr));
     IniFile::ClearCache();
 
-    ScriptedPrompt prompt;
-    auto w = std::make_unique<MainFrm>();
-    w->show();
+    MakeWindow(QSize());
     prompt.QueueFile(path, QStringLiteral("claims.crd"));
-    MainFrmControls(*w).mnuFileOpen->trigger();
+    ui.mnuFileOpen->trigger();
     EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
-    EXPECT_EQ(MainFrmControls(*w).Cbo->count(), MaxLines);
-    EXPECT_EQ(MainFrmControls(*w).Cbo->itemText(MaxLines - 1), QStringLiteral("Line32767"));
+    EXPECT_EQ(ui.Cbo->count(), MaxLines);
+    EXPECT_EQ(ui.Cbo->itemText(MaxLines - 1), QStringLiteral("Line32767"));
     EXPECT_EQ(TotalPoints(w->Document().Lines()), 2);
     EXPECT_EQ(Caption(*w), QStringLiteral("Dotwise - claims.crd"));
     ASSERT_EQ(prompt.Messages().size(), 1);
@@ -116,11 +117,11 @@ TEST(DocumentLimits, TheMainWindowOpensTheClaimAsFarAsAPictureGoes) {
     // The program goes on: plotting continues in the last, empty line (a
     // new one would pass 32767 lines) and a click adds a point to it.
     prompt.Clear();
-    QTest::mouseClick(MainFrmControls(*w).Command4, Qt::LeftButton);
+    StartStop();
     EXPECT_TRUE(w->Document().Plotting());
-    QTest::mouseClick(MainFrmControls(*w).P1, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(LineCount(w->Document().Lines()), MaxLines);
-    EXPECT_EQ(MainFrmControls(*w).Cbo->count(), MaxLines);
+    EXPECT_EQ(ui.Cbo->count(), MaxLines);
     EXPECT_EQ(w->Document().Lines()[MaxLines].Count(), 1);
     EXPECT_EQ(TotalPoints(w->Document().Lines()), 3);
     EXPECT_TRUE(prompt.Messages().isEmpty());
@@ -155,7 +156,7 @@ QByteArray Notes(int count) {
 // picture: what lies past the limits is counted as left out, with the
 // damaged-document message. A whole document with more bytes or entries
 // after it opens without one.
-TEST(DocumentLimits, ADocumentCutByTheReadLimitsOpensWithTheDamagedMessage) {
+TEST_F(DocumentLimitsInTheWindow, ADocumentCutByTheReadLimitsOpensWithTheDamagedMessage) {
     static_assert(IniFile::MaxReadBytes == 16 * 1024 * 1024 && IniFile::MaxEntries == 262144);
     struct Case {
         const char* name;
@@ -204,21 +205,18 @@ TEST(DocumentLimits, ADocumentCutByTheReadLimitsOpensWithTheDamagedMessage) {
         {"a whole document, then more than 262144 entries",
          [] { return SoundDocument + Notes(IniFile::MaxEntries + 10); }, "-20 -10 20 10", "3,4 -2,7", -1},
     };
-    QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ScriptedPrompt prompt;
-    auto w = std::make_unique<MainFrm>();
-    w->show();
+    MakeWindow(QSize());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QStringLiteral("cut.crd"));
         ASSERT_TRUE(FileIObas::WriteFileAtomically(path, c.make(), nullptr));
         prompt.Clear();
         prompt.QueueFile(path, QStringLiteral("cut.crd"));
-        MainFrmControls(*w).mnuFileOpen->trigger();
+        ui.mnuFileOpen->trigger();
 
         QStringList axis;
-        for (QLineEdit* box : MainFrmControls(*w).Text1) axis << box->text();
+        for (QLineEdit* box : ui.Text1) axis << box->text();
         EXPECT_EQ(axis.join(QLatin1Char(' ')).toStdString(), c.axis);
         QStringList points;
         for (int i = 1; i <= LineCount(w->Document().Lines()); ++i)
