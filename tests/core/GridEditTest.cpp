@@ -326,7 +326,7 @@ TEST_F(GridEditTest, ADragMovesThePointAndEscPutsItBack) {
 TEST_F(GridEditTest, APressOnAPointOfAnotherLineChoosesIt) {
     PlotTwoLines();
     ChoosePoint(1, 1);
-    QTest::mouseClick(ui.P1, Qt::LeftButton, {}, OnP1(PixelOf(10, 20) + QPoint(-2, 3)));
+    ClickGrid(PixelOf(10, 20) + QPoint(-2, 3));
     EXPECT_EQ(ui.Cbo->currentIndex(), 1);
     EXPECT_EQ(SelectedRow(), 1);
     EXPECT_TRUE(HighlightedAt(PixelOf(10, 20)));
@@ -362,7 +362,7 @@ TEST_F(GridEditTest, RightAndMiddleButtonsStillUndoOnAPoint) {
     PlotTwoLines();
     ChoosePoint(2, 2);
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mouseClick(ui.P1, button, {}, OnP1(PixelOf(10, 20)));
+        ClickGrid(PixelOf(10, 20), button);
     }
     // Each took back the picture's last point, as while plotting.
     EXPECT_EQ(Picture(), (QStringList{"-10,0 0,0 10,0 20,0", ""}));
