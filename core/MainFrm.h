@@ -252,7 +252,8 @@ private:
     friend class GridEditor;
     GridEditor* m_gridEditor = nullptr;
     // The point edit dialog on the selected point, as a double click on it
-    // opens it; true when the point took new values (one "Edit Point" step).
+    // opens it; true when it was confirmed with two numbers (one "Edit Point"
+    // step, unless they leave the point as it was).
     bool EditSelectedPoint();
     void PlaceEditDialog(EditCoordfrm& dialog) const;  // beside the point list
     // The dialog's result read as two finite values; false when it was closed.

@@ -271,7 +271,11 @@ bool MainFrm::EditSelectedPoint() {
             moved = true;
         }
     }
-    m_history->Push(new EditPointStep(*m_document, s.line, s.point, vx, vy, moved, px, py));
+    // OK on the values as they were, where the point already lies, changes
+    // nothing: no step for Undo to take back.
+    const bool same = vx == ln.ValueX[s.point] && vy == ln.ValueY[s.point] &&
+                      (!moved || (px == ln.PixelX[s.point] && py == ln.PixelY[s.point]));
+    if (!same) m_history->Push(new EditPointStep(*m_document, s.line, s.point, vx, vy, moved, px, py));
     LineSelectionAction();
     RedrawCoordinates();
     return true;

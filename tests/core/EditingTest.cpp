@@ -10,6 +10,7 @@
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "platform/TwoStateButton.h"
+#include "model/PictureHistory.h"
 #include "support/MainWindowTest.h"
 #include "support/TestSupport.h"
 #include "support/MainFrmProbe.h"
@@ -296,6 +297,46 @@ TEST_F(EditingTest, InvalidOrCancelledEditsChangeNothing) {
         EXPECT_TRUE(prompt.Messages()[0].text.contains(c.named));
         EXPECT_EQ(PointsOf(1), before);
         EXPECT_EQ(Items(), (QStringList{"(-50,50)", "(-40,50)"}));
+    }
+}
+
+// OK on the values the dialog opened with changes nothing, so it is no step
+// for Undo and no unsaved work; a value typed anew is one step.
+TEST_F(EditingTest, OkOnTheUnchangedValuesIsNoStep) {
+    for (int16_t tolerance : {int16_t(0), int16_t(2)}) {
+        SCOPED_TRACE(tolerance);
+        w->Settings().PointTolerance = tolerance;
+        ui.mnuFileNew->trigger();
+        prompt.Clear();
+        PlotLines({{{20, 20}, {70, 20}}});
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);  // the points on their values, with a tolerance
+        const QString name = QStringLiteral("edit%1.crd").arg(tolerance);
+        prompt.QueueFile(dir.filePath(name), name);
+        ui.mnuSave->trigger();
+        ASSERT_FALSE(w->Document().HasUnsavedWork());
+        SelectLineEntry(0);
+        const std::vector<Pt> before = PointsOf(1);
+        const int steps = w->History().Count();
+        const QString undo = ui.mnuUndo->text();
+
+        WhenDialogOpens([](EditCoordfrm* d) { QTest::mouseClick(d->Command1, Qt::LeftButton); });
+        DoubleClickPoint(1);
+        ASSERT_TRUE(dialogSeen);
+        EXPECT_EQ(PointsOf(1), before);
+        EXPECT_EQ(w->History().Count(), steps);
+        EXPECT_EQ(ui.mnuUndo->text(), undo);
+        EXPECT_FALSE(w->Document().HasUnsavedWork());
+
+        WhenDialogOpens([](EditCoordfrm* d) {
+            Type(d->Text1, QStringLiteral("8"));
+            QTest::mouseClick(d->Command1, Qt::LeftButton);
+        });
+        DoubleClickPoint(1);
+        EXPECT_EQ(w->Document().Lines()[1].ValueX[2], 8.0f);
+        EXPECT_EQ(w->History().Count(), steps + 1);
+        EXPECT_TRUE(w->Document().HasUnsavedWork());
+        ui.mnuUndo->trigger();
+        EXPECT_EQ(PointsOf(1), before);
     }
 }
 
