@@ -180,6 +180,16 @@ TEST_F(StartDocumentTest, AFileThatIsNotThereOrNotAFileIsReportedAndTheWindowSta
 // show the name as far as it reads as text.
 TEST_F(StartDocumentTest, ANameInBytesThatAreNoUtf8OpensTheFileItNames) {
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    // QTemporaryDir removes its folder through names decoded as text, which
+    // cannot reach these entries: take them away by their bytes, however the
+    // test ends.
+    struct RemoveByBytes {
+        QByteArray folder;
+        ~RemoveByBytes() {
+            for (const char* name : {"caf\xe9.crd", "d\xe9g\xe2t.crd"}) ::unlink((folder + name).constData());
+            ::rmdir((folder + "dossier-\xe9t\xe9").constData());
+        }
+    } removeByBytes{folder};
     const auto Make = [&](const char* fixture, const QByteArray& name) {
         QFile from(TestDataPath(QStringLiteral("documents/") + QString::fromLatin1(fixture)));
         EXPECT_TRUE(from.open(QIODevice::ReadOnly));
