@@ -120,7 +120,11 @@ void SettingsFrm::Form_Load(QWidget* owner) {
         w->setAutoFillBackground(true);
     }
     const int tolerance = m_settings.PointTolerance;
-    if (tolerance >= 0 && tolerance <= 2) Option1[tolerance]->setChecked(true);
+    if (tolerance >= 0 && tolerance <= 2) {
+        Option1[tolerance]->setChecked(true);
+        // The keyboard starts on the chosen option, where the arrow keys move the choice.
+        Option1[tolerance]->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void SettingsFrm::paintEvent(QPaintEvent*) {

@@ -202,6 +202,26 @@ TEST_F(SettingsFrmTest, WritesTheSettingsSectionUnderItsOwnNameInEveryLanguage) 
     EXPECT_EQ(settings.DefaultAxis.Ymax, QStringLiteral("40"));
 }
 
+// Opened from the keyboard (Edit, Settings...), the window has the focus on
+// the option chosen, and the arrow keys move the choice from there.
+TEST_F(SettingsFrmTest, OpensWithTheFocusOnTheChosenOptionAndArrowsMoveTheChoice) {
+    for (int16_t tolerance : {int16_t(0), int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(tolerance);
+        settings.PointTolerance = tolerance;
+        SettingsFrm f(nullptr, settings, boxes);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(QApplication::focusWidget(), f.Option1[tolerance]);
+        const int up = tolerance == 0 ? 0 : tolerance - 1;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(CheckedOption(f), up);
+        EXPECT_EQ(QApplication::focusWidget(), f.Option1[up]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(CheckedOption(f), up + 1);
+    }
+}
+
 TEST_F(SettingsFrmTest, CloseBoxDiscardsTheChosenOption) {
     WriteFile(Ini(), "[Settings]\r\nPointTolerance=1\r\n");
     Restart();
