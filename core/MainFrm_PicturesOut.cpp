@@ -283,9 +283,12 @@ void MainFrm::mnuPrintPreview_Click() {
     const ImageExport::Scene scene = SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn);
     const Worksheet::Picture sheet = WorksheetPicture();
     const Worksheet::Choices choices = WorksheetFrm::ReadChoices(m_settings.SettingsPath);
-    m_output->contents = PrintOut::ShowPreview(this, printer, m_output->contents,
-                                               [&](QPrinter& p, PrintOut::Contents what) {
-                                                   return PrintContents(p, what, scene, m_document->BackgroundImage(),
-                                                                        sheet, choices, nullptr);
-                                               });
+    QString failure;
+    m_output->contents = PrintOut::ShowPreview(
+        this, printer, m_output->contents,
+        [&](QPrinter& p, PrintOut::Contents what) {
+            return PrintContents(p, what, scene, m_document->BackgroundImage(), sheet, choices, nullptr);
+        },
+        &failure);
+    if (!failure.isEmpty()) MsgBox(this, Texts::PrintFailed() + failure, Texts::PrintTitle(), MsgIcon::Error);
 }

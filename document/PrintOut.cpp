@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -98,7 +99,9 @@ std::optional<Contents> AskToPrint(QWidget* owner, QPrinter& printer, Contents i
     return choice->Contents();
 }
 
-Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagePainter& paint) {
+Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagePainter& paint,
+                     QString* printFailure) {
+    if (printFailure) printFailure->clear();
     QPrintPreviewDialog preview(&printer, owner);
     preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
     auto* choice = new PrintOptionsFrm(Qt::Horizontal);
@@ -108,8 +111,22 @@ Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const 
         column->addWidget(choice);
     else
         choice->setParent(&preview);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* p) { paint(*p, choice->Contents()); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) {
+        const Contents what = choice->Contents();
+        // The pages shown are drawn by the preview's own engine; the print
+        // button's print to a PDF file by the PDF writer, which goes through
+        // a new file beside the one asked for, as Print... does.
+        const QPaintEngine* engine = p->paintEngine();
+        if (!engine || engine->type() != QPaintEngine::Pdf) {
+            paint(*p, what);
+            return;
+        }
+        QString why;
+        if (PrintKeepingOldFile(*p, [&](QPrinter& q) { return paint(q, what); }, &why)) return;
+        if (printFailure)
+            *printFailure = why.isEmpty() ? QCoreApplication::translate("PrintOut", "the printer could not finish the page")
+                                          : why;
+    });
     QObject::connect(choice, &PrintOptionsFrm::ContentsChanged, &preview, [&](Contents) {
         if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
     });

@@ -49,9 +49,11 @@ std::optional<Contents> AskToPrint(QWidget* owner, QPrinter& printer, Contents i
 
 // The print preview, through Prompt: paint draws the pages of the contents
 // chosen below the pages (starting at `initial`), again whenever the
-// choice changes; the preview's print button prints them. Returns the last
-// choice.
+// choice changes; the preview's print button prints them (to a PDF file as
+// PrintKeepingOldFile does). Returns the last choice; printFailure (when
+// given) says why the print button's print failed, and is empty otherwise.
 using PagePainter = std::function<bool(QPrinter& printer, Contents contents)>;
-Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagePainter& paint);
+Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagePainter& paint,
+                     QString* printFailure = nullptr);
 
 }  // namespace PrintOut

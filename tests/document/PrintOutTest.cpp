@@ -6,6 +6,7 @@
 #include "document/PrintOptionsFrm.h"
 #include "model/GridLayout.h"
 #include "platform/Prompt.h"
+#include "support/FailingTarget.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +207,43 @@ TEST_F(PrintOutTest, ThePreviewShowsThePagesOfTheChoice) {
     EXPECT_EQ(counts, (QList<int>{1, worksheetPages, 1}));
     ASSERT_EQ(prompt.Windows().size(), 1);
     EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintPreviewDialog"));
+}
+
+// The preview's own print button, to a PDF file: through a new file beside
+// the one asked for, as Print... prints. On a full disk the file that was
+// there stays as it was and the failure is told (the PDF writer emptied it,
+// and the print passed as done); to a writable place the whole PDF is there.
+// Drawing the pages in the preview writes nothing.
+TEST_F(PrintOutTest, ThePreviewsPrintToAFileKeepsTheOldOneWhenItFails) {
+    FailingTarget target(FailingTargetKind::DiskFull, QStringLiteral("old.pdf"), "old pages");
+    if (!target.SkipReason().isEmpty()) GTEST_SKIP() << target.SkipReason().toStdString();
+    const auto printFromPreview = [&](const QString& pdf, QString& failure) {
+        ScriptedPrompt prompt;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QByteArray beforePrint;
+        prompt.QueueWindow([&](QDialog& dialog) {
+            auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(pages, nullptr);
+            EXPECT_EQ(pages->pageCount(), 1);
+            beforePrint = FileBytesOf(pdf);
+            pages->print();  // what the print button does once its dialog is answered
+            dialog.accept();
+        });
+        PrintOut::ShowPreview(
+            nullptr, printer, PrintOut::Contents::Picture,
+            [&](QPrinter& p, PrintOut::Contents) { return PrintOut::PrintPicture(p, scene, {}, nullptr); }, &failure);
+        return beforePrint;
+    };
+    QString failure;
+    EXPECT_EQ(printFromPreview(target.Path(), failure), "old pages");
+    EXPECT_FALSE(failure.isEmpty());
+    EXPECT_EQ(target.Changes(), "");
+
+    const QString elsewhere = target.WritablePath(QStringLiteral("elsewhere.pdf"));
+    ASSERT_TRUE(WriteWholeFile(elsewhere, "older pages"));
+    EXPECT_EQ(printFromPreview(elsewhere, failure), "older pages");
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(PdfPageCount(elsewhere), 1);
 }
