@@ -4,8 +4,12 @@
 #include "platform/Parallel.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 GridGeometry GridGeometryOf(const AxisRange& range, QSize outerSize) {
@@ -83,21 +87,88 @@ void ExactPixel(float vx, float vy, const AxisRange& range, const GridGeometry& 
     if (!std::isfinite(py)) py = GridMargin;
 }
 
-// A 64-bit pixel number as its 15-digit text reads back as a float. The
-// text lies within 5e-15 of v (relative), so unless v is that close to a
-// point halfway between two floats, the text reads back as the float nearest
-// to v; only there is the text written and read.
+// Powers of ten and of five as 128-bit integers.
+using Wide = unsigned __int128;
+constexpr std::array<Wide, 39> Pow10Wide = [] {
+    std::array<Wide, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+constexpr std::array<Wide, 50> Pow5Wide = [] {
+    std::array<Wide, 50> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+    return p;
+}();
+
+int BitWidth(Wide n) {
+    const auto high = std::uint64_t(n >> 64);
+    return high ? 64 + std::bit_width(high) : std::bit_width(std::uint64_t(n));
+}
+
+// The decimal digits of n (n >= 1).
+int DecimalDigits(Wide n) {
+    const int t = (BitWidth(n) * 1233) >> 12;  // about log10(2) * bits
+    return t - (n < Pow10Wide[std::size_t(t)]) + 1;
+}
+
+// For v exactly halfway between the adjacent floats a and b: the float that
+// v's NumberText reads back as, from v's exact decimal digits. The text is v
+// rounded to 15 significant digits (the shortest text of at most 15 digits
+// that reads back as v is that rounding), and it reads back as the float on
+// its side of v, or, where it is v itself, as the float with the even last
+// bit, which float(v) gives. Nothing where the 15 digits are a tie or v's
+// digits do not fit 128 bits: the text decides there.
+std::optional<float> HalfwayFloat(double v, float a, float b) {
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(v), &exponent);  // |v| = fraction * 2^exponent
+    auto bits = std::uint64_t(std::ldexp(fraction, 53));          // exact: a double has 53 bits
+    int e = exponent - 53;
+    const int zeros = std::countr_zero(bits);
+    bits >>= zeros;
+    e += zeros;
+    Wide n = 0;  // |v| = n * 10^-k, or n where e >= 0
+    const int width = std::bit_width(bits);
+    if (e >= 0) {
+        if (width + e > 127) return std::nullopt;
+        n = Wide(bits) << e;
+    } else {
+        const auto k = std::size_t(-e);
+        if (k >= Pow5Wide.size() || width + BitWidth(Pow5Wide[k]) > 128) return std::nullopt;
+        n = Wide(bits) * Pow5Wide[k];
+    }
+    const int digits = DecimalDigits(n);
+    if (digits <= 15) return float(v);
+    const Wide unit = Pow10Wide[std::size_t(digits - 15)];
+    const Wide rest = n % unit, half = unit / 2;
+    if (rest == 0) return float(v);
+    if (rest == half) return std::nullopt;
+    const bool aSmaller = std::fabs(a) < std::fabs(b);
+    const float smaller = aSmaller ? a : b, larger = aSmaller ? b : a;
+    return rest < half ? smaller : larger;
+}
+
+}  // namespace
+
+// The text lies within 5e-15 of v (relative), so unless v is that close to
+// a point halfway between two floats, the text reads back as the float
+// nearest to v. At a point exactly halfway (a pixel number of a value with
+// few digits on a whole-numbered scale lands there about once in eight) its
+// digits decide; only close by, and where they cannot, is the text written
+// and read.
 float FloatFromText(double v) {
     const float f = float(v);
     const float next = std::nextafter(f, v > double(f) ? INFINITY : -INFINITY);
     const double half = std::fabs(double(next) - double(f)) / 2;
     if (std::fabs(std::fabs(v - double(f)) - half) > std::fabs(v) * 1e-13) return f;
+    if (std::isfinite(next) && v == (double(f) + double(next)) / 2)
+        if (const std::optional<float> r = HalfwayFloat(v, f, next)) return *r;
+    char text[400];
     float r = f;
-    ParseNumber(NumberText(v), r);
+    ParseNumber(QByteArrayView(text, NumberTextTo(text, v)), r);
     return r;
 }
-
-}  // namespace
 
 QString ValueToPixelText(float vx, float vy, const AxisRange& range, QSize outerSize) {
     double px = 0, py = 0;

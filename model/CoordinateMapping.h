@@ -59,6 +59,11 @@ QString ValueToPixelText(float vx, float vy, const AxisRange& range, QSize outer
 bool PixelToValue(float px, float py, const AxisRange& range, QSize outerSize, int16_t tolerance, float& vx,
                   float& vy);
 
+// A 64-bit pixel number as its text (NumberText) reads back as a 32-bit
+// float: ParseNumber of that text, without writing it where the number alone
+// decides the float. For finite v within the float range.
+float FloatFromText(double v);
+
 // Value to pixel for one axis range and grid size, as the model keeps pixel
 // positions: ValueToPixelText's pair read back as 32-bit floats.
 class ValueToPixelMapping {

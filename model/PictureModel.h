@@ -2,6 +2,8 @@
 // The picture: numbered lines of points, each point held both as a pixel
 // position on the grid surface and as a pair of axis values.
 
+#include "model/SmallVector.h"
+
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -28,13 +30,20 @@ struct AxisTexts {
 constexpr int MaxLines = 32767;
 constexpr int MaxPoints = 32767;
 
+// One of a line's four arrays. A line of one point holds its placeholder
+// and its point inside its arrays, which are smaller than std::vector's:
+// a picture of many short lines needs no allocation per array, and less
+// memory in all.
+using PointArray = SmallVector<float, 2>;
+static_assert(sizeof(PointArray) == 16);
+
 // One plotted polyline: four parallel arrays indexed 1..n; element 0 of each
 // holds 0 and is not a point.
 struct Line {
-    std::vector<float> PixelX{0.0f};
-    std::vector<float> PixelY{0.0f};
-    std::vector<float> ValueX{0.0f};
-    std::vector<float> ValueY{0.0f};
+    PointArray PixelX{0.0f};
+    PointArray PixelY{0.0f};
+    PointArray ValueX{0.0f};
+    PointArray ValueY{0.0f};
 
     int Count() const { return int(PixelX.size()) - 1; }
     void AddPoint(float px, float py, float vx, float vy) {

@@ -182,7 +182,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveTellsTheUserAndKeepsTheOldFileAndThePict
 TEST_F(DocumentCommandsTest, OpenBringsBackTheSavedPicture) {
     PlotThreeLines();
     const QStringList values = ValueTexts();
-    std::vector<std::vector<float>> pixels;
+    std::vector<PointArray> pixels;
     for (const Line& l : w->Document().Lines()) pixels.push_back(l.PixelX);
     prompt.QueueFile(Path("three"), QStringLiteral("three"));
     ui.mnuSave->trigger();

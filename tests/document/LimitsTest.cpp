@@ -45,11 +45,13 @@ QByteArray ClaimingDocument(int lines, int claimed, Real real) {
     return d + "\r\nFile Created - 21/12/2023";
 }
 
-// Floats held by the line arrays, placeholders included.
+// Floats held by the line arrays on the heap, placeholders included (an
+// array of at most two floats holds them inside itself).
 std::size_t HeldFloats(const LineList& lines) {
     std::size_t n = 0;
     for (const Line& l : lines)
-        n += l.PixelX.capacity() + l.PixelY.capacity() + l.ValueX.capacity() + l.ValueY.capacity();
+        for (const PointArray* a : {&l.PixelX, &l.PixelY, &l.ValueX, &l.ValueY})
+            if (a->OnHeap()) n += a->capacity();
     return n;
 }
 

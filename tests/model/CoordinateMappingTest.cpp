@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <limits>
 #include <string>
@@ -188,6 +191,76 @@ TEST(ValueToPixelMapping, PlacesAtThePairTextOfThePixelReadAsFloats) {
                 ASSERT_EQ(y, want_y) << vy;
             }
         }
+}
+
+// A pixel number becomes a float through its text, whichever shortcut
+// FloatFromText takes: held against writing the text and reading it, for
+// numbers of every kind, most of all those halfway between two floats or
+// close to it, where the text's 15th digit decides.
+TEST(FloatFromText, IsTheNumbersTextReadBack) {
+    std::mt19937 rng(19);
+    auto below = [&](int n) { return int(rng() % unsigned(n)); };
+    auto anyFloat = [&] {
+        float f = 0;
+        do f = std::bit_cast<float>(std::uint32_t(rng()));
+        while (!std::isfinite(f) || std::fabs(f) > 1e37f);
+        return f;
+    };
+    // The point halfway between f and the next float away from zero.
+    auto halfway = [](float f) {
+        const float next = std::nextafter(f, f < 0 ? -INFINITY : INFINITY);
+        return (double(f) + double(next)) / 2;
+    };
+    // A float of a few digits, as a plotted or traced value is.
+    auto shortValue = [&] { return float(below(200001) - 100000) / float(std::vector<int>{1, 2, 4, 10, 20, 100}[std::size_t(below(6))]); };
+    const struct {
+        const char* kind;
+        std::function<double()> make;
+    } cases[] = {
+        {"any double in the float range", [&] {
+             const double mantissa = 1 + std::ldexp(double(std::uint64_t(rng()) << 21 ^ rng()), -53);
+             return std::ldexp(mantissa, below(250) - 125) * (below(2) ? -1 : 1);
+         }},
+        {"halfway between any two floats", [&] { return halfway(anyFloat()); }},
+        {"halfway between pixel-sized floats", [&] { return halfway(std::ldexp(float(rng() % (1u << 24)), -below(24)) * (below(2) ? -1.0f : 1.0f)); }},
+        {"halfway, far out where the 16th digit ties", [&] { return halfway(std::ldexp(float((1u << 23) + rng() % (1u << 23)), -10 - below(2))); }},
+        {"a few double steps from halfway", [&] {
+             double v = halfway(std::ldexp(float(rng() % (1u << 24)), -below(20)));
+             for (int i = below(7) - 3; i != 0; i += i < 0 ? 1 : -1) v = std::nextafter(v, i < 0 ? -INFINITY : INFINITY);
+             return v;
+         }},
+        {"within 1e-13 of halfway", [&] {
+             const double h = halfway(std::ldexp(float(rng() % (1u << 24)), -below(20)));
+             return h * (1 + (double(below(2001)) - 1000) * 1e-16);
+         }},
+        {"a value placed on a whole-numbered scale", [&] {
+             const double scale = double(std::vector<int>{1, 2, 4, 5, 8, 10, 16, 25}[std::size_t(below(8))]);
+             return (double(shortValue()) + 50) * scale + 20;
+         }},
+        {"a value placed on any scale", [&] {
+             const float scale = float(100 + below(3000)) / float(1 + below(400));
+             return (double(shortValue()) - double(float(below(201) - 100))) * double(scale) + 20;
+         }},
+        {"a whole number", [&] { return double(int(rng() % 200000001) - 100000000); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int i = 0; i < 40000; ++i) {
+            const double v = c.make();
+            float want = float(v);
+            ParseNumber(NumberText(v), want);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(FloatFromText(v)), std::bit_cast<std::uint32_t>(want))
+                << S(NumberText(v)) << " (" << std::hexfloat << v << ")";
+        }
+    }
+    // Halfway points whose text is the point itself read as the float with
+    // the even last bit, whichever side that lies on.
+    for (const double v : {16384 + std::ldexp(1.0, -10), 16384 + std::ldexp(3.0, -10), -(16384 + std::ldexp(5.0, -10))}) {
+        float want = 0;
+        ParseNumber(NumberText(v), want);
+        EXPECT_EQ(FloatFromText(v), want) << S(NumberText(v));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(want) % 2, 0u) << S(NumberText(v));
+    }
 }
 
 TEST(ValueToPixelMapping, FarOffValuesKeepTheirDirectionAndNoNumberGoesToTheCorner) {
