@@ -6,7 +6,6 @@
 #include "document/FileIObas.h"
 #include "platform/Parallel.h"
 
-#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -285,12 +284,16 @@ namespace {
 // keys, and per section "line" + i its "Points" and the keys 1, 2, ...
 // whose texts are those numbers.
 //
-// A large document is read in parts side by side, each part whole lines: a
-// part's pass splits its lines, sorts each section and key line by what its
-// name stands for, and unscrambles and reads every point's value (most of
-// the work). One pass in file order over what the parts found then follows
-// the sections as the INI layer does, and the lines' arrays are made side
-// by side again.
+// A large document is read in parts side by side, each part whole lines. A
+// part's pass splits its lines and notes every section line with the key
+// lines after it up to the next one (an occurrence of the section): of a
+// line's section its first "Points" and its point keys, each value
+// unscrambled and read (most of the work), of the axis section its axis
+// keys. The key lines before a part's first section line belong to the
+// section the part before ends in. A short pass in file order over the
+// occurrences then follows the sections as the INI layer does and finds the
+// occurrences of each line, and the lines' arrays are made side by side
+// again, straight from the points the parts read.
 
 // Parts of this many bytes (ending at the next line start) are read side by side.
 constexpr qsizetype PartBytes = 64 * 1024;
@@ -337,69 +340,102 @@ bool ReadStoredPoint(QByteArrayView stored, float& x, float& y) {
     return ReadPair(QByteArrayView(plain, stored.size()), x, y);
 }
 
-// A section or key line as a part's pass finds it, sorted by what its name
-// stands for. Key lines whose names are too long to match are left out.
-struct Found {
-    enum Kind : quint8 {
-        AxisSection,
-        LineSection,
-        OtherSection,
-        LongSection,  // a section name too long to match: its keys belong to no section
-        AxisKeyLine,
-        PointsLine,
-        PointLine,
-        OtherKey
-    };
-    Kind kind = OtherKey;
-    bool ok = false;     // PointLine: the value is a pair of numbers
-    quint16 number = 0;  // the line of a LineSection, the AxisKey of an AxisKeyLine, the point of a PointLine
-    Value value;         // of a key line
-    float x = 0, y = 0;  // of a PointLine: its two numbers, read as the reader reads
-                         // them (the first 49 bytes of the value unscrambled)
+// A point key line as a part's pass reads it.
+struct PointKey {
+    float x = 0, y = 0;  // its two numbers, read as the reader reads them
+                         // (the first 49 bytes of the value unscrambled)
+    quint16 key = 0;     // 1..MaxPoints
+    bool ok = false;     // the value is a pair of numbers
 };
 
-// A part's pass: the section and key lines of text[begin, end), whole lines.
-void FindLines(const QByteArray& text, qsizetype begin, qsizetype end, std::vector<Found>& out) {
+// A section line and the key lines after it, up to the next section line or
+// the end of the part, as one part's pass finds them. The first occurrence
+// of a part holds the key lines before its first section line (Continued);
+// whose they are, the pass in file order decides, and sets kind and line.
+struct Occurrence {
+    enum Kind : quint8 {
+        Continued,
+        NoSection,  // keys before the first section, or after a section name too long to match
+        AxisSection,
+        LineSection,
+        OtherSection
+    };
+    Kind kind = Continued;
+    bool inOrder = true;    // its point keys are 1, 2, ..., pointCount in that order
+    quint16 line = 0;       // of a LineSection
+    qint32 keys = 0;        // its key lines that the INI layer indexes (no name too long to match)
+    Value points;           // its first "Points" (noted while it may be a line's section)
+    qint32 firstPoint = 0;  // its point keys: the part's points from firstPoint on,
+    qint32 pointCount = 0;  // pointCount of them (noted while it may be a line's section)
+};
+
+// An axis key line met where an axis section may be.
+struct AxisKeyLine {
+    qint32 occurrence = 0;  // of its part
+    AxisKey key = XminKey;
+    Value value;
+};
+
+// What one part's pass finds.
+struct PartFound {
+    std::vector<Occurrence> occurrences;  // in file order, the first Continued
+    std::vector<PointKey> points;
+    std::vector<AxisKeyLine> axisKeys;
+    int lastLine = 0;  // the highest line number of its line sections
+};
+
+// A part's pass over the section and key lines of text[begin, end), whole lines.
+void FindLines(const QByteArray& text, qsizetype begin, qsizetype end, PartFound& out) {
     using IniFile::LineInfo;
     const char* d = text.constData() + begin;
+    out.occurrences.push_back(Occurrence{});
     IniFile::ForEachLine(d, end - begin, [&](const LineInfo& l) {
         if (l.kind == LineInfo::Other) return true;
         const QByteArrayView name(d + l.name.begin, l.name.size());
-        Found f;
         if (l.kind == LineInfo::Section) {
+            Occurrence o;
+            o.firstPoint = qint32(out.points.size());
             int line = 0;
             if (name.size() > IniFile::MaxNameBytes) {
-                f.kind = Found::LongSection;
+                o.kind = Occurrence::NoSection;
             } else if (IniFile::SameName(name, "Axis")) {
-                f.kind = Found::AxisSection;
+                o.kind = Occurrence::AxisSection;
             } else if (name.size() > 4 && IniFile::SameName(name.first(4), "line") &&
                        (line = NumberName(name.data() + 4, name.size() - 4, MaxLines)) > 0) {
-                f.kind = Found::LineSection;
-                f.number = quint16(line);
+                o.kind = Occurrence::LineSection;
+                o.line = quint16(line);
+                out.lastLine = std::max(out.lastLine, line);
             } else {
-                f.kind = Found::OtherSection;
+                o.kind = Occurrence::OtherSection;
             }
-            out.push_back(f);
+            out.occurrences.push_back(o);
             return true;
         }
         if (name.size() > IniFile::MaxNameBytes) return true;
-        f.value = Value{qint32(begin + l.value.begin), qint32(std::min(l.value.size(), IniFile::MaxValueBytes))};
+        Occurrence& o = out.occurrences.back();
+        ++o.keys;
+        const bool lineKeys = o.kind == Occurrence::Continued || o.kind == Occurrence::LineSection;
+        const bool axisKeys = o.kind == Occurrence::Continued || o.kind == Occurrence::AxisSection;
+        if (!lineKeys && !axisKeys) return true;
+        const Value value{qint32(begin + l.value.begin), qint32(std::min(l.value.size(), IniFile::MaxValueBytes))};
         if (const int key = NumberName(name.data(), name.size(), MaxPoints)) {
-            f.kind = Found::PointLine;
-            f.number = quint16(key);
-            const QByteArrayView stored(text.constData() + f.value.begin, std::min<qsizetype>(f.value.size, ValueKeep));
-            f.ok = ReadStoredPoint(stored, f.x, f.y);
+            if (!lineKeys) return true;
+            PointKey p;
+            p.key = quint16(key);
+            const QByteArrayView stored(text.constData() + value.begin, std::min<qsizetype>(value.size, ValueKeep));
+            p.ok = ReadStoredPoint(stored, p.x, p.y);
+            if (key != o.pointCount + 1) o.inOrder = false;
+            out.points.push_back(p);
+            ++o.pointCount;
         } else if (IniFile::SameName(name, "Points")) {
-            f.kind = Found::PointsLine;
-        } else {
+            if (lineKeys && !o.points.Found()) o.points = value;
+        } else if (axisKeys) {
             for (int k = 0; k < AxisKeys; ++k)
                 if (IniFile::SameName(name, AxisKeyNames[k])) {
-                    f.kind = Found::AxisKeyLine;
-                    f.number = quint16(k);
+                    out.axisKeys.push_back(AxisKeyLine{qint32(out.occurrences.size()) - 1, AxisKey(k), value});
                     break;
                 }
         }
-        out.push_back(f);
         return true;
     });
 }
@@ -417,157 +453,6 @@ std::vector<qsizetype> PartStarts(const QByteArray& text, qsizetype end, qsizety
     }
     starts.push_back(end);
     return starts;
-}
-
-// What the parts of text[0, end) find, part by part, in file order.
-std::vector<std::vector<Found>> FindInParts(const QByteArray& text, qsizetype end, qsizetype partBytes) {
-    const std::vector<qsizetype> starts = PartStarts(text, end, partBytes);
-    std::vector<std::vector<Found>> parts(starts.size() - 1);
-    Parallel::Spread(int(parts.size()), [&](int k) {
-        const qsizetype begin = starts[std::size_t(k)], partEnd = starts[std::size_t(k) + 1];
-        // Filled on this thread's own and handed over at the end: the parts'
-        // vectors lie side by side, and growing them in place would pass
-        // their cache lines from core to core at every line.
-        std::vector<Found> found;
-        // About one section or key line in every 10 bytes of a document.
-        found.reserve(std::size_t((partEnd - begin) / 10 + 8));
-        FindLines(text, begin, partEnd, found);
-        parts[std::size_t(k)] = std::move(found);
-    });
-    return parts;
-}
-
-// A point key met in a line's section: its point, and the next point key
-// met in the same line's sections.
-struct PointEntry {
-    float x = 0, y = 0;
-    qint32 next = -1;
-    quint16 key = 0;
-    bool ok = false;
-};
-
-// What the sections of one line (all their occurrences) hold.
-struct LineSections {
-    Value points;
-    qint32 first = -1, last = -1;  // its point entries in file order, each key once
-    qint32 keys = 0;               // entries in that chain
-    bool inOrder = true;           // the chain holds the keys 1, 2, ..., keys in that order
-};
-
-// Keys (line, point) of lines whose point keys came out of order, so that a
-// later key of the same name is known as such: open addressing, seeded as
-// the INI layer's index is.
-class KeySet {
-public:
-    // False when the key was there already.
-    bool Insert(quint32 key) {
-        if ((m_count + 1) * 2 > m_slots.size()) Grow();
-        if (!Place(key)) return false;
-        ++m_count;
-        return true;
-    }
-
-private:
-    bool Place(quint32 key) {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = qHash(quint64(key), QHashSeed::globalSeed()) & mask;; i = (i + 1) & mask) {
-            if (m_slots[i] == key) return false;
-            if (m_slots[i] == 0) {
-                m_slots[i] = key;
-                return true;
-            }
-        }
-    }
-    void Grow() {
-        std::vector<quint32> old = std::move(m_slots);
-        m_slots.assign(std::max<std::size_t>(64, old.size() * 2), 0);
-        for (const quint32 k : old)
-            if (k != 0) Place(k);
-    }
-    std::vector<quint32> m_slots;
-    std::size_t m_count = 0;
-};
-
-// The reader's view of a document's text.
-struct Scanned {
-    Value axis[AxisKeys];
-    std::vector<LineSections> lines;  // by line number; 0 unused
-    std::vector<PointEntry> points;
-    KeySet outOfOrder;
-
-    void AddPoint(int line, const Found& f) {
-        LineSections& l = lines[std::size_t(line)];
-        const int key = f.number;
-        if (l.inOrder) {
-            // The chain holds 1..keys: a key among them comes again.
-            if (key <= l.keys) return;
-            if (key != l.keys + 1) {
-                l.inOrder = false;
-                for (int k = 1; k <= l.keys; ++k) outOfOrder.Insert(quint32(line) << 16 | quint32(k));
-            }
-        }
-        if (!l.inOrder && !outOfOrder.Insert(quint32(line) << 16 | quint32(key))) return;
-        const qint32 at = qint32(points.size());
-        points.push_back(PointEntry{f.x, f.y, -1, quint16(key), f.ok});
-        if (l.last >= 0)
-            points[std::size_t(l.last)].next = at;
-        else
-            l.first = at;
-        l.last = at;
-        ++l.keys;
-    }
-};
-
-// Follows the sections through what the parts found, in file order, as the
-// INI layer's index does. With countEntries, gives up (false) as soon as the
-// text has more section and key lines than the INI layer indexes: the
-// caller then learns from the layer how far its index goes.
-bool FollowSections(const std::vector<std::vector<Found>>& parts, bool countEntries, Scanned& out) {
-    enum { NoSection, AxisSection, LineSection, OtherSection } current = NoSection;
-    int line = 0;
-    qsizetype entries = 0;
-    std::size_t pointLines = 0;
-    for (const std::vector<Found>& part : parts)
-        for (const Found& f : part) pointLines += f.kind == Found::PointLine;
-    out.points.reserve(pointLines);
-    for (const std::vector<Found>& part : parts) {
-        for (const Found& f : part) {
-            switch (f.kind) {
-            case Found::AxisSection:
-            case Found::LineSection:
-            case Found::OtherSection:
-            case Found::LongSection:
-                if (countEntries && ++entries > IniFile::MaxEntries) return false;
-                if (f.kind == Found::LongSection) {
-                    current = NoSection;
-                } else if (f.kind == Found::AxisSection) {
-                    current = AxisSection;
-                } else if (f.kind == Found::LineSection) {
-                    current = LineSection;
-                    line = f.number;
-                    if (std::size_t(line) >= out.lines.size()) out.lines.resize(std::size_t(line) + 1);
-                } else {
-                    current = OtherSection;
-                }
-                continue;
-            default:
-                break;
-            }
-            if (current == NoSection) continue;
-            if (countEntries && ++entries > IniFile::MaxEntries) return false;
-            if (current == LineSection) {
-                if (f.kind == Found::PointLine) {
-                    out.AddPoint(line, f);
-                } else if (f.kind == Found::PointsLine) {
-                    Value& points = out.lines[std::size_t(line)].points;
-                    if (!points.Found()) points = f.value;
-                }
-            } else if (current == AxisSection && f.kind == Found::AxisKeyLine) {
-                if (!out.axis[f.number].Found()) out.axis[f.number] = f.value;
-            }
-        }
-    }
-    return true;
 }
 
 // The text a key gives the reader: at most keep bytes of its value, or the
@@ -609,6 +494,130 @@ int ReadCount(QByteArrayView text, int limit, bool& damaged) {
     return int(v);
 }
 
+// The lines' count as the first part has it: the first "Lines" of an axis
+// section there (the first of the file); 0 without one.
+int FirstPartLines(const QByteArray& text, const PartFound& first) {
+    for (const AxisKeyLine& a : first.axisKeys)
+        if (a.key == LinesKey && first.occurrences[std::size_t(a.occurrence)].kind == Occurrence::AxisSection) {
+            bool damaged = false;
+            return ReadCount(TextOf(text, a.value, ValueKeep, "0"), MaxLines, damaged);
+        }
+    return 0;
+}
+
+// What the parts of text[0, end) find, part by part, in file order. The
+// task of the first part then makes the picture's lines for the count it
+// found (lines), while the other parts are read: making them is most of
+// the rest of the reading, and the count the reader ends up with nearly
+// always is that one.
+std::vector<PartFound> FindInParts(const QByteArray& text, qsizetype end, qsizetype partBytes, LineList& lines) {
+    const std::vector<qsizetype> starts = PartStarts(text, end, partBytes);
+    std::vector<PartFound> parts(starts.size() - 1);
+    Parallel::Spread(int(parts.size()), [&](int k) {
+        const qsizetype begin = starts[std::size_t(k)], partEnd = starts[std::size_t(k) + 1];
+        // Filled on this thread's own and handed over at the end: the parts
+        // lie side by side, and growing their vectors in place would pass
+        // their cache lines from core to core at every line.
+        PartFound found;
+        // A document has a section in every 30 bytes or so, and a point in
+        // every 15 to 35.
+        found.occurrences.reserve(std::size_t((partEnd - begin) / 24 + 2));
+        found.points.reserve(std::size_t((partEnd - begin) / 12 + 2));
+        FindLines(text, begin, partEnd, found);
+        if (k == 0) lines.resize(std::size_t(FirstPartLines(text, found)) + 1);
+        parts[std::size_t(k)] = std::move(found);
+    });
+    return parts;
+}
+
+// The occurrences of one line's sections: the first, and whether there are more.
+struct LineOccurrences {
+    qint32 part = -1;  // none when negative
+    qint32 index = 0;
+    bool more = false;
+};
+
+// An occurrence of a line's section met more than once.
+struct LineOccurrence {
+    qint32 line = 0, part = 0, index = 0;
+};
+
+// The reader's view of a document's text.
+struct Scanned {
+    std::vector<PartFound> parts;
+    Value axis[AxisKeys];
+    std::vector<LineOccurrences> lines;  // by line number; 0 unused
+    std::vector<LineOccurrence> more;    // every occurrence of the lines met more than once, by line, in file order
+
+    // Calls f(occurrence, its part) for each occurrence of line i's sections, in file order.
+    template <typename F>
+    void ForEachOccurrence(int i, F f) const {
+        if (std::size_t(i) >= lines.size()) return;
+        const LineOccurrences& l = lines[std::size_t(i)];
+        if (l.part < 0) return;
+        if (!l.more) {
+            const PartFound& part = parts[std::size_t(l.part)];
+            f(part.occurrences[std::size_t(l.index)], part);
+            return;
+        }
+        auto at = std::lower_bound(more.begin(), more.end(), i,
+                                   [](const LineOccurrence& o, int line) { return o.line < line; });
+        for (; at != more.end() && at->line == i; ++at) {
+            const PartFound& part = parts[std::size_t(at->part)];
+            f(part.occurrences[std::size_t(at->index)], part);
+        }
+    }
+};
+
+// Follows the sections through the parts' occurrences, in file order, as the
+// INI layer's index does: gives each Continued occurrence its section, finds
+// the occurrences of every line and the first of each axis key. With
+// countEntries, gives up (false) when the text has more section and key
+// lines than the INI layer indexes: the caller then learns from the layer
+// how far its index goes.
+bool FollowSections(Scanned& s, bool countEntries) {
+    int lastLine = 0;
+    for (const PartFound& part : s.parts) lastLine = std::max(lastLine, part.lastLine);
+    s.lines.assign(std::size_t(lastLine) + 1, LineOccurrences{});
+    Occurrence::Kind current = Occurrence::NoSection;
+    quint16 currentLine = 0;
+    qsizetype entries = 0;
+    for (std::size_t p = 0; p < s.parts.size(); ++p) {
+        std::vector<Occurrence>& occurrences = s.parts[p].occurrences;
+        for (std::size_t k = 0; k < occurrences.size(); ++k) {
+            Occurrence& o = occurrences[k];
+            if (o.kind == Occurrence::Continued) {
+                o.kind = current;
+                o.line = currentLine;
+            } else {
+                ++entries;  // the section line
+                current = o.kind;
+                currentLine = o.line;
+            }
+            if (o.kind != Occurrence::NoSection) entries += o.keys;
+            if (countEntries && entries > IniFile::MaxEntries) return false;
+            if (o.kind != Occurrence::LineSection) continue;
+            LineOccurrences& l = s.lines[o.line];
+            const LineOccurrence here{o.line, qint32(p), qint32(k)};
+            if (l.part < 0) {
+                l.part = here.part;
+                l.index = here.index;
+            } else {
+                if (!l.more) s.more.push_back(LineOccurrence{o.line, l.part, l.index});
+                l.more = true;
+                s.more.push_back(here);
+            }
+        }
+    }
+    for (const PartFound& part : s.parts)
+        for (const AxisKeyLine& a : part.axisKeys)
+            if (part.occurrences[std::size_t(a.occurrence)].kind == Occurrence::AxisSection && !s.axis[a.key].Found())
+                s.axis[a.key] = a.value;
+    std::stable_sort(s.more.begin(), s.more.end(),
+                     [](const LineOccurrence& a, const LineOccurrence& b) { return a.line < b.line; });
+    return true;
+}
+
 // Runs work(first, last) over the lines 1..n in tasks side by side.
 void ForLineTasks(int n, const std::function<void(int, int, int)>& work) {
     const int tasks = (n + LinesPerTask - 1) / LinesPerTask;
@@ -617,17 +626,19 @@ void ForLineTasks(int n, const std::function<void(int, int, int)>& work) {
 
 Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
     Scanned s;
+    Contents c;
     qsizetype end = text.size();
-    if (!FollowSections(FindInParts(text, end, partBytes), true, s)) {
+    s.parts = FindInParts(text, end, partBytes, c.lines);
+    if (!FollowSections(s, true)) {
         // More section and key lines than the INI layer indexes: read what
         // its index holds, as a lookup would.
         end = IniFile::IndexedLength(text);
         inPart = inPart || end < text.size();
         s = Scanned{};
-        FollowSections(FindInParts(text, end, partBytes), false, s);
+        s.parts = FindInParts(text, end, partBytes, c.lines);
+        FollowSections(s, false);
     }
 
-    Contents c;
     c.readInPart = inPart;
     QString* axisTexts[] = {&c.axis.Xmin, &c.axis.Ymin, &c.axis.Xmax, &c.axis.Ymax};
     const char* axisDefaults[] = {"-50", "-50", "50", "50"};
@@ -646,16 +657,17 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
         for (const Value& v : s.axis)
             if (!v.Found()) ++c.unreadEntries;
 
-    auto sectionsOf = [&](int i) {
-        return std::size_t(i) < s.lines.size() ? &s.lines[std::size_t(i)] : nullptr;
-    };
-    // The count of each line (a missing count is an empty text: the line
-    // then has no points); points past the picture's limit are not read.
+    // The count of each line, from the first "Points" of its sections (a
+    // missing count is an empty text: the line then has no points); points
+    // past the picture's limit are not read.
     std::vector<int> counts(std::size_t(n) + 1);
     int pointsLeft = MaxPoints;
     for (int i = 1; i <= n; ++i) {
-        const LineSections* sections = sectionsOf(i);
-        int m = ReadCount(TextOf(text, sections ? sections->points : Value{}, ValueKeep, ""), MaxPoints, damaged);
+        Value points;
+        s.ForEachOccurrence(i, [&](const Occurrence& o, const PartFound&) {
+            if (!points.Found()) points = o.points;
+        });
+        int m = ReadCount(TextOf(text, points, ValueKeep, ""), MaxPoints, damaged);
         if (damaged) ++c.unreadEntries;
         if (m > pointsLeft) {
             if (!damaged) ++c.unreadEntries;
@@ -666,30 +678,36 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
     }
 
     // The lines, their arrays made once at the size of the points kept, side
-    // by side: of the entries of keys 1..m, those that are there and two
-    // numbers, in key order; the others are left out.
-    c.lines.resize(std::size_t(n) + 1, Line{{}, {}, {}, {}});
+    // by side: of the first entries of keys 1..m in the line's sections,
+    // those that are two numbers, in key order; the others are left out.
+    c.lines.resize(std::size_t(n) + 1);  // most often made already, while the parts were read
     std::vector<int> leftOut(std::size_t((n + LinesPerTask - 1) / LinesPerTask));
     ForLineTasks(n, [&](int task, int first, int last) {
-        std::vector<qint32> byKey;  // a line's entries by key, when they came out of order
-        std::vector<qint32> kept;   // the entries a line keeps, in key order
+        std::vector<const PointKey*> byKey;  // a line's first entries by key, where they are not simply in order
+        std::vector<const PointKey*> kept;   // the entries a line keeps, in key order
         int left = 0;
         for (int i = first; i <= last; ++i) {
-            const LineSections* sections = sectionsOf(i);
             const int m = counts[std::size_t(i)];
             kept.clear();
-            auto take = [&](qint32 e) {
-                if (e >= 0 && s.points[std::size_t(e)].ok) kept.push_back(e);
-            };
-            if (m > 0 && sections && !sections->inOrder) {
-                byKey.assign(std::size_t(m) + 1, -1);
-                for (qint32 e = sections->first; e >= 0; e = s.points[std::size_t(e)].next)
-                    if (s.points[std::size_t(e)].key <= m) byKey[s.points[std::size_t(e)].key] = e;
-                for (int j = 1; j <= m; ++j) take(byKey[std::size_t(j)]);
-            } else {
-                // The chain holds the keys 1, 2, ... in order: key j is its j-th entry.
-                qint32 e = sections ? sections->first : -1;
-                for (int j = 1; j <= m && e >= 0; ++j, e = s.points[std::size_t(e)].next) take(e);
+            const LineOccurrences* l = std::size_t(i) < s.lines.size() ? &s.lines[std::size_t(i)] : nullptr;
+            if (m > 0 && l && l->part >= 0) {
+                const PartFound& part = s.parts[std::size_t(l->part)];
+                const Occurrence& o = part.occurrences[std::size_t(l->index)];
+                if (!l->more && o.inOrder) {
+                    // One section with the keys 1, 2, ... in order: key j is its j-th entry.
+                    const PointKey* p = part.points.data() + o.firstPoint;
+                    for (int j = 0; j < std::min(m, o.pointCount); ++j)
+                        if (p[j].ok) kept.push_back(&p[j]);
+                } else {
+                    byKey.assign(std::size_t(m) + 1, nullptr);
+                    s.ForEachOccurrence(i, [&](const Occurrence& each, const PartFound& itsPart) {
+                        const PointKey* p = itsPart.points.data() + each.firstPoint;
+                        for (int k = 0; k < each.pointCount; ++k)
+                            if (p[k].key <= m && !byKey[p[k].key]) byKey[p[k].key] = &p[k];
+                    });
+                    for (int j = 1; j <= m; ++j)
+                        if (byKey[std::size_t(j)] && byKey[std::size_t(j)]->ok) kept.push_back(byKey[std::size_t(j)]);
+                }
             }
             left += m - int(kept.size());
             Line& line = c.lines[std::size_t(i)];
@@ -700,9 +718,8 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
             line.ValueY.resize(size);
             line.ValueX[0] = line.ValueY[0] = 0.0f;
             for (std::size_t k = 0; k < kept.size(); ++k) {
-                const PointEntry& p = s.points[std::size_t(kept[k])];
-                line.ValueX[k + 1] = p.x;
-                line.ValueY[k + 1] = p.y;
+                line.ValueX[k + 1] = kept[k]->x;
+                line.ValueY[k + 1] = kept[k]->y;
             }
         }
         leftOut[std::size_t(task)] = left;
