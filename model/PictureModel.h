@@ -85,7 +85,14 @@ struct Line {
 // elements 1..N, the last one is the current line.
 using LineList = std::vector<Line>;
 
-inline LineList EmptyLines() { return LineList(1); }
+// Made by emplace_back rather than as LineList(1): g++ 12 takes an
+// emplace_back inlined after LineList(1) for a write past the one element
+// (-Warray-bounds), though that vector is full and grows first.
+inline LineList EmptyLines() {
+    LineList lines;
+    lines.emplace_back();
+    return lines;
+}
 inline int LineCount(const LineList& lines) { return lines.empty() ? 0 : int(lines.size()) - 1; }
 inline int TotalPoints(const LineList& lines) {
     int n = 0;

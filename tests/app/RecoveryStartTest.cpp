@@ -49,7 +49,10 @@ struct Child {
                 if (ready && !said) return true;
                 continue;
             }
-            if (line.isEmpty()) return true;
+            // (said is there: without it the loop ended at "ready". g++ 12
+            // cannot follow that and takes the append for one on a null list,
+            // -Wnonnull, unless it is asked here.)
+            if (line.isEmpty() || !said) return true;
             said->append(line);
         }
     }

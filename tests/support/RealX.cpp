@@ -51,8 +51,9 @@ std::string FindProgram(const char* name) {
     std::size_t from = 0;
     while (from <= dirs.size()) {
         const std::size_t to = std::min(dirs.find(':', from), dirs.size());
-        std::string candidate = dirs.substr(from, to - from);
-        if (candidate.empty()) candidate = ".";
+        // Made in one go: g++ 12 takes "." assigned to the substring made
+        // just before for an overlapping copy (-Wrestrict), which it is not.
+        std::string candidate = to > from ? dirs.substr(from, to - from) : std::string(".");
         candidate += '/';
         candidate += name;
         if (::access(candidate.c_str(), X_OK) == 0) return candidate;
