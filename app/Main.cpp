@@ -1,15 +1,37 @@
 #include "app/Main.h"
 
 #include "app/NamedFile.h"
+#include "app/StartUpLoads.h"
+#include "app/Translations.h"
 #include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
 #include "document/Recovery.h"
 #include "platform/Prompt.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 void Main(const QByteArrayList& arguments) {
     ShowMainWindow(arguments, CoordinatesMod::StartUp(QCoreApplication::applicationDirPath()), Recovery::Folder());
+}
+
+int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplication&)>& ready) {
+    // The fonts and image plugins load on other cores while the window is built.
+    StartUpLoads loads;
+    QApplication app(argc, argv);
+    loads.ApplicationMade();
+    QApplication::setApplicationName(QStringLiteral("Dotwise"));
+    QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
+    Translations::Install();
+    if (ready) ready(app);
+    // The toolkit has taken its own options (-platform and the like) out of
+    // argv. What is left is kept as bytes: QCoreApplication::arguments()
+    // reads them as UTF-8 and loses a file name that is not.
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
+    Main(arguments);
+    const int code = app.exec();
+    loads.Finish();
+    return code;
 }
 
 bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& folder) {

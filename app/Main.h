@@ -2,9 +2,12 @@
 
 #include <QByteArrayList>
 
+#include <functional>
+
 #include "model/CoordinatesMod.h"
 
 class MainFrm;
+class QApplication;
 class QString;
 class RecoveryWriter;
 
@@ -14,6 +17,15 @@ class RecoveryWriter;
 // the command line as the system gave it, in bytes, once the toolkit has
 // taken its own options out. Called by main() once the QApplication exists.
 void Main(const QByteArrayList& arguments = {});
+
+// The program with its window, from main(): the fonts and image plugins
+// loading on other threads (StartUpLoads), the QApplication with the
+// program's name and version, the user's language (LANG: German or French
+// where the program has it, English otherwise), Main with the command line
+// the toolkit leaves, and the event loop; its exit code. ready (when given)
+// runs once the application is made, just before Main (the start-up probe
+// watches for the first paint there).
+int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplication&)>& ready = {});
 
 // Shows a new main window (deleted when it closes) and opens the document
 // named by the first argument after the program's own name, as a desktop
