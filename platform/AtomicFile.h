@@ -47,9 +47,8 @@ bool Write(const QString& path, const QByteArray& bytes, QString* error);
 // folder or a link has the name by then (one that appeared while the bytes
 // were written, too), and leaves that one as it was. A symbolic link at path
 // is followed as Write follows it: the name it leads to must be free.
-// nameTaken (when given)
-// says whether that was why the write failed; error says why in the
-// system's words.
+// nameTaken (when given) says whether that was why the write failed; error
+// says why in the system's words.
 bool WriteNew(const QString& path, const QByteArray& bytes, QString* error, bool* nameTaken = nullptr);
 
 // One file of a WriteTogether.
