@@ -24,24 +24,39 @@ CursorReadout::CursorReadout(QWidget* grid, QWidget* picture, QLabel* label, std
     }
 }
 
+void CursorReadout::ShowCarried(QPointF p) {
+    m_carried = true;
+    m_label->setText(m_textAt(p));
+}
+
+void CursorReadout::EndCarried(QPointF p) {
+    m_carried = false;
+    ShowPointerAt(p);
+}
+
+void CursorReadout::ShowPointerAt(QPointF p) {
+    if (m_grid->rect().contains(p.toPoint()))
+        m_label->setText(m_textAt(p));
+    else
+        m_label->clear();
+}
+
 bool CursorReadout::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: {
+            if (m_carried) break;
             // Over the picture the place is the grid's pixel under it.
             QPointF p = static_cast<QMouseEvent*>(e)->position();
             if (o == m_picture) p += QPointF(m_picture->pos());
             // A drag that began on the grid goes on reporting outside it.
-            if (m_grid->rect().contains(p.toPoint()))
-                m_label->setText(m_textAt(p));
-            else
-                m_label->clear();
+            ShowPointerAt(p);
             break;
         }
         case QEvent::Leave:
             // Leaving the surface for the picture on it is followed by a move over the picture at once.
-            if (o == m_grid) m_label->clear();
+            if (o == m_grid && !m_carried) m_label->clear();
             break;
         default: break;
     }

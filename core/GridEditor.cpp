@@ -1,5 +1,6 @@
 #include "core/GridEditor.h"
 
+#include "core/CursorReadout.h"
 #include "core/DrawingMod.h"
 #include "core/EditCoordfrm.h"
 #include "core/MainFrm.h"
@@ -48,6 +49,9 @@ QRect Covering(std::initializer_list<QPointF> at, int margin, const QRect& image
                              clampTo(bottom + margin + 1, image.top(), image.bottom() + 1));
     return QRect(topLeft, bottomRight - QPoint(1, 1)).intersected(image);
 }
+
+// The top bar's readout of the value under the pointer, made with the grid.
+CursorReadout* ReadoutOf(QWidget* grid) { return grid->findChild<CursorReadout*>(QString(), Qt::FindDirectChildrenOnly); }
 
 // Copies the rectangle from one image into another of the same size and format.
 void CopyRect(QImage& to, const QImage& from, const QRect& r) {
@@ -216,11 +220,23 @@ void GridEditor::StartDrag(int line, int point, bool inserting, float x, float y
     d.point = point;
     d.pressX = x;
     d.pressY = y;
+    // A closed line's first and last points are one corner of its shape:
+    // either end picked up carries the other with it.
+    const int n = ln.Count();
+    if (!inserting && n >= 2 && (point == 1 || point == n) && ln.ValueX[1] == ln.ValueX[std::size_t(n)] &&
+        ln.ValueY[1] == ln.ValueY[std::size_t(n)])
+        d.other = point == 1 ? n : 1;
     // A point put in at place `point` lies between the points now at
-    // point - 1 and point; a point picked up between its own neighbours.
-    const int prev = point - 1, next = inserting ? point : point + 1;
-    d.hasPrev = prev >= 1;
-    d.hasNext = next <= ln.Count();
+    // point - 1 and point; a point picked up between its own neighbours;
+    // the ends of a closed line between the second and the last but one.
+    int prev = point - 1, next = inserting ? point : point + 1;
+    if (d.other) {
+        prev = n - 1;
+        next = 2;
+    }
+    auto isEnd = [&](int j) { return d.other && (j == 1 || j == n); };
+    d.hasPrev = prev >= 1 && prev <= n && !isEnd(prev);
+    d.hasNext = next >= 1 && next <= n && !isEnd(next);
     if (d.hasPrev) {
         d.prevX = ln.PixelX[std::size_t(prev)];
         d.prevY = ln.PixelY[std::size_t(prev)];
@@ -250,8 +266,8 @@ void GridEditor::DrawBase() {
     const Drag& d = m_drag;
     LineList lines = w.Document().Lines();
     const Line& ln = lines[std::size_t(d.line)];
-    Line head = ln.Part(1, d.point - 1);
-    Line tail = ln.Part(d.inserting ? d.point : d.point + 1, ln.Count());
+    Line head = d.other ? ln.Part(2, ln.Count() - 1) : ln.Part(1, d.point - 1);
+    Line tail = d.other ? Line{} : ln.Part(d.inserting ? d.point : d.point + 1, ln.Count());
     lines[std::size_t(d.line)] = head;
     lines.insert(lines.begin() + d.line + 1, tail);
     DrawingMod::DrawLines(P1, lines, w.m_linesRedrawn ? DrawingMod::RedrawColor : DrawingMod::PlotColor);
@@ -290,6 +306,13 @@ void GridEditor::DrawDragged(float x, float y) {
     // Only what changed is shown again.
     P1.update((d.shown | now).translated(P1.BorderWidth(), P1.BorderWidth()));
     d.shown = now;
+    // The readout says the value the point takes where it is let go.
+    if (CursorReadout* readout = ReadoutOf(w.P1)) readout->ShowCarried(QPointF(x, y) + QPointF(P1.BorderWidth(), P1.BorderWidth()));
+}
+
+QPointF GridEditor::Pointer() const {
+    const Drag& d = m_drag;
+    return d.moved ? QPointF(d.x, d.y) : QPointF(d.pressX, d.pressY);
 }
 
 void GridEditor::P1_DragMove(float x, float y) {
@@ -324,7 +347,10 @@ void GridEditor::P1_DragUp(float x, float y) {
         // With a tolerance the redraw puts the point back onto its value: a
         // move within the same value changes nothing.
         if (!(sameValue && w.Settings().PointTolerance != 0)) {
-            w.History().Push(new EditPointStep(doc, d.line, d.point, vx, vy, true, fx, fy, tr("Move Point")));
+            if (d.other)
+                w.History().Push(new MovePointsStep(doc, tr("Move Point"), d.line, {d.point, d.other}, vx, vy, fx, fy));
+            else
+                w.History().Push(new EditPointStep(doc, d.line, d.point, vx, vy, true, fx, fy, tr("Move Point")));
             Edited();
         }
     }
@@ -355,6 +381,8 @@ void GridEditor::KeysToPointList() {
 }
 
 void GridEditor::EndDrag() {
+    if (CursorReadout* readout = ReadoutOf(w.P1))
+        readout->EndCarried(Pointer() + QPointF(w.P1->BorderWidth(), w.P1->BorderWidth()));
     m_drag.active = false;
     m_drag.base = QImage();
     if (QWidget::mouseGrabber() == w.P1) w.P1->releaseMouse();

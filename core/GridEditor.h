@@ -2,8 +2,10 @@
 // Editing the picture on the grid and from the point list, a part of the
 // main window working its controls:
 //   - a point of the selected line dragged with the left button while
-//     plotting is off (Esc puts it back), and a press on a point of another
-//     line selecting that line and point;
+//     plotting is off (Esc puts it back), both ends together when the line
+//     is closed (its first and last points have the same value), the
+//     pointer's readout showing the point's value meanwhile; and a press on
+//     a point of another line selecting that line and point;
 //   - Ctrl and a left press on a segment of the selected line putting a
 //     point in there, picked up at once for dragging;
 //   - the selected point's commands, in the point list's context menu
@@ -67,6 +69,7 @@ private:
         bool inserting = false;  // a point put in on a segment: not in the picture until the release
         bool moved = false;      // the pointer has left the press position
         int line = 0, point = 0;  // the point dragged; for a point put in, the place it takes
+        int other = 0;            // the other end of a closed line, which moves with it (0: none)
         float pressX = 0, pressY = 0;  // the press, where a point put in starts
         float x = 0, y = 0;            // where the point is drawn now
         bool hasPrev = false, hasNext = false;
@@ -79,6 +82,8 @@ private:
     void EndDrag();  // lets go of the pointer, the keyboard and the base
     void DrawBase();
     void DrawDragged(float x, float y);
+    // Where the pointer is now: the dragged point's place once it has moved.
+    QPointF Pointer() const;
     // Ends plotting before a command, as the editing of the Plotting frame does.
     void StopPlotting();
     // Selects line k and its point j (0: the line alone) as a choice in the

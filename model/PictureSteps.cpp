@@ -90,6 +90,33 @@ void EditPointStep::Revert() {
     if (m_moved) Document().MovePoint(m_k, m_j, m_oldPx, m_oldPy);
 }
 
+// ---- Points moved together --------------------------------------------------------
+
+MovePointsStep::MovePointsStep(PictureDocument& document, const QString& name, int k, std::vector<int> points,
+                               float vx, float vy, float px, float py)
+    : PictureStep(document, name, Shown::Redraw, k), m_k(k), m_vx(vx), m_vy(vy), m_px(px), m_py(py) {
+    if (k < 1 || k > document.LineCount()) return;
+    const Line& line = document.Lines()[std::size_t(k)];
+    for (const int j : points)
+        if (j >= 1 && j <= line.Count())
+            m_was.push_back({j, line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)], line.PixelX[std::size_t(j)],
+                             line.PixelY[std::size_t(j)]});
+}
+
+void MovePointsStep::Apply() {
+    for (const Was& w : m_was) {
+        Document().EditPoint(m_k, w.j, m_vx, m_vy);
+        Document().MovePoint(m_k, w.j, m_px, m_py);
+    }
+}
+
+void MovePointsStep::Revert() {
+    for (auto w = m_was.rbegin(); w != m_was.rend(); ++w) {
+        Document().EditPoint(m_k, w->j, w->vx, w->vy);
+        Document().MovePoint(m_k, w->j, w->px, w->py);
+    }
+}
+
 // ---- Remove Coordinate ------------------------------------------------------------
 
 RemovePointStep::RemovePointStep(PictureDocument& document, int k, int j, const QString& name)
@@ -160,7 +187,13 @@ JoinLinesStep::JoinLinesStep(PictureDocument& document, int k)
     m_second = document.Lines()[std::size_t(k + 1)];
     m_joined = m_first;
     m_valid = true;
-    for (int j = 1; j <= m_second.Count(); ++j)
+    // Where the first line ends on the value the next one starts with (as
+    // Split Line leaves them), that point is kept once: a split and a join
+    // give back the same line.
+    const int n = m_first.Count();
+    const bool meet = n >= 1 && m_second.Count() >= 1 && m_first.ValueX[std::size_t(n)] == m_second.ValueX[1] &&
+                      m_first.ValueY[std::size_t(n)] == m_second.ValueY[1];
+    for (int j = meet ? 2 : 1; j <= m_second.Count(); ++j)
         m_joined.AddPoint(m_second.PixelX[std::size_t(j)], m_second.PixelY[std::size_t(j)],
                           m_second.ValueX[std::size_t(j)], m_second.ValueY[std::size_t(j)]);
 }

@@ -111,6 +111,26 @@ private:
     float m_oldVx, m_oldVy, m_oldPx, m_oldPy;  // before
 };
 
+// Points of line k given one new value and pixel position together, under
+// the given name ("Move Point": both ends of a closed line dragged on the
+// grid).
+class MovePointsStep final : public PictureStep {
+public:
+    MovePointsStep(PictureDocument& document, const QString& name, int k, std::vector<int> points, float vx,
+                   float vy, float px, float py);
+
+private:
+    void Apply() override;
+    void Revert() override;
+    struct Was {
+        int j;
+        float vx, vy, px, py;
+    };
+    int m_k;
+    float m_vx, m_vy, m_px, m_py;
+    std::vector<Was> m_was;  // each point as it was, in the order given
+};
+
 // Point j of line k removed ("Remove Coordinate", or the name given when
 // there is one).
 class RemovePointStep final : public PictureStep {
@@ -155,7 +175,9 @@ private:
 };
 
 // Line k + 1 joined to line k ("Join Lines"): its points follow line k's,
-// and the lines after it move up one place.
+// and the lines after it move up one place. When line k ends on the value
+// line k + 1 starts with, that point is kept once (line k's), so a split
+// line joined again is the line it was.
 class JoinLinesStep final : public PictureStep {
 public:
     JoinLinesStep(PictureDocument& document, int k);

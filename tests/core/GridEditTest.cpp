@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -321,6 +322,154 @@ TEST_F(GridEditTest, ADragMovesThePointAndEscPutsItBack) {
 
     ui.mnuUndo->trigger();
     EXPECT_EQ(Picture()[0], QStringLiteral("-10,0 0,0 10,0 20,0"));
+}
+
+// A closed line (its first and last points of the same value): a drag of
+// either end moves both, as one step; Esc puts both back. Other lines and
+// other points move alone.
+TEST_F(GridEditTest, EitherEndOfAClosedLineCarriesTheOther) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<float, float>> line;
+        QPoint lastAt;  // where the last point is clicked, off its value's pixel (tolerance 0); none: on it
+        int point;      // the point pressed
+        QString after;
+        bool closing;   // the point is drawn joined to the last but one while it is carried
+    };
+    const Case cases[] = {
+        {"the first point of a closed line", {{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {}, 1, "4,-6 10,0 10,10 4,-6", true},
+        {"the last point of a closed line, clicked apart from the first", {{0, 0}, {10, 0}, {10, 10}, {0, 0}},
+         PixelOf(0, 0) + QPoint(0, 3), 4, "4,-6 10,0 10,10 4,-6", true},
+        {"the first point of a closed line of three", {{0, 0}, {10, 10}, {0, 0}}, {}, 1, "4,-6 10,10 4,-6", true},
+        {"a closed line of two points on one place", {{0, 0}, {0, 0}}, {}, 1, "4,-6 4,-6", false},
+        {"a middle point of a closed line", {{0, 0}, {10, 0}, {10, 10}, {-10, 10}, {0, 0}}, {}, 2,
+         "0,0 4,-6 10,10 -10,10 0,0", false},
+        {"the first point of a line that ends elsewhere", {{0, 0}, {10, 0}, {10, 10}, {0, 1}}, {}, 1,
+         "4,-6 10,0 10,10 0,1", false},
+    };
+    for (const Case& c : cases) {
+        for (const bool esc : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (esc ? ", Esc" : ""));
+            w->Document().MarkSaved();
+            ui.mnuFileNew->trigger();
+            // Tolerance 0 leaves each point where it lies; 2 puts it on its value.
+            w->Settings().PointTolerance = c.lastAt.isNull() ? 2 : 0;
+            LineList lines = EmptyLines();
+            lines.emplace_back();
+            for (std::size_t i = 0; i < c.line.size(); ++i) {
+                const auto [vx, vy] = c.line[i];
+                const QPoint p = i + 1 == c.line.size() && !c.lastAt.isNull() ? c.lastAt : PixelOf(vx, vy);
+                lines.back().AddPoint(float(p.x()), float(p.y()), vx, vy);
+            }
+            w->Document().ReplaceLines(lines);
+            w->FillLineList();
+            ui.Cbo->setEnabled(true);  // as opening a document leaves them
+            ui.cl1->setEnabled(true);
+            const QString before = Picture()[0];
+            ChoosePoint(1, c.point);
+            const int steps = w->History().Count();
+            const Line ln = w->Document().Lines()[1];
+            const QPoint pressed(qRound(ln.PixelX[std::size_t(c.point)]), qRound(ln.PixelY[std::size_t(c.point)]));
+            const QPoint to = PixelOf(4, -6);
+            QTest::mousePress(ui.P1, Qt::LeftButton, {}, OnP1(pressed));
+            QTest::mouseMove(ui.P1, OnP1(to));
+            EXPECT_TRUE(HighlightedAt(to));
+            EXPECT_EQ(Picture()[0], before);  // nothing stored while it is carried
+            if (c.line.size() >= 3) {
+                // Its segment from the last but one follows it when it closes the line.
+                const Line& l = w->Document().Lines()[1];
+                const int n = l.Count();
+                const QPoint lastButOne(qRound(l.PixelX[std::size_t(n - 1)]), qRound(l.PixelY[std::size_t(n - 1)]));
+                const QPoint mid = (lastButOne + to) / 2;
+                EXPECT_EQ(At(mid) == Red, c.closing) << mid.x() << "," << mid.y();
+            }
+            if (esc) {
+                QTest::keyClick(ui.P1, Qt::Key_Escape);
+                QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, OnP1(to));
+                EXPECT_EQ(Picture()[0], before);
+                EXPECT_EQ(w->History().Count(), steps);
+                continue;
+            }
+            QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, OnP1(to));
+            EXPECT_EQ(Picture()[0], c.after);
+            EXPECT_EQ(w->History().Count(), steps + 1);
+            EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Move Point"));
+            ui.mnuUndo->trigger();
+            EXPECT_EQ(Picture()[0], before);
+            ui.mnuRedo->trigger();
+            EXPECT_EQ(Picture()[0], c.after);
+        }
+    }
+}
+
+// The top bar's readout says the value the carried point takes, wherever it
+// is carried, whether or not a picture lies on the grid.
+TEST_F(GridEditTest, ThePointerReadoutFollowsTheCarriedPoint) {
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "with a picture locked under the grid" : "without a picture");
+        MakeWindow();
+        UseGrid540();
+        if (picture) {
+            QImage image(100, 80, QImage::Format_RGB32);
+            image.fill(QColor(240, 230, 200));
+            PutPictureOnGrid(*w, image, QRect(10, 10, 100, 80));
+            QTest::mouseClick(ui.Command3, Qt::LeftButton);  // Lock
+            ASSERT_EQ(ui.Command3->text(), QStringLiteral("Unlock"));
+        }
+        PlotTwoLines();
+        ChoosePoint(1, 2);
+        QTest::mouseMove(ui.P1, OnP1(PixelOf(0, 0) + QPoint(3, -3)));
+        QTest::mousePress(ui.P1, Qt::LeftButton, {}, OnP1(PixelOf(0, 0) + QPoint(3, -3)));
+        EXPECT_EQ(ui.lblCursor->text(), QStringLiteral("x = 0, y = 0"));  // the point's own value
+        const struct {
+            QPoint at;
+            const char* readout;
+        } moves[] = {
+            {PixelOf(4, -6) + QPoint(1, 1), "x = 4, y = -6"},
+            {PixelOf(-12, 30) + QPoint(-2, 1), "x = -12, y = 30"},
+            {QPoint(600, 240), "x = 66, y = -5"},  // carried off the grid: where it would go
+            {PixelOf(7, 7), "x = 7, y = 7"},
+        };
+        for (const auto& m : moves) {
+            QTest::mouseMove(ui.P1, OnP1(m.at));
+            EXPECT_EQ(ui.lblCursor->text(), QString::fromLatin1(m.readout));
+        }
+        QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, OnP1(PixelOf(7, 7)));
+        EXPECT_EQ(Picture()[0], QStringLiteral("-10,0 7,7 10,0 20,0"));
+        EXPECT_EQ(ui.lblCursor->text(), QStringLiteral("x = 7, y = 7"));
+        // Esc off the grid: the point goes back, and the readout is the
+        // pointer's again, which is off the grid.
+        QTest::mousePress(ui.P1, Qt::LeftButton, {}, OnP1(PixelOf(7, 7)));
+        QTest::mouseMove(ui.P1, OnP1(QPoint(600, 240)));
+        EXPECT_EQ(ui.lblCursor->text(), QStringLiteral("x = 66, y = -5"));
+        QTest::keyClick(ui.P1, Qt::Key_Escape);
+        EXPECT_EQ(ui.lblCursor->text(), QString());
+        QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, OnP1(QPoint(600, 240)));
+        QTest::mouseMove(ui.P1, OnP1(PixelOf(-3, 2)));
+        EXPECT_EQ(ui.lblCursor->text(), QStringLiteral("x = -3, y = 2"));  // the pointer's again
+    }
+}
+
+// Split Line Here and then Join with Next Line on the two halves: the line
+// that was there, once, its split point not twice.
+TEST_F(GridEditTest, SplitAndJoinGiveBackTheLine) {
+    PlotTwoLines();
+    const QStringList before = Picture();
+    for (const int point : {2, 3}) {
+        SCOPED_TRACE(point);
+        ChoosePoint(1, point);
+        ui.mnuGridSplit->trigger();
+        ASSERT_EQ(Picture().size(), 3);
+        ChoosePoint(1, 1);
+        ui.mnuGridJoin->trigger();
+        EXPECT_EQ(Picture(), before);
+        EXPECT_EQ(LineEntries(*w), (QStringList{"Line 1", "Line 2"}));
+        EXPECT_EQ(ui.lb1->text(), QStringLiteral("Total Coordinates 6"));
+        ui.mnuUndo->trigger();
+        EXPECT_EQ(Picture().size(), 3);
+        ui.mnuRedo->trigger();
+        EXPECT_EQ(Picture(), before);
+    }
 }
 
 TEST_F(GridEditTest, APressOnAPointOfAnotherLineChoosesIt) {

@@ -86,6 +86,11 @@ TEST(PictureSteps, EachKindIsDoneUndoneAndDoneAgainThroughTheDocument) {
         {"move a point under its own name",
          [](PictureDocument& d) { return new EditPointStep(d, 1, 2, 7, -7, true, 70, 80, QStringLiteral("Move Point")); },
          "Move Point", "1,1 7,-7 3,3|4,4|", PictureStep::Shown::Redraw, 1},
+        {"move points together (the ends of a closed line)",
+         [](PictureDocument& d) {
+             return new MovePointsStep(d, QStringLiteral("Move Point"), 1, {1, 3}, 7, -7, 70, 80);
+         },
+         "Move Point", "7,-7 2,2 7,-7|4,4|", PictureStep::Shown::Redraw, 1},
         {"delete a point under its own name",
          [](PictureDocument& d) { return new RemovePointStep(d, 1, 3, QStringLiteral("Delete Point")); },
          "Delete Point", "1,1 2,2|4,4|", PictureStep::Shown::Redraw, 1},
@@ -144,6 +149,53 @@ TEST(PictureSteps, EachKindIsDoneUndoneAndDoneAgainThroughTheDocument) {
         EXPECT_EQ(history.Undo(), undone);
         EXPECT_EQ(history.Undo(), nullptr);
         EXPECT_TRUE(SameLines(d.Lines(), before));
+    }
+}
+
+TEST(PictureSteps, JoiningLinesThatMeetOnAValueKeepsThatPointOnce) {
+    // Line 1: (1,1) (2,2) (3,3) (5,5), pixels ten times the values.
+    struct Case {
+        const char* name;
+        int splitAt;                      // line 1 split there first; 0: not split
+        std::vector<std::pair<float, float>> second;  // otherwise line 2's values (pixels 10x + 1)
+        std::string joined;
+        float meetingPixel;               // the pixel x of the point where they meet
+    };
+    const Case cases[] = {
+        {"split at its second point", 2, {}, "1,1 2,2 3,3 5,5", 20},
+        {"split at its third point", 3, {}, "1,1 2,2 3,3 5,5", 30},
+        {"the next line starts on its last value, drawn elsewhere", 0, {{5, 5}, {6, 6}}, "1,1 2,2 3,3 5,5 6,6", 50},
+        {"the next line starts elsewhere", 0, {{6, 6}, {5, 5}}, "1,1 2,2 3,3 5,5 6,6 5,5", 50},
+        {"the same x, another y", 0, {{5, 6}}, "1,1 2,2 3,3 5,5 5,6", 50},
+        {"the next line of one point on its last value", 0, {{5, 5}}, "1,1 2,2 3,3 5,5", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureDocument d;
+        d.AddLine();
+        for (const float v : {1.0f, 2.0f, 3.0f, 5.0f}) d.AddPoint(10 * v, 10 * v, v, v);
+        PictureHistory history;
+        const LineList line = d.Lines();
+        if (c.splitAt) {
+            history.Push(new SplitLineStep(d, 1, c.splitAt));
+        } else {
+            d.AddLine();
+            for (const auto& [vx, vy] : c.second) d.AddPoint(10 * vx + 1, 10 * vy + 1, vx, vy);
+        }
+        ASSERT_EQ(d.LineCount(), 2);
+        const LineList split = d.Lines();
+        history.Push(new JoinLinesStep(d, 1));
+        EXPECT_EQ(Values(d), c.joined);
+        EXPECT_EQ(d.TotalPoints(), TotalPoints(d.Lines()));
+        if (c.splitAt) {
+            EXPECT_TRUE(SameLines(d.Lines(), line));  // pixel positions too
+        } else {
+            EXPECT_EQ(d.Lines()[1].PixelX[4], c.meetingPixel);  // line 1's own point stays
+        }
+        history.Undo();
+        EXPECT_TRUE(SameLines(d.Lines(), split));
+        history.Redo();
+        EXPECT_EQ(Values(d), c.joined);
     }
 }
 
