@@ -1,12 +1,14 @@
 #include "core/DrawingMod.h"
 
 #include "model/CoordinateMapping.h"
+#include "model/LineStyles.h"
 #include "model/NumberText.h"
 #include "platform/Parallel.h"
 #include "platform/Surface.h"
 #include "platform/ThinLine.h"
 
 #include <QFontMetrics>
+#include <QPolygonF>
 #include <QPainter>
 #include <QThreadPool>
 #include <algorithm>
@@ -179,6 +181,14 @@ struct DrawPoint {
     float x = 0, y = 0;  // DrawingPixel of the position (whole, or NaN)
     Box box{0, 0};
     bool first = false;
+    std::uint8_t colour = 0;  // its line's entry in the palette (0: the outline given)
+};
+
+// The circles and the segments' colours the full redraw draws with: entry 0
+// the outline given, entry i the line colour i.
+struct Palette {
+    std::vector<PointSprite> sprites;
+    std::vector<QRgb> segments;
 };
 
 // The circles and segments of the picture in drawing order, written into
@@ -186,11 +196,13 @@ struct DrawPoint {
 // that reaches it in order, so every pixel ends as the last one that covers
 // it left it, whichever band and thread draws it.
 void DrawBand(const std::vector<DrawPoint>& points, QSize size, uchar* bits, qsizetype bpl, int top, int bottom,
-              const PointSprite& sprite, QRgb segment) {
+              const Palette& palette) {
     const int w = size.width();
     const float ftop = float(top), fbottom = float(bottom);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const DrawPoint& p = points[i];
+        const PointSprite& sprite = palette.sprites[p.colour];
+        const QRgb segment = palette.segments[p.colour];
         if (!std::isnan(p.x) && !std::isnan(p.y) && p.box.top + sprite.bottom > top && p.box.top + sprite.top < bottom &&
             p.box.left + sprite.right > 0 && p.box.left + sprite.left < w)
             Stamp(bits, bpl, w, top, bottom, sprite, p.box);
@@ -221,7 +233,36 @@ void DrawSegment(Surface& dc, float x1, float y1, float x2, float y2, const QCol
     dc.DrawClippedLine(DrawingPixel(x1), DrawingPixel(y1), DrawingPixel(x2), DrawingPixel(y2));
 }
 
-int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
+QColor LineOutline(const Line& line, const QColor& outline, bool colours) {
+    return colours && line.Style.Colour != LineColour::None ? LineStyles::Rgb(line.Style.Colour) : outline;
+}
+
+void DrawFills(Surface& dc, const LineList& lines) {
+    bool any = false;
+    for (std::size_t k = 1; k < lines.size() && !any; ++k) any = lines[k].Filled() && lines[k].Style.Colour != LineColour::None;
+    if (!any) return;
+    QPainter& p = dc.Painter();
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const Line& ln = lines[k];
+        if (!ln.Filled() || ln.Style.Colour == LineColour::None) continue;
+        QPolygonF polygon;
+        polygon.reserve(ln.Count());
+        bool drawable = true;
+        for (int j = 1; j <= ln.Count(); ++j) {
+            const double x = DrawingPixel(ln.PixelX[j]), y = DrawingPixel(ln.PixelY[j]);
+            if (!std::isfinite(x) || !std::isfinite(y)) drawable = false;
+            polygon.append(QPointF(x, y));
+        }
+        if (!drawable) continue;
+        p.setBrush(LineStyles::FillRgb(ln.Style.Colour));
+        p.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    p.restore();
+}
+
+int DrawLines(Surface& dc, const LineList& lines, const QColor& outline, bool colours) {
     int count = 0;
     if (LineCount(lines) == 0) return 0;
     QImage& img = dc.Image();
@@ -229,9 +270,10 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
         // Not the surface's usual image: draw through the surface.
         for (std::size_t k = 1; k < lines.size(); ++k) {
             const Line& ln = lines[k];
+            const QColor c = LineOutline(ln, outline, colours);
             for (int j = 1; j <= ln.Count(); ++j) {
-                DrawPicturePoint(dc, ln.PixelX[j], ln.PixelY[j], outline);
-                if (j > 1) DrawSegment(dc, ln.PixelX[j - 1], ln.PixelY[j - 1], ln.PixelX[j], ln.PixelY[j], outline);
+                DrawPicturePoint(dc, ln.PixelX[j], ln.PixelY[j], c);
+                if (j > 1) DrawSegment(dc, ln.PixelX[j - 1], ln.PixelY[j - 1], ln.PixelX[j], ln.PixelY[j], c);
                 if (count < MaxPoints) ++count;
             }
         }
@@ -240,11 +282,18 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
     // Circles and segments go straight into the image's scan lines, clipped
     // to it, in bands of rows drawn side by side.
     count = std::min(TotalPoints(lines), MaxPoints);
-    const PointSprite& sprite = SpriteFor(outline);
+    // Copies: a new colour's sprite may move the others.
+    Palette palette;
+    palette.sprites.push_back(SpriteFor(outline));
+    palette.segments.push_back(outline.rgb());
+    if (colours)
+        for (int i = 1; i < LineColourCount; ++i) {
+            palette.sprites.push_back(SpriteFor(LineStyles::Rgb(LineColour(i))));
+            palette.segments.push_back(LineStyles::Rgb(LineColour(i)).rgb());
+        }
     uchar* bits = img.bits();
     const qsizetype bpl = img.bytesPerLine();
     const int h = img.height();
-    const QRgb segment = outline.rgb();
     // Every point's drawing position, worked out side by side in runs.
     constexpr int RunPoints = 4096;
     const std::vector<PointRun> runs = RunsOf(lines, RunPoints);
@@ -253,7 +302,8 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
         std::size_t at = std::size_t(i) * RunPoints;
         ForEachPoint(lines, runs[std::size_t(i)], [&](std::size_t k, int j) {
             const float x = lines[k].PixelX[j], y = lines[k].PixelY[j];
-            points[at++] = DrawPoint{float(DrawingPixel(x)), float(DrawingPixel(y)), CornerOf(x, y), j == 1};
+            const std::uint8_t colour = colours ? std::uint8_t(lines[k].Style.Colour) : 0;
+            points[at++] = DrawPoint{float(DrawingPixel(x)), float(DrawingPixel(y)), CornerOf(x, y), j == 1, colour};
         });
     });
     // One band of rows per thread; a small picture at once on this thread.
@@ -261,7 +311,7 @@ int DrawLines(Surface& dc, const LineList& lines, const QColor& outline) {
     const int bands = runs.size() < 2 ? 1 : std::clamp(h / 16, 1, threads);
     const int rowsPerBand = (h + bands - 1) / bands;
     Parallel::Spread(bands, [&](int b) {
-        DrawBand(points, img.size(), bits, bpl, b * rowsPerBand, std::min(h, (b + 1) * rowsPerBand), sprite, segment);
+        DrawBand(points, img.size(), bits, bpl, b * rowsPerBand, std::min(h, (b + 1) * rowsPerBand), palette);
     });
     return count;
 }

@@ -59,8 +59,15 @@ void DrawPicturePoint(Surface& dc, float x, float y, const QColor& outline);
 void DrawSegment(Surface& dc, float x1, float y1, float x2, float y2, const QColor& colour);
 
 // Every point and segment of the picture in order (each segment after the
-// circle of its end point), outlines and segments in `outline`. Returns the
+// circle of its end point), outlines and segments in `outline`; with
+// colours, a line with a colour of its own in that colour. Returns the
 // number of points drawn (at most MaxPoints). Neither clears nor refreshes.
-int DrawLines(Surface& dc, const LineList& lines, const QColor& outline);
+int DrawLines(Surface& dc, const LineList& lines, const QColor& outline, bool colours = false);
+// The outline a line is drawn with: its own colour when colours are shown
+// and it has one, otherwise `outline`.
+QColor LineOutline(const Line& line, const QColor& outline, bool colours);
+// The insides of the filled closed lines in their light colours, for under
+// the grid lines. Neither clears nor refreshes.
+void DrawFills(Surface& dc, const LineList& lines);
 
 }  // namespace DrawingMod

@@ -3,6 +3,7 @@
 #include "core/CursorReadout.h"
 #include "core/DrawingMod.h"
 #include "core/EditCoordfrm.h"
+#include "core/LineFrm.h"
 #include "core/MainFrm.h"
 #include "model/CoordinateMapping.h"
 #include "model/PictureHistory.h"
@@ -80,13 +81,14 @@ GridEditor::GridEditor(MainFrm& window) : QObject(&window), w(window) {
     command(mnuGridDelete, "mnuGridDelete", tr("Delete Point"), &GridEditor::mnuGridDelete_Click);
     command(mnuGridSplit, "mnuGridSplit", tr("Split Line Here"), &GridEditor::mnuGridSplit_Click);
     command(mnuGridJoin, "mnuGridJoin", tr("Join with Next Line"), &GridEditor::mnuGridJoin_Click);
+    command(mnuLineStyle, "mnuLineStyle", tr("Line Colour and Name..."), &GridEditor::mnuLineStyle_Click);
 
     // The point list's context menu: a right click on cl1, which selects the
     // point under it first.
     mnuGridEdit = new QMenu(w.cl1);
     mnuGridEdit->setObjectName(QStringLiteral("mnuGridEdit"));
     mnuGridEdit->setAccessibleName(tr("Point commands"));
-    mnuGridEdit->addActions({mnuGridEditPoint, mnuGridInsertAfter, mnuGridDelete, mnuGridSplit, mnuGridJoin});
+    mnuGridEdit->addActions({mnuGridEditPoint, mnuGridInsertAfter, mnuGridDelete, mnuGridSplit, mnuGridJoin, mnuLineStyle});
     connect(mnuGridEdit, &QMenu::aboutToShow, this, &GridEditor::RefreshCommands);
     w.cl1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w.cl1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -114,7 +116,7 @@ GridEditor::~GridEditor() {
 void GridEditor::AddToEditMenu(QMenu* edit) {
     edit->addSeparator();
     edit->addAction(mnuAddPoint);
-    edit->addActions({mnuGridEditPoint, mnuGridInsertAfter, mnuGridDelete, mnuGridSplit, mnuGridJoin});
+    edit->addActions({mnuGridEditPoint, mnuGridInsertAfter, mnuGridDelete, mnuGridSplit, mnuGridJoin, mnuLineStyle});
     connect(edit, &QMenu::aboutToShow, this, &GridEditor::RefreshCommands);
 }
 
@@ -134,6 +136,7 @@ void GridEditor::RefreshCommands() {
     mnuGridDelete->setEnabled(free && s.point > 0);
     mnuGridSplit->setEnabled(free && s.point > 1 && s.point < n);
     mnuGridJoin->setEnabled(free && s.line > 0 && s.line < w.Document().LineCount());
+    mnuLineStyle->setEnabled(free && s.line > 0);
 }
 
 // ---- Events ----------------------------------------------------------------------
@@ -268,9 +271,11 @@ void GridEditor::DrawBase() {
     const Line& ln = lines[std::size_t(d.line)];
     Line head = d.other ? ln.Part(2, ln.Count() - 1) : ln.Part(1, d.point - 1);
     Line tail = d.other ? Line{} : ln.Part(d.inserting ? d.point : d.point + 1, ln.Count());
+    head.Style = tail.Style = ln.Style;
     lines[std::size_t(d.line)] = head;
     lines.insert(lines.begin() + d.line + 1, tail);
-    DrawingMod::DrawLines(P1, lines, w.m_linesRedrawn ? DrawingMod::RedrawColor : DrawingMod::PlotColor);
+    DrawingMod::DrawLines(P1, lines, w.m_linesRedrawn ? DrawingMod::RedrawColor : DrawingMod::PlotColor,
+                          w.ShowColours());
     // The rest of its line in red, as the line of a highlighted point.
     for (const Line* part : {&head, &tail})
         for (int j = 2; j <= part->Count(); ++j)
@@ -493,6 +498,23 @@ void GridEditor::mnuGridJoin_Click() {
     if (!s.line || s.line >= w.Document().LineCount()) return;
     StopPlotting();
     w.History().Push(new JoinLinesStep(w.Document(), s.line));
+    Edited();
+    SelectPoint(s.line, s.point);
+}
+
+void GridEditor::mnuLineStyle_Click() {
+    const MainFrm::Selection s = w.Selected();
+    if (!s.line || s.line > w.Document().LineCount()) return;
+    StopPlotting();
+    const Line& line = w.Document().Lines()[std::size_t(s.line)];
+    LineFrm dialog(s.line, line.Style, line.Closed(), &w);
+    if (ShowModalDialog(dialog) != QDialog::Accepted) return;
+    auto* step = new LineStyleStep(w.Document(), s.line, dialog.Chosen());
+    if (step->ChangesNothing()) {
+        delete step;
+        return;
+    }
+    w.History().Push(step);
     Edited();
     SelectPoint(s.line, s.point);
 }

@@ -10,7 +10,8 @@
 //     point in there, picked up at once for dragging;
 //   - the selected point's commands, in the point list's context menu
 //     (`mnuGridEdit`) and in the Edit menu: Edit Point..., Insert Point After,
-//     Delete Point, Split Line Here, Join with Next Line; and Add Point...;
+//     Delete Point, Split Line Here, Join with Next Line, Line Colour and
+//     Name...; and Add Point...;
 //   - Delete, Enter and the arrow keys in the point list.
 // Each edit is one step of the picture's history; plotting, the right-click
 // undo and the buttons of the Plotting frame stay as they are.
@@ -47,6 +48,7 @@ public:
     void mnuGridDelete_Click();
     void mnuGridSplit_Click();
     void mnuGridJoin_Click();
+    void mnuLineStyle_Click();
     void mnuAddPoint_Click();
     // Enables the commands for the selection as it stands.
     void RefreshCommands();
@@ -104,4 +106,5 @@ private:
     QAction* mnuGridDelete = nullptr;
     QAction* mnuGridSplit = nullptr;
     QAction* mnuGridJoin = nullptr;
+    QAction* mnuLineStyle = nullptr;  // the line's colour, fill and name (LineFrm)
 };

@@ -670,11 +670,15 @@ void MainFrm::RefreshCountLabel() {
 // ---- Drawing --------------------------------------------------------------
 
 void MainFrm::DrawAxisGrid(float Xmin, float Xmax, float Ymin, float Ymax, bool keepContents) {
+    // The lines follow a grid drawn over what is there: the filled insides
+    // go under its lines.
+    if (keepContents && ShowColours()) DrawingMod::DrawFills(*P1, m_document->Lines());
     DrawingMod::DrawAxisGrid(*P1, P1->OuterSize(), Xmin, Xmax, Ymin, Ymax, keepContents);
 }
 
 void MainFrm::Draw_Line_arrays() {
-    m_document->SetCoordinateCount(int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::PlotColor)));
+    m_document->SetCoordinateCount(
+        int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::PlotColor, ShowColours())));
     m_linesRedrawn = false;
     if (m_document->LineCount() == 0) return;
     RefreshCountLabel();
@@ -686,10 +690,11 @@ void MainFrm::RedrawCoordinates() {
     P1->Cls();
     if (BackgroundStamped()) StampBackgroundPicture();
     const AxisRange r = LiveAxis();
-    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    // The points are placed first: the filled insides under the grid follow them.
     if (m_settings.PointTolerance != 0) m_document->PlacePointsOnValues(r, P1->OuterSize());
+    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
     m_document->SetCoordinateCount(
-        int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor)));
+        int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor, ShowColours())));
     m_linesRedrawn = true;
     P1->Refresh();
     RefreshCountLabel();

@@ -217,6 +217,11 @@ public:
     // stored and drawn at the pixel of its snapped value.
     bool SnapAsYouPlot() const;
     void mnuSnap_Click();
+    // View, Show Line Colours (kept in Dotwise.ini): lines drawn in their
+    // colours and filled lines coloured inside, on the grid and in the
+    // pictures made of it.
+    bool ShowColours() const;
+    void mnuShowColours_Click();
     void mnuSettings_Click();  // Edit, Settings...: the settings window, from the keyboard too
     void mnuGuide_Click();     // Help, User Guide: the guide in the desktop's browser
     // Where the installed user guide is, or empty when there is none.
@@ -305,6 +310,7 @@ private:
     QAction* mnuClearRecent = nullptr;       // its "Clear List"
     QMenu* mnuView = nullptr;                // "View"
     QAction* mnuSnap = nullptr;              // "Snap Points as You Plot" (checkable)
+    QAction* mnuShowColours = nullptr;       // "Show Line Colours" (checkable)
     QAction* mnuSettings = nullptr;          // Edit, "Settings..."
     QAction* mnuGuide = nullptr;             // Help, "User Guide"
     QLabel* lblCursor = nullptr;             // the live coordinates in the top bar

@@ -1,6 +1,7 @@
 // The desktop's conventions in the main window: File, Recent Pictures; files
 // dropped on the window; the window's place kept across runs; the live
-// coordinates in the top bar; View, Snap Points as You Plot; Edit,
+// coordinates in the top bar; View, Snap Points as You Plot and Show Line
+// Colours; Edit,
 // Settings...; mnemonics and a Tab order for the keyboard; Help, User Guide.
 #include "core/MainFrm.h"
 
@@ -36,6 +37,7 @@ namespace {
 // Where View, Snap Points as You Plot is kept in Dotwise.ini.
 const QString kViewSection = QStringLiteral("View");
 const QString kSnapKey = QStringLiteral("SnapPoints");
+const QString kColoursKey = QStringLiteral("ShowColours");
 
 // A caption shows a "&" of a file's name as it stands.
 QString Escaped(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
@@ -78,6 +80,13 @@ void MainFrm::BuildDesktop(QMenu* file, QMenu* help) {
                         REGbas::ReadIniValue(kViewSection, kSnapKey, QStringLiteral("0"), 2, m_settings.SettingsPath) ==
                             QLatin1String("1"));
     route(mnuSnap, [this] { mnuSnap_Click(); });
+    mnuShowColours = mnuView->addAction(tr("Show Line Colours"));
+    mnuShowColours->setObjectName(QStringLiteral("mnuShowColours"));
+    mnuShowColours->setCheckable(true);
+    mnuShowColours->setChecked(!m_settings.SettingsPath.isEmpty() &&
+                               REGbas::ReadIniValue(kViewSection, kColoursKey, QStringLiteral("0"), 2,
+                                                    m_settings.SettingsPath) == QLatin1String("1"));
+    route(mnuShowColours, [this] { mnuShowColours_Click(); });
 
     // Help, User Guide, after the instructions.
     mnuGuide = new QAction(tr("User Guide"), help);
@@ -207,6 +216,21 @@ void MainFrm::mnuSnap_Click() {
     if (!m_settings.SettingsPath.isEmpty())
         REGbas::WriteIniValue(kViewSection, kSnapKey, SnapAsYouPlot() ? QStringLiteral("1") : QStringLiteral("0"),
                               m_settings.SettingsPath);
+}
+
+// ---- View, Show Line Colours ------------------------------------------------------
+
+bool MainFrm::ShowColours() const { return mnuShowColours && mnuShowColours->isChecked(); }
+
+void MainFrm::mnuShowColours_Click() {
+    if (!m_settings.SettingsPath.isEmpty())
+        REGbas::WriteIniValue(kViewSection, kColoursKey, ShowColours() ? QStringLiteral("1") : QStringLiteral("0"),
+                              m_settings.SettingsPath);
+    // Drawn again as the lines were last drawn: plotted red, or redrawn blue.
+    if (m_linesRedrawn)
+        RedrawCoordinates();
+    else
+        DrawPlottedLines();
 }
 
 // ---- Edit, Settings... ----------------------------------------------------------------

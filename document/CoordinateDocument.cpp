@@ -2,6 +2,7 @@
 
 #include "store/IniFile.h"
 #include "store/IniText.h"
+#include "model/LineStyles.h"
 #include "model/NumberText.h"
 #include "document/FileIObas.h"
 #include "platform/Parallel.h"
@@ -202,14 +203,26 @@ std::vector<Place> TaskPlaces(int n, const LineOf& line, int perTask) {
 // points of line i. Large pictures are written in parts side by side, each
 // into a buffer made large enough for the longest texts its numbers can
 // have, and put together at the end.
+// The section of the lines' colours, fills and names, after the lines: none
+// when no line has any, so such a document is what it always was. A reader
+// that asks only for the axis and the lines never meets it.
+QByteArray StylesSection(const std::vector<std::pair<int, LineStyle>>& styles) {
+    if (styles.empty()) return QByteArray();
+    QByteArray out = "\r\n[" + QByteArray(StylesSectionName) + "]\r\n";
+    char number[NumberRoom];
+    for (const auto& [k, style] : styles)
+        out.append("line").append(number, PutWhole(number, k) - number).append('=').append(LineStyles::Encode(style)).append("\r\n");
+    return out;
+}
+
 template <typename LineOf>
 QByteArray WriteDocument(const AxisTexts& axis, int n, int totalPoints, LineOf line, const QByteArray& dateText,
-                         int perTask) {
+                         int perTask, const std::vector<std::pair<int, LineStyle>>& styles) {
     QByteArray start = "\r\n[Axis]\r\nXmax=" + axis.Xmax.toLatin1() + "\r\nXmin=" + axis.Xmin.toLatin1() +
                        "\r\nYmax=" + axis.Ymax.toLatin1() + "\r\nYmin=" + axis.Ymin.toLatin1() + "\r\nLines=";
     char count[NumberRoom];
     start.append(count, PutWhole(count, n) - count).append("\r\n");
-    const QByteArray finish = "\r\nFile Created - " + dateText;
+    const QByteArray finish = StylesSection(styles) + "\r\nFile Created - " + dateText;
 
     const std::vector<Place> places = TaskPlaces(n, line, std::max(1, perTask));
     const int tasks = int(places.size()) - 1;
@@ -254,13 +267,16 @@ QByteArray WriteDocument(const AxisTexts& axis, int n, int totalPoints, LineOf l
 }  // namespace
 
 QByteArray Write(const AxisTexts& axis, const LineList& lines, const QByteArray& dateText, int entriesPerTask) {
+    std::vector<std::pair<int, LineStyle>> styles;
+    for (int k = 1; k <= LineCount(lines); ++k)
+        if (!lines[std::size_t(k)].Style.IsPlain()) styles.emplace_back(k, lines[std::size_t(k)].Style);
     return WriteDocument(
         axis, LineCount(lines), TotalPoints(lines),
         [&](int i) {
             const Line& l = lines[std::size_t(i)];
             return LinePoints{l.Count(), l.ValueX.data() + 1, l.ValueY.data() + 1};
         },
-        dateText, entriesPerTask);
+        dateText, entriesPerTask, styles);
 }
 
 QByteArray Write(const PictureValues& values, const QByteArray& dateText, int entriesPerTask) {
@@ -270,7 +286,7 @@ QByteArray Write(const PictureValues& values, const QByteArray& dateText, int en
             const std::size_t start = std::size_t(values.LineStart(i));
             return LinePoints{values.Count(i), values.ValueX.data() + start, values.ValueY.data() + start};
         },
-        dateText, entriesPerTask);
+        dateText, entriesPerTask, values.Styles);
 }
 
 namespace {
@@ -358,6 +374,7 @@ struct Occurrence {
         NoSection,  // keys before the first section, or after a section name too long to match
         AxisSection,
         LineSection,
+        StylesSection,
         OtherSection
     };
     Kind kind = Continued;
@@ -376,11 +393,19 @@ struct AxisKeyLine {
     Value value;
 };
 
+// A line's style key ("line3=...") met where the styles section may be.
+struct StyleKeyLine {
+    qint32 occurrence = 0;  // of its part
+    int line = 0;
+    Value value;
+};
+
 // What one part's pass finds.
 struct PartFound {
     std::vector<Occurrence> occurrences;  // in file order, the first Continued
     std::vector<PointKey> points;
     std::vector<AxisKeyLine> axisKeys;
+    std::vector<StyleKeyLine> styleKeys;
     int lastLine = 0;  // the highest line number of its line sections
 };
 
@@ -400,6 +425,8 @@ void FindLines(const QByteArray& text, qsizetype begin, qsizetype end, PartFound
                 o.kind = Occurrence::NoSection;
             } else if (IniFile::SameName(name, "Axis")) {
                 o.kind = Occurrence::AxisSection;
+            } else if (IniFile::SameName(name, StylesSectionName)) {
+                o.kind = Occurrence::StylesSection;
             } else if (name.size() > 4 && IniFile::SameName(name.first(4), "line") &&
                        (line = NumberName(name.data() + 4, name.size() - 4, MaxLines)) > 0) {
                 o.kind = Occurrence::LineSection;
@@ -416,8 +443,15 @@ void FindLines(const QByteArray& text, qsizetype begin, qsizetype end, PartFound
         ++o.keys;
         const bool lineKeys = o.kind == Occurrence::Continued || o.kind == Occurrence::LineSection;
         const bool axisKeys = o.kind == Occurrence::Continued || o.kind == Occurrence::AxisSection;
-        if (!lineKeys && !axisKeys) return true;
+        const bool styleKeys = o.kind == Occurrence::Continued || o.kind == Occurrence::StylesSection;
+        if (!lineKeys && !axisKeys && !styleKeys) return true;
         const Value value{qint32(begin + l.value.begin), qint32(std::min(l.value.size(), IniFile::MaxValueBytes))};
+        // "line3" of the styles section ("Lines" of the axis section is no such key).
+        if (styleKeys && name.size() > 4 && IniFile::SameName(name.first(4), "line"))
+            if (const int line = NumberName(name.data() + 4, name.size() - 4, MaxLines)) {
+                out.styleKeys.push_back(StyleKeyLine{qint32(out.occurrences.size()) - 1, line, value});
+                return true;
+            }
         if (const int key = NumberName(name.data(), name.size(), MaxPoints)) {
             if (!lineKeys) return true;
             PointKey p;
@@ -725,6 +759,18 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
         leftOut[std::size_t(task)] = left;
     });
     for (const int l : leftOut) c.unreadEntries += l;
+
+    // The lines' colours, fills and names: the first key of each line in
+    // the styles section, for the lines the picture has.
+    std::vector<bool> styled(std::size_t(n) + 1);
+    for (const PartFound& part : s.parts)
+        for (const StyleKeyLine& key : part.styleKeys) {
+            if (part.occurrences[std::size_t(key.occurrence)].kind != Occurrence::StylesSection) continue;
+            if (key.line > n || styled[std::size_t(key.line)]) continue;
+            styled[std::size_t(key.line)] = true;
+            c.lines[std::size_t(key.line)].Style =
+                LineStyles::Decode(QByteArrayView(text.constData() + key.value.begin, key.value.size));
+        }
     return c;
 }
 

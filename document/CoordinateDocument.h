@@ -17,6 +17,14 @@
 //     2=<6 scrambled bytes for -2,7.5>
 //
 //     File Created - 21/12/2023
+//
+// Lines with a colour, a fill or a name have them in one section of their
+// own before the date line, one key per line, which a reader that asks only
+// for the axis and the lines' keys never meets; a document without any is
+// the layout above byte for byte:
+//
+//     [Colours]
+//     line3=brown,fill,Left%20ear
 
 #include "model/PictureModel.h"
 #include "model/PictureValues.h"
@@ -27,6 +35,9 @@
 #include <QString>
 
 namespace CoordinateDocument {
+
+// The section of the lines' colours, fills and names (see LineStyles::Encode).
+constexpr const char* StylesSectionName = "Colours";
 
 // The system's date separator: the first separator of the locale's short
 // date format ("/" when it has none).

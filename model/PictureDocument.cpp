@@ -1,6 +1,7 @@
 #include "model/PictureDocument.h"
 
 #include "model/CoordinateMapping.h"
+#include "model/LineStyles.h"
 #include "model/NumberText.h"
 
 #include <QSize>
@@ -146,6 +147,15 @@ void PictureDocument::RemoveLine(int k) {
     m_totalPoints -= m_lines->at(std::size_t(k)).Count();
     LineList& lines = EditableLines();
     lines.erase(lines.begin() + k);
+    LinesChangedFrom(k);
+}
+
+void PictureDocument::SetLineStyle(int k, const LineStyle& style) {
+    if (k < 1 || k > LineCount()) return;
+    LineStyle clean = style;
+    clean.Name = LineStyles::CleanName(style.Name);
+    if (Lines()[std::size_t(k)].Style == clean) return;
+    EditableLines()[std::size_t(k)].Style = std::move(clean);
     LinesChangedFrom(k);
 }
 

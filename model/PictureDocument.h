@@ -93,6 +93,8 @@ public:
     void MovePoint(int k, int j, float px, float py);
     // Line k (1..N); later lines move up one place.
     void RemoveLine(int k);
+    // Line k's colour, fill and name (the name as LineStyles::CleanName keeps it).
+    void SetLineStyle(int k, const LineStyle& style);
     // The whole picture at once (New, Open, a picture made elsewhere).
     void ReplaceLines(LineList lines);
     // Moves every point's pixel position onto its value for the range and the

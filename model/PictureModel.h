@@ -37,6 +37,24 @@ constexpr int MaxPoints = 32767;
 using PointArray = SmallVector<float, 2>;
 static_assert(sizeof(PointArray) == 16);
 
+// The colours a line can be given, in the order the line window lists them.
+enum class LineColour : std::uint8_t { None, Red, Orange, Yellow, Green, Blue, Purple, Pink, Brown, Grey, Black };
+constexpr int LineColourCount = 11;
+// The most characters of a line's name.
+constexpr int MaxLineNameLength = 40;
+
+// What a line is besides its points: the colour it is drawn in, whether a
+// closed line is coloured inside, and a short name ("Left ear"). A new line
+// has none of them.
+struct LineStyle {
+    LineColour Colour = LineColour::None;
+    bool Fill = false;
+    QString Name;
+
+    bool IsPlain() const { return Colour == LineColour::None && !Fill && Name.isEmpty(); }
+    friend bool operator==(const LineStyle&, const LineStyle&) = default;
+};
+
 // One plotted polyline: four parallel arrays indexed 1..n; element 0 of each
 // holds 0 and is not a point.
 struct Line {
@@ -44,8 +62,17 @@ struct Line {
     PointArray PixelY{0.0f};
     PointArray ValueX{0.0f};
     PointArray ValueY{0.0f};
+    LineStyle Style;
 
     int Count() const { return int(PixelX.size()) - 1; }
+    // A closed line ends on the value it starts at, with a point between
+    // (a line of one or two points has no inside).
+    bool Closed() const {
+        const int n = Count();
+        return n >= 3 && ValueX[1] == ValueX[std::size_t(n)] && ValueY[1] == ValueY[std::size_t(n)];
+    }
+    // Coloured inside: a fill is drawn only while the line is closed.
+    bool Filled() const { return Style.Fill && Closed(); }
     void AddPoint(float px, float py, float vx, float vy) {
         PixelX.push_back(px);
         PixelY.push_back(py);
@@ -70,7 +97,8 @@ struct Line {
         ValueY.erase(ValueY.begin() + j);
     }
     void RemoveLastPoint() { RemovePoint(Count()); }
-    // Points from..to (within 1..n, both included) as a line of their own.
+    // Points from..to (within 1..n, both included) as a line of their own,
+    // plain.
     Line Part(int from, int to) const {
         Line part;
         from = std::max(from, 1);

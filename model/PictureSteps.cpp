@@ -1,5 +1,6 @@
 #include "model/PictureSteps.h"
 
+#include "model/LineStyles.h"
 #include "model/PictureDocument.h"
 
 #include <QCoreApplication>
@@ -162,6 +163,9 @@ SplitLineStep::SplitLineStep(PictureDocument& document, int k, int j)
     m_valid = true;
     m_head = m_line.Part(1, j);
     m_tail = m_line.Part(j, n);
+    m_head.Style = m_line.Style;
+    m_tail.Style.Colour = m_line.Style.Colour;
+    m_tail.Style.Fill = m_line.Style.Fill;
 }
 
 void SplitLineStep::Apply() {
@@ -212,6 +216,26 @@ void JoinLinesStep::Revert() {
     d.InsertLine(m_k + 1, m_first);   // joined, first, ...
     d.InsertLine(m_k + 2, m_second);  // joined, first, second, ...
     d.RemoveLine(m_k);
+}
+
+// ---- Line Colour and Name -----------------------------------------------------------
+
+LineStyleStep::LineStyleStep(PictureDocument& document, int k, LineStyle style)
+    : PictureStep(document, QCoreApplication::translate("PictureSteps", "Line Colour and Name"), Shown::Redraw, k),
+      m_k(k) {
+    if (!HasLine(document, k)) return;
+    m_valid = true;
+    m_before = document.Lines()[std::size_t(k)].Style;
+    m_after = std::move(style);
+    m_after.Name = LineStyles::CleanName(m_after.Name);
+}
+
+void LineStyleStep::Apply() {
+    if (m_valid) Document().SetLineStyle(m_k, m_after);
+}
+
+void LineStyleStep::Revert() {
+    if (m_valid) Document().SetLineStyle(m_k, m_before);
 }
 
 // ---- Remove Line ------------------------------------------------------------------

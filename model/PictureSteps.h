@@ -161,7 +161,8 @@ private:
 
 // Line k split at its point j ("Split Line"): the line ends at that point,
 // and a new line k + 1 starts with it and holds the points after it; the
-// lines after k move down one place. Point j is thus in both lines.
+// lines after k move down one place. Point j is thus in both lines. Both
+// keep the line's colour and fill; the name stays with the first.
 class SplitLineStep final : public PictureStep {
 public:
     SplitLineStep(PictureDocument& document, int k, int j);
@@ -177,7 +178,8 @@ private:
 // Line k + 1 joined to line k ("Join Lines"): its points follow line k's,
 // and the lines after it move up one place. When line k ends on the value
 // line k + 1 starts with, that point is kept once (line k's), so a split
-// line joined again is the line it was.
+// line joined again is the line it was. The joined line keeps line k's
+// colour, fill and name.
 class JoinLinesStep final : public PictureStep {
 public:
     JoinLinesStep(PictureDocument& document, int k);
@@ -188,6 +190,21 @@ private:
     int m_k;
     bool m_valid = false;  // lines k and k + 1 exist
     Line m_first, m_second, m_joined;
+};
+
+// Line k's colour, fill and name ("Line Colour and Name").
+class LineStyleStep final : public PictureStep {
+public:
+    LineStyleStep(PictureDocument& document, int k, LineStyle style);
+    // The line has that style already (or there is no line k).
+    bool ChangesNothing() const { return !m_valid || m_before == m_after; }
+
+private:
+    void Apply() override;
+    void Revert() override;
+    int m_k;
+    bool m_valid = false;
+    LineStyle m_before, m_after;
 };
 
 // Line k removed with its points ("Remove Line").

@@ -15,6 +15,7 @@ PictureValues PictureValues::Of(const AxisTexts& axis, const LineList& lines) {
         v.ValueX.insert(v.ValueX.end(), line.ValueX.begin() + 1, line.ValueX.end());
         v.ValueY.insert(v.ValueY.end(), line.ValueY.begin() + 1, line.ValueY.end());
         v.LineEnds.push_back(int(v.ValueX.size()));
+        if (!line.Style.IsPlain()) v.Styles.emplace_back(k, line.Style);
     }
     return v;
 }
@@ -46,5 +47,12 @@ bool SameWork(const AxisTexts& axis, const LineList& lines, int totalPoints, con
             !std::equal(line.ValueY.begin() + 1, line.ValueY.end(), values.ValueY.begin() + from))
             return false;
     }
-    return true;
+    auto style = values.Styles.begin();
+    for (int k = 1; k <= n; ++k) {
+        const LineStyle& s = lines[std::size_t(k)].Style;
+        if (s.IsPlain()) continue;
+        if (style == values.Styles.end() || style->first != k || !(style->second == s)) return false;
+        ++style;
+    }
+    return style == values.Styles.end() || style->first > n;
 }

@@ -9,6 +9,7 @@
 
 #include "model/PictureModel.h"
 
+#include <utility>
 #include <vector>
 
 struct PictureValues {
@@ -17,6 +18,9 @@ struct PictureValues {
     // and ValueY, so line k's points are LineStart(k) .. LineEnds[k - 1] - 1.
     std::vector<int> LineEnds;
     std::vector<float> ValueX, ValueY;  // every point, line after line
+    // The lines with a colour, fill or name, by line number in order (most
+    // pictures have none, so the copy stays small).
+    std::vector<std::pair<int, LineStyle>> Styles;
 
     static PictureValues Of(const AxisTexts& axis, const LineList& lines);
 
@@ -33,7 +37,7 @@ int LinesWithWork(const LineList& lines);
 int LinesWithWork(const PictureValues& values);
 
 // True when the document files of the two would hold the same axis texts and
-// the same values in the same lines (apart from lines without points at the
-// end). Compares counts before values, so pictures of different sizes are
+// the same values and line styles in the same lines (apart from lines
+// without points at the end). Compares counts before values, so pictures of different sizes are
 // told apart at once.
 bool SameWork(const AxisTexts& axis, const LineList& lines, int totalPoints, const PictureValues& values);

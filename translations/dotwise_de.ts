@@ -651,6 +651,10 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
         <source>Add Point</source>
         <translation>Punkt hinzufügen</translation>
     </message>
+    <message>
+        <source>Line Colour and Name...</source>
+        <translation>Linienfarbe und Name...</translation>
+    </message>
 </context>
 <context>
     <name>ImageExportFrm</name>
@@ -776,6 +780,96 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
     <message>
         <source>Scroll the instructions</source>
         <translation>Anleitung blättern</translation>
+    </message>
+</context>
+<context>
+    <name>LineFrm</name>
+    <message>
+        <source>Line %1: Colour and Name</source>
+        <translation>Linie %1: Farbe und Name</translation>
+    </message>
+    <message>
+        <source>for example Left ear</source>
+        <translation>zum Beispiel Linkes Ohr</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Colour the inside</source>
+        <translation>Innen ausmalen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Only a line that ends where it starts has an inside to colour.</source>
+        <translation>Nur eine Linie, die dort endet, wo sie beginnt, hat ein Inneres zum Ausmalen.</translation>
+    </message>
+</context>
+<context>
+    <name>LineStyles</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1533,10 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
         <translation>Das Benutzerhandbuch konnte nicht in einem Webbrowser geöffnet werden:
 %1</translation>
     </message>
+    <message>
+        <source>Show Line Colours</source>
+        <translation>Linienfarben zeigen</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -1600,6 +1698,10 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
     <message>
         <source>Join Lines</source>
         <translation>Linien verbinden</translation>
+    </message>
+    <message>
+        <source>Line Colour and Name</source>
+        <translation>Linienfarbe und Name</translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,10 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
         <source>Add Point</source>
         <translation>Ajouter un point</translation>
     </message>
+    <message>
+        <source>Line Colour and Name...</source>
+        <translation>Couleur et nom de la ligne...</translation>
+    </message>
 </context>
 <context>
     <name>ImageExportFrm</name>
@@ -776,6 +780,96 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
     <message>
         <source>Scroll the instructions</source>
         <translation>Faire défiler les instructions</translation>
+    </message>
+</context>
+<context>
+    <name>LineFrm</name>
+    <message>
+        <source>Line %1: Colour and Name</source>
+        <translation>Ligne %1 : couleur et nom</translation>
+    </message>
+    <message>
+        <source>for example Left ear</source>
+        <translation>par exemple Oreille gauche</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Colour the inside</source>
+        <translation>Colorier l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Only a line that ends where it starts has an inside to colour.</source>
+        <translation>Seule une ligne qui finit là où elle commence a un intérieur à colorier.</translation>
+    </message>
+</context>
+<context>
+    <name>LineStyles</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1533,10 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
         <translation>Le guide de l&apos;utilisateur n&apos;a pas pu être ouvert dans un navigateur web :
 %1</translation>
     </message>
+    <message>
+        <source>Show Line Colours</source>
+        <translation>Afficher les couleurs des lignes</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -1600,6 +1698,10 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
     <message>
         <source>Join Lines</source>
         <translation>Joindre les lignes</translation>
+    </message>
+    <message>
+        <source>Line Colour and Name</source>
+        <translation>Couleur et nom de la ligne</translation>
     </message>
 </context>
 <context>
