@@ -12,6 +12,8 @@
 #include "support/MainFrmProbe.h"
 #include "support/MainWindowTest.h"
 
+#include "support/Pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,14 +30,6 @@ namespace {
 
 // The default axis on a 540 x 440 grid: (vx, vy) lies at pixel (270 + 5 vx, 220 - 4 vy).
 QPoint PixelOf(float vx, float vy) { return QPoint(int(270 + 5 * vx), int(220 - 4 * vy)); }
-
-LineStyle Style(LineColour colour, bool fill, const char* name) {
-    LineStyle s;
-    s.Colour = colour;
-    s.Fill = fill;
-    s.Name = QString::fromUtf8(name);
-    return s;
-}
 
 class LineColoursTest : public MainWindowTest {
 protected:

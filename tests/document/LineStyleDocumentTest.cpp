@@ -10,20 +10,14 @@
 #include "support/DocumentReference.h"
 #include "support/MainFrmProbe.h"
 
+#include "support/Pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
-
-LineStyle Style(LineColour colour, bool fill, const char* name) {
-    LineStyle s;
-    s.Colour = colour;
-    s.Fill = fill;
-    s.Name = QString::fromUtf8(name);
-    return s;
-}
 
 // Line 1 a closed triangle, brown and filled, "Left ear"; line 2 plain;
 // line 3 without points, named; line 4 blue.

@@ -7,6 +7,8 @@
 #include "model/PictureSteps.h"
 #include "model/PictureValues.h"
 
+#include "support/Pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,14 +16,6 @@
 #include <string>
 
 namespace {
-
-LineStyle Style(LineColour colour, bool fill, const char* name) {
-    LineStyle s;
-    s.Colour = colour;
-    s.Fill = fill;
-    s.Name = QString::fromUtf8(name);
-    return s;
-}
 
 // Each line as "colour/fill/name:points", lines joined by "|".
 std::string Lines(const PictureDocument& d) {

@@ -14,6 +14,14 @@ AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char*
     return a;
 }
 
+LineStyle Style(LineColour colour, bool fill, const char* name) {
+    LineStyle s;
+    s.Colour = colour;
+    s.Fill = fill;
+    s.Name = QString::fromUtf8(name);
+    return s;
+}
+
 Line MakeLine(std::initializer_list<std::pair<float, float>> points) {
     Line line;
     for (auto [x, y] : points) line.AddPoint(0, 0, x, y);

@@ -11,6 +11,9 @@
 // The four axis texts in the order of the axis boxes 0..3.
 AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char* ymax);
 
+// A line's colour, fill and name (the name as UTF-8).
+LineStyle Style(LineColour colour, bool fill, const char* name);
+
 // A line of the points given as (x, y) values; pixel positions 0.
 Line MakeLine(std::initializer_list<std::pair<float, float>> points);
 
