@@ -157,11 +157,11 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
                        "File: New|Open...|Recent Pictures|-|Save|Save as...|Keep Picture with Document|-|Print Preview...|"
                        "Print...|-|Exit",
                        "Edit: Undo|Redo|-|Add Point...|Edit Point...|Insert Point After|Delete Point|Split Line Here|"
-                       "Join with Next Line|-|Settings...",
+                       "Join with Next Line|Line Colour and Name...|-|Settings...",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
                        "Send Coordinates to a PDF Worksheet...|Save Picture as Image...",
                        "Picture: Make Dots from Picture...",
-                       "View: Snap Points as You Plot",
+                       "View: Snap Points as You Plot|Show Line Colours",
                        "Help: Instructions for use...|User Guide|-|About this program...",
                    }));
     // Every menu and item has a letter of its own: Alt and the letter reach it.
