@@ -227,6 +227,8 @@ void MainFrm::BuildMenus() {
     action(file, mnuKeepPicture, "mnuKeepPicture", tr("Keep Picture with Document"),
            &MainFrm::mnuKeepPicture_Click);
     file->addSeparator();
+    // Teachers look for the worksheet under File as well as under Export.
+    action(file, mnuFileWorksheet, "mnuFileWorksheet", tr("PDF Worksheet..."), &MainFrm::mnuSend2Pdf_Click);
     action(file, mnuPrintPreview, "mnuPrintPreview", tr("Print Preview..."),
            &MainFrm::mnuPrintPreview_Click);
     action(file, mnuPrint, "mnuPrint", tr("Print..."), &MainFrm::mnuPrint_Click);

@@ -297,6 +297,7 @@ private:
     QAction* mnuSend2Text = nullptr;
     QAction* mnuSend2Word = nullptr;
     QAction* mnuSend2Pdf = nullptr;  // the printable worksheet (MainFrm_Worksheet.cpp)
+    QAction* mnuFileWorksheet = nullptr;  // File, "PDF Worksheet...": the same designer
     QAction* mnuSaveImage = nullptr;     // "Save Picture as Image..." (MainFrm_PicturesOut.cpp)
     QAction* mnuKeepPicture = nullptr;   // "Keep Picture with Document" (checkable, kept in Dotwise.ini)
     QAction* mnuPrintPreview = nullptr;  // "Print Preview..."

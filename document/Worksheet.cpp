@@ -37,11 +37,12 @@ namespace {
 constexpr double kUnit = 10;
 constexpr double kMargin = 36;        // about 13 mm on every side
 constexpr double kFooterBase = 20;    // the footer's baseline above the page's bottom edge
-constexpr double kGutterLeft = 24;    // room for the y numbers beside a grid's left edge
-constexpr double kGutterRight = 16;   // the x axis's arrowhead and name
+constexpr double kGutterLeft = 28;    // room for the y numbers beside a grid's left edge
+constexpr double kGutterRight = 28;   // the x axis's arrowhead and name, or the numbers of a large grid
 constexpr double kGutterTop = 18;     // the y axis's arrowhead and name
 constexpr double kGutterBottom = 14;  // the x numbers under a grid's bottom edge
 constexpr double kArrow = 7;          // an axis's arrowhead beyond the grid
+constexpr double kNumberGap = 2.5;    // between a grid's edge or axis and its numbers
 constexpr double kRowHeight = 17;     // a plotting row: 6 mm
 constexpr double kBlockGap = 6;       // between two lines' blocks
 constexpr double kTileLabel = 16;     // "Grid part 1 of 4: ..." above a tile
@@ -241,6 +242,38 @@ QString NumberWord(double v) {
 
 }  // namespace
 
+// Which grid lines carry numbers, where, and the unit cells along the axes
+// that a line of the picture passes through (no number goes there).
+struct Numbering {
+    int stepX = 1, stepY = 1;     // every line, every second, fifth or tenth
+    bool right = false, top = false;  // numbers along the right and top edges too
+    GridRange range;
+    // Per column x (from range.xmin), the cell below the x axis (y from -1 to 0).
+    std::vector<char> underX;
+    // Per row y (from range.ymin), the cells left of the y axis (x from -k-1 to -k).
+    static constexpr int kLeftCells = 4;
+    std::vector<std::array<char, kLeftCells>> leftOfY;
+
+    // Whether the cells under the x axis from x0 to x1 are all free and inside t.
+    bool FreeUnderX(double x0, double x1, const GridRange& t) const {
+        const int c0 = int(std::floor(x0)), c1 = int(std::ceil(x1)) - 1;
+        if (c0 < t.xmin || c1 >= t.xmax) return false;
+        for (int c = c0; c <= c1; ++c)
+            if (underX.at(std::size_t(c - range.xmin))) return false;
+        return true;
+    }
+    // Whether the cells left of the y axis, `wide` units out, from y0 to y1 are free and inside t.
+    bool FreeLeftOfY(double y0, double y1, double wide, const GridRange& t) const {
+        const int r0 = int(std::floor(y0)), r1 = int(std::ceil(y1)) - 1;
+        const int k = int(std::ceil(wide));
+        if (r0 < t.ymin || r1 >= t.ymax || k > kLeftCells || -k < t.xmin) return false;
+        for (int r = r0; r <= r1; ++r)
+            for (int j = 0; j < k; ++j)
+                if (leftOfY.at(std::size_t(r - range.ymin))[std::size_t(j)]) return false;
+        return true;
+    }
+};
+
 class Layout {
 public:
     Picture picture;
@@ -255,8 +288,9 @@ public:
 
     // The grid pages.
     GridPlan grid;
-    int labelStep = 1;
-    Text numberText;       // the grid's numbers
+    Numbering numbering;
+    Text numberText;       // the numbers along the grid's edges
+    Text axisNumberText;   // the small ones beside the axes
     QStringList instruction;
     double headerBottom = 0;  // the grid pages' header ends here
     QPointF gridTopLeft[2];   // where the grid's lines start, portrait and landscape
@@ -315,6 +349,88 @@ void DrawNumber(QPainter& p, const Text& t, const QString& s, QPointF anchor, Qt
     else if (align & Qt::AlignBottom) top -= h;
     if (backed) p.fillRect(Dv(QRectF(x - 0.7, top - 0.6, w + 1.4, h + 1.2)), Qt::white);
     p.drawText(Dv(x, top + h), s);
+}
+
+// The grid's numbers: along its edges, out of the pupils' way (left and
+// bottom, and right and top on a large grid), and small ones beside axes that
+// run through the grid, only in cells no line of the picture passes through.
+void DrawGridNumbers(QPainter& p, const Layout& L, const GridRange& t, QPointF topLeft, const Axes& a, bool endLeft,
+                     bool endRight, bool endTop, bool endBottom) {
+    const double cell = L.grid.cell;
+    auto X = [&](double v) { return topLeft.x() + (v - t.xmin) * cell; };
+    auto Y = [&](double v) { return topLeft.y() + (t.ymax - v) * cell; };
+    const double left = X(t.xmin), right = X(t.xmax), top = Y(t.ymax), bottom = Y(t.ymin);
+    const Numbering& n = L.numbering;
+    p.setPen(Qt::black);
+    p.setFont(L.numberText.font());
+    // The y numbers at the corners move inwards, clear of the x numbers there.
+    // A first quadrant's corner has one 0, below and left of it.
+    const bool corner0 = t.xmin == 0 && t.ymin == 0;
+    if (corner0)
+        DrawNumber(p, L.numberText, QStringLiteral("0"), QPointF(left - kNumberGap, bottom + kNumberGap),
+                   Qt::AlignRight | Qt::AlignTop, false);
+    for (int v = t.xmin; v <= t.xmax; ++v) {
+        if (v % n.stepX != 0 || (v == 0 && corner0)) continue;
+        const Qt::Alignment align = Qt::AlignHCenter;
+        const double x = X(v);
+        // The y axis's arrowheads stand where 0 would.
+        if (!(v == 0 && endBottom))
+            DrawNumber(p, L.numberText, NumberWord(v), QPointF(x, bottom + kNumberGap), align | Qt::AlignTop, false);
+        if (n.top && !(v == 0 && endTop))
+            DrawNumber(p, L.numberText, NumberWord(v), QPointF(x, top - kNumberGap), align | Qt::AlignBottom, false);
+    }
+    for (int v = t.ymin; v <= t.ymax; ++v) {
+        if (v % n.stepY != 0) continue;
+        Qt::Alignment align = Qt::AlignVCenter;
+        double y = Y(v);
+        if (v == 0 && corner0) {
+            // the corner's 0 stands for both edges; the right edge still has its own
+            if (n.right && !endRight)
+                DrawNumber(p, L.numberText, NumberWord(v), QPointF(right + kNumberGap + 0.5, y - 1.5),
+                           Qt::AlignBottom | Qt::AlignLeft, false);
+            continue;
+        }
+        if (v == t.ymin && v != t.ymax) {
+            align = Qt::AlignBottom;
+            y -= 1.5;
+        } else if (v == t.ymax) {
+            align = Qt::AlignTop;
+            y += 1.5;
+        }
+        if (!(v == 0 && endLeft))
+            DrawNumber(p, L.numberText, NumberWord(v), QPointF(left - kNumberGap - 0.5, y), align | Qt::AlignRight, false);
+        if (n.right && !(v == 0 && endRight))
+            DrawNumber(p, L.numberText, NumberWord(v), QPointF(right + kNumberGap + 0.5, y), align | Qt::AlignLeft, false);
+    }
+
+    // Beside the axes inside the grid: under the x axis and left of the y
+    // axis, each in its own free cells, the origin's 0 below and left of it.
+    p.setFont(L.axisNumberText.font());
+    const bool xInside = t.ymin < 0 && 0 < t.ymax, yInside = t.xmin < 0 && 0 < t.xmax;
+    if (xInside)
+        for (int v = t.xmin + 1; v < t.xmax; ++v) {
+            if (v % n.stepX != 0 || (v == 0 && yInside)) continue;
+            const QString s = NumberWord(v);
+            const double half = (L.axisNumberText.Width(s) / 2 + 1) / cell;
+            if (!n.FreeUnderX(v - half, v + half, t)) continue;
+            DrawNumber(p, L.axisNumberText, s, QPointF(X(v), a.ay + kNumberGap), Qt::AlignHCenter | Qt::AlignTop, false);
+        }
+    if (yInside)
+        for (int v = t.ymin + 1; v < t.ymax; ++v) {
+            if (v % n.stepY != 0 || (v == 0 && xInside)) continue;
+            const QString s = NumberWord(v);
+            const double wide = (L.axisNumberText.Width(s) + kNumberGap + 1) / cell;
+            const double half = (L.axisNumberText.Ascent() * 0.5 + 1) / cell;
+            if (!n.FreeLeftOfY(v - half, v + half, wide, t)) continue;
+            DrawNumber(p, L.axisNumberText, s, QPointF(a.ax - kNumberGap - 0.5, Y(v)), Qt::AlignRight | Qt::AlignVCenter, false);
+        }
+    if (xInside && yInside) {
+        const QString s = QStringLiteral("0");
+        const double wide = (L.axisNumberText.Width(s) + kNumberGap + 1) / cell;
+        if (n.FreeUnderX(-wide, 0, t) && n.FreeLeftOfY(-1, 0, wide, t))
+            DrawNumber(p, L.axisNumberText, s, QPointF(a.ax - kNumberGap - 0.5, a.ay + kNumberGap),
+                       Qt::AlignRight | Qt::AlignTop, false);
+    }
 }
 
 void DrawGrid(QPainter& p, const Layout& L, const GridRange& t, QPointF topLeft) {
@@ -378,33 +494,7 @@ void DrawGrid(QPainter& p, const Layout& L, const GridRange& t, QPointF topLeft)
         p.drawText(Dv(a.ax - w / 2, top - kArrow - 2.5), QStringLiteral("y"));
     }
 
-    // The numbers: every line, or every second one on small cells; the
-    // origin's 0 once, below and left of it.
-    p.setFont(L.numberText.font());
-    const bool origin = a.yInside && a.xInside;
-    const int step = L.labelStep;
-    for (int v = t.xmin; v <= t.xmax; ++v) {
-        if (v % step != 0 || (v == 0 && origin)) continue;
-        Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop;
-        double x = X(v);
-        if (!a.yInside && v == t.xmin) {  // beside the corner, clear of the y numbers
-            align = Qt::AlignLeft | Qt::AlignTop;
-            x += 1.5;
-        }
-        DrawNumber(p, L.numberText, NumberWord(v), QPointF(x, a.ay + 2), align, a.xInside);
-    }
-    for (int v = t.ymin; v <= t.ymax; ++v) {
-        if (v % step != 0 || (v == 0 && origin)) continue;
-        Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter;
-        double y = Y(v);
-        if (!a.xInside && v == t.ymin) {
-            align = Qt::AlignRight | Qt::AlignBottom;
-            y -= 1.5;
-        }
-        DrawNumber(p, L.numberText, NumberWord(v), QPointF(a.ax - 2.5, y), align, a.yInside);
-    }
-    if (origin) DrawNumber(p, L.numberText, QStringLiteral("0"), QPointF(a.ax - 2.5, a.ay + 2),
-                           Qt::AlignRight | Qt::AlignTop, true);
+    DrawGridNumbers(p, L, t, topLeft, a, endLeft, endRight, endTop, endBottom);
 }
 
 // The finished picture on a grid (or one tile of it).
@@ -727,6 +817,7 @@ void LayOutRows(Layout& L, double width) {
 
     // Each point's text once, its width the sum of its characters' advances.
     char buf[160];
+    const Notation notation = SheetNotation(L.choices.notation);
     for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
         const Line& line = L.sheetLines[k];
         const int m = line.Count();
@@ -737,12 +828,7 @@ void LayOutRows(Layout& L, double width) {
         texts.reserve(std::size_t(m));
         widths.reserve(std::size_t(m));
         for (int j = 1; j <= m; ++j) {
-            int n = 0;
-            buf[n++] = '(';
-            n += NumberTextTo(buf + n, line.ValueX[std::size_t(j)]);
-            buf[n++] = ',';
-            n += NumberTextTo(buf + n, line.ValueY[std::size_t(j)]);
-            buf[n++] = ')';
+            const int n = SheetPointTo(buf, line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)], notation);
             double w = 0;
             for (int i = 0; i < n; ++i) w += L.rowGlyphs.Advance(buf[i]);
             texts.push_back(QString::fromLatin1(buf, n));
@@ -757,6 +843,60 @@ void LayOutRows(Layout& L, double width) {
     m.stop = kStopGap + WidthWith(L.stopGlyphs, L.stopText, L.stopWords);
     m.width = width - L.headColumn;
     L.rows = WorksheetLayout::WrapRows(L.widths, m, ticks);
+}
+
+// The grid's numbers: at least 9 points (10 on cells of 6 mm, 11 from 8 mm),
+// on every line where they fit between their neighbours, else on every
+// second, fifth or tenth; along the right and top edges too when the grid is
+// more than 20 units across or up.
+void NumberTheGrid(Layout& L) {
+    const GridRange& r = L.grid.range;
+    const double cell = L.grid.cell;
+    const double size = cell + 1e-9 >= 8 * Mm ? 11 : cell + 1e-9 >= WorksheetLayout::GoodCell ? 10 : 9;
+    L.numberText = Text(Face(size));
+    L.axisNumberText = Text(Face(9));
+    Numbering& n = L.numbering;
+    n.range = r;
+    double widest = 0;
+    for (const int v : {r.xmin, r.xmax, r.ymin, r.ymax}) widest = std::max(widest, L.numberText.Width(NumberWord(v)));
+    const double high = L.numberText.Ascent() * 0.78;
+    auto step = [&](double need) {
+        for (const int s : {1, 2, 5, 10})
+            if (s * cell >= need) return s;
+        return 10;
+    };
+    n.stepX = step(widest + 3);
+    n.stepY = step(high + 3);
+    n.right = r.Width() > 20;
+    n.top = r.Height() > 20;
+
+    // The cells along the axes that the picture's lines pass through or touch.
+    n.underX.assign(std::size_t(std::max(0, r.Width())), 0);
+    n.leftOfY.assign(std::size_t(std::max(0, r.Height())), {});
+    auto mark = [](std::vector<char>& cells, int from, double lo, double hi) {
+        const int c0 = std::max(from, int(std::ceil(lo)) - 1), c1 = std::min(from + int(cells.size()) - 1, int(std::floor(hi)));
+        for (int c = c0; c <= c1; ++c) cells[std::size_t(c - from)] = 1;
+    };
+    for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
+        const Line& line = L.sheetLines[k];
+        for (int j = 1; j <= line.Count(); ++j) {
+            // A line's lone point counts as a segment of no length.
+            const int from = j > 1 ? j - 1 : j;
+            if (j == 1 && line.Count() > 1) continue;
+            const double ax = line.ValueX[std::size_t(from)], ay = line.ValueY[std::size_t(from)];
+            const double bx = line.ValueX[std::size_t(j)], by = line.ValueY[std::size_t(j)];
+            double x1 = ax, y1 = ay, x2 = bx, y2 = by;
+            if (ClipSegmentToBox(x1, y1, x2, y2, r.xmin, r.xmax, -1, 0))
+                mark(n.underX, r.xmin, std::min(x1, x2), std::max(x1, x2));
+            for (int c = 0; c < Numbering::kLeftCells; ++c) {
+                x1 = ax, y1 = ay, x2 = bx, y2 = by;
+                if (!ClipSegmentToBox(x1, y1, x2, y2, -c - 1, -c, r.ymin, r.ymax)) continue;
+                const int r0 = std::max(r.ymin, int(std::ceil(std::min(y1, y2))) - 1);
+                const int r1 = std::min(r.ymax - 1, int(std::floor(std::max(y1, y2))));
+                for (int row = r0; row <= r1; ++row) n.leftOfY[std::size_t(row - r.ymin)][std::size_t(c)] = 1;
+            }
+        }
+    }
 }
 
 void LayOutGrid(Layout& L) {
@@ -799,16 +939,7 @@ void LayOutGrid(Layout& L) {
             L.grid = WorksheetLayout::PlanGrid(range, room(false), room(true), rowsNeed, kTileLabel);
         if (!L.grid.Tiled()) header(false);
     }
-    L.labelStep = L.grid.cell + 1e-9 >= WorksheetLayout::GoodCell ? 1 : 2;
-
-    // The numbers' size: the widest of them fits between two numbered lines.
-    double widest = 0;
-    const Text eight(Face(8));
-    for (const int v : {L.grid.range.xmin, L.grid.range.xmax, L.grid.range.ymin, L.grid.range.ymax})
-        widest = std::max(widest, eight.Width(NumberWord(v)));
-    const double fits = L.labelStep * L.grid.cell - 2.5;
-    const double size = std::clamp(std::floor(8 * fits / std::max(1.0, widest) * 2) / 2, 6.0, 8.0);
-    L.numberText = Text(Face(size));
+    NumberTheGrid(L);
 
     // The grid's place, the same on every grid page and its key.
     int widestTile = 0, tallestTile = 0;
@@ -964,6 +1095,67 @@ bool ParseLevel(const QString& word, int& level) {
             return true;
         }
     return false;
+}
+
+QString NotationWord(Notation notation) {
+    switch (notation) {
+        case Notation::English: return QStringLiteral("en");
+        case Notation::German: return QStringLiteral("de");
+        case Notation::French: return QStringLiteral("fr");
+        case Notation::Language: break;
+    }
+    return QStringLiteral("language");
+}
+
+bool ParseNotation(const QString& word, Notation& notation) {
+    for (const Notation n : {Notation::Language, Notation::English, Notation::German, Notation::French})
+        if (word.trimmed().compare(NotationWord(n), Qt::CaseInsensitive) == 0) {
+            notation = n;
+            return true;
+        }
+    return false;
+}
+
+Notation SheetNotation(Notation notation) {
+    if (notation != Notation::Language) return notation;
+    // The translators name their language's notation, so the sheet's points
+    // follow the language of its words, whatever the locale's number settings.
+    const QString word = WorksheetText::tr("en", "the notation of points on the pupils' pages in this language: en, de or fr");
+    Notation n = Notation::English;
+    if (!ParseNotation(word, n) || n == Notation::Language) n = Notation::English;
+    return n;
+}
+
+namespace {
+template <class Number>
+int SheetNumberTo(char* buf, Number v, Notation resolved) {
+    const int n = NumberTextTo(buf, v);
+    if (resolved == Notation::German || resolved == Notation::French)
+        for (int i = 0; i < n; ++i)
+            if (buf[i] == '.') buf[i] = ',';
+    return n;
+}
+}  // namespace
+
+int SheetPointTo(char* buf, float x, float y, Notation resolved) {
+    int n = 0;
+    buf[n++] = '(';
+    n += SheetNumberTo(buf + n, x, resolved);
+    const char* between = resolved == Notation::German ? " | " : resolved == Notation::French ? " ; " : ", ";
+    for (const char* c = between; *c; ++c) buf[n++] = *c;
+    n += SheetNumberTo(buf + n, y, resolved);
+    buf[n++] = ')';
+    return n;
+}
+
+QString SheetNumber(double v, Notation notation) {
+    char buf[400];
+    return QString::fromLatin1(buf, SheetNumberTo(buf, v, SheetNotation(notation)));
+}
+
+QString SheetPoint(float x, float y, Notation notation) {
+    char buf[160];
+    return QString::fromLatin1(buf, SheetPointTo(buf, x, y, SheetNotation(notation)));
 }
 
 namespace {

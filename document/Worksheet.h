@@ -28,6 +28,9 @@ namespace Worksheet {
 enum class Paper { Locale, A4, Letter };
 enum class GridChoice { Fit, Axis };  // fit to the picture, or the whole axis range
 enum class Part { Worksheet, Key, Puzzle, PuzzleKey };
+// How the pupils' pages write a point: the decimal sign and what stands
+// between the two numbers. Language: the notation of the sheet's language.
+enum class Notation { Language, English, German, French };
 
 // The longest heading a sheet takes, in characters.
 constexpr int MaxTitleLength = 120;
@@ -42,6 +45,7 @@ struct Choices {
     int level = 0;                  // 0: as drawn; otherwise one of Levels
     bool worksheet = true, key = true, puzzle = true, puzzleKey = true;  // the pages to include
     bool ticks = false;             // a tick box after every point
+    Notation notation = Notation::Language;
     bool operator==(const Choices&) const = default;
 };
 
@@ -67,6 +71,21 @@ QString LevelWord(int level);
 bool ParseLevel(const QString& word, int& level);
 QString PagesWords(const Choices& choices);
 bool ParsePages(const QString& words, Choices& choices);
+// Notation: "language", "en", "de", "fr".
+QString NotationWord(Notation notation);
+bool ParseNotation(const QString& word, Notation& notation);
+
+// The notation that Language stands for: the one of the language the
+// program's words are in now (German, French, else English); any other
+// notation as it is.
+Notation SheetNotation(Notation notation);
+// A number and a point as the pupils' pages write them: "2.5" and
+// "(2.5, 1.5)" in English, "2,5" and "(2,5 | 1,5)" in German, "2,5" and
+// "(2,5 ; 1,5)" in French. The notation is resolved with SheetNotation.
+QString SheetNumber(double v, Notation notation);
+QString SheetPoint(float x, float y, Notation notation);
+// The same into buf (at least 160 bytes, not terminated); returns the length.
+int SheetPointTo(char* buf, float x, float y, Notation resolved);
 
 // A4, or US Letter where the locale's country prints on Letter paper.
 QPageSize PageSizeFor(const QLocale& locale);
@@ -106,7 +125,7 @@ QByteArray PdfBytes(const Picture& picture, const Choices& choices, QString* err
 struct PlotRow {
     int page = 0;           // 0-based page of the document
     QString heading;        // "Line 1" on a line's first row, else empty
-    QStringList points;     // "(3,4)", ... in the listing's order and numbers
+    QStringList points;     // "(3, 4)", ... in the listing's order, in the sheet's notation
     bool continues = false; // ends with an arrow: the line goes on in the next row
     bool stop = false;      // ends with "STOP — lift your pencil"
 };

@@ -1537,6 +1537,10 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
         <source>Show Line Colours</source>
         <translation>Linienfarben zeigen</translation>
     </message>
+    <message>
+        <source>PDF Worksheet...</source>
+        <translation>PDF-Arbeitsblatt...</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>

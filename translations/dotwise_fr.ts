@@ -1537,6 +1537,10 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
         <source>Show Line Colours</source>
         <translation>Afficher les couleurs des lignes</translation>
     </message>
+    <message>
+        <source>PDF Worksheet...</source>
+        <translation>Feuille d&apos;exercices PDF...</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>

@@ -102,6 +102,7 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
         {&MainFrmControls::mnuSend2Pdf, "Send Coordinates to a PDF Worksheet...", QKeySequence()},
         {&MainFrmControls::mnuSaveImage, "Save Picture as Image...", QKeySequence()},
         {&MainFrmControls::mnuKeepPicture, "Keep Picture with Document", QKeySequence()},
+        {&MainFrmControls::mnuFileWorksheet, "PDF Worksheet...", QKeySequence()},
         {&MainFrmControls::mnuPrintPreview, "Print Preview...", QKeySequence()},
         {&MainFrmControls::mnuPrint, "Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {&MainFrmControls::mnuMakeDots, "Make Dots from Picture...", QKeySequence()},

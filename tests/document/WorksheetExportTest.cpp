@@ -79,6 +79,30 @@ TEST_F(WorksheetExportTest, ComesAfterTheWordProcessorAndBeforeThePictureExport)
     EXPECT_EQ(items.last(), ui.mnuSaveImage);
 }
 
+TEST_F(WorksheetExportTest, FileMenuHasItBeforePrintPreviewAndItOpensTheSameDesigner) {
+    const MainFrmControls ui(m);
+    ASSERT_NE(ui.mnuFileWorksheet, nullptr);
+    EXPECT_EQ(MenuCaption(ui.mnuFileWorksheet), "PDF Worksheet...");
+    QList<QAction*> items;
+    for (QAction* menu : m.menuBar()->actions())
+        if (MenuCaption(menu) == "File") items = menu->menu()->actions();
+    const qsizetype at = items.indexOf(ui.mnuFileWorksheet);
+    ASSERT_GE(at, 1);
+    EXPECT_TRUE(items[at - 1]->isSeparator());
+    EXPECT_EQ(items.value(at + 1), ui.mnuPrintPreview);
+
+    // The same command as Export's: the designer, then the save dialog, then the file.
+    Plot();
+    Accept();
+    prompt.QueueFile(Path("from-file-menu"), "from-file-menu");
+    ui.mnuFileWorksheet->trigger();
+    ASSERT_EQ(prompt.Records().size(), 2);
+    EXPECT_EQ(prompt.Records()[0].windowName, "WorksheetFrm");
+    EXPECT_EQ(prompt.FileDialogs().first().dialog.title, " Export worksheet to :");
+    EXPECT_TRUE(WholeFile(Path("from-file-menu.pdf")).startsWith("%PDF-"));
+    EXPECT_EQ(desktop.opened, QStringList{Path("from-file-menu.pdf")});
+}
+
 TEST_F(WorksheetExportTest, WithoutLinesSaysThereIsNothingToSave) {
     MainFrmControls(m).mnuSend2Pdf->trigger();
     ASSERT_EQ(prompt.Records().size(), 1);
@@ -120,7 +144,7 @@ TEST_F(WorksheetExportTest, WritesTheWorksheetOfTheLiveAxisAndOpensIt) {
     const QString text = PdfText(pdf);
     // The pupil's sheet under the default title, the picture's name on the key only.
     EXPECT_TRUE(text.contains("Mystery picture")) << text.left(200).toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Line 1 (3,4) \u2192 (-2,7.5) STOP \u2014 lift your pencil"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Line 1 (3, 4) \u2192 (-2, 7.5) STOP \u2014 lift your pencil"))) << text.toStdString();
     EXPECT_TRUE(text.contains("Answer key: owl"));
     EXPECT_EQ(text.count("owl"), 2);  // the keys of the grid and of the puzzle
 }
@@ -157,7 +181,7 @@ TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNext
     EXPECT_FALSE(text.contains("Join the dots"));
     EXPECT_TRUE(text.contains("Tick each box"));
     // The first-quadrant copy: (3,4) and (-2,7.5) become (10,0) and (0,7).
-    EXPECT_TRUE(text.contains(QStringLiteral("(10,0) \u2192 (0,7)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(10, 0) \u2192 (0, 7)"))) << text.toStdString();
     EXPECT_TRUE(WholeFile(m.Settings().SettingsPath).contains("[Worksheet]"));
 
     // The next time the dialog opens with them.

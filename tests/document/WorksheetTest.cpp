@@ -201,10 +201,10 @@ double MeasuredCellMm(const QImage& img, int dpi) {
     return gaps[gaps.size() / 2] / dpi * 25.4;
 }
 
-// The worksheet's rows as tokens: "Line N", "(x,y)" and "STOP".
+// The worksheet's rows as tokens: "Line N", "(x, y)" and "STOP".
 QStringList RowTokens(const QString& text) {
     static const QRegularExpression re(
-        QStringLiteral("Line \\d+|\\(-?\\d+(?:\\.\\d+)?,-?\\d+(?:\\.\\d+)?\\)|STOP \u2014 lift your pencil"));
+        QStringLiteral("Line \\d+|\\(-?\\d+(?:\\.\\d+)?, -?\\d+(?:\\.\\d+)?\\)|STOP \u2014 lift your pencil"));
     QStringList tokens;
     for (auto it = re.globalMatch(text); it.hasNext();) {
         const QString t = it.next().captured(0);
@@ -214,7 +214,7 @@ QStringList RowTokens(const QString& text) {
 }
 
 // What the rows must say for these lines: each line with points as "Line N",
-// its points as the listing writes them, then "STOP".
+// its points with the listing's numbers, a blank after the comma, then "STOP".
 QStringList ExpectedTokens(const LineList& lines) {
     QStringList tokens;
     int shown = 0;
@@ -223,7 +223,7 @@ QStringList ExpectedTokens(const LineList& lines) {
         if (l.Count() == 0) continue;
         tokens << QStringLiteral("Line %1").arg(++shown);
         for (int j = 1; j <= l.Count(); ++j)
-            tokens << QStringLiteral("(%1)").arg(PairText(l.ValueX[std::size_t(j)], l.ValueY[std::size_t(j)]));
+            tokens << QStringLiteral("(%1, %2)").arg(NumberText(l.ValueX[std::size_t(j)]), NumberText(l.ValueY[std::size_t(j)]));
         tokens << QStringLiteral("STOP");
     }
     return tokens;
@@ -416,7 +416,8 @@ TEST_F(WorksheetTest, ALongLineWrapsBetweenPointsOverPages) {
     }
     EXPECT_GE(pagesWithRows, 2);
     const QStringList listing = CoordinateListing::CoordinatesString(p.axis, p.lines).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(joined.join(QStringLiteral(" - ")), listing.value(7));
+    // The listing's numbers, each point written "(x, y)" on the sheet.
+    EXPECT_EQ(joined.join(QStringLiteral(" - ")), listing.value(7).replace(QLatin1Char(','), QStringLiteral(", ")));
     // No text in the right margin of a rows page (A4 at 100 dpi: 827 pixels, margin 50).
     const QImage page = Page(pdf, pages);
     ASSERT_FALSE(page.isNull());
@@ -455,7 +456,7 @@ TEST_F(WorksheetTest, TheFirstQuadrantLevelPrintsWholeNumbersOnLargeCells) {
         EXPECT_EQ(tokens, ExpectedTokens(copy)) << n;
         for (const QString& t : tokens) {
             if (!t.startsWith('(')) continue;
-            const QStringList xy = t.mid(1, t.size() - 2).split(',');
+            const QStringList xy = t.mid(1, t.size() - 2).split(QStringLiteral(", "));
             for (const QString& v : xy) {
                 bool ok = false;
                 const int i = v.toInt(&ok);
@@ -577,14 +578,18 @@ TEST_F(WorksheetTest, TheAxesLieWhereTheRangePutsThem) {
         const double cellPx = g.cellMm / 25.4 * dpi;
         // Up the y axis runs the height of the grid above the x axis (with the arrowhead).
         EXPECT_NEAR(longest, k.ymax * cellPx + 7.0 / 72 * dpi, 3) << name;
-        // The x numbers: centred a cell apart under their lines, 0 at the y axis.
+        // The x numbers: under the grid's bottom edge, each centred under its
+        // line, at least every second line.
+        const double bottom = xAxis.y + k.ymin * -cellPx;
         int numbers = 0;
         for (const Word& w : Words(pdf, 1)) {
             bool ok = false;
             const int v = w.text.toInt(&ok);
             const double cy = w.box.center().y() * dpi / 72;
-            if (!ok || v == 0 || cy < xAxis.y || cy > xAxis.y + 12.0 / 72 * dpi) continue;
+            if (!ok || cy < bottom || cy > bottom + 14.0 / 72 * dpi) continue;
             ++numbers;
+            EXPECT_GE(w.box.height(), 9.5) << name << ": " << v;  // 9 points or more
+            if (v == 0 && k.xmin == 0 && k.ymin == 0) continue;  // a first quadrant's one 0, left of its corner
             EXPECT_NEAR(w.box.center().x() * dpi / 72, yAxis + v * cellPx, 2.5) << name << ": " << v;
         }
         EXPECT_GE(numbers, (k.xmax - k.xmin) / 2 - 1) << name;
@@ -713,8 +718,9 @@ TEST_F(WorksheetTest, TickBoxesFollowEveryPoint) {
     // Between each point and the arrow after it: the outline of a small square.
     int boxes = 0, points = 0;
     const QList<Word> words = Words(pdf, 1);
-    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
-        if (!words[i].text.startsWith('(') || !words[i].text.endsWith(')')) continue;
+    // A point "(3, 4)" is two words, "(3," and "4)".
+    for (qsizetype i = 1; i + 1 < words.size(); ++i) {
+        if (!words[i - 1].text.startsWith('(') || !words[i].text.endsWith(')')) continue;
         ++points;
         const double s = dpi / 72.0;
         const int x0 = int(words[i].box.right() * s) + 2, x1 = x0 + int(13 * s);

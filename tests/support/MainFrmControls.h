@@ -59,6 +59,7 @@ struct MainFrmControls {
         find(mnuSend2Text, QStringLiteral("mnuSend2Text"));
         find(mnuSend2Word, QStringLiteral("mnuSend2Word"));
         find(mnuSend2Pdf, QStringLiteral("mnuSend2Pdf"));
+        find(mnuFileWorksheet, QStringLiteral("mnuFileWorksheet"));
         find(mnuSaveImage, QStringLiteral("mnuSaveImage"));
         find(mnuKeepPicture, QStringLiteral("mnuKeepPicture"));
         find(mnuPrintPreview, QStringLiteral("mnuPrintPreview"));
@@ -114,6 +115,7 @@ struct MainFrmControls {
     QAction* mnuSend2Text = nullptr;
     QAction* mnuSend2Word = nullptr;
     QAction* mnuSend2Pdf = nullptr;
+    QAction* mnuFileWorksheet = nullptr;
     QAction* mnuSaveImage = nullptr;
     QAction* mnuKeepPicture = nullptr;
     QAction* mnuPrintPreview = nullptr;
