@@ -311,6 +311,7 @@ public:
     bool puzzleLandscape = false;
     double puzzleHeaderBottom = 0;
     bool anyLoop = false;
+    QString sharedExample;  // the label of a dot of several numbers, as the legend's example
 
     std::vector<PageInfo> pages;
 
@@ -762,6 +763,13 @@ void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
             p.setPen(Qt::black);
             p.drawText(Dv(x, y + L.bodyText.Ascent()), WorksheetText::tr("its line ends back here"));
         }
+        if (!L.sharedExample.isEmpty()) {
+            y += L.bodyText.Height() + 3;
+            p.setFont(L.bodyText.font());
+            p.setPen(Qt::black);
+            p.drawText(Dv(kMargin, y + L.bodyText.Ascent()),
+                       WorksheetText::tr("%1: one dot for each of these numbers; go through it each time").arg(L.sharedExample));
+        }
     }
     if (key) {
         p.setPen(Pen(QColor(40, 40, 40), 1.1, Qt::RoundCap));
@@ -789,7 +797,8 @@ void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
             const qsizetype first = at.size();
             // A blank after each number keeps neighbouring numbers apart as words
             // for whoever copies the text out of the PDF.
-            L.numberGlyphs.Append(NumberWord(plan.dots[std::size_t(label.dot)].number) + QLatin1Char(' '), 0, 0, glyphs, at);
+            L.numberGlyphs.Append(WorksheetPuzzle::LabelText(plan.dots[std::size_t(label.dot)]) + QLatin1Char(' '), 0, 0,
+                                  glyphs, at);
             for (qsizetype i = first; i < at.size(); ++i) at[i] = Dv(label.box.left(), base) + at[i] * scale;
         }
         if (glyphs.isEmpty()) continue;
@@ -976,13 +985,22 @@ void LayOutPuzzle(Layout& L) {
     WorksheetPuzzle::NumberMetrics& m = L.numberMetrics;
     const double size = WorksheetPuzzle::FontSteps[0];
     m.digit = L.numberGlyphs.Advance('0') / size;
+    m.slash = L.numberGlyphs.Advance('/') / size;
     QRectF ink;
     const QList<quint32> digits = L.numberGlyphs.Raw().glyphIndexesForString(QStringLiteral("0123456789"));
     for (const quint32 g : digits) ink |= L.numberGlyphs.Raw().boundingRect(g);
     m.height = ink.height() / kUnit / size;
     m.descent = std::max(0.0, ink.bottom()) / kUnit / size;
     L.puzzle = WorksheetPuzzle::MakePlan(L.picture.lines, PuzzleArea(L, L.puzzleLandscape), m);
-    for (const auto& d : L.puzzle.dots) L.anyLoop = L.anyLoop || d.loop;
+    for (const auto& d : L.puzzle.dots) {
+        L.anyLoop = L.anyLoop || d.loop;
+        if (d.numbers.size() > 1 && L.sharedExample.isEmpty()) L.sharedExample = WorksheetPuzzle::LabelText(d);
+    }
+    // A dot of several numbers is explained on a row of its own under the marks.
+    if (!L.sharedExample.isEmpty()) {
+        L.puzzleHeaderBottom += L.bodyText.Height() + 3;
+        L.puzzle = WorksheetPuzzle::MakePlan(L.picture.lines, PuzzleArea(L, L.puzzleLandscape), m);
+    }
 }
 
 void AddPages(Layout& L) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 namespace WorksheetPuzzle {
 
@@ -10,6 +11,24 @@ double OverlapArea(const QRectF& a, const QRectF& b) {
     const double w = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
     const double h = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
     return w > 0 && h > 0 ? w * h : 0;
+}
+
+QString LabelText(const Dot& dot) {
+    QString text;
+    for (const int n : dot.numbers) {
+        if (!text.isEmpty()) text += QLatin1Char('/');
+        text += QString::number(n);
+    }
+    return text.isEmpty() ? QString::number(dot.number) : text;
+}
+
+double LabelWidth(const Dot& dot, double font, const NumberMetrics& metrics) {
+    const std::vector<int> one{dot.number};
+    const std::vector<int>& numbers = dot.numbers.empty() ? one : dot.numbers;
+    int digits = 0;
+    for (int n : numbers)
+        for (digits += 1; n >= 10; n /= 10) ++digits;
+    return (digits * metrics.digit + double(numbers.size() - 1) * metrics.slash) * font;
 }
 
 QRectF DotBox(const Plan& plan, const Dot& dot) {
@@ -220,10 +239,13 @@ struct Placer {
             if (i != skipLabel) hard += OverlapArea(padded, plan.labels[std::size_t(i)].box);
         });
         double soft = 0;
+        // A shared dot's label is long and reads as one number only when no
+        // line runs through it: for it, a line crossed counts as covered.
+        const bool shared = plan.dots[std::size_t(dot)].numbers.size() > 1;
         if (!crowded)
             index.Segments(box, [&](int s) {
                 const auto& [a, b] = segments[std::size_t(s)];
-                if (SegmentHitsBox(a, b, box)) soft += 4;
+                if (SegmentHitsBox(a, b, box)) (shared ? hard : soft) += 4;
             });
         return {hard, soft};
     }
@@ -234,10 +256,9 @@ struct Placer {
     void Candidates(int k, std::size_t font, std::size_t lastFont, F&& f) {
         const Dot& dot = plan.dots[std::size_t(k)];
         const double radius = dot.start ? plan.startRadius : plan.dotRadius;
-        const int digits = Digits(dot.number);
         for (; font <= lastFont; ++font) {
             const double size = FontSteps[font];
-            const double w = digits * metrics.digit * size, h = metrics.height * size;
+            const double w = LabelWidth(dot, size, metrics), h = metrics.height * size;
             // The smallest size may also go a step further out.
             const bool last = font + 1 == std::size(FontSteps);
             const double rings[] = {0.0, h * 0.6, h * 1.3};
@@ -384,10 +405,28 @@ Plan MakePlan(const LineList& lines, const QRectF& area, const NumberMetrics& me
     plan.scale = scale;
     const double cx = inner.center().x() - (xmin + xmax) / 2 * scale;
     const double cy = inner.center().y() + (ymin + ymax) / 2 * scale;
-    plan.dots.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i)
-        plan.dots.push_back(Dot{QPointF(cx + raw[i].x * scale, cy - raw[i].y * scale), int(i + 1), raw[i].start,
-                                raw[i].loop});
+    // Points at one place are one dot: its numbers in order, a start mark
+    // where any of them starts a line.
+    std::vector<int> dotOf(raw.size());
+    {
+        std::map<std::pair<double, double>, int> at;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            const auto [it, added] = at.emplace(std::make_pair(raw[i].x, raw[i].y), int(plan.dots.size()));
+            if (added) {
+                Dot d;
+                d.at = QPointF(cx + raw[i].x * scale, cy - raw[i].y * scale);
+                d.number = int(i + 1);
+                plan.dots.push_back(d);
+            }
+            Dot& d = plan.dots[std::size_t(it->second)];
+            d.numbers.push_back(int(i + 1));
+            d.start = d.start || raw[i].start;
+            d.loop = d.loop || raw[i].loop;
+            dotOf[i] = it->second;
+        }
+    }
+    for (auto& stroke : plan.strokes)
+        for (int& i : stroke) i = dotOf[std::size_t(i)];
 
     std::vector<std::pair<QPointF, QPointF>> segments;
     for (const auto& stroke : plan.strokes)
@@ -444,7 +483,7 @@ Plan MakePlan(const LineList& lines, const QRectF& area, const NumberMetrics& me
         const double size = FontSteps[std::size(FontSteps) - 1];
         for (std::size_t k = 0; k < plan.dots.size(); ++k) {
             const Dot& d = plan.dots[k];
-            const double w = Digits(d.number) * metrics.digit * size, h = metrics.height * size;
+            const double w = LabelWidth(d, size, metrics), h = metrics.height * size;
             const double g = (d.start ? plan.startRadius : plan.dotRadius) + kGap;
             QRectF best;
             double least = 0;

@@ -2,12 +2,15 @@
 // The numbered dot-to-dot puzzle: the picture's points as dots numbered along
 // each line (each line goes on with the count; its first dot is a larger,
 // hollow start mark), scaled to fill the page, and each number placed beside
-// its dot where it covers no other number and no dot. Lengths in points, y
+// its dot where it covers no other number and no dot. A place that several
+// points share is one dot with one label of all its numbers ("3/33"), kept
+// clear of the lines as well. Lengths in points, y
 // downwards. Plain values in and out: no globals, any thread.
 
 #include "model/PictureModel.h"
 
 #include <QRectF>
+#include <QString>
 #include <vector>
 
 namespace WorksheetPuzzle {
@@ -17,6 +20,7 @@ namespace WorksheetPuzzle {
 // below the baseline.
 struct NumberMetrics {
     double digit = 0.556;
+    double slash = 0.278;     // the "/" between a shared dot's numbers
     double height = 0.73;
     double descent = 0.012;
 };
@@ -28,7 +32,8 @@ constexpr double FontSteps[] = {11, 10, 9, 8, 7, 6};
 
 struct Dot {
     QPointF at;
-    int number = 0;      // 1..n
+    int number = 0;      // 1..n: the first of its numbers
+    std::vector<int> numbers;  // all of them, in order (one but where points share the place)
     bool start = false;  // the first dot of its line
     bool loop = false;   // the first dot of a closed line, which its last point returns to
 };
@@ -54,6 +59,11 @@ struct Plan {
 // A point equal to the one before it adds no dot; the last point of a closed
 // line (equal to its first, three dots or more) is its first dot.
 Plan MakePlan(const LineList& lines, const QRectF& area, const NumberMetrics& metrics);
+
+// The label's text: the dot's numbers joined by "/".
+QString LabelText(const Dot& dot);
+// Its width at `font` points.
+double LabelWidth(const Dot& dot, double font, const NumberMetrics& metrics);
 
 // The area two boxes share (0 when they only touch or lie apart).
 double OverlapArea(const QRectF& a, const QRectF& b);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -43,14 +44,18 @@ TEST(WorksheetPuzzle, NumbersTheDotsAlongEachLineGoingOnWithTheCount) {
     lines.push_back(MakeLine({{15, 20}}));                                   // one point
     lines.push_back(MakeLine({{40, 0}, {45, 5}, {40, 0}}));                  // back to its start: too short to be closed
     const Plan plan = MakePlan(lines, Area, NumberMetrics{});
-    ASSERT_EQ(plan.dots.size(), 11u);
+    // Numbers 9 and 11 share their place: one dot.
+    ASSERT_EQ(plan.dots.size(), 10u);
     for (std::size_t i = 0; i < plan.dots.size(); ++i) EXPECT_EQ(plan.dots[i].number, int(i) + 1);
-    const bool starts[] = {true, false, false, false, true, false, false, true, true, false, false};
+    EXPECT_EQ(plan.dots[8].numbers, (std::vector<int>{9, 11}));
+    EXPECT_EQ(LabelText(plan.dots[8]), "9/11");
+    EXPECT_EQ(LabelText(plan.dots[9]), "10");
+    const bool starts[] = {true, false, false, false, true, false, false, true, true, false};
     for (std::size_t i = 0; i < plan.dots.size(); ++i) EXPECT_EQ(plan.dots[i].start, starts[i]) << i + 1;
     EXPECT_TRUE(plan.dots[0].loop);
     EXPECT_FALSE(plan.dots[4].loop);
     EXPECT_FALSE(plan.dots[8].loop);
-    const std::vector<std::vector<int>> strokes = {{0, 1, 2, 3, 0}, {4, 5, 6}, {7}, {8, 9, 10}};
+    const std::vector<std::vector<int>> strokes = {{0, 1, 2, 3, 0}, {4, 5, 6}, {7}, {8, 9, 8}};
     EXPECT_EQ(plan.strokes, strokes);
     ASSERT_EQ(plan.labels.size(), plan.dots.size());
     // Far apart, every number gets the largest size.
@@ -61,6 +66,76 @@ TEST(WorksheetPuzzle, NumbersTheDotsAlongEachLineGoingOnWithTheCount) {
     EXPECT_NEAR(b.y(), a.y(), 1e-9);
     EXPECT_GT(a.y(), c.y());
     EXPECT_EQ(Overlaps(plan, Area), "");
+}
+
+// Does the segment from a to b pass through the box?
+bool Crosses(QPointF a, QPointF b, const QRectF& box) {
+    for (int i = 0; i <= 400; ++i) {
+        const QPointF p = a + (b - a) * (i / 400.0);
+        if (box.contains(p)) return true;
+    }
+    return false;
+}
+
+// Places that several points share, in one line and across lines: each is
+// one dot with one label of all its numbers in order, which covers no dot,
+// no other label and no line.
+TEST(WorksheetPuzzle, APlaceSharedByPointsIsOneDotWithOneLabelOfAllItsNumbers) {
+    struct Case {
+        const char* name;
+        LineList lines;
+        QPointF shared;           // in axis units
+        std::vector<int> numbers;
+        const char* label;
+        bool start;               // a line starts there
+    };
+    LineList two = EmptyLines();
+    // Line 1 has 32 points along a zigzag; line 2 starts at its 3rd point.
+    Line zig;
+    for (int j = 0; j < 32; ++j) zig.AddPoint(0, 0, float(j), float(j % 2 ? 6 : 0));
+    two.push_back(zig);
+    two.push_back(MakeLine({{2, 0}, {2, -8}, {10, -8}}));
+    LineList eight = EmptyLines();  // a figure of eight: through its middle twice
+    eight.push_back(MakeLine({{0, 0}, {5, 5}, {10, 0}, {5, -5}, {0, 0}, {-5, 5}, {-10, 0}, {-5, -5}, {0, -1}}));
+    LineList three = EmptyLines();  // three lines from one point
+    for (const QPointF to : {QPointF(10, 0), QPointF(0, 10), QPointF(-10, -10)})
+        three.push_back(MakeLine({{0, 0}, {float(to.x()), float(to.y())}}));
+    const Case cases[] = {
+        {"a line starting on another", two, QPointF(2, 0), {3, 33}, "3/33", true},
+        {"a figure of eight", eight, QPointF(0, 0), {1, 5}, "1/5", true},
+        {"three lines from one point", three, QPointF(0, 0), {1, 3, 5}, "1/3/5", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Plan plan = MakePlan(c.lines, Area, NumberMetrics{});
+        int found = -1;
+        for (std::size_t i = 0; i < plan.dots.size(); ++i)
+            if (plan.dots[i].numbers.size() > 1) {
+                EXPECT_EQ(found, -1) << "a second shared dot";
+                found = int(i);
+            }
+        ASSERT_GE(found, 0);
+        const Dot& d = plan.dots[std::size_t(found)];
+        EXPECT_EQ(d.numbers, c.numbers);
+        EXPECT_EQ(LabelText(d), c.label);
+        EXPECT_EQ(d.start, c.start);
+        // One label per dot, never two at one place.
+        ASSERT_EQ(plan.labels.size(), plan.dots.size());
+        for (std::size_t i = 0; i < plan.dots.size(); ++i)
+            for (std::size_t j = i + 1; j < plan.dots.size(); ++j) EXPECT_NE(plan.dots[i].at, plan.dots[j].at);
+        EXPECT_EQ(Overlaps(plan, Area), "");
+        // The shared label as wide as its text, clear of every line.
+        const Label& l = plan.labels[std::size_t(found)];
+        EXPECT_NEAR(l.box.width(), LabelWidth(d, l.font, NumberMetrics{}), 1e-6);
+        for (const auto& stroke : plan.strokes)
+            for (std::size_t s = 1; s < stroke.size(); ++s)
+                EXPECT_FALSE(Crosses(plan.dots[std::size_t(stroke[s - 1])].at, plan.dots[std::size_t(stroke[s])].at, l.box))
+                    << "a line through " << c.label;
+        // The strokes go through the shared dot each time.
+        int visits = 0;
+        for (const auto& stroke : plan.strokes) visits += int(std::count(stroke.begin(), stroke.end(), found));
+        EXPECT_EQ(visits, int(c.numbers.size()));
+    }
 }
 
 TEST(WorksheetPuzzle, FillsTheAreaKeepingTheProportions) {

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -531,6 +532,39 @@ TEST_F(WorksheetTest, ThePuzzleNumbersEveryDotOnceBesideItWithoutOverlaps) {
     EXPECT_LE(onSheet, 40);
 }
 
+// A place two lines share is one dot on the puzzle with one label, "3/33",
+// explained under the marks; its key has the same label.
+TEST_F(WorksheetTest, ThePuzzleGivesASharedPlaceOneLabelAndExplainsIt) {
+    Worksheet::Picture p;
+    Line zig;
+    for (int j = 0; j < 32; ++j) zig.AddPoint(0, 0, float(j), float(j % 2 ? 6 : 0));
+    p.lines.push_back(zig);
+    p.lines.push_back(MakeLine({{2, 0}, {2, -8}, {10, -8}}));
+    Worksheet::Choices c = A4();
+    c.worksheet = c.key = false;
+    const QString pdf = Write(p, c, QStringLiteral("shared.pdf"));
+    ASSERT_EQ(Pages(pdf), 2);
+    for (const int page : {1, 2}) {
+        // The dots' numbers: under the heading's words (which count "1, 2, 3 ...").
+        const QList<Word> words = Words(pdf, page);
+        double heading = 0;
+        for (const Word& w : words)
+            if (w.text.contains(QRegularExpression(QStringLiteral("[a-z]"))) && w.box.top() < 300)
+                heading = std::max(heading, w.box.bottom());
+        QStringList numbers;
+        for (const Word& w : words)
+            if (w.box.top() > heading && w.text.contains(QRegularExpression(QStringLiteral("^\\d+(/\\d+)*$"))))
+                numbers << w.text;
+        EXPECT_EQ(numbers.count(QStringLiteral("3/33")), 1) << page;
+        EXPECT_FALSE(numbers.contains(QStringLiteral("3"))) << page;
+        EXPECT_FALSE(numbers.contains(QStringLiteral("33"))) << page;
+        EXPECT_EQ(numbers.size(), 34) << page;  // 35 points at 34 places
+    }
+    EXPECT_TRUE(Text(pdf, 1, 1).contains(QStringLiteral("3/33: one dot for each of these numbers; go through it each time")));
+    // Without a shared place there is nothing to explain.
+    EXPECT_FALSE(Text(Write(Small(), c, QStringLiteral("unshared.pdf")), 1, 1).contains(QStringLiteral("one dot for each")));
+}
+
 // The whole axis range: one line per unit, the axes where zero lies, the x
 // numbers centred under their lines a cell apart, the axes named.
 TEST_F(WorksheetTest, TheAxesLieWhereTheRangePutsThem) {
@@ -596,6 +630,55 @@ TEST_F(WorksheetTest, TheAxesLieWhereTheRangePutsThem) {
         const QString text = Text(pdf, 1, 1);
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\n)x(\\n|$)")))) << name;
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\n)y(\\n|$)")))) << name;
+    }
+}
+
+// On a grid the axes cross, the numbers beside the axes stand only in cells
+// that no line of the picture passes through, so the pupils' lines never run
+// over them; the numbers at the edges are all there.
+TEST_F(WorksheetTest, NumbersBesideTheAxesKeepOutOfTheCellsTheLinesCross) {
+    Worksheet::Picture p;
+    p.axis = Axis("-10", "-10", "10", "10");
+    p.lines.push_back(MakeLine({{3.5f, -6}, {3.5f, 6}}));    // crosses under the x axis in column 3
+    p.lines.push_back(MakeLine({{-6, -4.5f}, {6, -4.5f}}));  // crosses left of the y axis in row -5
+    Worksheet::Choices c = A4();
+    c.grid = Worksheet::GridChoice::Axis;
+    c.puzzle = c.puzzleKey = false;
+    const QString pdf = Write(p, c, QStringLiteral("free-cells.pdf"));
+    const auto layout = Worksheet::MakeLayout(p, c);
+    const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+    ASSERT_EQ(g.tiles, 1);
+    for (const int page : {1, 2}) {  // the pupil's sheet and the key
+        const QImage img = Page(pdf, page, 72);
+        const AxisLine xAxis = XAxisRun(img);
+        ASSERT_GE(xAxis.y, 0);
+        const double cell = g.cellMm * 72 / 25.4;
+        const double originX = xAxis.left + 7 + 10 * cell;  // the x axis runs out 7 points beyond the grid
+        // The cell's column and row (in units) each number word's centre lies in.
+        QSet<int> underX, leftOfY;
+        int edge = 0;
+        for (const Word& w : Words(pdf, page)) {
+            bool ok = false;
+            const int v = w.text.toInt(&ok);
+            if (!ok) continue;
+            EXPECT_GE(w.box.height(), 9.5) << v;  // 9 points or more
+            const double ux = (w.box.center().x() - originX) / cell, uy = (xAxis.y - w.box.center().y()) / cell;
+            if (uy < -10 || ux < -10 || ux > 10) {
+                ++edge;
+                continue;
+            }
+            if (uy < 0 && uy > -1) underX << v;
+            if (ux < 0 && ux > -1.5 && std::abs(uy - v) < 0.5) leftOfY << v;
+        }
+        EXPECT_GE(edge, 2 * 11) << page;  // every second line at least, along the bottom and the left
+        // Column 3 (x 3 to 4) is crossed: no 3 and no 4 under the axis; 6 is free.
+        EXPECT_FALSE(underX.contains(3)) << page;
+        EXPECT_FALSE(underX.contains(4)) << page;
+        EXPECT_TRUE(underX.contains(6) || underX.contains(7)) << page;
+        // Row -5 (y -5 to -4) is crossed: no -5 and no -4 left of the axis; -7 is free.
+        EXPECT_FALSE(leftOfY.contains(-5)) << page;
+        EXPECT_FALSE(leftOfY.contains(-4)) << page;
+        EXPECT_TRUE(leftOfY.contains(-7)) << page;
     }
 }
 
