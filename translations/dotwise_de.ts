@@ -1928,6 +1928,15 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>the notation of points on the pupils&apos; pages in this language: en, de or fr</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>%1: one dot for each of these numbers; go through it each time</source>
+        <translation>%1: ein Punkt für jede dieser Zahlen; jedes Mal durch ihn hindurch</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>

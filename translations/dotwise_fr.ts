@@ -1928,6 +1928,15 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>the notation of points on the pupils&apos; pages in this language: en, de or fr</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>%1: one dot for each of these numbers; go through it each time</source>
+        <translation>%1 : un seul point pour chacun de ces nombres ; passez-y à chaque fois</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>

@@ -154,7 +154,7 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
         got << MenuCaption(menu) + QStringLiteral(": ") + items.join(QStringLiteral("|"));
     }
     EXPECT_EQ(got, (QStringList{
-                       "File: New|Open...|Recent Pictures|-|Save|Save as...|Keep Picture with Document|-|Print Preview...|"
+                       "File: New|Open...|Recent Pictures|-|Save|Save as...|Keep Picture with Document|-|PDF Worksheet...|Print Preview...|"
                        "Print...|-|Exit",
                        "Edit: Undo|Redo|-|Add Point...|Edit Point...|Insert Point After|Delete Point|Split Line Here|"
                        "Join with Next Line|Line Colour and Name...|-|Settings...",
