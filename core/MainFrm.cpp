@@ -578,12 +578,12 @@ void MainFrm::ApplyAxisRange() {
         AxisRange r;
         // Complete numbers only, and no equal limits (no scale).
         if (AxisRangeFromTexts(AxisBoxTexts(), r) && r.Xmax > r.Xmin && r.Ymax > r.Ymin) {
-            DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, false);
+            DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
             return;
         }
     }
     for (int i = 0; i < 4; ++i) Text1[i]->setText(DefaultAxisTexts[i]);
-    DrawAxisGrid(-50, 50, -50, 50, false);
+    DrawGridOverPicture(-50, 50, -50, 50);
 }
 
 void MainFrm::Text1_GotFocus(int index) {
@@ -630,9 +630,8 @@ void MainFrm::ResetALL() {
         const QSignalBlocker block(cl1);
         cl1->clear();
     }
-    P1->Cls();
     const AxisRange r = LiveAxis();
-    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
     P1->update();
     m_document->SetPlotting(false);
     Cbo->setEnabled(false);

@@ -101,6 +101,11 @@ public:
     void StampBackgroundPicture();
     // A full redraw paints the background picture under the grid: loaded, locked and not hidden.
     bool BackgroundStamped() const;
+    // The surface cleared and the grid of the range drawn alone, over the
+    // background picture when a full redraw would paint it (an axis change,
+    // New, the undo of an axis step: the points wait for the next full
+    // redraw, the picture the buttons say is there does not).
+    void DrawGridOverPicture(float Xmin, float Xmax, float Ymin, float Ymax);
 
     // ---- Plotting ---------------------------------------------------------
     void Draw_point(float x, float y);

@@ -136,7 +136,7 @@ void MainFrm::ShowStep(const PictureStep& step) {
         case PictureStep::Shown::Redraw: RedrawCoordinates(); break;
         case PictureStep::Shown::Grid: {
             const AxisRange r = LiveAxis();
-            DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, false);
+            DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
             P1->Refresh();
             break;
         }

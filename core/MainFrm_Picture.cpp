@@ -115,6 +115,12 @@ bool MainFrm::BackgroundStamped() const {
     return b.Loaded && b.Locked && !b.Hidden;
 }
 
+void MainFrm::DrawGridOverPicture(float Xmin, float Xmax, float Ymin, float Ymax) {
+    P1->Cls();
+    if (BackgroundStamped()) StampBackgroundPicture();
+    DrawAxisGrid(Xmin, Xmax, Ymin, Ymax, true);
+}
+
 void MainFrm::StampBackgroundPicture() {
     // P2's place is in P1's client pixels, inside P1's border; pixels outside
     // P1's image are clipped by the copy.

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace m_API;
@@ -378,6 +379,97 @@ TEST_F(BackgroundPictureTest, RedrawStampsOnlyALockedShownPicture) {
             EXPECT_EQ(StampShare(), 1.0);
         else
             EXPECT_EQ(StampShare(), 0.0);
+    }
+}
+
+// The grid drawn alone (an axis typed, New, the undo or redo of an axis
+// step) keeps a locked, shown picture under it, as its buttons say; the
+// points wait for the next full redraw.
+TEST_F(BackgroundPictureTest, TheGridOfANewAxisKeepsALockedShownPicture) {
+    struct State {
+        const char* name;
+        int locks, hides;
+        bool stamped;
+        const char* lock;
+        const char* hide;
+    } states[] = {{"unlocked", 0, 0, false, "Lock", "Hide"},
+                  {"locked", 1, 0, true, "Unlock", "Hide"},
+                  {"locked and hidden", 1, 1, false, "Unlock", "Show"}};
+    struct Action {
+        const char* name;
+        std::function<void()> act;
+        bool pointsGo;  // New takes the lines away; the others only hide them
+    } actions[] = {
+        {"an axis typed",
+         [this] {
+             QTest::mouseClick(ui.Text1[2], Qt::LeftButton);
+             QTest::keyClicks(ui.Text1[2], QStringLiteral("25"));
+             ASSERT_EQ(ui.Text1[2]->text(), QStringLiteral("25"));
+         },
+         false},
+        {"File, New",
+         [this] {
+             w->Document().MarkSaved();
+             ui.mnuFileNew->trigger();
+         },
+         true},
+        {"an axis step undone",
+         [this] {
+             QTest::mouseClick(ui.Text1[0], Qt::LeftButton);
+             QTest::keyClicks(ui.Text1[0], QStringLiteral("30"));
+             QTest::mouseClick(ui.Command6, Qt::LeftButton);  // the points drawn again
+             ui.mnuUndo->trigger();
+             ASSERT_EQ(ui.Text1[0]->text(), QStringLiteral("-50"));
+         },
+         false},
+        {"an axis step done again",
+         [this] {
+             QTest::mouseClick(ui.Text1[3], Qt::LeftButton);
+             QTest::keyClicks(ui.Text1[3], QStringLiteral("40"));
+             ui.mnuUndo->trigger();
+             QTest::mouseClick(ui.Command6, Qt::LeftButton);
+             ui.mnuRedo->trigger();
+             ASSERT_EQ(ui.Text1[3]->text(), QStringLiteral("40"));
+         },
+         false},
+    };
+    auto greenPixels = [this] {
+        int n = 0;
+        const QImage& img = ui.P1->Image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+        return n;
+    };
+    for (const State& st : states) {
+        for (const Action& a : actions) {
+            SCOPED_TRACE(std::string(st.name) + ", " + a.name);
+            MakeWindow(QSize());
+            ASSERT_TRUE(ActivateWindow());  // a click in an axis box gives it the focus
+            PictureOnGrid(QRect(60, 40, 200, 150));
+            for (int i = 0; i < st.locks; ++i) Click(ui.Command3);
+            for (int i = 0; i < st.hides; ++i) Click(ui.Command5);
+            // Two points away from the picture, drawn by a full redraw.
+            w->Document().ReplaceLines(MakeLines({{{10, 30}, {20, -30}}}));
+            QTest::mouseClick(ui.Command6, Qt::LeftButton);
+            ASSERT_GT(greenPixels(), 0);
+            ASSERT_EQ(StampShare() > 0.9, st.stamped);
+            a.act();
+            if (st.stamped)
+                EXPECT_GT(StampShare(), 0.7);  // the new grid's lines cross it
+            else
+                EXPECT_EQ(StampShare(), 0.0);
+            EXPECT_EQ(greenPixels(), 0);
+            EXPECT_EQ(w->Document().TotalPoints(), a.pointsGo ? 0 : 2);
+            EXPECT_EQ(ui.Command3->text(), QString::fromLatin1(st.lock));
+            EXPECT_EQ(ui.Command5->text(), QString::fromLatin1(st.hide));
+            EXPECT_EQ(ui.P2->isVisible(), st.locks == 0);
+            // The next full redraw shows the points over it again.
+            QTest::mouseClick(ui.Command6, Qt::LeftButton);
+            EXPECT_EQ(greenPixels() > 0, !a.pointsGo);
+            if (st.stamped) {
+                EXPECT_GT(StampShare(), 0.7);
+            }
+        }
     }
 }
 
