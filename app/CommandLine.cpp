@@ -108,6 +108,9 @@ struct Options {
                                  CommandLineText::tr("Image: without the background picture kept beside the document.")};
     QCommandLineOption transparent{QStringLiteral("transparent"),
                                    CommandLineText::tr("Image: no background colour behind the drawing.")};
+    QCommandLineOption colours{QStringLiteral("colours"),
+                               CommandLineText::tr("Image: the lines in their colours and the filled ones coloured "
+                                                   "inside, as View, Show Line Colours draws them.")};
     QCommandLineOption format{QStringLiteral("format"),
                               CommandLineText::tr("Image: png (the default) or svg, for an OUT folder."),
                               QStringLiteral("FORMAT")};
@@ -142,7 +145,8 @@ struct Options {
     void AddTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* o :
              {&help, &version, &text, &worksheet, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks,
-              &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &format, &prepare, &points, &trace, &axis,
+              &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &prepare, &points,
+              &trace, &axis,
               &tolerance, &gridSize})
             parser.addOption(*o);
     }
@@ -255,7 +259,8 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     // Each option belongs to its command.
     const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
         {Command::Worksheet, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks}},
-        {Command::Image, {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.format}},
+        {Command::Image,
+         {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.colours, &o.format}},
         {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance}},
     };
     for (const auto& [command, options] : belongs)
@@ -322,6 +327,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         image.numbers = !parser.isSet(o.noNumbers);
         image.picture = !parser.isSet(o.noPicture);
         image.transparent = parser.isSet(o.transparent);
+        image.colours = parser.isSet(o.colours);
         if (parser.isSet(o.format)) {
             const QString f = parser.value(o.format).toLower();
             if (f != QLatin1String("png") && f != QLatin1String("svg"))

@@ -44,6 +44,7 @@ LineFrm::LineFrm(int line, const LineStyle& style, bool closed, QWidget* parent)
 
     txtName = Named(new QLineEdit(this), "txtName");
     txtName->setMaxLength(MaxLineNameLength);
+    txtName->setMinimumWidth(240);  // room for a name of some words
     // A name is one line of text.
     txtName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\r\\n\\t]*")), this));
     txtName->setPlaceholderText(tr("for example Left ear"));

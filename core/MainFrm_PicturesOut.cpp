@@ -211,6 +211,8 @@ void MainFrm::mnuSaveImage_Click() {
         const BackgroundImageData& b = m_document->BackgroundImage();
         ImageExportFrm::Choice initial = m_output->image;
         initial.options.picture = initial.options.picture && PictureShows(b);
+        // The lines' colours as the grid shows them now.
+        initial.options.colours = ShowColours();
         ImageExportFrm form(P1->InnerSize(), b.Loaded, initial, this);
         if (ShowModalDialog(form) != QDialog::Accepted) return false;
         choice = form.Chosen();
@@ -247,13 +249,14 @@ void MainFrm::mnuSaveImage_Click() {
 namespace {
 
 bool PrintContents(QPrinter& printer, PrintOut::Contents contents, const ImageExport::Scene& scene,
-                   const BackgroundImageData& background, const Worksheet::Picture& sheet,
+                   const BackgroundImageData& background, bool colours, const Worksheet::Picture& sheet,
                    const Worksheet::Choices& choices, QString* error) {
     if (contents == PrintOut::Contents::Worksheet) return PrintOut::PrintWorksheet(printer, sheet, choices, error);
     // The picture as drawn: the grid, its numbers, the lines, and the
     // background picture where it shows.
     ImageExport::Options options;
     options.picture = PictureShows(background);
+    options.colours = colours;  // as the grid shows the lines
     return PrintOut::PrintPicture(printer, scene, options, error);
 }
 
@@ -270,7 +273,7 @@ void MainFrm::mnuPrint_Click() {
         printer,
         [&](QPrinter& p) {
             return PrintContents(p, *chosen, SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn),
-                                 m_document->BackgroundImage(), WorksheetPicture(),
+                                 m_document->BackgroundImage(), ShowColours(), WorksheetPicture(),
                                  WorksheetFrm::ReadChoices(m_settings.SettingsPath), &error);
         },
         &error);
@@ -287,7 +290,7 @@ void MainFrm::mnuPrintPreview_Click() {
     m_output->contents = PrintOut::ShowPreview(
         this, printer, m_output->contents,
         [&](QPrinter& p, PrintOut::Contents what) {
-            return PrintContents(p, what, scene, m_document->BackgroundImage(), sheet, choices, nullptr);
+            return PrintContents(p, what, scene, m_document->BackgroundImage(), ShowColours(), sheet, choices, nullptr);
         },
         &failure);
     if (!failure.isEmpty()) MsgBox(this, Texts::PrintFailed() + failure, Texts::PrintTitle(), MsgIcon::Error);

@@ -4,8 +4,11 @@
 #include "platform/Parallel.h"
 #include "platform/PngWriter.h"
 #include "platform/ThinLine.h"
+#include "model/LineStyles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QPolygonF>
 #include <QFontInfo>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -54,6 +57,7 @@ struct Target {
     bool exact = false;       // the grid's own size, not smoothed
     double scale = 1;
     const Sprite* sprite = nullptr;
+    const Sprite* coloured = nullptr;  // with line colours: entry i the circle of line colour i
 };
 
 // Lays a premultiplied sprite over the target's band at (x, y).
@@ -139,6 +143,8 @@ struct Prepared {
     GridLayout::GridLines grid;
     std::vector<GridLayout::GridLabel> labels;
     QFont font;
+    bool colours = false;  // lines in their own colours, filled ones coloured inside
+    bool lines = true;     // the points and segments (an SVG with colours writes its own)
 };
 
 Prepared Prepare(const Scene& scene, const Options& options, bool vector) {
@@ -147,10 +153,24 @@ Prepared Prepare(const Scene& scene, const Options& options, bool vector) {
     if (options.grid) d.grid = GridLayout::GridLinesOf(scene.outerSize, r.Xmin, r.Xmax, r.Ymin, r.Ymax);
     if (options.numbers) d.labels = GridLayout::AxisLabels(scene.outerSize, r.Xmin, r.Xmax, r.Ymin, r.Ymax);
     d.font = GridLayout::LabelFont(0, false, false, 16, 8, 0);
+    d.colours = options.colours;
     // A vector file names the face the label font was given, which another
     // machine may have, rather than the name the font mapper took it from.
     if (vector) d.font.setFamily(QFontInfo(d.font).family());
     return d;
+}
+
+// A closed line's inside as a polygon through its points' drawing pixels
+// (moved by `half` for a smooth drawing); empty when a point lies nowhere.
+QPolygonF FillPolygon(const Line& ln, double half) {
+    QPolygonF polygon;
+    polygon.reserve(ln.Count());
+    for (int j = 1; j <= ln.Count(); ++j) {
+        const double x = GridLayout::DrawingPixel(ln.PixelX[j]), y = GridLayout::DrawingPixel(ln.PixelY[j]);
+        if (!std::isfinite(x) || !std::isfinite(y)) return {};
+        polygon.append(QPointF(x + half, y + half));
+    }
+    return polygon;
 }
 
 // The scene without its background picture, in grid surface pixels. With
@@ -166,6 +186,21 @@ void PaintScene(QPainter& p, const Scene& scene, const Prepared& d, const QRectF
     // Margins for what reaches into the visible part from outside it: the
     // axes' width, a point's circle, a label's box.
     const QRectF near = visible.adjusted(-8, -8, 8, 8);
+
+    // The filled insides, under the grid lines, as the grid surface has them.
+    if (d.colours && d.lines && scene.lines) {
+        p.save();
+        p.setPen(Qt::NoPen);
+        for (std::size_t k = 1; k < scene.lines->size(); ++k) {
+            const Line& ln = (*scene.lines)[k];
+            if (!ln.Filled() || ln.Style.Colour == LineColour::None) continue;
+            const QPolygonF polygon = FillPolygon(ln, half);
+            if (polygon.isEmpty() || !polygon.boundingRect().intersects(near)) continue;
+            p.setBrush(LineStyles::FillRgb(ln.Style.Colour));
+            p.drawPolygon(polygon, Qt::OddEvenFill);
+        }
+        p.restore();
+    }
 
     if (d.grid.valid) {
         const GridLayout::GridLines& g = d.grid;
@@ -205,24 +240,28 @@ void PaintScene(QPainter& p, const Scene& scene, const Prepared& d, const QRectF
         }
     }
 
-    if (!scene.lines) return;
-    QPen outline(scene.pointColour);
-    outline.setWidthF(smooth ? 1.0 : 0.0);
+    if (!scene.lines || !d.lines) return;
     const QBrush fill(GridLayout::PointFillColor);
-    const QRgb segmentColour = scene.pointColour.rgb();
     const LineList& lines = *scene.lines;
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& ln = lines[k];
+        // A line with a colour of its own is drawn in it when colours are shown.
+        const bool own = d.colours && ln.Style.Colour != LineColour::None;
+        const QColor colour = own ? LineStyles::Rgb(ln.Style.Colour) : scene.pointColour;
+        QPen outline(colour);
+        outline.setWidthF(smooth ? 1.0 : 0.0);
+        const QRgb segmentColour = colour.rgb();
+        const Sprite* lineSprite = sprite && own && target->coloured ? &target->coloured[int(ln.Style.Colour)] : sprite;
         for (int j = 1; j <= ln.Count(); ++j) {
             const float x = ln.PixelX[j], y = ln.PixelY[j];
             if (!std::isnan(x) && !std::isnan(y)) {
                 const GridLayout::PointBox b = GridLayout::PointBoxOf(x, y);
                 if (b.right - b.left >= 2 && b.bottom - b.top >= 2 && b.right + 1 >= near.left() &&
                     b.left - 1 <= near.right() && b.bottom + 1 >= near.top() && b.top - 1 <= near.bottom()) {
-                    if (sprite) {
+                    if (lineSprite) {
                         // The same circle at every point: stamped, on the nearest pixel.
-                        Stamp(*target, *sprite, int(std::lround(b.left * target->scale)) - sprite->offset,
-                              int(std::lround(b.top * target->scale)) - sprite->offset);
+                        Stamp(*target, *lineSprite, int(std::lround(b.left * target->scale)) - lineSprite->offset,
+                              int(std::lround(b.top * target->scale)) - lineSprite->offset);
                     } else {
                         p.setPen(outline);
                         p.setBrush(fill);
@@ -298,7 +337,84 @@ QRect ScaledBox(const QRect& box, double scale) {
     return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
 }
 
+QByteArray SvgColour(const QColor& c) { return c.name(QColor::HexRgb).toLatin1(); }
+
+QByteArray SvgNumber(double v) { return QByteArray::number(v, 'f', 2).replace(".00", ""); }
+
+QByteArray SvgPoints(const QPolygonF& polygon) {
+    QByteArray out;
+    for (const QPointF& pt : polygon) {
+        if (!out.isEmpty()) out += ' ';
+        out += SvgNumber(pt.x()) + ',' + SvgNumber(pt.y());
+    }
+    return out;
+}
+
+QByteArray XmlText(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
+
+// The background and the filled insides, each filled line's inside titled
+// with its name.
+QByteArray SvgUnderGrid(const Scene& scene, const Options& options) {
+    QByteArray out;
+    if (!options.transparent)
+        out += "<rect x=\"0\" y=\"0\" width=\"" + QByteArray::number(scene.size.width()) + "\" height=\"" +
+               QByteArray::number(scene.size.height()) + "\" fill=\"" + SvgColour(scene.background) +
+               "\" stroke=\"none\"/>\n";
+    const LineList& lines = *scene.lines;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const Line& ln = lines[k];
+        if (!ln.Filled() || ln.Style.Colour == LineColour::None) continue;
+        const QPolygonF polygon = FillPolygon(ln, 0.5);
+        if (polygon.isEmpty()) continue;
+        out += "<polygon class=\"fill\" points=\"" + SvgPoints(polygon) + "\" fill=\"" +
+               SvgColour(LineStyles::FillRgb(ln.Style.Colour)) + "\" fill-rule=\"evenodd\" stroke=\"none\"><title>" +
+               XmlText(LineTitle(ln, int(k))) + "</title></polygon>\n";
+    }
+    return out;
+}
+
+// Every line as a group titled with its name: its points' circles and the
+// segments joining them, in its colour, in the grid's order.
+QByteArray SvgLines(const Scene& scene) {
+    QByteArray out;
+    const LineList& lines = *scene.lines;
+    const QByteArray pointFill = SvgColour(GridLayout::PointFillColor);
+    // A circle wholly off the drawing is left out, as the picture leaves it.
+    const QRectF near = QRectF(QPointF(0, 0), QSizeF(scene.size)).adjusted(-8, -8, 8, 8);
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const Line& ln = lines[k];
+        const QByteArray colour =
+            SvgColour(ln.Style.Colour != LineColour::None ? LineStyles::Rgb(ln.Style.Colour) : scene.pointColour);
+        out += "<g class=\"line\" stroke=\"" + colour + "\" stroke-width=\"1\" fill=\"" + pointFill + "\"><title>" +
+               XmlText(LineTitle(ln, int(k))) + "</title>\n";
+        for (int j = 1; j <= ln.Count(); ++j) {
+            const float x = ln.PixelX[j], y = ln.PixelY[j];
+            if (!std::isnan(x) && !std::isnan(y)) {
+                const GridLayout::PointBox b = GridLayout::PointBoxOf(x, y);
+                if (b.right - b.left >= 2 && b.bottom - b.top >= 2 && b.right + 1 >= near.left() &&
+                    b.left - 1 <= near.right() && b.bottom + 1 >= near.top() && b.top - 1 <= near.bottom()) {
+                    const double rx = (b.right - b.left - 1) / 2.0, ry = (b.bottom - b.top - 1) / 2.0;
+                    out += "<ellipse cx=\"" + SvgNumber(b.left + 0.5 + rx) + "\" cy=\"" + SvgNumber(b.top + 0.5 + ry) +
+                           "\" rx=\"" + SvgNumber(rx) + "\" ry=\"" + SvgNumber(ry) + "\"/>\n";
+                }
+            }
+            if (j == 1) continue;
+            const double x1 = GridLayout::DrawingPixel(ln.PixelX[j - 1]), y1 = GridLayout::DrawingPixel(ln.PixelY[j - 1]);
+            const double x2 = GridLayout::DrawingPixel(x), y2 = GridLayout::DrawingPixel(y);
+            if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) continue;
+            out += "<line x1=\"" + SvgNumber(x1 + 0.5) + "\" y1=\"" + SvgNumber(y1 + 0.5) + "\" x2=\"" +
+                   SvgNumber(x2 + 0.5) + "\" y2=\"" + SvgNumber(y2 + 0.5) + "\"/>\n";
+        }
+        out += "</g>\n";
+    }
+    return out;
+}
+
 }  // namespace
+
+QString LineTitle(const Line& line, int k) {
+    return line.Style.Name.isEmpty() ? QCoreApplication::translate("ImageExport", "Line %1").arg(k) : line.Style.Name;
+}
 
 double UsableScale(QSize size, double scale) {
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
@@ -338,6 +454,11 @@ QImage Render(const Scene& scene, const Options& options) {
     image.fill(options.transparent ? QColor(Qt::transparent) : scene.background);
     const bool exact = s == 1;
     const Sprite sprite = exact ? Sprite{} : SpriteFor(scene.pointColour, s);
+    std::vector<Sprite> coloured;
+    if (!exact && options.colours) {
+        coloured.resize(LineColourCount);
+        for (int i = 1; i < LineColourCount; ++i) coloured[std::size_t(i)] = SpriteFor(LineStyles::Rgb(LineColour(i)), s);
+    }
 
     PlacedPicture picture;
     if (options.picture && !scene.picture.isNull() && !scene.picturePlace.isEmpty())
@@ -367,7 +488,8 @@ QImage Render(const Scene& scene, const Options& options) {
         }
         p.scale(s, s);
         const QRectF visible(0, y0 / s, size.width() / s, (y1 - y0) / s);
-        const Target target{bits, bpl, size, y0, y1, exact, s, exact ? nullptr : &sprite};
+        const Target target{bits, bpl, size, y0, y1, exact, s, exact ? nullptr : &sprite,
+                            coloured.empty() ? nullptr : coloured.data()};
         PaintScene(p, scene, d, visible, &target);
     });
     return image;
@@ -393,14 +515,28 @@ QByteArray SvgBytes(const Scene& scene, const Options& options, const QString& t
     svg.setDescription(QStringLiteral("A coordinate picture made with Dotwise"));
     QPainter p;
     if (!p.begin(&svg)) return {};
-    if (!options.transparent) p.fillRect(QRect(QPoint(0, 0), scene.size), scene.background);
+    // With colours the background, the fills and the lines are written here
+    // rather than by the generator, which can give no element a title.
+    const bool colours = options.colours && scene.lines;
+    if (!options.transparent && !colours) p.fillRect(QRect(QPoint(0, 0), scene.size), scene.background);
     Options vector = options;
     vector.picture = false;
     p.setRenderHint(QPainter::Antialiasing, true);
-    const Prepared d = Prepare(scene, vector, true);
+    Prepared d = Prepare(scene, vector, true);
+    d.lines = !colours;
     PaintScene(p, scene, d, QRectF(QPointF(0, 0), QSizeF(scene.size)), nullptr);
     if (!p.end()) return {};
     buffer.close();
+    if (colours) {
+        // The background and the fills go under the generator's grid, the
+        // lines over it.
+        const qsizetype defs = bytes.indexOf("</defs>");
+        const qsizetype end = bytes.lastIndexOf("</svg>");
+        if (defs < 0 || end < defs) return {};
+        const qsizetype under = defs + qsizetype(sizeof "</defs>") - 1;
+        bytes.insert(end, SvgLines(scene));
+        bytes.insert(under, SvgUnderGrid(scene, options));
+    }
     return bytes;
 }
 

@@ -42,6 +42,8 @@ struct Options {
     bool picture = true;      // the background picture (PNG only)
     bool transparent = false; // no background colour behind the drawing
     double scale = 1;         // picture pixels per grid surface pixel (PNG)
+    bool colours = false;     // lines in their own colours, filled closed lines coloured inside
+                              // (as View, Show Line Colours draws the grid)
 };
 
 // The largest PNG side in pixels; a larger scale is brought down to it.
@@ -65,9 +67,15 @@ void Paint(QPainter& p, const Scene& scene, const Options& options, const QRectF
 // scene has no size.
 QImage Render(const Scene& scene, const Options& options);
 
+// A line's name, or "Line 3" for line 3 without one.
+QString LineTitle(const Line& line, int k);
+
 // The PNG file's bytes (empty on failure).
 QByteArray PngBytes(const Scene& scene, const Options& options);
 // The SVG file's bytes, at the grid's size, without the background picture.
+// With colours, every line is a group of its own titled with its name ("Line
+// 3" when it has none), with a real fill under the grid lines for a filled
+// closed line and its strokes in its colour.
 QByteArray SvgBytes(const Scene& scene, const Options& options, const QString& title = QString());
 
 }  // namespace ImageExport

@@ -29,6 +29,7 @@ QString Grid() { return ImageExportFrm::tr("Grid lines and axes"); }
 QString Numbers() { return ImageExportFrm::tr("Numbers on the axes"); }
 QString Picture() { return ImageExportFrm::tr("Background picture"); }
 QString Transparent() { return ImageExportFrm::tr("Transparent background"); }
+QString Colours() { return ImageExportFrm::tr("Line colours"); }
 QString OK() { return ImageExportFrm::tr("OK"); }
 QString Cancel() { return ImageExportFrm::tr("Cancel"); }
 QString SvgSize() { return ImageExportFrm::tr("A drawing of %1 x %2, to any size without loss"); }
@@ -69,6 +70,7 @@ ImageExportFrm::ImageExportFrm(QSize gridSize, bool havePicture, const Choice& i
     chkNumbers = Named(new QCheckBox(Texts::Numbers(), this), "chkNumbers");
     chkPicture = Named(new QCheckBox(Texts::Picture(), this), "chkPicture");
     chkTransparent = Named(new QCheckBox(Texts::Transparent(), this), "chkTransparent");
+    chkColours = Named(new QCheckBox(Texts::Colours(), this), "chkColours");
     lblSize = Named(new QLabel(this), "lblSize");
     cmdOK = Named(new QPushButton(Texts::OK(), this), "cmdOK");
     cmdCancel = Named(new QPushButton(Texts::Cancel(), this), "cmdCancel");
@@ -85,7 +87,7 @@ ImageExportFrm::ImageExportFrm(QSize gridSize, bool havePicture, const Choice& i
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    for (QCheckBox* c : {chkGrid, chkNumbers, chkPicture, chkTransparent}) layout->addWidget(c);
+    for (QCheckBox* c : {chkGrid, chkNumbers, chkPicture, chkTransparent, chkColours}) layout->addWidget(c);
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
@@ -101,6 +103,7 @@ ImageExportFrm::ImageExportFrm(QSize gridSize, bool havePicture, const Choice& i
     chkNumbers->setChecked(initial.options.numbers);
     chkPicture->setChecked(initial.options.picture && havePicture);
     chkTransparent->setChecked(initial.options.transparent);
+    chkColours->setChecked(initial.options.colours);
 
     connect(cboFormat, &QComboBox::currentIndexChanged, this, [this] { cboFormat_Click(); });
     connect(cboScale, &QComboBox::currentIndexChanged, this, [this] { cboScale_Click(); });
@@ -134,6 +137,7 @@ ImageExportFrm::Choice ImageExportFrm::Chosen() const {
     c.options.numbers = chkNumbers->isChecked();
     c.options.picture = c.format == Format::Png && m_havePicture && chkPicture->isChecked();
     c.options.transparent = chkTransparent->isChecked();
+    c.options.colours = chkColours->isChecked();
     return c;
 }
 

@@ -3,7 +3,7 @@
 // the save dialog. PNG at the grid's size, twice or four times it, or a
 // width in pixels; or SVG (vector lines, circles and text, at the grid's
 // size). With or without the grid and axes, the axes' numbers, the
-// background picture (PNG only) and a background colour. The window hands
+// background picture (PNG only), a background colour and the lines' colours. The window hands
 // back what was chosen; it writes nothing itself.
 
 #include "document/ImageExport.h"
@@ -42,6 +42,7 @@ public:
     QCheckBox* chkNumbers = nullptr;
     QCheckBox* chkPicture = nullptr;
     QCheckBox* chkTransparent = nullptr;
+    QCheckBox* chkColours = nullptr;  // the lines in their colours, as View, Show Line Colours starts it
     QLabel* lblSize = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

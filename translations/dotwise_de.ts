@@ -392,6 +392,10 @@ Beispiele:
         <source>standard output could not be written: %1</source>
         <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
+        <translation>Bild: die Linien in ihren Farben und die ausgemalten innen ausgemalt, wie Ansicht, Linienfarben zeigen sie zeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -657,6 +661,13 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
     </message>
 </context>
 <context>
+    <name>ImageExport</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Linie %1</translation>
+    </message>
+</context>
+<context>
     <name>ImageExportFrm</name>
     <message>
         <source>Save Picture as Image</source>
@@ -733,6 +744,10 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
     <message>
         <source>A width in pixels</source>
         <translation>Breite in Pixeln</translation>
+    </message>
+    <message>
+        <source>Line colours</source>
+        <translation>Linienfarben</translation>
     </message>
 </context>
 <context>

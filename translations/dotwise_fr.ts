@@ -392,6 +392,10 @@ Exemples :
         <source>standard output could not be written: %1</source>
         <translation>la sortie standard n&apos;a pas pu être écrite : %1</translation>
     </message>
+    <message>
+        <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
+        <translation>Image : les lignes dans leurs couleurs et les lignes remplies coloriées à l&apos;intérieur, comme les dessine Affichage, Afficher les couleurs des lignes.</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -657,6 +661,13 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
     </message>
 </context>
 <context>
+    <name>ImageExport</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+</context>
+<context>
     <name>ImageExportFrm</name>
     <message>
         <source>Save Picture as Image</source>
@@ -733,6 +744,10 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
     <message>
         <source>A width in pixels</source>
         <translation>Une largeur en pixels</translation>
+    </message>
+    <message>
+        <source>Line colours</source>
+        <translation>Couleurs des lignes</translation>
     </message>
 </context>
 <context>

@@ -304,6 +304,40 @@ TEST_F(CommandLineTest, ThePngAtTheGridsSizeHoldsTheGridSurfacesPixelsAfterOpen)
     EXPECT_EQ(drawing.count("<circle"), 75);
 }
 
+TEST_F(CommandLineTest, WithColoursThePngIsTheGridWithShowLineColours) {
+    LineList lines = MakeLines({{{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}, {{-30, -10}, {-10, -10}}});
+    lines[1].Style = Style(LineColour::Brown, true, "Left ear");
+    lines[2].Style = Style(LineColour::Green, false, "");
+    const QString document = Document(QStringLiteral("owl.crd"), AxisTexts{}, lines);
+    MainFrm& m = Opened(document, QSize(900, 640));
+    const QSize outer = ui.P1->OuterSize();
+    const QString size = QStringLiteral("%1x%2").arg(outer.width()).arg(outer.height());
+    QAction* show = m.findChild<QAction*>(QStringLiteral("mnuShowColours"));
+    ASSERT_NE(show, nullptr);
+    for (const bool colours : {false, true}) {
+        SCOPED_TRACE(colours);
+        if (show->isChecked() != colours) show->trigger();
+        m.RedrawCoordinates();
+        const QImage shown = ui.P1->Image().convertToFormat(QImage::Format_RGB32);
+        const QString png = Path(colours ? QStringLiteral("coloured.png") : QStringLiteral("plain.png"));
+        QStringList args = {QStringLiteral("--export-image"), png, document, QStringLiteral("--grid-size"), size};
+        if (colours) args << QStringLiteral("--colours");
+        const Ran r = Cli(args);
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        EXPECT_TRUE(DecodedPng(WholeFile(png)).convertToFormat(QImage::Format_RGB32) == shown);
+    }
+    EXPECT_FALSE(WholeFile(Path(QStringLiteral("coloured.png"))) == WholeFile(Path(QStringLiteral("plain.png"))));
+    // The SVG has the line's name as the title of its fill and strokes.
+    const Ran svg = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("owl.svg")), document,
+                         QStringLiteral("--colours")});
+    ASSERT_EQ(svg.status, CommandLine::Done) << svg.err.constData();
+    EXPECT_EQ(WholeFile(Path(QStringLiteral("owl.svg"))).count("<title>Left ear</title>"), 2);
+    // --colours is the image's alone.
+    const Ran wrong = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("owl.txt")), document,
+                           QStringLiteral("--colours")});
+    EXPECT_EQ(wrong.status, CommandLine::BadUsage);
+}
+
 TEST_F(CommandLineTest, ThePictureKeptBesideTheDocumentIsDrawnWhereItShows) {
     const QString document = Document(QStringLiteral("owl.crd"), AxisTexts{}, SomeLines(1, 3, 1));
     // A green picture from x -40 to -10 and y 40 to 10, beside the document.

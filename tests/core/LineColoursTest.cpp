@@ -65,6 +65,7 @@ protected:
             auto* frm = qobject_cast<LineFrm*>(&d);
             ASSERT_NE(frm, nullptr);
             seenFillEnabled = frm->chkFill->isEnabled();
+            SaveShot(frm, QStringLiteral("line-colour-and-name"));
             frm->txtName->selectAll();
             QTest::keyClick(frm->txtName, Qt::Key_Delete);
             frm->txtName->insert(name);  // as typed, letters of any script
@@ -214,6 +215,7 @@ TEST_F(LineColoursTest, ShowLineColoursIsOffAtFirstKeptInTheSettingsAndOffDrawsA
     const QPoint inside = PixelOf(10.5f, 10.5f);
     EXPECT_EQ(At(inside), lightBrown);
     EXPECT_EQ(At(PixelOf(10, 10.5f)), gridLine);
+    SaveShot(w.get(), QStringLiteral("line-colours"));
     // Outside it, the background.
     EXPECT_EQ(At(PixelOf(-10.5f, 10.5f)), plain.pixel(PixelOf(-10.5f, 10.5f)) & 0xFFFFFF);
 
@@ -233,4 +235,25 @@ TEST_F(LineColoursTest, ShowLineColoursIsOffAtFirstKeptInTheSettingsAndOffDrawsA
     EXPECT_EQ(REGbas::ReadIniValue(QStringLiteral("View"), QStringLiteral("ShowColours"), QStringLiteral("0"), 2,
                                    settings.SettingsPath),
               QStringLiteral("0"));
+}
+
+TEST_F(LineColoursTest, TheImageWindowsLineColoursFollowTheViewOption) {
+    PlotPicture();
+    QAction* saveImage = w->findChild<QAction*>(QStringLiteral("mnuSaveImage"));
+    ASSERT_NE(saveImage, nullptr);
+    for (const bool shown : {false, true, false}) {
+        SCOPED_TRACE(shown);
+        if (ShowColoursItem()->isChecked() != shown) ShowColoursItem()->trigger();
+        bool seen = false, ticked = !shown;
+        prompt.QueueWindow([&](QDialog& d) {
+            auto* box = d.findChild<QCheckBox*>(QStringLiteral("chkColours"));
+            seen = box != nullptr;
+            if (box) ticked = box->isChecked();
+            // The other way round this once: the next opening follows the view again.
+            if (box) box->setChecked(!shown);
+        });
+        saveImage->trigger();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(ticked, shown);
+    }
 }
