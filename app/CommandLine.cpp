@@ -30,6 +30,7 @@
 #include <optional>
 #include <set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace CommandLine {
@@ -481,6 +482,26 @@ private:
     bool m_shown = false;
 };
 
+// The file a name leads to, every link on the way followed (at any depth of
+// the path, as a write there follows them); nothing when there is none.
+std::optional<std::pair<dev_t, ino_t>> FileAt(const QByteArray& name) {
+    struct stat st {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0) return std::nullopt;
+    return std::make_pair(st.st_dev, st.st_ino);
+}
+
+// Whether the job's output is one of its inputs under another name (a link,
+// a folder reached through a link, a hard link): the document or picture, or
+// the background picture kept beside the document that the picture export
+// reads.
+bool WouldReplaceAnInput(const Request& request, const Job& job) {
+    const std::optional<std::pair<dev_t, ino_t>> output = FileAt(QFile::encodeName(job.output));
+    if (!output) return false;
+    if (FileAt(job.input) == output) return true;
+    return request.command == Command::Image && !request.svg && request.image.picture &&
+           FileAt(job.input + ".png") == output;
+}
+
 // The checks that need no work: outputs named twice, an input written over,
 // files that are there already.
 void CheckOutputs(Plan& plan) {
@@ -491,7 +512,7 @@ void CheckOutputs(Plan& plan) {
             job.error = CommandLineText::tr("another file given is written to %1 as well; this one was not").arg(job.output);
             continue;
         }
-        if (QFileInfo(job.shownInput).absoluteFilePath() == absolute) {
+        if (WouldReplaceAnInput(plan.request, job)) {
             job.error = CommandLineText::tr("would be written over by its own output");
             continue;
         }
@@ -506,8 +527,11 @@ void RunJob(const Request& request, Job& job, MemoryGate& gate) {
     QString error;
     {
         const NamedFile input(job.input);
-        const MemoryGate::Pass pass(gate, PeakBytes(request, input));
-        if (!MakeFile(request, input, bytes, error)) {
+        // The job holds its place at the gate from the moment it has told
+        // what it will take until its file is made.
+        std::optional<MemoryGate::Pass> pass;
+        const bool made = MakeFile(request, input, bytes, error, [&](qint64 need) { pass.emplace(gate, need); });
+        if (!made) {
             job.error = error;
             return;
         }

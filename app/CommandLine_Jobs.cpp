@@ -15,7 +15,9 @@
 #include "store/IniFile.h"
 
 #include <QFileInfo>
-#include <QImageReader>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -69,9 +71,20 @@ bool MakeText(const NamedFile& input, QByteArray& bytes, QString& error) {
     return true;
 }
 
-bool MakeWorksheet(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+void Tell(const Reckon& reckon, qint64 bytes) {
+    if (reckon) reckon(bytes);
+}
+
+qint64 FileBytes(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
+}
+
+bool MakeWorksheet(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
+                   const Reckon& reckon) {
     CoordinateDocument::Contents document;
     if (!ReadDocument(input, document, error) || !HasLines(document, error)) return false;
+    Tell(reckon, WorksheetBytes(TotalPoints(document.lines)));
     Worksheet::Picture picture;
     picture.name = input.title;
     picture.axis = document.axis;
@@ -83,7 +96,8 @@ bool MakeWorksheet(const Request& request, const NamedFile& input, QByteArray& b
 // The picture as the main window shows it after File, Open... on a grid
 // surface of the request's size: the lines redrawn in blue on white, and the
 // background picture kept beside the document where it shows.
-bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
+               const Reckon& reckon) {
     CoordinateDocument::Contents document;
     if (!ReadDocument(input, document, error)) return false;
     const QSize outer = request.gridSize;
@@ -98,8 +112,19 @@ bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes
     scene.pointColour = GridLayout::RedrawColor;
     scene.background = Qt::white;
     ImageExport::Options options = request.image;
-    if (options.picture && !request.svg && !input.ByDescriptor()) {
-        const QString sidePath = SidePicture::PathFor(input.readPath);
+    const bool withPicture = options.picture && !request.svg && !input.ByDescriptor();
+    const QString sidePath = withPicture ? SidePicture::PathFor(input.readPath) : QString();
+    if (request.svg) {
+        Tell(reckon, SvgBytes(TotalPoints(document.lines)));
+    } else {
+        // The background picture's size from its header, read as the picture
+        // itself is (never waiting on a pipe, nothing allocated by what the
+        // header claims), before any of its pixels are made.
+        const QSize side = withPicture ? PictureFile::HeaderSize(sidePath) : QSize();
+        const QSize png = ImageExport::PngSize(scene.size, options.scale);
+        Tell(reckon, PngBytes(png, qint64(side.width()) * side.height(), side.isEmpty() ? 0 : FileBytes(sidePath)));
+    }
+    if (withPicture) {
         const SidePicture::ReadResult side = SidePicture::Read(sidePath);
         if (side.outcome == SidePicture::Outcome::Damaged) {
             error = CommandLineText::tr("the background picture kept beside it (%1) is damaged or is no picture that "
@@ -122,17 +147,26 @@ bool MakeImage(const Request& request, const NamedFile& input, QByteArray& bytes
 // The picture prepared as the manipulator's button does it with its first
 // settings, handed over onto the grid surface, and traced as "Create Lines"
 // of "Make Dots from Picture" traces it.
-bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
+              const Reckon& reckon) {
     if (Unreadable(input, error)) return false;
     // A program without its tracer module says so for each file.
     if (const QString why = mdlTrace::TracerUnavailable(); !why.isEmpty()) {
         error = why;
         return false;
     }
-    const QImage picture = PictureFile::Read(input.readPath);
+    const QSize header = PictureFile::HeaderSize(input.readPath);
+    Tell(reckon, DotsBytes(header.isEmpty() ? -1 : qint64(header.width()) * header.height(), FileBytes(input.readPath)));
+    PictureFile::Refusal refusal = PictureFile::Refusal::None;
+    const QImage picture = PictureFile::Read(input.readPath, &refusal);
     if (picture.isNull()) {
-        error = CommandLineText::tr("could not be read as a picture: it is damaged, or it is not a BMP, JPEG, GIF, PNG, "
-                               "WebP or TIFF picture");
+        error = refusal == PictureFile::Refusal::TooLarge
+                    ? CommandLineText::tr("is too large to be decoded: its pixels would take more than the %1 MB "
+                                          "a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)")
+                          .arg(PictureFile::AllocationLimitMB)
+                          .arg(PictureFile::MaxPixels / (1024 * 1024))
+                    : CommandLineText::tr("could not be read as a picture: it is damaged, or it is not a BMP, JPEG, "
+                                          "GIF, PNG, WebP or TIFF picture");
         return false;
     }
     QImage drawing;
@@ -166,29 +200,36 @@ bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes,
 
 }  // namespace
 
-qint64 PeakBytes(const Request& request, const NamedFile& input) {
-    if (request.command == Command::Image && !request.svg) {
-        const QSize inside = request.gridSize - QSize(2 * GridBorder, 2 * GridBorder);
-        const QSize png = ImageExport::PngSize(inside, request.image.scale);
-        // The picture drawn, and a quarter more for the bands being compressed;
-        // the background picture kept beside the document besides.
-        qint64 bytes = qint64(png.width()) * png.height() * 5;
-        if (request.image.picture && !input.ByDescriptor()) {
-            const QSize side = QImageReader(SidePicture::PathFor(input.readPath)).size();
-            if (!side.isEmpty()) bytes += qint64(side.width()) * side.height() * 4;
-        }
-        return bytes;
-    }
-    if (request.command == Command::Dots && input.readable) {
-        const QSize size = QImageReader(input.readPath).size();
-        if (size.isEmpty()) return 0;
-        // The picture, its drawing and the tracer's copy, each at 4 bytes a
-        // pixel; a header that claims more than the decoder takes is refused
-        // before its pixels are made.
-        return std::min<qint64>(qint64(size.width()) * size.height() * 4, qint64(PictureFile::AllocationLimitMB) * 1024 * 1024) * 3;
-    }
-    return 0;
+qint64 WorksheetBytes(qint64 points) { return 8LL * 1024 * 1024 + std::max<qint64>(0, points) * 1024; }
+
+qint64 SvgBytes(qint64 points) { return 4LL * 1024 * 1024 + std::max<qint64>(0, points) * 512; }
+
+qint64 PngBytes(QSize png, qint64 picturePixels, qint64 pictureFileBytes) {
+    // The picture drawn, and a quarter more for the bands being compressed;
+    // the background picture beside it, and its file's bytes while it is decoded.
+    return qint64(png.width()) * png.height() * 5 + picturePixels * 4 + pictureFileBytes;
 }
+
+qint64 DotsBytes(qint64 pixels, qint64 fileBytes) {
+    // The picture, its drawing and the tracer's copy, each at 4 bytes a
+    // pixel, and the file's bytes while it is decoded; a header that claims
+    // more than the decoder takes is refused before its pixels are made.
+    const qint64 most = PictureFile::MaxPixels;
+    return std::min(pixels < 0 ? most : pixels, most) * 4 * 3 + std::max<qint64>(0, fileBytes);
+}
+
+namespace {
+
+qint64 g_budget = 0;
+MemoryGate::Watcher& TheWatcher() {
+    static MemoryGate::Watcher watcher;
+    return watcher;
+}
+
+}  // namespace
+
+void MemoryGate::SetBudget(qint64 bytes) { g_budget = std::max<qint64>(0, bytes); }
+void MemoryGate::SetWatcher(Watcher watcher) { TheWatcher() = std::move(watcher); }
 
 void MemoryGate::Enter(qint64 bytes) {
     bytes = Clamped(bytes);
@@ -196,6 +237,7 @@ void MemoryGate::Enter(qint64 bytes) {
     m_changed.wait(hold, [&] { return m_jobs == 0 || m_inside + bytes <= m_budget; });
     m_inside += bytes;
     ++m_jobs;
+    if (TheWatcher()) TheWatcher()(bytes, m_inside, m_jobs);
 }
 
 void MemoryGate::Leave(qint64 bytes) {
@@ -208,17 +250,19 @@ void MemoryGate::Leave(qint64 bytes) {
 }
 
 qint64 MemoryGate::MachineBudget() {
+    if (g_budget > 0) return g_budget;
     const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
     const qint64 machine = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
     return std::max<qint64>(machine / 4, 512LL * 1024 * 1024);
 }
 
-bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error) {
+bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
+              const Reckon& reckon) {
     switch (request.command) {
         case Command::Text: return MakeText(input, bytes, error);
-        case Command::Worksheet: return MakeWorksheet(request, input, bytes, error);
-        case Command::Image: return MakeImage(request, input, bytes, error);
-        case Command::Dots: return MakeDots(request, input, bytes, error);
+        case Command::Worksheet: return MakeWorksheet(request, input, bytes, error, reckon);
+        case Command::Image: return MakeImage(request, input, bytes, error, reckon);
+        case Command::Dots: return MakeDots(request, input, bytes, error, reckon);
     }
     return false;
 }

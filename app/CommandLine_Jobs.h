@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 class NamedFile;
@@ -58,15 +59,32 @@ struct Request {
     int16_t tolerance = 2;
 };
 
-// The file the request makes of the input: true with its bytes, or false
-// with what went wrong, in a few words that follow the input's name.
-bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error);
+// What a job tells the memory gate before its large work, once what
+// decides it has been read (a document's points, a picture's header, never
+// the pixels): about the most memory making the file will take at once.
+// Called at most once; a file refused before that takes nothing more.
+using Reckon = std::function<void(qint64 bytes)>;
 
-// About the most memory making the file takes at once, where it is large: the
-// PNG's picture (--export-image), or the decoded picture with its drawing and
-// the tracer's copy (--dots, from the picture's header). 0 for the rest (a
-// listing, a worksheet, an SVG), which are small beside them.
-qint64 PeakBytes(const Request& request, const NamedFile& input);
+// The file the request makes of the input: true with its bytes, or false
+// with what went wrong, in a few words that follow the input's name. The
+// memory it will take is told to reckon (when given) before it is taken.
+bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
+              const Reckon& reckon = {});
+
+// The memory a job is reckoned at, measured from outside on the largest of
+// each with a margin (32767 points: a worksheet of all four pages about 35
+// MB alone and 25 MB each of twenty at once, an SVG 21 MB, whatever the
+// grid's size):
+// the PDF worksheet of a picture of this many points;
+qint64 WorksheetBytes(qint64 points);
+// an SVG of a picture of this many points;
+qint64 SvgBytes(qint64 points);
+// a PNG of this size, with a background picture of this many pixels whose
+// file holds this many bytes (0, 0 for none);
+qint64 PngBytes(QSize png, qint64 picturePixels, qint64 pictureFileBytes);
+// dots from a picture of this many pixels (-1: its header could not be
+// read, so the decode limit's) whose file holds this many bytes.
+qint64 DotsBytes(qint64 pixels, qint64 fileBytes);
 
 // Lets jobs in while the memory they say they take fits the budget
 // together, so that many large pictures at once (16384 pixels wide, about
@@ -78,8 +96,17 @@ public:
     // Waits until bytes fit beside the jobs inside, or none is inside.
     void Enter(qint64 bytes);
     void Leave(qint64 bytes);
-    // A quarter of the machine's memory, at least 512 MiB.
+    // A quarter of the machine's memory, at least 512 MiB, unless another
+    // budget was set.
     static qint64 MachineBudget();
+    // Another budget for the command line's runs (tests); 0 puts the
+    // machine's back.
+    static void SetBudget(qint64 bytes);
+    // Sees every job let in (tests): the bytes it was reckoned at, and the
+    // bytes and jobs inside with it. Called under the gate's lock; an empty
+    // one sees nothing.
+    using Watcher = std::function<void(qint64 bytes, qint64 inside, int jobs)>;
+    static void SetWatcher(Watcher watcher);
 
     // Inside the gate for a scope.
     class Pass {

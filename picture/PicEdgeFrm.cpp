@@ -52,6 +52,12 @@ QString UseBackground() { return PicEdgeFrm::tr("Use this Background Picture"); 
 QString UnreadableTitle() { return PicEdgeFrm::tr("Load Picture"); }
 QString Unreadable() { return PicEdgeFrm::tr("The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, GIF, PNG, WebP or TIFF "
     "picture."); }
+QString TooLarge() {
+    return PicEdgeFrm::tr("The picture is too large to be decoded: its pixels would take more than the %1 MB a picture "
+                          "may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG).")
+        .arg(PictureFile::AllocationLimitMB)
+        .arg(PictureFile::MaxPixels / (1024 * 1024));
+}
 QString ResetUnreadableTitle() { return PicEdgeFrm::tr("Reset Image"); }
 QString ResetUnreadable() { return PicEdgeFrm::tr("The picture file could not be read again, so the picture stays as it is now."); }
 }  // namespace Texts
@@ -399,11 +405,13 @@ void PicEdgeFrm::reject() {}
 
 bool PicEdgeFrm::Load_Picture(const QString& path) {
     PicturePath = path;
-    QImage picture = PictureFile::Decode(path);
+    PictureFile::Refusal refusal = PictureFile::Refusal::None;
+    QImage picture = PictureFile::Decode(path, &refusal);
     bool result = false;
     if (picture.isNull()) {
-        MsgBox(m_owner ? m_owner : this, Texts::Unreadable(), Texts::UnreadableTitle(),
-               MsgIconExclamation);
+        MsgBox(m_owner ? m_owner : this,
+               refusal == PictureFile::Refusal::TooLarge ? Texts::TooLarge() : Texts::Unreadable(),
+               Texts::UnreadableTitle(), MsgIconExclamation);
     } else {
         // Both views get their own full-size pictures; the decoded one goes
         // before the drawing's is made.

@@ -260,6 +260,33 @@ qsizetype PngLength(QByteArrayView b) {
     return FollowPngChunks(b, [](const PngChunk&) {});
 }
 
+std::optional<PngHeader> PngHeaderOf(QByteArrayView b) {
+    // The signature, then IHDR: length 13, the type, 13 bytes, the CRC.
+    if (b.size() < 33 || b.first(8) != QByteArrayView(PngSignature, 8) || Be32(b, 8) != 13 ||
+        b.sliced(12, 4) != "IHDR")
+        return std::nullopt;
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(b.data() + 12), 17));
+    if (crc != Be32(b, 29)) return std::nullopt;
+    // libpng's own limits on the header (png_check_IHDR with its default
+    // largest width and height): anything else it refuses with a line on
+    // standard error.
+    constexpr quint32 MaxSide = 1000000;
+    const quint32 width = Be32(b, 16), height = Be32(b, 20);
+    const int depth = uchar(b[24]), colour = uchar(b[25]);
+    if (width == 0 || height == 0 || width > MaxSide || height > MaxSide) return std::nullopt;
+    bool depthFits = false;
+    switch (colour) {
+        case 0: depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16; break;
+        case 3: depthFits = depth == 1 || depth == 2 || depth == 4 || depth == 8; break;
+        case 2:
+        case 4:
+        case 6: depthFits = depth == 8 || depth == 16; break;
+        default: break;
+    }
+    if (!depthFits || b[26] != 0 || b[27] != 0 || uchar(b[28]) > 1) return std::nullopt;
+    return PngHeader{int(width), int(height), depth, colour};
+}
+
 namespace {
 // Whether the chunk's CRC, over its type and data, is the one stored after it.
 bool PngChunkCrcHolds(QByteArrayView b, const PngChunk& c) {
@@ -267,6 +294,52 @@ bool PngChunkCrcHolds(QByteArrayView b, const PngChunk& c) {
     return crc == Be32(b, c.data + c.length);
 }
 }  // namespace
+
+bool PngDataComplete(QByteArrayView b) {
+    const std::optional<PngHeader> header = PngHeaderOf(b);
+    if (!header) return false;
+    // The bytes the rows take once inflated: a filter byte and the row's
+    // pixels, for the whole picture or for each of the seven passes of an
+    // interlaced one.
+    const int channels = header->colourType == 0 || header->colourType == 3 ? 1
+                         : header->colourType == 4                          ? 2
+                         : header->colourType == 2                          ? 3
+                                                                            : 4;
+    const qint64 bits = qint64(channels) * header->bitDepth;
+    const auto rowBytes = [&](qint64 w) { return w > 0 ? 1 + (w * bits + 7) / 8 : 0; };
+    const qint64 w = header->width, h = header->height;
+    qint64 expected = 0;
+    if (uchar(b[28]) == 0) {
+        expected = h * rowBytes(w);
+    } else {
+        const int x0[] = {0, 4, 0, 2, 0, 1, 0}, dx[] = {8, 8, 4, 4, 2, 2, 1};
+        const int y0[] = {0, 0, 4, 0, 2, 0, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
+        for (int pass = 0; pass < 7; ++pass) {
+            const qint64 pw = (w - x0[pass] + dx[pass] - 1) / dx[pass], ph = (h - y0[pass] + dy[pass] - 1) / dy[pass];
+            if (pw > 0 && ph > 0) expected += ph * rowBytes(pw);
+        }
+    }
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    char out[65536];
+    qint64 inflated = 0;
+    int status = Z_OK;
+    FollowPngChunks(b, [&](const PngChunk& c) {
+        if (c.type != "IDAT" || status != Z_OK) return;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(b.data() + c.data));
+        z.avail_in = uInt(c.length);
+        while (status == Z_OK && (z.avail_in > 0 || z.avail_out == 0)) {
+            z.next_out = reinterpret_cast<Bytef*>(out);
+            z.avail_out = sizeof out;
+            status = inflate(&z, Z_NO_FLUSH);
+            inflated += qint64(sizeof out - z.avail_out);
+            if (status == Z_BUF_ERROR) status = Z_OK;  // no progress: the next chunk goes on
+            if (z.avail_in == 0 && z.avail_out > 0) break;
+        }
+    });
+    inflateEnd(&z);
+    return (status == Z_OK || status == Z_STREAM_END) && inflated >= expected;
+}
 
 bool PngCriticalChunksSound(QByteArrayView b) {
     bool sound = true;
@@ -364,14 +437,45 @@ void RouteDecoderMessages() {
     });
 }
 
-QImage DecodeBytes(QByteArrayView bytes) {
-    if (bytes.isEmpty()) return QImage();
+namespace {
+constexpr qint64 LimitBytes = qint64(AllocationLimitMB) * 1024 * 1024;
+
+// Whether the decoder's pixels for the PNG would pass the allocation limit:
+// 16 bits with colour or transparency are decoded at 8 bytes a pixel (16-bit
+// grey at 2, within MaxPixels).
+bool PngDecodesTooLarge(const PngHeader& header) {
+    return header.bitDepth == 16 && header.colourType != 0 && qint64(header.width) * header.height * 8 > LimitBytes;
+}
+
+// The decoding of DecodeBytes; why says why there is no picture.
+QImage DecodeChecked(QByteArrayView bytes, Refusal& why) {
+    why = Refusal::Damaged;
+    if (bytes.isEmpty()) {
+        why = Refusal::Unreadable;
+        return QImage();
+    }
     QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) return QImage();
 
     RouteDecoderMessages();  // before the TIFF plugin first reads a file
     const QByteArray format = FormatOf(buffer);
+    // A picture larger than the limit is refused from its header, before the
+    // decoder makes its pixels. A 16-bit PNG is decoded at 8 bytes a pixel.
+    if (format == "png") {
+        const std::optional<PngHeader> header = PngHeaderOf(bytes);
+        if (!header) return QImage();
+        if (qint64(header->width) * header->height > MaxPixels || PngDecodesTooLarge(*header)) {
+            why = Refusal::TooLarge;
+            return QImage();
+        }
+    } else if (!format.isEmpty()) {
+        const QSize size = HeaderSizeOf(bytes.first(std::min(bytes.size(), HeaderBytes)));
+        if (!size.isEmpty() && qint64(size.width()) * size.height() > MaxPixels) {
+            why = Refusal::TooLarge;
+            return QImage();
+        }
+    }
     // The decoders let some damage pass (a JPEG or BMP cut short shows grey
     // or stale rows, a broken GIF stream shows noise, a PNG cut inside its
     // last chunk shows the whole picture): look for it first. The PNG, WebP
@@ -396,6 +500,9 @@ QImage DecodeBytes(QByteArrayView bytes) {
         // match, but tells standard error first, past the toolkit's message
         // handler: a damaged picture is refused here, without that line.
         if (format == "png" && !PngCriticalChunksSound(bytes.first(length))) return QImage();
+        // Its picture data that does not inflate to all of its rows would
+        // be told there too ("Not enough image data").
+        if (format == "png" && !PngDataComplete(bytes.first(length))) return QImage();
         buffer.close();
         data = QByteArray::fromRawData(bytes.data(), length);
         buffer.setBuffer(&data);
@@ -405,7 +512,25 @@ QImage DecodeBytes(QByteArrayView bytes) {
     }
 
     buffer.seek(0);
-    return ReadWith(&buffer, format);
+    QImage picture = ReadWith(&buffer, format);
+    if (!picture.isNull()) {
+        why = Refusal::None;
+    } else if (format == "png") {
+        // A 16-bit grey picture with transparency is decoded at 8 bytes a
+        // pixel too: the decoder's allocation limit refused it.
+        const std::optional<PngHeader> header = PngHeaderOf(bytes);
+        if (header && header->bitDepth == 16 && qint64(header->width) * header->height * 8 > LimitBytes)
+            why = Refusal::TooLarge;
+    }
+    return picture;
+}
+}  // namespace
+
+QImage DecodeBytes(QByteArrayView bytes, Refusal* why) {
+    Refusal refusal = Refusal::None;
+    QImage picture = DecodeChecked(bytes, refusal);
+    if (why) *why = refusal;
+    return picture;
 }
 
 void PaintOnWhite(QImage& target, const QImage& picture) {
@@ -428,7 +553,7 @@ QImage Opaque(QImage picture) {
 }
 }  // namespace
 
-QImage ReadBytes(QByteArrayView bytes) { return Opaque(DecodeBytes(bytes)); }
+QImage ReadBytes(QByteArrayView bytes, Refusal* why) { return Opaque(DecodeBytes(bytes, why)); }
 
 namespace {
 // Reads count bytes at offset; fewer when the file ends first; -1 on an error.
@@ -499,7 +624,9 @@ QByteArray ReadFileBytes(const QString& path, qint64 maxBytes) {
     return ReadWhole(file.fd, file.before);
 }
 
-QImage Decode(const QString& path) {
+namespace {
+QImage DecodeFile(const QString& path, Refusal& why) {
+    why = Refusal::Unreadable;
     const OpenFile opened(path, MaxFileBytes);
     if (opened.fd < 0) return QImage();
     const int fd = opened.fd;
@@ -514,18 +641,120 @@ QImage Decode(const QString& path) {
     head.truncate(headBytes);
     QBuffer headBuffer(&head);
     if (!headBuffer.open(QIODevice::ReadOnly)) return QImage();
-    if (FormatOf(headBuffer) != "bmp") return DecodeBytes(ReadWhole(fd, *before));
+    if (FormatOf(headBuffer) != "bmp") {
+        const QByteArray whole = ReadWhole(fd, *before);
+        if (whole.isEmpty()) return QImage();
+        return DecodeChecked(whole, why);
+    }
 
+    why = Refusal::Damaged;
     if (!BmpRowsFit(head, before->size)) return QImage();
+    const QSize size = HeaderSizeOf(head);
+    if (!size.isEmpty() && qint64(size.width()) * size.height() > MaxPixels) {
+        why = Refusal::TooLarge;
+        return QImage();
+    }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !file.seek(0)) return QImage();
     const QImage picture = ReadWith(&file, "bmp");
     // Rows read from a file cut short or written to meanwhile are not the picture.
     const std::optional<FileStamp> after = Stamp(fd);
-    if (!after || !(*after == *before)) return QImage();
+    if (!after || !(*after == *before)) {
+        why = Refusal::Unreadable;
+        return QImage();
+    }
+    return picture;
+}
+}  // namespace
+
+QImage Decode(const QString& path, Refusal* why) {
+    Refusal refusal = Refusal::Unreadable;
+    QImage picture = DecodeFile(path, refusal);
+    if (why) *why = picture.isNull() ? refusal : Refusal::None;
     return picture;
 }
 
-QImage Read(const QString& path) { return Opaque(Decode(path)); }
+QImage Read(const QString& path, Refusal* why) { return Opaque(Decode(path, why)); }
+
+namespace {
+// A TIFF's width and height from its first directory (tags 256 and 257), the
+// bytes read through at(offset, count); an empty size when they are not there.
+template <typename ReadAtFn>
+QSize TiffSize(QByteArrayView head, ReadAtFn&& at) {
+    if (head.size() < 8) return {};
+    const bool little = head.startsWith(QByteArrayView("II*\0", 4));
+    if (!little && !head.startsWith(QByteArrayView("MM\0*", 4))) return {};
+    const auto u16 = [little](QByteArrayView b, qsizetype i) { return little ? Le16(b, i) : Be16(b, i); };
+    const auto u32 = [little](QByteArrayView b, qsizetype i) { return little ? Le32(b, i) : Be32(b, i); };
+    const quint32 offset = u32(head, 4);
+    const QByteArray countBytes = at(offset, 2);
+    if (countBytes.size() != 2) return {};
+    const int count = std::min<int>(u16(countBytes, 0), 4096);
+    const QByteArray entries = at(qint64(offset) + 2, qint64(count) * 12);
+    if (entries.size() != count * 12) return {};
+    qint64 width = 0, height = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype e = qsizetype(i) * 12;
+        const int tag = u16(entries, e), type = u16(entries, e + 2);
+        if ((tag != 256 && tag != 257) || u32(entries, e + 4) != 1) continue;
+        const qint64 value = type == 3 ? u16(entries, e + 8) : type == 4 ? u32(entries, e + 8) : 0;
+        (tag == 256 ? width : height) = value;
+    }
+    if (width <= 0 || height <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return {};
+    return QSize(int(width), int(height));
+}
+}  // namespace
+
+QSize HeaderSizeOf(QByteArrayView head) {
+    head = head.first(std::min(head.size(), HeaderBytes));
+    if (head.isEmpty()) return {};
+    if (head.startsWith(QByteArrayView(PngSignature, 8))) {
+        const std::optional<PngHeader> header = PngHeaderOf(head);
+        return header ? QSize(header->width, header->height) : QSize();
+    }
+    const auto within = [&](qint64 offset, qint64 count) {
+        if (offset < 0 || count < 0 || offset + count > head.size()) return QByteArray();
+        return head.sliced(qsizetype(offset), qsizetype(count)).toByteArray();
+    };
+    if (head.startsWith(QByteArrayView("II*\0", 4)) || head.startsWith(QByteArrayView("MM\0*", 4))) return TiffSize(head, within);
+    // A GIF is decoded at its logical screen's size.
+    if ((head.startsWith("GIF87a") || head.startsWith("GIF89a")) && head.size() >= 10) {
+        const QSize screen(Le16(head, 6), Le16(head, 8));
+        return screen.isEmpty() ? QSize() : screen;
+    }
+    QByteArray data = QByteArray::fromRawData(head.data(), head.size());
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    RouteDecoderMessages();
+    const QByteArray format = FormatOf(buffer);
+    if (format != "jpeg" && format != "bmp" && format != "webp") return {};
+    buffer.seek(0);
+    QImageReader reader(&buffer, format);
+    reader.setAllocationLimit(AllocationLimitMB);
+    const QSize size = reader.size();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+QSize HeaderSize(const QString& path) {
+    const OpenFile file(path, MaxFileBytes);
+    if (file.fd < 0) return {};
+    QByteArray head(qsizetype(std::min<qint64>(file.before.size, HeaderBytes)), Qt::Uninitialized);
+    const qint64 got = ReadAt(file.fd, head.data(), head.size(), 0);
+    if (got <= 0) return {};
+    head.truncate(qsizetype(got));
+    if (head.startsWith(QByteArrayView("II*\0", 4)) || head.startsWith(QByteArrayView("MM\0*", 4))) {
+        // A TIFF's directory may lie anywhere, often after its strips: only
+        // it is read, within the file.
+        const qint64 size = file.before.size;
+        return TiffSize(head, [&](qint64 offset, qint64 count) {
+            QByteArray bytes;
+            if (offset < 0 || count < 0 || offset + count > size) return bytes;
+            bytes.resize(qsizetype(count));
+            if (ReadAt(file.fd, bytes.data(), count, offset) != count) bytes.clear();
+            return bytes;
+        });
+    }
+    return HeaderSizeOf(head);
+}
 
 }  // namespace PictureFile

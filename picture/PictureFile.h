@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace PictureFile {
@@ -25,18 +26,46 @@ inline constexpr int AllocationLimitMB = 256;
 // as an uncompressed 32-bit BMP take 256 MiB).
 inline constexpr qint64 MaxFileBytes = 300LL * 1024 * 1024;
 
+// The most pixels a picture may have (64 megapixels): a header that claims
+// more is refused before the decoder sees the file, whatever the decoder's own
+// pixel format would take.
+inline constexpr qint64 MaxPixels = qint64(AllocationLimitMB) * 1024 * 1024 / 4;
+
+// Why a file gave no picture.
+enum class Refusal {
+    None,
+    Unreadable,  // no regular file, empty, over MaxFileBytes, or changed while it was read
+    Damaged,     // damaged, cut short or of another kind
+    TooLarge,    // a sound header, but more pixels than the decode limit allows
+};
+
 // The picture as its decoder gives it: in the decoder's own pixel format,
 // possibly with transparent pixels. A null image for a file that is no
 // regular file, is empty or larger than MaxFileBytes, changed while it was
-// read, or is damaged, cut short or of another kind.
-QImage Decode(const QString& path);
+// read, or is damaged, cut short, of another kind or too large; why (when
+// given) says which.
+QImage Decode(const QString& path, Refusal* why = nullptr);
 // The same for a file's bytes.
-QImage DecodeBytes(QByteArrayView bytes);
+QImage DecodeBytes(QByteArrayView bytes, Refusal* why = nullptr);
 
 // The picture in Format_RGB32 (transparent pixels on white), or a null image.
-QImage Read(const QString& path);
+QImage Read(const QString& path, Refusal* why = nullptr);
 // The same for a file's bytes.
-QImage ReadBytes(QByteArrayView bytes);
+QImage ReadBytes(QByteArrayView bytes, Refusal* why = nullptr);
+
+// How much of a file HeaderSize looks at, at most.
+inline constexpr qsizetype HeaderBytes = 256 * 1024;
+// The picture's width and height as its header gives them, read as Decode
+// reads the file (no waiting on a named pipe, regular files of 1 byte to
+// MaxFileBytes only) and from its first HeaderBytes at most, so that nothing
+// in the file can make it allocate more: a PNG's IHDR as the checks before
+// decoding read it (the decoder never sees the file), a TIFF's first
+// directory, the other kinds by their decoders' header reading on those
+// bytes. An empty size when the file would be refused or its header lies
+// further in. For the memory a picture will take before it is read.
+QSize HeaderSize(const QString& path);
+// The same for the first bytes of a file.
+QSize HeaderSizeOf(QByteArrayView head);
 
 // Paints a decoded picture into the top-left corner of an opaque image,
 // transparent pixels on white; where the picture has no transparency its
@@ -69,6 +98,20 @@ qsizetype PngLength(QByteArrayView bytes);
 // other decoders' messages go. Decoding a picture does it; a caller that
 // opens pictures with the toolkit's readers directly runs it first.
 void RouteDecoderMessages();
+
+// PNG: whether the header chunk at the start of bytes is one the decoder
+// takes (its checksum sound, width and height of 1 to 1000000, a bit depth
+// its colour type has, the one compression and filter method, interlacing 0
+// or 1); its width, height and bit depth when so. The decoder would tell
+// standard error about any other, past the toolkit's message handler.
+struct PngHeader {
+    int width = 0, height = 0, bitDepth = 0, colourType = 0;
+};
+std::optional<PngHeader> PngHeaderOf(QByteArrayView bytes);
+
+// PNG: whether its picture data (the IDAT chunks) inflates without an
+// error to at least the bytes its rows take, as the decoder asks.
+bool PngDataComplete(QByteArrayView bytes);
 
 // PNG: whether the chunks follow one another as PngLength asks and every
 // critical chunk (IHDR, PLTE, IDAT, IEND and the like) has a sound CRC.

@@ -396,6 +396,10 @@ Beispiele:
         <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
         <translation>Bild: die Linien in ihren Farben und die ausgemalten innen ausgemalt, wie Ansicht, Linienfarben zeigen sie zeichnet.</translation>
     </message>
+    <message>
+        <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
+        <translation>ist zu groß zum Dekodieren: seine Pixel bräuchten mehr als die %1 MB, die ein Bild belegen darf (%2 Megapixel, 8 Byte je Pixel bei einem 16-Bit-PNG)</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -1682,6 +1686,10 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
     <message>
         <source>How dark a colour value counts as a line for Line Draw.</source>
         <translation>Wie dunkel ein Farbwert sein muss, damit „Linien“ ihn als Linie zählt.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG).</source>
+        <translation>Das Bild ist zu groß zum Dekodieren: seine Pixel bräuchten mehr als die %1 MB, die ein Bild belegen darf (%2 Megapixel, 8 Byte je Pixel bei einem 16-Bit-PNG).</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ Exemples :
         <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
         <translation>Image : les lignes dans leurs couleurs et les lignes remplies coloriées à l&apos;intérieur, comme les dessine Affichage, Afficher les couleurs des lignes.</translation>
     </message>
+    <message>
+        <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
+        <translation>est trop grande pour être décodée : ses pixels prendraient plus que les %1 Mo permis pour une image (%2 mégapixels, 8 octets par pixel pour un PNG 16 bits)</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -1682,6 +1686,10 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
     <message>
         <source>How dark a colour value counts as a line for Line Draw.</source>
         <translation>À partir de quelle valeur sombre une couleur compte comme une ligne pour « Lignes ».</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG).</source>
+        <translation>L&apos;image est trop grande pour être décodée : ses pixels prendraient plus que les %1 Mo permis pour une image (%2 mégapixels, 8 octets par pixel pour un PNG 16 bits).</translation>
     </message>
 </context>
 <context>

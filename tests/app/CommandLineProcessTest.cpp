@@ -3,6 +3,7 @@
 // file, write nothing but the files asked for, and end with the exit status
 // that says how it went.
 #include "document/CoordinateDocument.h"
+#include "support/Pictures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cmath>
 
 namespace {
@@ -69,7 +74,8 @@ protected:
     // The program in the work folder, with no display and a fresh home; in
     // a session with its runtime folder, or without one (a cron job), its
     // temporary folder a fresh one.
-    Ran Start(const QStringList& args, bool session = true, const QString& standardOutput = QString()) const {
+    Ran Start(const QStringList& args, bool session = true, const QString& standardOutput = QString(),
+              int timeoutMs = 120000) const {
         QProcess p;
         if (!standardOutput.isEmpty()) p.setStandardOutputFile(standardOutput);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -91,7 +97,7 @@ protected:
         p.setWorkingDirectory(Path("work"));
         p.start(program, args);
         Ran r;
-        if (!p.waitForFinished(120000)) {
+        if (!p.waitForFinished(timeoutMs)) {
             p.kill();
             p.waitForFinished();
             return r;
@@ -148,8 +154,9 @@ TEST_F(CommandLineProcessTest, WithoutADisplayTheCommandsWriteWhatIsAskedAndNoth
     EXPECT_TRUE(failed.takeLast().isEmpty());
     EXPECT_TRUE(failed.takeLast().startsWith("dotwise: 3 of 4 files failed")) << someDots.err.constData();
     std::sort(failed.begin(), failed.end());  // made in parallel, told as they fail
-    EXPECT_EQ(failed, (QList<QByteArray>{"dotwise: cut.jpg: could not be read as a picture: it is damaged, or it is not "
-                                         "a BMP, JPEG, GIF, PNG, WebP or TIFF picture",
+    EXPECT_EQ(failed, (QList<QByteArray>{"dotwise: cut.jpg: is too large to be decoded: its pixels would take more "
+                                         "than the 256 MB a picture may take (64 megapixels, 8 bytes a pixel for a "
+                                         "16-bit PNG)",
                                          "dotwise: flipped.png: could not be read as a picture: it is damaged, or it "
                                          "is not a BMP, JPEG, GIF, PNG, WebP or TIFF picture",
                                          "dotwise: short.tif: could not be read as a picture: it is damaged, or it is "
@@ -239,4 +246,88 @@ TEST_F(CommandLineProcessTest, WithoutItsTracerDotsSayWhyForEachPicture) {
     EXPECT_EQ(text.status, 0) << text.err.constData();
 }
 
+// The largest resident size of any child this process has waited for, in bytes.
+qint64 LargestChild() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
 }  // namespace
+
+// Crafted pictures, given to --dots and kept beside documents for
+// --export-image: a text chunk right after the header claiming 2 GB (207
+// bytes in all), a header of width 0, one wider than the PNG decoder takes, a
+// picture cut short, a 16-bit picture too large to decode. Each gives its one
+// line and nothing of the decoders' own, and none makes the program take more
+// memory than a sound picture would.
+TEST_F(CommandLineProcessTest, CraftedPicturesGiveOneLineEachAndTakeNoMemoryForWhatTheyClaim) {
+    QByteArray bomb = PngSignatureBytes() + PngIhdr(100, 100);
+    bomb += QByteArray("\x7f\xff\xff\xff", 4) + "tEXt" + "Dotwise.Left" + '\0' + QByteArray(153, 'x');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } pictures[] = {
+        {"bomb.png", bomb, "could not be read as a picture"},
+        {"nowidth.png", PngWithHeader(0, 20), "could not be read as a picture"},
+        {"wide.png", PngWithHeader(2000000, 1, 8, 0), "could not be read as a picture"},
+        {"cut.png", PngWithHeader(20, 20).chopped(20), "could not be read as a picture"},
+        {"deep.png", PngWithHeader(6000, 6000, 16, 4), "is too large to be decoded"},
+    };
+    QStringList args{QStringLiteral("--dots")};
+    for (const auto& p : pictures) {
+        ASSERT_TRUE(WriteWholeFile(Path("work/") + QLatin1String(p.name), p.bytes));
+        args << QLatin1String(p.name);
+        // The same bytes kept beside a document.
+        const QString document = Path("work/") + QLatin1String(p.name).chopped(4) + QStringLiteral(".crd");
+        ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), document));
+        ASSERT_TRUE(WriteWholeFile(document + QStringLiteral(".png"), p.bytes));
+    }
+    ASSERT_EQ(bomb.size(), 207);
+    const Ran dots = Start(args + QStringList{QStringLiteral("dots/")});
+    EXPECT_EQ(dots.status, 1);
+    QList<QByteArray> lines = dots.err.split('\n');
+    ASSERT_TRUE(lines.takeLast().isEmpty());
+    ASSERT_EQ(lines.size(), 6) << dots.err.constData();  // one a picture, then the count
+    EXPECT_EQ(lines.takeLast(), "dotwise: 5 of 5 files failed; 0 written");
+    std::sort(lines.begin(), lines.end());
+    for (const auto& p : pictures)
+        EXPECT_TRUE(std::count_if(lines.begin(), lines.end(), [&](const QByteArray& l) {
+                        return l.startsWith(QByteArray("dotwise: ") + p.name + ": " + p.says);
+                    }) == 1)
+            << p.name << "\n" << dots.err.constData();
+
+    QStringList documents{QStringLiteral("--export-image"), QStringLiteral("images/")};
+    for (const auto& p : pictures) documents << QLatin1String(p.name).chopped(4) + QStringLiteral(".crd");
+    const Ran images = Start(documents);
+    EXPECT_EQ(images.status, 1);
+    const QList<QByteArray> imageLines = images.err.trimmed().split('\n');
+    ASSERT_EQ(imageLines.size(), 6) << images.err.constData();
+    for (const QByteArray& l : imageLines.first(5))
+        EXPECT_TRUE(l.contains(".crd: the background picture kept beside it (")) << l.constData();
+    // A sound picture's run takes well under 300 MB; a claim read as it stands took 2 GB.
+    EXPECT_LT(LargestChild(), 1024LL * 1024 * 1024);
+}
+
+// A background picture beside the document that is a named pipe, or a link
+// to one, is read as damaged at once: nothing waits for a writer.
+TEST_F(CommandLineProcessTest, ABackgroundPictureThatIsAPipeIsDamagedAndNothingWaits) {
+    for (const char* name : {"piped", "linked"}) {
+        SCOPED_TRACE(name);
+        const QString document = Path("work/") + QLatin1String(name) + QStringLiteral(".crd");
+        ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), document));
+        const QByteArray pipe = QFile::encodeName(Path("work/") + QLatin1String(name) + QStringLiteral(".pipe"));
+        ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+        if (QLatin1String(name) == QLatin1String("piped"))
+            ASSERT_EQ(::rename(pipe.constData(), QFile::encodeName(document + QStringLiteral(".png")).constData()), 0);
+        else
+            ASSERT_TRUE(QFile::link(QFile::decodeName(pipe), document + QStringLiteral(".png")));
+        const Ran r = Start({QStringLiteral("--export-image"), QLatin1String(name) + QStringLiteral(".png"),
+                             QLatin1String(name) + QStringLiteral(".crd")},
+                            true, QString(), 20000);
+        EXPECT_EQ(r.status, 1) << "it did not end";
+        EXPECT_EQ(r.err, QByteArray("dotwise: ") + name + ".crd: the background picture kept beside it (" + name +
+                             ".crd.png) is damaged or is no picture that Dotwise saved\ndotwise: 1 of 1 files failed; 0 written\n");
+    }
+}

@@ -42,6 +42,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 #include <cmath>
 #include <thread>
 
@@ -664,6 +665,79 @@ TEST_F(CommandLineTest, AFileThatIsThereIsKeptUnlessForceIsGiven) {
     EXPECT_TRUE(twins.ErrLines()[0].startsWith("dotwise: " + QFile::encodeName(twin) + ": ")) << twins.err.constData();
 }
 
+// An output that is one of the inputs under another name, through a link to
+// the file, a link to a link, a folder reached through a link or a hard
+// link, is refused with --force too, for every command, and the input keeps
+// its bytes.
+TEST_F(CommandLineTest, AnOutputThatIsAnInputUnderAnotherNameIsRefused) {
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("real"))));
+    const QString document = Copy("sound.crd", QStringLiteral("real/in.crd"));
+    const QString picture = Path(QStringLiteral("real/disc.png"));
+    ASSERT_TRUE(FilledCircle(QSize(200, 160), QPoint(100, 80), 50).save(picture));
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("real")), Path(QStringLiteral("through"))));
+    const struct {
+        const char* command;
+        const char* input;   // in real/
+        const char* output;  // what the output is made as
+        const char* kind;    // "link", "chain", "folder", "hard"
+    } cases[] = {
+        {"--export-text", "in.crd", "link.txt", "link"},
+        {"--export-text", "in.crd", "chain.txt", "chain"},
+        {"--export-text", "in.crd", "through/in.crd", "folder"},
+        {"--export-text", "in.crd", "hard.txt", "hard"},
+        {"--export-worksheet", "in.crd", "link.pdf", "link"},
+        {"--export-worksheet", "in.crd", "through/in.crd", "folder"},
+        {"--export-image", "in.crd", "link.png", "link"},
+        {"--export-image", "in.crd", "chain.svg", "chain"},
+        {"--dots", "disc.png", "link.crd", "link"},
+        {"--dots", "disc.png", "through/disc.png", "folder"},
+        {"--dots", "disc.png", "hard.crd", "hard"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.output);
+        const QString input = Path(QStringLiteral("real/") + QLatin1String(c.input));
+        const QByteArray before = WholeFile(input);
+        const QString output = Path(QLatin1String(c.output));
+        const QString kind = QLatin1String(c.kind);
+        if (kind == QLatin1String("link")) {
+            QFile::remove(output);
+            ASSERT_TRUE(QFile::link(input, output));
+        } else if (kind == QLatin1String("chain")) {
+            QFile::remove(output);
+            QFile::remove(output + QStringLiteral(".first"));
+            ASSERT_TRUE(QFile::link(input, output + QStringLiteral(".first")));
+            ASSERT_TRUE(QFile::link(output + QStringLiteral(".first"), output));
+        } else if (kind == QLatin1String("hard")) {
+            QFile::remove(output);
+            ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(output).constData()), 0);
+        }
+        const QStringList args = QLatin1String(c.command) == QLatin1String("--dots")
+                                     ? QStringList{QLatin1String(c.command), input, output, QStringLiteral("--force")}
+                                     : QStringList{QLatin1String(c.command), output, input, QStringLiteral("--force")};
+        const Ran r = Cli(args);
+        EXPECT_EQ(r.status, CommandLine::FileFailed);
+        ASSERT_EQ(r.ErrLines().size(), 2) << r.err.constData();
+        EXPECT_EQ(r.ErrLines()[0], "dotwise: " + QFile::encodeName(input) + ": would be written over by its own output");
+        EXPECT_EQ(WholeFile(input), before);
+    }
+    // The background picture kept beside the document is an input of the
+    // picture export: an output that leads to it is refused as well.
+    ASSERT_TRUE(QFile::copy(picture, document + QStringLiteral(".png")));
+    const QByteArray side = WholeFile(document + QStringLiteral(".png"));
+    const Ran overSide = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("through/in.crd.png")), document,
+                              QStringLiteral("--force")});
+    EXPECT_EQ(overSide.status, CommandLine::FileFailed);
+    EXPECT_TRUE(overSide.err.contains("would be written over by its own output")) << overSide.err.constData();
+    EXPECT_EQ(WholeFile(document + QStringLiteral(".png")), side);
+    // A link to another file is no input: --force replaces the file it leads to.
+    const QString elsewhere = Path(QStringLiteral("elsewhere.txt"));
+    ASSERT_TRUE(WriteWholeFile(elsewhere, "old"));
+    ASSERT_TRUE(QFile::link(elsewhere, Path(QStringLiteral("other.txt"))));
+    EXPECT_EQ(Cli({QStringLiteral("--export-text"), Path(QStringLiteral("other.txt")), document, QStringLiteral("--force")}).status,
+              CommandLine::Done);
+    EXPECT_TRUE(WholeFile(elsewhere).startsWith("\r\nDraw x-axis"));
+}
+
 // A file another program makes while the output is written, up to the moment
 // the new file would take its name, is kept just as one that was there.
 TEST_F(CommandLineTest, AFileMadeWhileTheOutputIsWrittenIsKept) {
@@ -837,6 +911,48 @@ TEST(CommandLineMemoryGate, JobsInsideTakeNoMoreThanTheBudgetAndOneAlwaysGetsIn)
     gate.Leave(40);
     big.join();
     EXPECT_TRUE(in.load());
+}
+
+// Worksheets and SVG pictures are reckoned by their points: with a budget
+// of two large worksheets, twenty 32767-point worksheets never hold more than
+// the budget and one job, and so for their SVG pictures.
+TEST_F(CommandLineTest, TheMemoryGateReckonsWorksheetsAndSvgPicturesByTheirPoints) {
+    QStringList documents;
+    for (int d = 0; d < 20; ++d)
+        documents << Document(QStringLiteral("big%1.crd").arg(d), AxisTexts{}, SomeLines(546, 60, d));
+    ASSERT_EQ(TotalPoints(CoordinateDocument::Read(documents[0]).lines), 32760);
+    const struct {
+        QStringList args;
+        qint64 eachAtLeast;  // what one of them takes alone, measured from outside
+    } cases[] = {
+        {{QStringLiteral("--export-worksheet"), Path(QStringLiteral("sheets/"))}, 25LL * 1024 * 1024},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("svg/")), QStringLiteral("--format"), QStringLiteral("svg")},
+         11LL * 1024 * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.first().toStdString());
+        const qint64 budget = 2 * c.eachAtLeast;
+        CommandLine::MemoryGate::SetBudget(budget);
+        std::mutex lock;
+        qint64 mostInside = 0, largest = 0, smallest = -1;
+        int entered = 0;
+        CommandLine::MemoryGate::SetWatcher([&](qint64 bytes, qint64 inside, int) {
+            const std::lock_guard<std::mutex> hold(lock);
+            ++entered;
+            mostInside = std::max(mostInside, inside);
+            largest = std::max(largest, bytes);
+            smallest = smallest < 0 ? bytes : std::min(smallest, bytes);
+        });
+        const Ran r = Cli(c.args + documents);
+        CommandLine::MemoryGate::SetWatcher({});
+        CommandLine::MemoryGate::SetBudget(0);
+        EXPECT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        EXPECT_EQ(entered, 20);
+        // Each is reckoned at what it takes at least; together no more than
+        // the budget and one of them.
+        EXPECT_GE(smallest, c.eachAtLeast);
+        EXPECT_LE(mostInside, budget + largest);
+    }
 }
 
 TEST(CommandLineWanted, OptionsAskForTheCommandLineAndAFileOrTheToolkitsOptionsForTheWindow) {

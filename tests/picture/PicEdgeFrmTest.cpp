@@ -746,9 +746,17 @@ TEST_F(PicEdgeFrmTest, CloseBoxHandsNothingOverAndTheNextWindowHasTheDefaults) {
 TEST_F(PicEdgeFrmTest, DamagedFilesAreReportedAndTheWindowStaysShut) {
     const char* files[] = {"empty.jpg",     "text.jpg",      "icon.bmp",       "drawing.png",   "truncated.jpg",
                            "badlzw.gif",    "truncated.gif", "huge.bmp",       "negheight.bmp", "truncated.bmp",
-                           "truncated.png", "noend.png",     "truncated.webp", "truncated.tif", "hugeclaim.tif"};
+                           "truncated.png", "noend.png",     "truncated.webp", "truncated.tif", "hugeclaim.tif",
+                           "hugeclaim.png"};
+    const QString damaged = QStringLiteral("The picture could not be read. The file may be damaged, or it is not a BMP, "
+                                           "JPEG, GIF, PNG, WebP or TIFF picture.");
+    // A sound header claiming more pixels than the decoder takes is too large, not damaged.
+    const QString tooLarge = QStringLiteral("The picture is too large to be decoded: its pixels would take more than "
+                                            "the 256 MB a picture may take (64 megapixels, 8 bytes a pixel for a "
+                                            "16-bit PNG).");
     for (const char* name : files) {
         SCOPED_TRACE(name);
+        const bool large = QByteArray(name).startsWith("hugeclaim");
         prompt.Clear();
         PicEdgeFrm f(main.get());
         ShowSpy spy;
@@ -758,9 +766,7 @@ TEST_F(PicEdgeFrmTest, DamagedFilesAreReportedAndTheWindowStaysShut) {
         ASSERT_EQ(prompt.Messages().size(), 1);
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
         EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Load Picture"));
-        EXPECT_EQ(prompt.Messages()[0].text,
-                  QStringLiteral("The picture could not be read. The file may be damaged, or it is not a BMP, JPEG, "
-                                 "GIF, PNG, WebP or TIFF picture."));
+        EXPECT_EQ(prompt.Messages()[0].text, large ? tooLarge : damaged);
         EXPECT_TRUE(f.HandedOverDrawing().isNull());
     }
     // A sound picture after them opens as usual.

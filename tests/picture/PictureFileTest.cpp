@@ -1,5 +1,6 @@
 #include "picture/PictureFile.h"
 
+#include "support/Pictures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -291,8 +293,21 @@ TEST(PictureFile, DamagedPicturesWriteNothingToStandardError) {
         {"PNG picture data changed", broken("IDAT"), true, nullptr},
         {"a PNG header changed", broken("IHDR"), true, nullptr},
         {"a PNG text changed", broken("tEXt"), false, nullptr},
+        {"a PNG header of width 0", PngWithHeader(0, 20), true, nullptr},
+        {"a PNG header wider than its decoder takes", PngWithHeader(2000000, 1, 8, 0), true, nullptr},
+        {"a PNG header of a bit depth its colour type has not", PngWithHeader(20, 20, 4, 2), true, nullptr},
+        {"a PNG header of an unknown interlacing",
+         PngSignatureBytes() + PngChunk("IHDR", QByteArray("\0\0\0\x14\0\0\0\x14\x08\x02\0\0\x07", 13)) +
+             PngSomeIdat() + PngChunk("IEND", {}),
+         true, nullptr},
         {"a TIFF whose strip is cut short", WholeFile(Fixture("truncated.tif")), true, "TIFF"},
-        {"a TIFF that claims 100000 x 100000 pixels", WholeFile(Fixture("hugeclaim.tif")), true, "TIFF"},
+        {"a TIFF that claims 100000 x 100000 pixels", WholeFile(Fixture("hugeclaim.tif")), true, nullptr},
+        {"a PNG whose picture data ends before its rows",
+         PngSignatureBytes() + PngIhdr(20, 40) + PngSomeIdat() + PngChunk("IEND", {}), true, nullptr},
+        {"a PNG whose picture data does not inflate",
+         PngSignatureBytes() + PngIhdr(20, 20) + PngChunk("IDAT", QByteArray("\x78\x9c\xff\xff\xff\xff", 6)) +
+             PngChunk("IEND", {}),
+         true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -585,4 +600,92 @@ TEST(PictureFile, AJpegEndsAtItsEndOfImageMarker) {
         EXPECT_EQ(PictureFile::JpegLength(c.bytes), c.length);
         EXPECT_EQ(PictureFile::JpegComplete(c.bytes), c.length > 0);
     }
+}
+
+// Why a file gave no picture: a picture whose header is sound but whose
+// pixels would pass the decode limit is too large, not damaged.
+TEST(PictureFile, APictureTooLargeToDecodeIsToldFromOneThatIsDamaged) {
+    using PictureFile::Refusal;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        Refusal why;
+    } cases[] = {
+        {"a sound PNG", PngWithHeader(20, 20), Refusal::None},
+        {"16-bit grey and alpha, 6000 x 6000 (8 bytes a pixel: 288 MB)", PngWithHeader(6000, 6000, 16, 4), Refusal::TooLarge},
+        {"16-bit RGB, 6000 x 6000", PngWithHeader(6000, 6000, 16, 2), Refusal::TooLarge},
+        {"RGB, 9000 x 9000 (81 megapixels)", PngWithHeader(9000, 9000), Refusal::TooLarge},
+        {"a PNG claiming 65535 x 65535", WholeFile(Fixture("hugeclaim.png")), Refusal::TooLarge},
+        {"a JPEG claiming 65500 x 65500", WholeFile(Fixture("hugeclaim.jpg")), Refusal::TooLarge},
+        {"a WebP claiming 16383 x 16383", WholeFile(Fixture("hugeclaim.webp")), Refusal::TooLarge},
+        {"16-bit grey, 8000 x 8000, within the limit but its data short", PngWithHeader(8000, 8000, 16, 0), Refusal::Damaged},
+        {"a PNG cut inside its data", WholeFile(Fixture("truncated.png")), Refusal::Damaged},
+        {"a PNG of width 0", PngWithHeader(0, 20), Refusal::Damaged},
+        {"text", QByteArray("not a picture at all"), Refusal::Damaged},
+        {"an empty file", QByteArray(), Refusal::Unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("picture"));
+        ASSERT_TRUE(WriteWholeFile(path, c.bytes));
+        Refusal fromFile = Refusal::Unreadable, fromBytes = Refusal::Unreadable;
+        EXPECT_EQ(PictureFile::Read(path, &fromFile).isNull(), c.why != Refusal::None);
+        EXPECT_EQ(fromFile, c.why);
+        PictureFile::ReadBytes(c.bytes, &fromBytes);
+        EXPECT_EQ(fromBytes, c.why);
+    }
+    Refusal missing = Refusal::None;
+    EXPECT_TRUE(PictureFile::Read(dir.filePath(QStringLiteral("no-such-file.png")), &missing).isNull());
+    EXPECT_EQ(missing, Refusal::Unreadable);
+}
+
+// The size a picture's header gives, read as a picture file is read and
+// from its first bytes only: the size of every kind, nothing for what would
+// be refused, at once for a named pipe, and a TIFF's directory wherever it
+// lies. A text chunk claiming 2 GB after the header is never looked at.
+TEST(PictureFile, TheHeaderSizeIsReadWithoutWaitingOrAllocatingWhatItClaims) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage picture = Noise(37, 23, 5);
+    QByteArray bomb = PngSignatureBytes() + PngIhdr(100, 80);
+    bomb += QByteArray("\x7f\xff\xff\xff", 4) + "tEXt" + QByteArray(150, 'x');
+    // A TIFF whose directory comes after a large strip, past the bytes looked at.
+    const QByteArray tiff = Encoded(Noise(700, 200, 9), "tiff", -1, 0);
+    ASSERT_GT(tiff.size(), PictureFile::HeaderBytes);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QSize size;
+    } cases[] = {
+        {"a.png", Encoded(picture, "png"), picture.size()},
+        {"a.jpg", Encoded(picture, "jpeg"), picture.size()},
+        {"a.gif", WholeFile(Fixture("good.gif")), QImage(Fixture("good.gif")).size()},
+        {"a.bmp", Encoded(picture, "bmp"), picture.size()},
+        {"a.webp", Encoded(picture, "webp"), picture.size()},
+        {"large.tif", tiff, QSize(700, 200)},
+        {"bomb.png", bomb, QSize(100, 80)},
+        {"claim.png", WholeFile(Fixture("hugeclaim.png")), QSize(65535, 65535)},
+        {"nowidth.png", PngWithHeader(0, 20), QSize()},
+        {"badheader.png", PngWithHeader(20, 20, 3, 2), QSize()},
+        {"text.png", QByteArray("no picture"), QSize()},
+        {"empty.png", QByteArray(), QSize()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(WriteWholeFile(path, c.bytes));
+        EXPECT_EQ(PictureFile::HeaderSize(path), c.size);
+        if (c.bytes.size() <= PictureFile::HeaderBytes) {
+            EXPECT_EQ(PictureFile::HeaderSizeOf(c.bytes), c.size);
+        }
+    }
+    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("pipe.png")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    EXPECT_EQ(PictureFile::HeaderSize(QFile::decodeName(pipe)), QSize());
+    ASSERT_TRUE(QFile::link(QFile::decodeName(pipe), dir.filePath(QStringLiteral("link.png"))));
+    EXPECT_EQ(PictureFile::HeaderSize(dir.filePath(QStringLiteral("link.png"))), QSize());
+    EXPECT_EQ(PictureFile::HeaderSize(QStringLiteral("/dev/zero")), QSize());
+    EXPECT_EQ(PictureFile::HeaderSize(dir.path()), QSize());
 }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <zlib.h>
 
 AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char* ymax) {
     AxisTexts a;
@@ -77,4 +78,40 @@ QImage Pattern(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(40 + (x * 7) % 200, 30 + (y * 5) % 200, 90));
     return img;
+}
+
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data) {
+    QByteArray c;
+    const auto be32 = [&c](quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8) c.append(char((v >> shift) & 0xFF));
+    };
+    be32(quint32(data.size()));
+    const QByteArray typed = type + data;
+    c += typed;
+    be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+    return c;
+}
+
+QByteArray PngIhdr(quint32 width, quint32 height, int depth, int colour) {
+    QByteArray d;
+    for (quint32 v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) d.append(char((v >> shift) & 0xFF));
+    for (const int c : {depth, colour, 0, 0, 0}) d.append(char(c));
+    return PngChunk("IHDR", d);
+}
+
+QByteArray PngSignatureBytes() { return QByteArray("\x89PNG\r\n\x1a\n", 8); }
+
+QByteArray PngSomeIdat() {
+    const QByteArray rows(20 * (1 + 60), '\0');
+    uLongf size = compressBound(uLong(rows.size()));
+    QByteArray z(qsizetype(size), Qt::Uninitialized);
+    compress(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(rows.constData()),
+             uLong(rows.size()));
+    z.truncate(qsizetype(size));
+    return PngChunk("IDAT", z);
+}
+
+QByteArray PngWithHeader(quint32 width, quint32 height, int depth, int colour) {
+    return PngSignatureBytes() + PngIhdr(width, height, depth, colour) + PngSomeIdat() + PngChunk("IEND", {});
 }

@@ -3,6 +3,7 @@
 
 #include "model/PictureModel.h"
 
+#include <QByteArray>
 #include <QImage>
 
 #include <initializer_list>
@@ -33,3 +34,13 @@ QImage Filled(int w, int h, QRgb colour);
 // A picture of w x h whose every pixel differs from its neighbours across
 // and down, in none of the colours the grid is drawn in (its blue is 90).
 QImage Pattern(int w, int h);
+
+// PNG bytes made by hand: a chunk with its length and CRC, a header chunk
+// (IHDR) of these values, the signature, and the data chunk (IDAT) of a
+// 20 x 20 RGB picture of black.
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data);
+QByteArray PngIhdr(quint32 width, quint32 height, int depth = 8, int colour = 2);
+QByteArray PngSignatureBytes();
+QByteArray PngSomeIdat();
+// A whole PNG of those: signature, the header given, the data, IEND.
+QByteArray PngWithHeader(quint32 width, quint32 height, int depth = 8, int colour = 2);
