@@ -1,10 +1,12 @@
 # Dotwise: `make run` sets up, builds and starts the program;
-# `make test` sets up, builds and runs every test.
+# `make test` sets up, builds and runs every test; `make deb` builds the
+# Debian package; `make uninstall` removes an install (PREFIX=... for another
+# prefix than the build's).
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test setup build bench clean
+.PHONY: run test setup build bench deb uninstall clean
 
 run: build
 	./$(BUILD)/dotwise
@@ -21,6 +23,13 @@ build: setup
 
 bench: build
 	./$(BUILD)/bench/dotwise_bench
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/dotwise_*.deb
+
+uninstall:
+	bash scripts/uninstall.sh $(BUILD) $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,6 +1,8 @@
 // Installs the built program into a temporary prefix and checks that a
 // desktop finds everything it needs there.
 #include "picture/mdlTrace_Engine.h"
+#include "support/Pictures.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -54,6 +57,11 @@ TEST_F(Installed, PutsProgramEntryIconsAndFileTypeInPlace) {
         QStringLiteral("share/icons/hicolor/256x256/apps/dotwise.png"),
         QStringLiteral("share/doc/dotwise/user-guide.html"),
         QStringLiteral("share/doc/dotwise/docs/mainwindow.png"),
+        QStringLiteral("share/doc/dotwise/copyright"),
+        QStringLiteral("share/doc/dotwise/changelog.gz"),
+        QStringLiteral("share/man/man1/dotwise.1.gz"),
+        QStringLiteral("share/bash-completion/completions/dotwise"),
+        QStringLiteral("share/metainfo/org.dotwise.Dotwise.metainfo.xml"),
     };
     for (const QString& f : files) EXPECT_TRUE(QFileInfo::exists(Path(f))) << f.toStdString();
     EXPECT_TRUE(QFileInfo(Path(QStringLiteral("bin/dotwise"))).isExecutable());
@@ -83,12 +91,7 @@ TEST_F(Installed, TheInstalledProgramMakesDotsFromAPicture) {
     // traces a picture with the module of its own prefix.
     const QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    QImage disc(160, 120, QImage::Format_RGB32);
-    disc.fill(Qt::white);
-    for (int y = 0; y < disc.height(); ++y)
-        for (int x = 0; x < disc.width(); ++x)
-            if ((x - 80) * (x - 80) + (y - 60) * (y - 60) < 40 * 40) disc.setPixel(x, y, qRgb(0, 0, 0));
-    ASSERT_TRUE(disc.save(work.filePath(QStringLiteral("disc.png"))));
+    ASSERT_TRUE(BlackDisc().save(work.filePath(QStringLiteral("disc.png"))));
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), work.path());
@@ -112,7 +115,8 @@ TEST_F(Installed, DesktopEntryNamesTheProgramAndTheCrdType) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("Name=Dotwise")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Categories=Education;Graphics;")));
+    // One main category: Education with Graphics would list it twice.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Categories=Education;Math;")));
     EXPECT_TRUE(lines.contains(QStringLiteral("MimeType=application/x-dotwise-crd;")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Icon=dotwise")));
 
@@ -123,14 +127,15 @@ TEST_F(Installed, DesktopEntryNamesTheProgramAndTheCrdType) {
     ASSERT_TRUE(check.waitForFinished(30000));
     const QString out = QString::fromLocal8Bit(check.readAllStandardOutput() + check.readAllStandardError());
     EXPECT_EQ(check.exitCode(), 0) << out.toStdString();
-    EXPECT_FALSE(out.contains(QStringLiteral("error"))) << out.toStdString();
+    // Not even a hint.
+    EXPECT_EQ(out, QString()) << out.toStdString();
 }
 
 TEST_F(Installed, MimeTypeIsWellFormedAndGivesCrdItsOwnType) {
     QFile f(Path(QStringLiteral("share/mime/packages/dotwise.xml")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&f);
-    QString type, comment, glob;
+    QString type, comment, glob, parent;
     QMap<QString, QString> translated;  // the comment in other languages
     while (!xml.atEnd()) {
         xml.readNext();
@@ -141,12 +146,15 @@ TEST_F(Installed, MimeTypeIsWellFormedAndGivesCrdItsOwnType) {
             (lang.isEmpty() ? comment : translated[lang]) = xml.readElementText();
         }
         if (xml.name() == QLatin1String("glob")) glob = xml.attributes().value(QLatin1String("pattern")).toString();
+        if (xml.name() == QLatin1String("sub-class-of")) parent = xml.attributes().value(QLatin1String("type")).toString();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(type, QStringLiteral("application/x-dotwise-crd"));
     EXPECT_EQ(comment, QStringLiteral("Dotwise coordinate picture"));
     EXPECT_EQ(translated.keys(), (QStringList{"de", "fr"}));
     EXPECT_EQ(glob, QStringLiteral("*.crd"));
+    // A document's points are scrambled bytes: no text editor is offered for it.
+    EXPECT_EQ(parent, QStringLiteral("application/octet-stream"));
 }
 
 TEST_F(Installed, DesktopDatabasesKnowTheCrdTypeAndItsProgram) {
@@ -161,6 +169,90 @@ TEST_F(Installed, DesktopDatabasesKnowTheCrdTypeAndItsProgram) {
     QFile cache(Path(QStringLiteral("share/applications/mimeinfo.cache")));
     ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
     EXPECT_TRUE(cache.readAll().contains("application/x-dotwise-crd=dotwise.desktop;"));
+    const QByteArray subclasses = WholeFile(Path(QStringLiteral("share/mime/subclasses")));
+    EXPECT_TRUE(subclasses.contains("application/x-dotwise-crd application/octet-stream\n")) << subclasses.constData();
+    EXPECT_FALSE(subclasses.contains("application/x-dotwise-crd text/plain")) << subclasses.constData();
+}
+
+// The long and short options the installed program's --help lists.
+QStringList HelpOptions(const QString& program) {
+    const ToolRun help = RunProgram(program, {QStringLiteral("--help")});
+    QStringList options;
+    static const QRegularExpression name(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
+    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("  -"))) continue;
+        const QString names = line.mid(2).section(QStringLiteral("  "), 0, 0);
+        for (auto m = name.globalMatch(names); m.hasNext();) options << m.next().captured();
+    }
+    return options;
+}
+
+TEST_F(Installed, ManPageShowsTheWindowAndEveryOption) {
+    if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty()) GTEST_SKIP() << "man (man-db) is not installed";
+    const QString page = Path(QStringLiteral("share/man/man1/dotwise.1.gz"));
+    const ToolRun man = RunProgram(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"), page},
+                                   {}, {QStringLiteral("MANWIDTH=300"), QStringLiteral("MAN_KEEP_FORMATTING=")});
+    ASSERT_EQ(man.code, 0) << man.err.toStdString();
+    // groff's warnings (a bad request, a line that cannot be broken) go to standard error.
+    EXPECT_EQ(man.err, QString()) << man.err.toStdString();
+    QString text = man.out;
+    text.remove(QRegularExpression(QStringLiteral(".\b")));  // no bold or underlining
+    text.replace(QChar(0x2010), QLatin1Char('-'));
+    EXPECT_TRUE(text.contains(QStringLiteral("dotwise - make dot-to-dot coordinate pictures"))) << text.toStdString();
+    for (const char* section : {"SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "EXAMPLES", "SEE ALSO"})
+        EXPECT_TRUE(text.contains(QLatin1Char('\n') + QLatin1String(section) + QLatin1Char('\n'))) << section;
+    EXPECT_TRUE(text.contains(QStringLiteral("Without a command it opens its window"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Dotwise " DOTWISE_VERSION))) << text.toStdString();
+    const QStringList options = HelpOptions(Path(QStringLiteral("bin/dotwise")));
+    ASSERT_GE(options.size(), 10);
+    const QString optionsPart = text.section(QStringLiteral("\nOPTIONS\n"), 1).section(QStringLiteral("\nFILES\n"), 0, 0);
+    for (const QString& o : options) {
+        static const QRegularExpression dash(QStringLiteral("^-+"));
+        const QRegularExpression asTag(QStringLiteral("(^|\\n) +(-\\w, )?") + QRegularExpression::escape(o) +
+                                       QStringLiteral("([ ,\\n]|$)"));
+        EXPECT_TRUE(optionsPart.contains(asTag)) << o.toStdString() << " is not an option of the man page";
+    }
+}
+
+TEST_F(Installed, AppStreamMetainfoIsValidAndMatchesTheProgram) {
+    const QString metainfo = Path(QStringLiteral("share/metainfo/org.dotwise.Dotwise.metainfo.xml"));
+    QFile f(metainfo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QString id, firstRelease, launchable, mediatype, license;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("id")) id = xml.readElementText();
+        if (xml.name() == QLatin1String("project_license")) license = xml.readElementText();
+        if (xml.name() == QLatin1String("launchable")) launchable = xml.readElementText();
+        if (xml.name() == QLatin1String("mediatype")) mediatype = xml.readElementText();
+        if (xml.name() == QLatin1String("release") && firstRelease.isEmpty())
+            firstRelease = xml.attributes().value(QLatin1String("version")).toString();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(id, QStringLiteral("org.dotwise.Dotwise"));
+    EXPECT_EQ(license, QStringLiteral("GPL-3.0-or-later"));
+    // The newest release is this version, and what it names is installed beside it.
+    EXPECT_EQ(firstRelease, QStringLiteral(DOTWISE_VERSION));
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("share/applications/")) + launchable)) << launchable.toStdString();
+    EXPECT_EQ(mediatype, QStringLiteral("application/x-dotwise-crd"));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("appstreamcli")).isEmpty())
+        GTEST_SKIP() << "appstreamcli (appstream) is not installed";
+    const ToolRun check = RunProgram(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                                                      QStringLiteral("--no-color"), metainfo});
+    EXPECT_EQ(check.code, 0) << (check.out + check.err).toStdString();
+    for (const QString& line : check.out.split(QLatin1Char('\n')))
+        EXPECT_FALSE(line.startsWith(QLatin1String("E:")) || line.startsWith(QLatin1String("W:")) ||
+                     line.startsWith(QLatin1String("I:")))
+            << line.toStdString();
+}
+
+TEST_F(Installed, ChangelogStartsWithThisVersion) {
+    const ToolRun changelog = RunProgram(QStringLiteral("gzip"), {QStringLiteral("-dc"), Path(QStringLiteral("share/doc/dotwise/changelog.gz"))});
+    ASSERT_EQ(changelog.code, 0) << changelog.err.toStdString();
+    EXPECT_TRUE(changelog.out.startsWith(QStringLiteral("dotwise (" DOTWISE_VERSION ") "))) << changelog.out.toStdString();
 }
 
 }  // namespace

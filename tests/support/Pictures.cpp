@@ -67,6 +67,15 @@ QImage LineDrawnHouse(bool specks) {
     return img;
 }
 
+QImage BlackDisc() {
+    QImage disc(160, 120, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    for (int y = 0; y < disc.height(); ++y)
+        for (int x = 0; x < disc.width(); ++x)
+            if ((x - 80) * (x - 80) + (y - 60) * (y - 60) < 40 * 40) disc.setPixel(x, y, qRgb(0, 0, 0));
+    return disc;
+}
+
 QImage Filled(int w, int h, QRgb colour) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(colour);

@@ -28,6 +28,10 @@ LineList TracedFlower();
 // white; with `specks`, twelve specks of 3 x 3 pixels along its foot.
 QImage LineDrawnHouse(bool specks = false);
 
+// A black disc of radius 40 in the middle of a white picture of 160 x 120,
+// as a photo of one shape: traced, it gives one outline.
+QImage BlackDisc();
+
 // A picture of w x h in one colour.
 QImage Filled(int w, int h, QRgb colour);
 

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,29 @@ std::optional<QByteArray> RunTool(const QString& program, const QStringList& arg
     if (!proc.waitForFinished(120000) || proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
         return std::nullopt;
     return proc.readAllStandardOutput();
+}
+
+ToolRun RunProgram(const QString& program, const QStringList& args, const QString& workingDir,
+                   const QStringList& environment) {
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    for (const QString& e : environment) {
+        const qsizetype equals = e.indexOf(QLatin1Char('='));
+        env.insert(e.left(equals), e.mid(equals + 1));
+    }
+    proc.setProcessEnvironment(env);
+    if (!workingDir.isEmpty()) proc.setWorkingDirectory(workingDir);
+    proc.start(program, args);
+    ToolRun run;
+    run.started = proc.waitForStarted(30000);
+    if (!run.started) return run;
+    proc.waitForFinished(300000);
+    run.code = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(proc.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(proc.readAllStandardError());
+    return run;
 }
 
 int PdfPageCount(const QString& pdf) {

@@ -41,6 +41,16 @@ QImage DecodedPng(const QByteArray& png);
 // Runs a program found on the PATH (a poppler tool) with an argument list;
 // its standard output, or nothing when it is not there or fails.
 std::optional<QByteArray> RunTool(const QString& program, const QStringList& args);
+// A program run to its end with its arguments, in the C locale (so its
+// messages can be read), optionally in a working folder and with more
+// environment: whether it started, its exit code and what it wrote.
+struct ToolRun {
+    bool started = false;
+    int code = -1;
+    QString out, err;
+};
+ToolRun RunProgram(const QString& program, const QStringList& args, const QString& workingDir = {},
+                   const QStringList& environment = {});
 // The number of pages of a PDF as pdfinfo reads it; -1 when it cannot.
 int PdfPageCount(const QString& pdf);
 
