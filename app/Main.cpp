@@ -10,14 +10,73 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 void Main(const QByteArrayList& arguments) {
     ShowMainWindow(arguments, CoordinatesMod::StartUp(QCoreApplication::applicationDirPath()), Recovery::Folder());
+}
+
+namespace {
+
+// While the application is made, the toolkit's messages are held back: where
+// it finds no display to show the window on it says so in its own words
+// (several lines, "could not connect to display", the platform plugins it
+// tried) and aborts. The program says it in one line of its own instead, in
+// the user's language, and ends with status 1; otherwise the messages held
+// back are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+QList<HeldMessage>& Held() {
+    static QList<HeldMessage> held;
+    return held;
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        Held().append({type, message});
+        return;
+    }
+    const QByteArray line = "dotwise: " + Translations::Standalone(NoDisplayText()).toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+class MessagesHeldWhileMade {
+public:
+    MessagesHeldWhileMade() : m_previous(qInstallMessageHandler(HoldMessage)) {}
+    ~MessagesHeldWhileMade() {
+        qInstallMessageHandler(m_previous);
+        const QList<HeldMessage> held = std::exchange(Held(), {});
+        for (const HeldMessage& m : held) {
+            const QMessageLogContext context;
+            qt_message_output(m.type, context, m.text);
+        }
+    }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+}  // namespace
+
+const char* NoDisplayText() {
+    return QT_TRANSLATE_NOOP("Main",
+                             "there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY name "
+                             "none that can be reached); the exports work without one, see dotwise --help");
 }
 
 int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplication&)>& ready) {
     // The fonts and image plugins load on other cores while the window is built.
     StartUpLoads loads;
+    std::optional<MessagesHeldWhileMade> held(std::in_place);
     QApplication app(argc, argv);
+    held.reset();
     loads.ApplicationMade();
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));

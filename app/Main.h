@@ -27,6 +27,12 @@ void Main(const QByteArrayList& arguments = {});
 // watches for the first paint there).
 int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplication&)>& ready = {});
 
+// The line said, in place of the toolkit's own, when there is no display to
+// show the window on (no DISPLAY or WAYLAND_DISPLAY, or one that refuses the
+// connection); the program then ends with status 1. Its English text, for
+// translation.
+const char* NoDisplayText();
+
 // Shows a new main window (deleted when it closes) and opens the document
 // named by the first argument after the program's own name, as a desktop
 // passes a .crd file it opens with the program. The argument's bytes are the

@@ -66,6 +66,20 @@ QString Install(const QLocale& locale) {
     return QString();
 }
 
+QString Standalone(const char* mainText, const QLocale& locale) {
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C) break;
+        const QString code = QLocale::languageToCode(language.language());
+        if (!Languages().contains(code)) continue;
+        QTranslator translator;
+        if (!translator.load(QStringLiteral("dotwise_") + code, ResourceFolder)) continue;
+        const QString translated = translator.translate("Main", mainText);
+        if (!translated.isEmpty()) return translated;
+    }
+    return QString::fromUtf8(mainText);
+}
+
 void UseEnglish() {
     Remove(OwnTranslator());
     Remove(QtTranslator());

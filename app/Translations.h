@@ -19,6 +19,11 @@ namespace Translations {
 // before are taken away first.
 QString Install(const QLocale& locale = QLocale::system());
 
+// The program's text of the Main context in the user's language, where no
+// application exists yet to install translations in (or it could not be
+// made).
+QString Standalone(const char* mainText, const QLocale& locale = QLocale::system());
+
 // Takes the installed translations away again: the program reads English.
 void UseEnglish();
 

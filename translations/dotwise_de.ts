@@ -905,6 +905,10 @@ could not be opened: there is no such file, or it cannot be read.</source>
 %1
 konnte nicht geöffnet werden: Es gibt sie nicht, oder sie ist nicht lesbar.</translation>
     </message>
+    <message>
+        <source>there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY name none that can be reached); the exports work without one, see dotwise --help</source>
+        <translation>es gibt keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY und WAYLAND_DISPLAY nennen keine erreichbare); die Exporte gehen auch ohne, siehe dotwise --help</translation>
+    </message>
 </context>
 <context>
     <name>MainFrm</name>

@@ -905,6 +905,10 @@ could not be opened: there is no such file, or it cannot be read.</source>
 %1
 n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY name none that can be reached); the exports work without one, see dotwise --help</source>
+        <translation>aucun écran où montrer la fenêtre (DISPLAY et WAYLAND_DISPLAY n&apos;en nomment aucun qui réponde) ; les exports marchent sans écran, voir dotwise --help</translation>
+    </message>
 </context>
 <context>
     <name>MainFrm</name>

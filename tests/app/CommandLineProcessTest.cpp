@@ -75,7 +75,7 @@ protected:
     // a session with its runtime folder, or without one (a cron job), its
     // temporary folder a fresh one.
     Ran Start(const QStringList& args, bool session = true, const QString& standardOutput = QString(),
-              int timeoutMs = 120000) const {
+              int timeoutMs = 120000, const QList<std::pair<const char*, const char*>>& more = {}) const {
         QProcess p;
         if (!standardOutput.isEmpty()) p.setStandardOutputFile(standardOutput);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -93,6 +93,12 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("run"));
         if (!session) env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         env.insert(QStringLiteral("TMPDIR"), Path("tmp"));
+        for (const auto& [name, value] : more) {
+            if (value)
+                env.insert(QLatin1String(name), QLatin1String(value));
+            else
+                env.remove(QLatin1String(name));
+        }
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(Path("work"));
         p.start(program, args);
@@ -329,5 +335,37 @@ TEST_F(CommandLineProcessTest, ABackgroundPictureThatIsAPipeIsDamagedAndNothingW
         EXPECT_EQ(r.status, 1) << "it did not end";
         EXPECT_EQ(r.err, QByteArray("dotwise: ") + name + ".crd: the background picture kept beside it (" + name +
                              ".crd.png) is damaged or is no picture that Dotwise saved\ndotwise: 1 of 1 files failed; 0 written\n");
+    }
+}
+
+// The window started where there is no display it can reach (none named, or
+// one that refuses the connection), with a document or without: one line in
+// the user's language, nothing of the toolkit's own, and the exit status 1.
+TEST_F(CommandLineProcessTest, TheWindowWithoutADisplaySaysSoInOneLineAndEndsWithOne) {
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), Path("work/sound.crd")));
+    const QByteArray english =
+        "dotwise: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY name none that can be "
+        "reached); the exports work without one, see dotwise --help\n";
+    const QByteArray german =
+        "dotwise: es gibt keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY und WAYLAND_DISPLAY nennen "
+        "keine erreichbare); die Exporte gehen auch ohne, siehe dotwise --help\n";
+    const struct {
+        const char* what;
+        QStringList args;
+        QList<std::pair<const char*, const char*>> env;  // set; a null value takes the variable away
+        QByteArray says;
+    } cases[] = {
+        {"no display named", {}, {}, english},
+        {"no display named, the toolkit's platform left to choose", {QStringLiteral("sound.crd")}, {{"QT_QPA_PLATFORM", nullptr}}, english},
+        {"a display that refuses the connection", {QStringLiteral("sound.crd")}, {{"DISPLAY", ":87"}}, english},
+        {"a Wayland display that is not there", {}, {{"QT_QPA_PLATFORM", nullptr}, {"WAYLAND_DISPLAY", "nowhere"}, {"XDG_SESSION_TYPE", "wayland"}}, english},
+        {"in German", {}, {{"LANG", "de_DE.UTF-8"}}, german},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ran r = Start(c.args, true, QString(), 60000, c.env);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.says);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.constData();
     }
 }
