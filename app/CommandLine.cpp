@@ -97,6 +97,10 @@ struct Options {
                                             "all four)."),
                              QStringLiteral("LIST")};
     QCommandLineOption ticks{QStringLiteral("ticks"), CommandLineText::tr("Worksheet: a tick box after every point.")};
+    QCommandLineOption notation{QStringLiteral("notation"),
+                                CommandLineText::tr("Worksheet: how the pupils' pages write a point: en (2.5, 1.5), de "
+                                                    "(2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language's."),
+                                QStringLiteral("NOTATION")};
 
     QCommandLineOption scale{QStringLiteral("scale"),
                              CommandLineText::tr("Image: PNG pixels per pixel of the grid surface (default 1)."),
@@ -145,7 +149,7 @@ struct Options {
 
     void AddTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* o :
-             {&help, &version, &text, &worksheet, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks,
+             {&help, &version, &text, &worksheet, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks, &notation,
               &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &prepare, &points,
               &trace, &axis,
               &tolerance, &gridSize})
@@ -259,7 +263,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
 
     // Each option belongs to its command.
     const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
-        {Command::Worksheet, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks}},
+        {Command::Worksheet, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks, &o.notation}},
         {Command::Image,
          {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.colours, &o.format}},
         {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance}},
@@ -274,7 +278,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             }
     if (parser.isSet(o.gridSize) && r.command != Command::Image && r.command != Command::Dots)
         throw Usage{CommandLineText::tr("--grid-size goes with --export-image or --dots")};
-    for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.scale, &o.width,
+    for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.notation, &o.scale, &o.width,
                                              &o.format, &o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance,
                                              &o.gridSize})
         if (parser.values(*option).size() > 1) throw Usage{Dashed(*option) + CommandLineText::tr(" is given more than once")};
@@ -299,6 +303,10 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             throw Usage{CommandLineText::tr("--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'")
                             .arg(parser.value(o.pages))};
         c.ticks = parser.isSet(o.ticks);
+        // Only the three notations: the language's is what leaving it out gives.
+        if (parser.isSet(o.notation) && (!Worksheet::ParseNotation(parser.value(o.notation), c.notation) ||
+                                         c.notation == Worksheet::Notation::Language))
+            throw Usage{CommandLineText::tr("--notation is en, de or fr, not '%1'").arg(parser.value(o.notation))};
     }
     if (r.command == Command::Image || r.command == Command::Dots) {
         r.gridSize = FirstGridSize;
@@ -608,7 +616,7 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "Usage: dotwise [FILE.crd]              the window, with the document opened\n"
         "       dotwise --export-text OUT DOC.crd...\n"
         "       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]\n"
-        "                                       [--level LEVEL] [--pages LIST] [--ticks]\n"
+        "                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]\n"
         "       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]\n"
         "                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]\n"
         "       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]\n"

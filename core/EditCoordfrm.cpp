@@ -1,6 +1,7 @@
 #include "core/EditCoordfrm.h"
 
 #include "platform/Accessibility.h"
+#include "document/Worksheet.h"
 #include "model/NumberText.h"
 #include "platform/Prompt.h"
 
@@ -20,6 +21,17 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override { return input.length() <= 5 ? Acceptable : Invalid; }
 };
+
+// A language that writes its decimals after a comma (German, French): the
+// one its pupils' sheets write points in.
+bool CommaLanguage() { return Worksheet::SheetNotation(Worksheet::Notation::Language) != Worksheet::Notation::English; }
+
+// The box's text as a number text: in a comma language "12,5" is 12.5.
+QString Typed(const QLineEdit* box) {
+    QString text = box->text();
+    if (CommaLanguage()) text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
+}
 
 QFont Face(const char* family, int points) {
     QFont f(QString::fromLatin1(family));
@@ -64,11 +76,15 @@ EditCoordfrm::EditCoordfrm(QWidget* parent) : QDialog(parent) {
 
 bool EditCoordfrm::CheckBox(QLineEdit* box, const QString& name) {
     float v = 0;
-    if (ParseNumber(box->text(), v) && std::isfinite(v)) return true;
+    if (ParseNumber(Typed(box), v) && std::isfinite(v)) return true;
     MsgBox(this,
-           tr("The %1 must be a number: digits, with a \"-\" in front if it is negative and a \".\" "
-              "before any decimals, for example 12.5 or -3.")
-               .arg(name),
+           CommaLanguage()
+               ? tr("The %1 must be a number: digits, with a \"-\" in front if it is negative and a \",\" or a "
+                    "\".\" before any decimals, for example 12,5 or -3.")
+                     .arg(name)
+               : tr("The %1 must be a number: digits, with a \"-\" in front if it is negative and a \".\" "
+                    "before any decimals, for example 12.5 or -3.")
+                     .arg(name),
            tr("Edit Coordinates"), MsgIconExclamation);
     box->setFocus();
     box->selectAll();
@@ -89,5 +105,6 @@ QString EditCoordfrm::Edit(float x, float y) {
 QString EditCoordfrm::Edit() {
     Text1->setFocus();
     if (exec() != QDialog::Accepted) return QString();
-    return Text1->text() + Separator + Text2->text();
+    // A decimal comma comes back as the point it stands for.
+    return Typed(Text1) + Separator + Typed(Text2);
 }

@@ -81,6 +81,18 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     for (const int n : Worksheet::Levels) cboLevel->addItem(tr("First quadrant, 0 to %1").arg(n), n);
     cboLevel->setToolTip(tr("An easier sheet: the picture scaled into the first quadrant, on whole numbers."));
 
+    cboNotation = new QComboBox(this);
+    cboNotation->setObjectName(QStringLiteral("cboNotation"));
+    const QString example = Worksheet::SheetPoint(2.5f, 1.5f, Worksheet::Notation::Language);
+    cboNotation->addItem(tr("The language's: %1").arg(example), int(Worksheet::Notation::Language));
+    cboNotation->addItem(tr("English: %1").arg(Worksheet::SheetPoint(2.5f, 1.5f, Worksheet::Notation::English)),
+                         int(Worksheet::Notation::English));
+    cboNotation->addItem(tr("German: %1").arg(Worksheet::SheetPoint(2.5f, 1.5f, Worksheet::Notation::German)),
+                         int(Worksheet::Notation::German));
+    cboNotation->addItem(tr("French: %1").arg(Worksheet::SheetPoint(2.5f, 1.5f, Worksheet::Notation::French)),
+                         int(Worksheet::Notation::French));
+    cboNotation->setToolTip(tr("How the pupils' pages write a point: the decimal sign and what stands between the numbers."));
+
     chkWorksheet = new QCheckBox(tr("Worksheet"), this);
     chkWorksheet->setObjectName(QStringLiteral("chkWorksheet"));
     chkKey = new QCheckBox(tr("Answer key"), this);
@@ -114,6 +126,7 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     form->addRow(tr("&Paper:"), cboPaper);
     form->addRow(tr("&Grid:"), cboGrid);
     form->addRow(tr("&Level:"), cboLevel);
+    form->addRow(tr("&Notation:"), cboNotation);
     auto* pages = new QGroupBox(tr("Pages"), this);
     auto* pageGrid = new QVBoxLayout(pages);
     for (QCheckBox* c : {chkWorksheet, chkKey, chkPuzzle, chkPuzzleKey}) pageGrid->addWidget(c);
@@ -135,7 +148,7 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
 
     Show(choices);
     connect(txtTitle, &QLineEdit::textChanged, this, [this] { ChoicesChanged(); });
-    for (QComboBox* c : {cboPaper, cboGrid, cboLevel})
+    for (QComboBox* c : {cboPaper, cboGrid, cboLevel, cboNotation})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(); });
     for (QCheckBox* c : {chkWorksheet, chkKey, chkPuzzle, chkPuzzleKey, chkTicks})
         connect(c, &QCheckBox::toggled, this, [this] { ChoicesChanged(); });
@@ -155,6 +168,7 @@ void WorksheetFrm::Show(const Worksheet::Choices& c) {
     pick(cboPaper, int(c.paper));
     pick(cboGrid, int(c.grid));
     pick(cboLevel, c.level);
+    pick(cboNotation, int(c.notation));
     chkWorksheet->setChecked(c.worksheet);
     chkKey->setChecked(c.key);
     chkPuzzle->setChecked(c.puzzle);
@@ -168,6 +182,7 @@ Worksheet::Choices WorksheetFrm::Chosen() const {
     c.paper = Worksheet::Paper(cboPaper->currentData().toInt());
     c.grid = Worksheet::GridChoice(cboGrid->currentData().toInt());
     c.level = cboLevel->currentData().toInt();
+    c.notation = Worksheet::Notation(cboNotation->currentData().toInt());
     c.worksheet = chkWorksheet->isChecked();
     c.key = chkKey->isChecked();
     c.puzzle = chkPuzzle->isChecked();
@@ -247,6 +262,7 @@ Worksheet::Choices WorksheetFrm::ReadChoices(const QString& iniPath) {
     Worksheet::ParseGrid(read("Grid", QString()), c.grid);
     Worksheet::ParseLevel(read("Level", QString()), c.level);
     Worksheet::ParsePages(read("Pages", QString()), c);
+    Worksheet::ParseNotation(read("Notation", QString()), c.notation);
     const QString ticks = read("Ticks", QString());
     if (ticks == QLatin1String("1") || ticks == QLatin1String("0")) c.ticks = ticks == QLatin1String("1");
     return c;
@@ -259,6 +275,7 @@ bool WorksheetFrm::WriteChoices(const QString& iniPath, const Worksheet::Choices
         {"Grid", Worksheet::GridWord(c.grid)},
         {"Level", Worksheet::LevelWord(c.level)},
         {"Pages", Worksheet::PagesWords(c)},
+        {"Notation", Worksheet::NotationWord(c.notation)},
         {"Ticks", c.ticks ? QStringLiteral("1") : QStringLiteral("0")},
     };
     // Only what changed is written: each write replaces the whole file.

@@ -1,5 +1,5 @@
 #pragma once
-// The worksheet dialog: the sheet's title, paper, grid, level, the pages to
+// The worksheet dialog: the sheet's title, paper, grid, level, notation, the pages to
 // include and tick boxes, with a live preview of page 1. It takes the picture
 // as plain values and hands back the choices; it writes no file.
 
@@ -41,6 +41,7 @@ public:
     QComboBox* cboPaper = nullptr;
     QComboBox* cboGrid = nullptr;
     QComboBox* cboLevel = nullptr;
+    QComboBox* cboNotation = nullptr;  // how the pupils' pages write a point
     QCheckBox* chkWorksheet = nullptr;
     QCheckBox* chkKey = nullptr;
     QCheckBox* chkPuzzle = nullptr;

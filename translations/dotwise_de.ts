@@ -342,7 +342,7 @@
         <source>Usage: dotwise [FILE.crd]              the window, with the document opened
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -366,7 +366,7 @@ Examples:
         <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                         [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
         dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -399,6 +399,14 @@ Beispiele:
     <message>
         <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
         <translation>ist zu groß zum Dekodieren: seine Pixel bräuchten mehr als die %1 MB, die ein Bild belegen darf (%2 Megapixel, 8 Byte je Pixel bei einem 16-Bit-PNG)</translation>
+    </message>
+    <message>
+        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
+        <translation>Arbeitsblatt: wie die Seiten der Schüler einen Punkt schreiben: en (2.5, 1.5), de (2,5 | 1,5) oder fr (2,5 ; 1,5); vorgegeben ist die der Sprache.</translation>
+    </message>
+    <message>
+        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
+        <translation>--notation ist en, de oder fr, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -537,6 +545,10 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
     <message>
         <source>Y value</source>
         <translation>Y-Wert</translation>
+    </message>
+    <message>
+        <source>The %1 must be a number: digits, with a &quot;-&quot; in front if it is negative and a &quot;,&quot; or a &quot;.&quot; before any decimals, for example 12,5 or -3.</source>
+        <translation>Der %1 muss eine Zahl sein: Ziffern, mit einem „-“ davor, wenn er negativ ist, und einem „,“ oder „.“ vor den Nachkommastellen, zum Beispiel 12,5 oder -3.</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2090,30 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
     <message>
         <source>The first page as the choices make it.</source>
         <translation>Die erste Seite, wie die gewählten Einstellungen sie ergeben.</translation>
+    </message>
+    <message>
+        <source>The language&apos;s: %1</source>
+        <translation>Die der Sprache: %1</translation>
+    </message>
+    <message>
+        <source>English: %1</source>
+        <translation>Englisch: %1</translation>
+    </message>
+    <message>
+        <source>German: %1</source>
+        <translation>Deutsch: %1</translation>
+    </message>
+    <message>
+        <source>French: %1</source>
+        <translation>Französisch: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Schreibweise:</translation>
+    </message>
+    <message>
+        <source>How the pupils&apos; pages write a point: the decimal sign and what stands between the numbers.</source>
+        <translation>Wie die Seiten der Schüler einen Punkt schreiben: das Dezimalzeichen und was zwischen den Zahlen steht.</translation>
     </message>
 </context>
 </TS>

@@ -342,7 +342,7 @@
         <source>Usage: dotwise [FILE.crd]              the window, with the document opened
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -366,7 +366,7 @@ Examples:
         <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                         [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
         dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -399,6 +399,14 @@ Exemples :
     <message>
         <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
         <translation>est trop grande pour être décodée : ses pixels prendraient plus que les %1 Mo permis pour une image (%2 mégapixels, 8 octets par pixel pour un PNG 16 bits)</translation>
+    </message>
+    <message>
+        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
+        <translation>Feuille d&apos;exercice : comment les pages des élèves écrivent un point : en (2.5, 1.5), de (2,5 | 1,5) ou fr (2,5 ; 1,5) ; par défaut, celle de la langue.</translation>
+    </message>
+    <message>
+        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
+        <translation>--notation est en, de ou fr, pas &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -537,6 +545,10 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     <message>
         <source>Y value</source>
         <translation>valeur Y</translation>
+    </message>
+    <message>
+        <source>The %1 must be a number: digits, with a &quot;-&quot; in front if it is negative and a &quot;,&quot; or a &quot;.&quot; before any decimals, for example 12,5 or -3.</source>
+        <translation>La %1 doit être un nombre : des chiffres, précédés d’un « - » si elle est négative, avec une « , » ou un « . » avant les décimales, par exemple 12,5 ou -3.</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2090,30 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
     <message>
         <source>The first page as the choices make it.</source>
         <translation>La première page telle que les choix la font.</translation>
+    </message>
+    <message>
+        <source>The language&apos;s: %1</source>
+        <translation>Celle de la langue : %1</translation>
+    </message>
+    <message>
+        <source>English: %1</source>
+        <translation>Anglaise : %1</translation>
+    </message>
+    <message>
+        <source>German: %1</source>
+        <translation>Allemande : %1</translation>
+    </message>
+    <message>
+        <source>French: %1</source>
+        <translation>Française : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notation :</translation>
+    </message>
+    <message>
+        <source>How the pupils&apos; pages write a point: the decimal sign and what stands between the numbers.</source>
+        <translation>Comment les pages des élèves écrivent un point : le séparateur décimal et ce qui se trouve entre les nombres.</translation>
     </message>
 </context>
 </TS>

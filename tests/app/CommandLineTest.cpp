@@ -36,6 +36,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
@@ -230,6 +231,13 @@ TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
              f.chkPuzzleKey->setChecked(false);
              f.chkTicks->setChecked(true);
          }},
+        {"the German notation", {QStringLiteral("--notation"), QStringLiteral("de"), QStringLiteral("--pages"), QStringLiteral("worksheet")},
+         [](WorksheetFrm& f) {
+             f.cboNotation->setCurrentIndex(f.cboNotation->findData(int(Worksheet::Notation::German)));
+             f.chkKey->setChecked(false);
+             f.chkPuzzle->setChecked(false);
+             f.chkPuzzleKey->setChecked(false);
+         }},
         {"Letter, the keys only", {QStringLiteral("--paper"), QStringLiteral("letter"), QStringLiteral("--pages"), QStringLiteral("key,puzzle-key")},
          [](WorksheetFrm& f) {
              f.cboPaper->setCurrentIndex(f.cboPaper->findData(int(Worksheet::Paper::Letter)));
@@ -259,6 +267,10 @@ TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
         ASSERT_EQ(a.pages.size(), b.pages.size());
         EXPECT_GE(a.pages.size(), 1u);
         for (std::size_t i = 0; i < a.pages.size(); ++i) EXPECT_TRUE(a.pages[i] == b.pages[i]) << "page " << i + 1;
+        if (!c.options.isEmpty() && c.options.first() == QLatin1String("--notation")) {
+            EXPECT_TRUE(QString::fromUtf8(a.text).contains(QRegularExpression(QStringLiteral("\\(-?\\d+(,\\d+)? \\| -?\\d+(,\\d+)?\\)"))))
+                << a.text.constData();
+        }
         if (!c.options.isEmpty() && c.options.first() == QLatin1String("--title")) {
             EXPECT_TRUE(a.text.contains("Owl in the wood"));
             EXPECT_TRUE(a.text.contains("Line 1"));
@@ -825,6 +837,9 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("key,answers")}, "--pages is a list"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--paper"), QStringLiteral("a3")}, "--paper is a4, letter or locale"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--grid"), QStringLiteral("all")}, "--grid is fit or axis"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--notation"), QStringLiteral("it")}, "--notation is en, de or fr"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--notation"), QStringLiteral("language")}, "--notation is en, de or fr"},
+        {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--notation"), QStringLiteral("de")}, "--notation goes with --export-worksheet"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--title"), QString(121, QLatin1Char('x'))}, "at most 120 characters"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.jpg")), doc}, "OUT.png or OUT.svg"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--scale"), QStringLiteral("0")}, "--scale wants a number above 0"},
@@ -862,7 +877,7 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, CommandLine::Done);
     EXPECT_TRUE(help.err.isEmpty());
     for (const char* word : {"--export-text", "--export-worksheet", "--export-image", "--dots", "--force", "--title",
-                             "--paper", "--grid ", "--level", "--pages", "--scale", "--width", "--no-grid", "--prepare",
+                             "--paper", "--grid ", "--level", "--pages", "--notation", "--scale", "--width", "--no-grid", "--prepare",
                              "--points", "--trace", "--axis", "--tolerance", "--grid-size", "Examples:"})
         EXPECT_TRUE(help.out.contains(word)) << word;
     EXPECT_EQ(Cli({QStringLiteral("-h")}).out, help.out);

@@ -3,6 +3,9 @@
 // written the same in every language.
 #include "app/Translations.h"
 #include "core/MainFrm.h"
+#include "document/Worksheet.h"
+#include "support/Pictures.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +197,50 @@ TEST(TranslationsTest, InstallsTheFirstLanguageOfTheUserThatThereIsAndEnglishSto
         Translations::UseEnglish();
     }
     EXPECT_EQ(QCoreApplication::translate("MainFrm", "File"), QStringLiteral("File"));
+}
+
+// The pupils' pages write points as the sheet's language does, whatever the
+// locale's number settings; a notation chosen in the designer holds over it.
+TEST(TranslationsTest, TheSheetsPointsFollowTheLanguageOfItsWords) {
+    const struct {
+        const char* locale;
+        Worksheet::Notation chosen;
+        const char* point;     // (2.5, 1.5) on the sheet
+        const char* pair;      // (12, -0.5)
+    } cases[] = {
+        {"de-DE", Worksheet::Notation::Language, "(2,5 | 1,5)", "(12 | -0,5)"},
+        {"de-CH", Worksheet::Notation::Language, "(2,5 | 1,5)", "(12 | -0,5)"},
+        {"fr-FR", Worksheet::Notation::Language, "(2,5 ; 1,5)", "(12 ; -0,5)"},
+        {"fr-CA", Worksheet::Notation::Language, "(2,5 ; 1,5)", "(12 ; -0,5)"},
+        {"en-GB", Worksheet::Notation::Language, "(2.5, 1.5)", "(12, -0.5)"},
+        {"it-IT", Worksheet::Notation::Language, "(2.5, 1.5)", "(12, -0.5)"},
+        {"de-DE", Worksheet::Notation::English, "(2.5, 1.5)", "(12, -0.5)"},
+        {"en-US", Worksheet::Notation::French, "(2,5 ; 1,5)", "(12 ; -0,5)"},
+        {"fr-FR", Worksheet::Notation::German, "(2,5 | 1,5)", "(12 | -0,5)"},
+    };
+    Worksheet::Picture picture;
+    picture.lines.push_back(MakeLine({{2.5f, 1.5f}, {12, -0.5f}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + Worksheet::NotationWord(c.chosen).toStdString());
+        Translations::Install(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(Worksheet::SheetPoint(2.5f, 1.5f, c.chosen), QString::fromUtf8(c.point));
+        Worksheet::Choices choices;
+        choices.notation = c.chosen;
+        choices.key = choices.puzzle = choices.puzzleKey = false;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Worksheet::PdfBytes(picture, choices));
+        f.close();
+        const QString text = QString::fromUtf8(
+            RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                  QStringLiteral("-")})
+                .value_or("<no text>"));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.point) + QStringLiteral(" \u2192 ") + QString::fromUtf8(c.pair)))
+            << text.toStdString();
+    }
+    Translations::UseEnglish();
 }
 
 // The program started in a language: what it printed, and the bytes of the

@@ -3,6 +3,7 @@
 #include "model/CoordinatesMod.h"
 #include "model/CoordinateMapping.h"
 #include "core/DrawingMod.h"
+#include "app/Translations.h"
 #include "core/EditCoordfrm.h"
 #include "core/MainFrm.h"
 #include "model/NumberText.h"
@@ -298,6 +299,54 @@ TEST_F(EditingTest, InvalidOrCancelledEditsChangeNothing) {
         EXPECT_EQ(PointsOf(1), before);
         EXPECT_EQ(Items(), (QStringList{"(-50,50)", "(-40,50)"}));
     }
+}
+
+// In a language whose decimals come after a comma the dialog also takes
+// "12,5" as 12.5; elsewhere a comma is no decimal sign. The boxes show the
+// values as the point list does, and the list keeps its own form.
+TEST_F(EditingTest, ACommaLanguageTakesTheDecimalComma) {
+    const struct {
+        const char* locale;
+        QString x, y;
+        bool taken;
+        float vx, vy;
+    } cases[] = {
+        {"de-DE", "12,5", "-3,5", true, 12.5f, -3.5f},
+        {"fr-FR", "0,25", "7", true, 0.25f, 7},
+        {"de-DE", "1.5", "2", true, 1.5f, 2},   // the point still works
+        {"de-DE", "1,2,3", "2", false, 0, 0},
+        {"en-GB", "12,5", "2", false, 0, 0},
+    };
+    PlotLines({{{20, 20}, {70, 20}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.x.toStdString());
+        Translations::Install(QLocale(QString::fromLatin1(c.locale)));
+        SelectLineEntry(0);
+        prompt.Clear();
+        QString shown;
+        WhenDialogOpens([&](EditCoordfrm* d) {
+            shown = d->Text1->text();
+            Type(d->Text1, c.x);
+            Type(d->Text2, c.y);
+            QTest::mouseClick(d->Command1, Qt::LeftButton);
+            if (d->isVisible()) d->close();
+        });
+        DoubleClickPoint(0);
+        ASSERT_TRUE(dialogSeen);
+        const Line& ln = w->Document().Lines()[1];
+        if (c.taken) {
+            EXPECT_TRUE(prompt.Messages().isEmpty());
+            EXPECT_EQ(ln.ValueX[1], c.vx);
+            EXPECT_EQ(ln.ValueY[1], c.vy);
+            EXPECT_EQ(Items().value(0), QStringLiteral("(%1,%2)").arg(NumberText(c.vx), NumberText(c.vy)));
+        } else {
+            ASSERT_EQ(prompt.Messages().size(), 1);
+            EXPECT_EQ(prompt.Messages()[0].text.contains(QStringLiteral("12,5")), QLatin1String(c.locale) != "en-GB");
+        }
+        // The box opened with the value as the point list writes it.
+        EXPECT_FALSE(shown.contains(QLatin1Char(',')));
+    }
+    Translations::UseEnglish();
 }
 
 // OK on the values the dialog opened with changes nothing, so it is no step

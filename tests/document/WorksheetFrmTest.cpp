@@ -51,9 +51,10 @@ TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
     c.level = 20;
     c.puzzle = false;
     c.ticks = true;
+    c.notation = Worksheet::Notation::French;
     WorksheetFrm f(House(), c);
     EXPECT_EQ(f.objectName(), "WorksheetFrm");
-    for (const char* name : {"txtTitle", "cboPaper", "cboGrid", "cboLevel", "chkWorksheet", "chkKey", "chkPuzzle",
+    for (const char* name : {"txtTitle", "cboPaper", "cboGrid", "cboLevel", "cboNotation", "chkWorksheet", "chkKey", "chkPuzzle",
                              "chkPuzzleKey", "chkTicks", "picPreview", "cmdOK", "cmdCancel"})
         EXPECT_NE(f.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(f.txtTitle->text(), "Plot the owl");
@@ -65,7 +66,14 @@ TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
     EXPECT_EQ(levels, (QStringList{"As drawn", "First quadrant, 0 to 10", "First quadrant, 0 to 15",
                                    "First quadrant, 0 to 20", "First quadrant, 0 to 25"}));
 
+    // The notations, each with its example.
+    QStringList notations;
+    for (int i = 0; i < f.cboNotation->count(); ++i) notations << f.cboNotation->itemText(i);
+    EXPECT_EQ(notations, (QStringList{"The language's: (2.5, 1.5)", "English: (2.5, 1.5)", "German: (2,5 | 1,5)",
+                                      "French: (2,5 ; 1,5)"}));
+
     f.txtTitle->setText(QStringLiteral("  Spaces around  "));
+    f.cboNotation->setCurrentIndex(f.cboNotation->findData(int(Worksheet::Notation::German)));
     f.cboPaper->setCurrentIndex(f.cboPaper->findData(int(Worksheet::Paper::A4)));
     f.cboGrid->setCurrentIndex(0);
     f.cboLevel->setCurrentIndex(0);
@@ -76,6 +84,7 @@ TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
     EXPECT_EQ(got.paper, Worksheet::Paper::A4);
     EXPECT_EQ(got.grid, Worksheet::GridChoice::Fit);
     EXPECT_EQ(got.level, 0);
+    EXPECT_EQ(got.notation, Worksheet::Notation::German);
     EXPECT_TRUE(got.worksheet && !got.key && !got.puzzle && got.puzzleKey && !got.ticks);
     WaitForPreview(f);
 }
@@ -150,11 +159,16 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_EQ(defaults.level, 0);
     EXPECT_TRUE(defaults.worksheet && defaults.key && defaults.puzzle && defaults.puzzleKey);
     EXPECT_FALSE(defaults.ticks);
+    EXPECT_EQ(defaults.notation, Worksheet::Notation::Language);
 
     const QString titles[] = {QStringLiteral("Owls at night"), QStringLiteral("Caf\u00e9 \u2192 \U0001F989 100%"),
                               QStringLiteral(""), QStringLiteral("a=b; [c] \"d\"")};
-    for (const QString& title : titles) {
+    const Worksheet::Notation notations[] = {Worksheet::Notation::German, Worksheet::Notation::French,
+                                             Worksheet::Notation::English, Worksheet::Notation::Language};
+    for (int i = 0; i < 4; ++i) {
+        const QString& title = titles[i];
         Worksheet::Choices c;
+        c.notation = notations[i];
         c.title = title;
         c.paper = Worksheet::Paper::Letter;
         c.grid = Worksheet::GridChoice::Axis;
@@ -168,14 +182,15 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     const QByteArray bytes = WholeFile(ini);
     EXPECT_TRUE(bytes.contains("[Settings]\r\nPointTolerance=2"));
     EXPECT_TRUE(bytes.contains("[Worksheet]\r\n"));
-    for (const char* line : {"Paper=letter", "Grid=axis", "Level=25", "Pages=worksheet,puzzle,puzzle-key", "Ticks=1"})
+    for (const char* line : {"Paper=letter", "Grid=axis", "Level=25", "Pages=worksheet,puzzle,puzzle-key", "Ticks=1",
+                             "Notation=language"})
         EXPECT_TRUE(bytes.contains(line)) << line;
 
     // Values the program does not know fall back to the defaults, one by one.
     {
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("\r\n[Worksheet]\r\nPaper=a3\r\nGrid=fit\r\nLevel=12\r\nPages=worksheet,nothing\r\nTicks=yes\r\nTitle=%ZZ");
+        f.write("\r\n[Worksheet]\r\nPaper=a3\r\nGrid=fit\r\nLevel=12\r\nPages=worksheet,nothing\r\nTicks=yes\r\nTitle=%ZZ\r\nNotation=it");
     }
     IniFile::ClearCache();
     const Worksheet::Choices odd = WorksheetFrm::ReadChoices(ini);
@@ -185,4 +200,5 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_TRUE(odd.worksheet && odd.key && odd.puzzle && odd.puzzleKey);
     EXPECT_FALSE(odd.ticks);
     EXPECT_EQ(odd.title, "%ZZ");
+    EXPECT_EQ(odd.notation, Worksheet::Notation::Language);
 }
