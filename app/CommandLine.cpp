@@ -68,6 +68,10 @@ struct Options {
                             QStringLiteral("OUT")};
     QCommandLineOption worksheet{QStringLiteral("export-worksheet"),
                                  CommandLineText::tr("The PDF worksheet of each document."), QStringLiteral("OUT")};
+    QCommandLineOption activity{QStringLiteral("export-activity"),
+                                CommandLineText::tr("The activity page of each document: one HTML file that pupils "
+                                                    "plot the picture on in a browser, each point checked."),
+                                QStringLiteral("OUT")};
     QCommandLineOption image{QStringLiteral("export-image"),
                              CommandLineText::tr("Each document's picture as PNG or SVG, chosen by OUT's ending "
                                             "(.png, .svg) or --format for a folder."),
@@ -149,7 +153,7 @@ struct Options {
 
     void AddTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* o :
-             {&help, &version, &text, &worksheet, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks, &notation,
+             {&help, &version, &text, &worksheet, &activity, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks, &notation,
               &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &prepare, &points,
               &trace, &axis,
               &tolerance, &gridSize})
@@ -222,6 +226,7 @@ QString Extension(const Request& r) {
     switch (r.command) {
         case Command::Text: return QStringLiteral(".txt");
         case Command::Worksheet: return QStringLiteral(".pdf");
+        case Command::Activity: return QStringLiteral(".html");
         case Command::Image: return r.svg ? QStringLiteral(".svg") : QStringLiteral(".png");
         case Command::Dots: return QStringLiteral(".crd");
     }
@@ -233,6 +238,7 @@ QString DoneWord(const Request& r, int n) {
     switch (r.command) {
         case Command::Text: return one ? CommandLineText::tr("text file") : CommandLineText::tr("text files");
         case Command::Worksheet: return one ? CommandLineText::tr("worksheet") : CommandLineText::tr("worksheets");
+        case Command::Activity: return one ? CommandLineText::tr("activity page") : CommandLineText::tr("activity pages");
         case Command::Image: return one ? CommandLineText::tr("picture") : CommandLineText::tr("pictures");
         case Command::Dots: return one ? CommandLineText::tr("coordinate file") : CommandLineText::tr("coordinate files");
     }
@@ -247,23 +253,30 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
 
     // One command.
     const std::pair<const QCommandLineOption*, Command> commands[] = {
-        {&o.text, Command::Text}, {&o.worksheet, Command::Worksheet}, {&o.image, Command::Image}, {&o.dots, Command::Dots}};
+        {&o.text, Command::Text},   {&o.worksheet, Command::Worksheet}, {&o.activity, Command::Activity},
+        {&o.image, Command::Image}, {&o.dots, Command::Dots}};
     int given = 0;
     for (const auto& [option, command] : commands)
         if (parser.isSet(*option)) {
             ++given;
             r.command = command;
         }
-    const QString oneOf = CommandLineText::tr("--export-text, --export-worksheet, --export-image or --dots");
+    const QString oneOf =
+        CommandLineText::tr("--export-text, --export-worksheet, --export-activity, --export-image or --dots");
     if (given == 0) throw Usage{CommandLineText::tr("no command: give one of ") + oneOf};
     if (given > 1) throw Usage{CommandLineText::tr("one command at a time: ") + oneOf};
     for (const auto& [option, command] : commands)
         if (command != Command::Dots && parser.values(*option).size() > 1)
             throw Usage{Dashed(*option) + CommandLineText::tr(" is given more than once")};
 
-    // Each option belongs to its command.
+    // Each option belongs to its command; the activity page shares the title and the level with the worksheet.
+    if (r.command == Command::Activity)
+        for (const QCommandLineOption* option : {&o.paper, &o.grid, &o.pages, &o.ticks})
+            if (parser.isSet(*option))
+                throw Usage{CommandLineText::tr("%1 goes with %2").arg(Dashed(*option), QStringLiteral("--export-worksheet"))};
+    const Command sheetCommand = r.command == Command::Activity ? Command::Activity : Command::Worksheet;
     const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
-        {Command::Worksheet, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks, &o.notation}},
+        {sheetCommand, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks, &o.notation}},
         {Command::Image,
          {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.colours, &o.format}},
         {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance}},
@@ -271,7 +284,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     for (const auto& [command, options] : belongs)
         for (const QCommandLineOption* option : options)
             if (command != r.command && parser.isSet(*option)) {
-                const QString owner = command == Command::Worksheet ? QStringLiteral("--export-worksheet")
+                const QString owner = command == sheetCommand ? QStringLiteral("--export-worksheet")
                                       : command == Command::Image   ? QStringLiteral("--export-image")
                                                                     : QStringLiteral("--dots");
                 throw Usage{CommandLineText::tr("%1 goes with %2").arg(Dashed(*option), owner)};
@@ -286,7 +299,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     r.force = parser.isSet(o.force);
 
     // The command's choices.
-    if (r.command == Command::Worksheet) {
+    if (r.command == Command::Worksheet || r.command == Command::Activity) {
         Worksheet::Choices& c = r.sheet;
         if (parser.isSet(o.title)) {
             c.title = parser.value(o.title).trimmed();
@@ -307,6 +320,9 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         if (parser.isSet(o.notation) && (!Worksheet::ParseNotation(parser.value(o.notation), c.notation) ||
                                          c.notation == Worksheet::Notation::Language))
             throw Usage{CommandLineText::tr("--notation is en, de or fr, not '%1'").arg(parser.value(o.notation))};
+        r.activity.title = c.title;
+        r.activity.level = c.level;
+        r.activity.notation = c.notation;
     }
     if (r.command == Command::Image || r.command == Command::Dots) {
         r.gridSize = FirstGridSize;
@@ -617,6 +633,7 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "       dotwise --export-text OUT DOC.crd...\n"
         "       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]\n"
         "                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]\n"
+        "       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]\n"
         "       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]\n"
         "                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]\n"
         "       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]\n"
@@ -632,6 +649,7 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "Examples:\n"
         "  dotwise --export-worksheet sheets/ pictures/*.crd\n"
         "  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4\n"
+        "  dotwise --export-activity owl.html owl.crd --title \"Plot the owl\" --level 20\n"
         "  dotwise --export-text owl.txt owl.crd\n"
         "  dotwise --export-image owl.png owl.crd --width 2000\n"
         "  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30\n"

@@ -93,6 +93,19 @@ bool MakeWorksheet(const Request& request, const NamedFile& input, QByteArray& b
     return !bytes.isEmpty();
 }
 
+bool MakeActivity(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
+                  const Reckon& reckon) {
+    CoordinateDocument::Contents document;
+    if (!ReadDocument(input, document, error) || !HasLines(document, error)) return false;
+    Tell(reckon, ActivityBytes(TotalPoints(document.lines)));
+    Worksheet::Picture picture;
+    picture.name = input.title;
+    picture.axis = document.axis;
+    picture.lines = std::move(document.lines);
+    bytes = ActivityPage::Html(picture, request.activity, &error);
+    return !bytes.isEmpty();
+}
+
 // The picture as the main window shows it after File, Open... on a grid
 // surface of the request's size: the lines redrawn in blue on white, and the
 // background picture kept beside the document where it shows.
@@ -201,6 +214,7 @@ bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes,
 }  // namespace
 
 qint64 WorksheetBytes(qint64 points) { return 8LL * 1024 * 1024 + std::max<qint64>(0, points) * 1024; }
+qint64 ActivityBytes(qint64 points) { return 4LL * 1024 * 1024 + std::max<qint64>(0, points) * 512; }
 
 qint64 SvgBytes(qint64 points) { return 4LL * 1024 * 1024 + std::max<qint64>(0, points) * 512; }
 
@@ -261,6 +275,7 @@ bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes,
     switch (request.command) {
         case Command::Text: return MakeText(input, bytes, error);
         case Command::Worksheet: return MakeWorksheet(request, input, bytes, error, reckon);
+        case Command::Activity: return MakeActivity(request, input, bytes, error, reckon);
         case Command::Image: return MakeImage(request, input, bytes, error, reckon);
         case Command::Dots: return MakeDots(request, input, bytes, error, reckon);
     }

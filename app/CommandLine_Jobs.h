@@ -3,6 +3,7 @@
 // bytes, or why there are none. Plain functions of the request and the
 // input, run on any thread, many at once.
 
+#include "document/ActivityPage.h"
 #include "document/ImageExport.h"
 #include "document/Worksheet.h"
 #include "model/PictureModel.h"
@@ -27,7 +28,7 @@ class CommandLineText {
 
 namespace CommandLine {
 
-enum class Command { Text, Worksheet, Image, Dots };
+enum class Command { Text, Worksheet, Activity, Image, Dots };
 
 // The main window's grid surface has a border of this many pixels; the
 // picture export draws what lies inside it.
@@ -49,6 +50,7 @@ struct Request {
     QByteArray dateText;  // the date line of a document --dots writes
 
     Worksheet::Choices sheet;
+    ActivityPage::Choices activity;
 
     bool svg = false;
     ImageExport::Options image;
@@ -77,6 +79,9 @@ bool MakeFile(const Request& request, const NamedFile& input, QByteArray& bytes,
 // grid's size):
 // the PDF worksheet of a picture of this many points;
 qint64 WorksheetBytes(qint64 points);
+// the activity page of a picture of this many points (its texts as they
+// are built, and the level's copy);
+qint64 ActivityBytes(qint64 points);
 // an SVG of a picture of this many points;
 qint64 SvgBytes(qint64 points);
 // a PNG of this size, with a background picture of this many pixels whose

@@ -25,6 +25,8 @@ packages=(
   # the man page (made from --help), the Debian package (make deb: CPack runs
   # dpkg-shlibdeps and file) and the tests that check them with Debian's tools
   help2man man-db dpkg-dev file lintian appstream bash-completion
+  # the activity page's tests: a real headless browser, driven through its DevTools pipe
+  chromium
 )
 
 missing=()

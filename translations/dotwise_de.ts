@@ -2,6 +2,142 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Click or tap the grid where the point belongs, type it in the boxes, or move the cursor with the arrow keys and press Enter.</source>
+        <translation>Klicke oder tippe auf das Gitter, wo der Punkt hingehört, gib ihn in die Felder ein, oder bewege den Cursor mit den Pfeiltasten und drücke die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linie %1</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2 of %3: plot %4</source>
+        <translation>Linie %1, Punkt %2 von %3: trage %4 ein</translation>
+    </message>
+    <message>
+        <source>STOP — lift your pencil</source>
+        <translation>STOPP – Stift absetzen</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>Line %1 is finished. Press STOP (or the S key) to lift your pencil and start the next line.</source>
+        <translation>Linie %1 ist fertig. Drücke STOPP (oder die Taste S), um den Stift abzusetzen und die nächste Linie zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>x is right</source>
+        <translation>x stimmt</translation>
+    </message>
+    <message>
+        <source>x is too big</source>
+        <translation>x ist zu groß</translation>
+    </message>
+    <message>
+        <source>x is too small</source>
+        <translation>x ist zu klein</translation>
+    </message>
+    <message>
+        <source>y is right</source>
+        <translation>y stimmt</translation>
+    </message>
+    <message>
+        <source>y is too big</source>
+        <translation>y ist zu groß</translation>
+    </message>
+    <message>
+        <source>y is too small</source>
+        <translation>y ist zu klein</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>The ring shows the place: plot the point there.</source>
+        <translation>Der Ring zeigt die Stelle: Trage den Punkt dort ein.</translation>
+    </message>
+    <message>
+        <source>That place is outside the grid.</source>
+        <translation>Diese Stelle liegt außerhalb des Gitters.</translation>
+    </message>
+    <message>
+        <source>Type a number for x and one for y.</source>
+        <translation>Gib eine Zahl für x und eine für y ein.</translation>
+    </message>
+    <message>
+        <source>Type the point</source>
+        <translation>Punkt eingeben</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Cursor at %1</source>
+        <translation>Cursor bei %1</translation>
+    </message>
+    <message>
+        <source>Grid, x from %1 to %2, y from %3 to %4. Arrow keys move the cursor, Enter plots the point, S is STOP.</source>
+        <translation>Gitter, x von %1 bis %2, y von %3 bis %4. Die Pfeiltasten bewegen den Cursor, die Eingabetaste trägt den Punkt ein, S ist STOPP.</translation>
+    </message>
+    <message>
+        <source>The points to plot</source>
+        <translation>Die Punkte zum Eintragen</translation>
+    </message>
+    <message>
+        <source>Larger squares</source>
+        <translation>Größere Kästchen</translation>
+    </message>
+    <message>
+        <source>Whole grid</source>
+        <translation>Ganzes Gitter</translation>
+    </message>
+    <message>
+        <source>The picture is finished. Well done!</source>
+        <translation>Das Bild ist fertig. Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>The picture is finished. Well done, %1!</source>
+        <translation>Das Bild ist fertig. Gut gemacht, %1!</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1 of %2 points</source>
+        <translation>Beim ersten Versuch richtig: %1 von %2 Punkten</translation>
+    </message>
+    <message>
+        <source>Time taken: %1 min %2 s</source>
+        <translation>Benötigte Zeit: %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Print the result</source>
+        <translation>Ergebnis drucken</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of the activity page&apos;s texts (en, de, fr).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>the picture has no points</source>
+        <translation>das Bild hat keine Punkte</translation>
+    </message>
+    <message>
+        <source>the page&apos;s template is missing from the program</source>
+        <translation>die Vorlage der Seite fehlt im Programm</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>It is not a regular file.</source>
@@ -149,10 +285,6 @@
     <message>
         <source>coordinate files</source>
         <translation>Koordinatendateien</translation>
-    </message>
-    <message>
-        <source>--export-text, --export-worksheet, --export-image or --dots</source>
-        <translation>--export-text, --export-worksheet, --export-image oder --dots</translation>
     </message>
     <message>
         <source>no command: give one of </source>
@@ -339,10 +471,39 @@
         <translation>konnte nicht als Bild gelesen werden: Es ist beschädigt oder kein BMP-, JPEG-, GIF-, PNG-, WebP- oder TIFF-Bild</translation>
     </message>
     <message>
+        <source>standard output could not be written: %1</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The activity page of each document: one HTML file that pupils plot the picture on in a browser, each point checked.</source>
+        <translation>Die Übungsseite jedes Dokuments: eine HTML-Datei, auf der die Schülerinnen und Schüler das Bild im Browser eintragen, jeden Punkt geprüft.</translation>
+    </message>
+    <message>
+        <source>activity page</source>
+        <translation>Übungsseite</translation>
+    </message>
+    <message>
+        <source>activity pages</source>
+        <translation>Übungsseiten</translation>
+    </message>
+    <message>
+        <source>--export-text, --export-worksheet, --export-activity, --export-image or --dots</source>
+        <translation>--export-text, --export-worksheet, --export-activity, --export-image oder --dots</translation>
+    </message>
+    <message>
+        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
+        <translation>--notation ist en, de oder fr, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
+        <translation>Arbeitsblatt: wie die Seiten der Schüler einen Punkt schreiben: en (2.5, 1.5), de (2,5 | 1,5) oder fr (2,5 ; 1,5); vorgegeben ist die der Sprache.</translation>
+    </message>
+    <message>
         <source>Usage: dotwise [FILE.crd]              the window, with the document opened
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -358,6 +519,7 @@ was written, 1 when one or more were not, 2 for a command line not understood.
 Examples:
   dotwise --export-worksheet sheets/ pictures/*.crd
   dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
   dotwise --export-text owl.txt owl.crd
   dotwise --export-image owl.png owl.crd --width 2000
   dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
@@ -367,6 +529,7 @@ Examples:
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                         [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                         [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
         dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -382,15 +545,12 @@ geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche
 Beispiele:
   dotwise --export-worksheet sheets/ pictures/*.crd
   dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
   dotwise --export-text owl.txt owl.crd
   dotwise --export-image owl.png owl.crd --width 2000
   dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
 
 </translation>
-    </message>
-    <message>
-        <source>standard output could not be written: %1</source>
-        <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
@@ -399,14 +559,6 @@ Beispiele:
     <message>
         <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
         <translation>ist zu groß zum Dekodieren: seine Pixel bräuchten mehr als die %1 MB, die ein Bild belegen darf (%2 Megapixel, 8 Byte je Pixel bei einem 16-Bit-PNG)</translation>
-    </message>
-    <message>
-        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
-        <translation>Arbeitsblatt: wie die Seiten der Schüler einen Punkt schreiben: en (2.5, 1.5), de (2,5 | 1,5) oder fr (2,5 ; 1,5); vorgegeben ist die der Sprache.</translation>
-    </message>
-    <message>
-        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
-        <translation>--notation ist en, de oder fr, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,142 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ActivityPage</name>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Click or tap the grid where the point belongs, type it in the boxes, or move the cursor with the arrow keys and press Enter.</source>
+        <translation>Clique ou touche la grille là où va le point, tape-le dans les cases, ou déplace le curseur avec les flèches et appuie sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Line %1, point %2 of %3: plot %4</source>
+        <translation>Ligne %1, point %2 sur %3 : place %4</translation>
+    </message>
+    <message>
+        <source>STOP — lift your pencil</source>
+        <translation>STOP — lève ton crayon</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Line %1 is finished. Press STOP (or the S key) to lift your pencil and start the next line.</source>
+        <translation>La ligne %1 est terminée. Appuie sur STOP (ou la touche S) pour lever ton crayon et commencer la ligne suivante.</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source>x is right</source>
+        <translation>x est juste</translation>
+    </message>
+    <message>
+        <source>x is too big</source>
+        <translation>x est trop grand</translation>
+    </message>
+    <message>
+        <source>x is too small</source>
+        <translation>x est trop petit</translation>
+    </message>
+    <message>
+        <source>y is right</source>
+        <translation>y est juste</translation>
+    </message>
+    <message>
+        <source>y is too big</source>
+        <translation>y est trop grand</translation>
+    </message>
+    <message>
+        <source>y is too small</source>
+        <translation>y est trop petit</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>The ring shows the place: plot the point there.</source>
+        <translation>L&apos;anneau montre l&apos;endroit : place le point là.</translation>
+    </message>
+    <message>
+        <source>That place is outside the grid.</source>
+        <translation>Cet endroit est en dehors de la grille.</translation>
+    </message>
+    <message>
+        <source>Type a number for x and one for y.</source>
+        <translation>Tape un nombre pour x et un pour y.</translation>
+    </message>
+    <message>
+        <source>Type the point</source>
+        <translation>Taper le point</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Placer</translation>
+    </message>
+    <message>
+        <source>Cursor at %1</source>
+        <translation>Curseur en %1</translation>
+    </message>
+    <message>
+        <source>Grid, x from %1 to %2, y from %3 to %4. Arrow keys move the cursor, Enter plots the point, S is STOP.</source>
+        <translation>Grille, x de %1 à %2, y de %3 à %4. Les flèches déplacent le curseur, Entrée place le point, S est STOP.</translation>
+    </message>
+    <message>
+        <source>The points to plot</source>
+        <translation>Les points à placer</translation>
+    </message>
+    <message>
+        <source>Larger squares</source>
+        <translation>Cases plus grandes</translation>
+    </message>
+    <message>
+        <source>Whole grid</source>
+        <translation>Grille entière</translation>
+    </message>
+    <message>
+        <source>The picture is finished. Well done!</source>
+        <translation>L&apos;image est terminée. Bravo !</translation>
+    </message>
+    <message>
+        <source>The picture is finished. Well done, %1!</source>
+        <translation>L&apos;image est terminée. Bravo, %1 !</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1 of %2 points</source>
+        <translation>Justes du premier coup : %1 points sur %2</translation>
+    </message>
+    <message>
+        <source>Time taken: %1 min %2 s</source>
+        <translation>Temps mis : %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Print the result</source>
+        <translation>Imprimer le résultat</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of the activity page&apos;s texts (en, de, fr).</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>the picture has no points</source>
+        <translation>l&apos;image n&apos;a aucun point</translation>
+    </message>
+    <message>
+        <source>the page&apos;s template is missing from the program</source>
+        <translation>le modèle de la page manque dans le programme</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>It is not a regular file.</source>
@@ -149,10 +285,6 @@
     <message>
         <source>coordinate files</source>
         <translation>fichiers de coordonnées</translation>
-    </message>
-    <message>
-        <source>--export-text, --export-worksheet, --export-image or --dots</source>
-        <translation>--export-text, --export-worksheet, --export-image ou --dots</translation>
     </message>
     <message>
         <source>no command: give one of </source>
@@ -339,10 +471,39 @@
         <translation>n&apos;a pas pu être lu comme image : il est endommagé, ou ce n&apos;est pas une image BMP, JPEG, GIF, PNG, WebP ou TIFF</translation>
     </message>
     <message>
+        <source>standard output could not be written: %1</source>
+        <translation>la sortie standard n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The activity page of each document: one HTML file that pupils plot the picture on in a browser, each point checked.</source>
+        <translation>La page d&apos;activité de chaque document : un fichier HTML où les élèves placent l&apos;image dans un navigateur, chaque point vérifié.</translation>
+    </message>
+    <message>
+        <source>activity page</source>
+        <translation>page d&apos;activité</translation>
+    </message>
+    <message>
+        <source>activity pages</source>
+        <translation>pages d&apos;activité</translation>
+    </message>
+    <message>
+        <source>--export-text, --export-worksheet, --export-activity, --export-image or --dots</source>
+        <translation>--export-text, --export-worksheet, --export-activity, --export-image ou --dots</translation>
+    </message>
+    <message>
+        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
+        <translation>--notation est en, de ou fr, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
+        <translation>Feuille d&apos;exercice : comment les pages des élèves écrivent un point : en (2.5, 1.5), de (2,5 | 1,5) ou fr (2,5 ; 1,5) ; par défaut, celle de la langue.</translation>
+    </message>
+    <message>
         <source>Usage: dotwise [FILE.crd]              the window, with the document opened
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -358,6 +519,7 @@ was written, 1 when one or more were not, 2 for a command line not understood.
 Examples:
   dotwise --export-worksheet sheets/ pictures/*.crd
   dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
   dotwise --export-text owl.txt owl.crd
   dotwise --export-image owl.png owl.crd --width 2000
   dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
@@ -367,6 +529,7 @@ Examples:
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                         [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                         [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
         dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
@@ -382,15 +545,12 @@ a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une lign
 Exemples :
   dotwise --export-worksheet sheets/ pictures/*.crd
   dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
   dotwise --export-text owl.txt owl.crd
   dotwise --export-image owl.png owl.crd --width 2000
   dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
 
 </translation>
-    </message>
-    <message>
-        <source>standard output could not be written: %1</source>
-        <translation>la sortie standard n&apos;a pas pu être écrite : %1</translation>
     </message>
     <message>
         <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
@@ -399,14 +559,6 @@ Exemples :
     <message>
         <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
         <translation>est trop grande pour être décodée : ses pixels prendraient plus que les %1 Mo permis pour une image (%2 mégapixels, 8 octets par pixel pour un PNG 16 bits)</translation>
-    </message>
-    <message>
-        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
-        <translation>Feuille d&apos;exercice : comment les pages des élèves écrivent un point : en (2.5, 1.5), de (2,5 | 1,5) ou fr (2,5 ; 1,5) ; par défaut, celle de la langue.</translation>
-    </message>
-    <message>
-        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
-        <translation>--notation est en, de ou fr, pas &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

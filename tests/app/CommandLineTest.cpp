@@ -8,6 +8,7 @@
 
 #include "core/DotsFrm.h"
 #include "core/MainFrm.h"
+#include "document/ActivityPage.h"
 #include "document/CoordinateDocument.h"
 #include "document/WorksheetFrm.h"
 #include "model/CoordinateMapping.h"
@@ -276,6 +277,42 @@ TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
             EXPECT_TRUE(a.text.contains("Line 1"));
         }
     }
+}
+
+TEST_F(CommandLineTest, TheActivityPageIsThePageOfTheDocumentForTheChoicesGiven) {
+    const LineList lines = SomeLines(3, 12, 5);
+    const QString document = Document(QStringLiteral("owl.crd"), AxisTexts{}, lines);
+    Worksheet::Picture picture;
+    picture.axis = AxisTexts{};
+    picture.lines = lines;
+    struct Case {
+        const char* name;
+        QStringList options;
+        ActivityPage::Choices choices;
+    };
+    const Case cases[] = {
+        {"the defaults", {}, {QString(), 0, ActivityPage::Notation::Language}},
+        {"a title, level 20, the German notation",
+         {QStringLiteral("--title"), QStringLiteral("Owl <in> the wood"), QStringLiteral("--level"), QStringLiteral("20"),
+          QStringLiteral("--notation"), QStringLiteral("de")},
+         {QStringLiteral("Owl <in> the wood"), 20, ActivityPage::Notation::German}},
+        {"the French notation as drawn", {QStringLiteral("--notation"), QStringLiteral("fr"), QStringLiteral("--level"), QStringLiteral("drawn")},
+         {QString(), 0, ActivityPage::Notation::French}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString out = Path(QStringLiteral("owl.html"));
+        QFile::remove(out);
+        const Ran r = Cli(QStringList{QStringLiteral("--export-activity"), out, document} + c.options);
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        const QByteArray page = WholeFile(out);
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+        EXPECT_EQ(page, ActivityPage::Html(picture, c.choices));
+    }
+    // Standard output takes the page as well.
+    const Ran toOut = Cli({QStringLiteral("--export-activity"), QStringLiteral("-"), document});
+    ASSERT_EQ(toOut.status, CommandLine::Done);
+    EXPECT_EQ(toOut.out, ActivityPage::Html(picture, {}));
 }
 
 // ---- The picture -----------------------------------------------------------------
@@ -584,7 +621,7 @@ TEST_F(CommandLineTest, ABatchWritesEveryFileItCanAndNamesTheOthers) {
     inputs.insert(17, notADocument);
     inputs << dir.path();  // a folder
 
-    for (const char* command : {"--export-text", "--export-worksheet", "--export-image"}) {
+    for (const char* command : {"--export-text", "--export-worksheet", "--export-activity", "--export-image"}) {
         SCOPED_TRACE(command);
         const QString out = Path(QStringLiteral("out-%1/").arg(QString::fromLatin1(command + 9)));
         const Ran r = Cli(QStringList{QString::fromLatin1(command), out} + inputs);
@@ -594,8 +631,9 @@ TEST_F(CommandLineTest, ABatchWritesEveryFileItCanAndNamesTheOthers) {
         // A file that is no document gives an empty grid, as Open shows it.
         EXPECT_EQ(written.size(), image ? 25 : 24) << written.join(QLatin1Char(' ')).toStdString();
         const QString extension = image ? QStringLiteral(".png")
-                                  : QLatin1String(command) == QLatin1String("--export-text") ? QStringLiteral(".txt")
-                                                                                             : QStringLiteral(".pdf");
+                                  : QLatin1String(command) == QLatin1String("--export-text")     ? QStringLiteral(".txt")
+                                  : QLatin1String(command) == QLatin1String("--export-activity") ? QStringLiteral(".html")
+                                                                                                 : QStringLiteral(".pdf");
         for (const QString& d : sound) EXPECT_TRUE(written.contains(QFileInfo(d).completeBaseName() + extension)) << d.toStdString();
         // Each file not written is named once, on a line of its own, then the count.
         const QList<QByteArray> lines = r.ErrLines();
@@ -858,6 +896,12 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--tolerance"), QStringLiteral("3")}, "--tolerance wants a whole number from 0 to 2"},
         {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--scale"), QStringLiteral("2")}, "--scale goes with --export-image"},
         {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--grid-size"), QStringLiteral("600x400")}, "--grid-size goes with"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--notation"), QStringLiteral("us")}, "--notation is en, de or fr, not 'us'"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--level"), QStringLiteral("12")}, "--level is drawn, 10, 15, 20 or 25"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--pages"), QStringLiteral("key")}, "--pages goes with --export-worksheet"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--notation"), QStringLiteral("language")}, "--notation is en, de or fr, not 'language'"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--notation"), QStringLiteral("de")}, "--notation goes with --export-worksheet"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), QStringLiteral("--export-text"), out, doc}, "one command at a time"},
     };
     const QStringList before = Entries();
     for (const auto& c : cases) {
@@ -876,7 +920,7 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     const Ran help = Cli({QStringLiteral("--help")});
     EXPECT_EQ(help.status, CommandLine::Done);
     EXPECT_TRUE(help.err.isEmpty());
-    for (const char* word : {"--export-text", "--export-worksheet", "--export-image", "--dots", "--force", "--title",
+    for (const char* word : {"--export-text", "--export-worksheet", "--export-activity", "--export-image", "--dots", "--force", "--title",
                              "--paper", "--grid ", "--level", "--pages", "--notation", "--scale", "--width", "--no-grid", "--prepare",
                              "--points", "--trace", "--axis", "--tolerance", "--grid-size", "Examples:"})
         EXPECT_TRUE(help.out.contains(word)) << word;
