@@ -226,9 +226,7 @@ void GridEditor::StartDrag(int line, int point, bool inserting, float x, float y
     // A closed line's first and last points are one corner of its shape:
     // either end picked up carries the other with it.
     const int n = ln.Count();
-    if (!inserting && n >= 2 && (point == 1 || point == n) && ln.ValueX[1] == ln.ValueX[std::size_t(n)] &&
-        ln.ValueY[1] == ln.ValueY[std::size_t(n)])
-        d.other = point == 1 ? n : 1;
+    if (!inserting && ln.Closed() && (point == 1 || point == n)) d.other = point == 1 ? n : 1;
     // A point put in at place `point` lies between the points now at
     // point - 1 and point; a point picked up between its own neighbours;
     // the ends of a closed line between the second and the last but one.

@@ -3,7 +3,7 @@
 // main window working its controls:
 //   - a point of the selected line dragged with the left button while
 //     plotting is off (Esc puts it back), both ends together when the line
-//     is closed (its first and last points have the same value), the
+//     is closed (Line::Closed: its last point on its first one's value), the
 //     pointer's readout showing the point's value meanwhile; and a press on
 //     a point of another line selecting that line and point;
 //   - Ctrl and a left press on a segment of the selected line putting a

@@ -341,7 +341,7 @@ TEST_F(GridEditTest, EitherEndOfAClosedLineCarriesTheOther) {
         {"the last point of a closed line, clicked apart from the first", {{0, 0}, {10, 0}, {10, 10}, {0, 0}},
          PixelOf(0, 0) + QPoint(0, 3), 4, "4,-6 10,0 10,10 4,-6", true},
         {"the first point of a closed line of three", {{0, 0}, {10, 10}, {0, 0}}, {}, 1, "4,-6 10,10 4,-6", true},
-        {"a closed line of two points on one place", {{0, 0}, {0, 0}}, {}, 1, "4,-6 4,-6", false},
+        {"two points on one place (no inside: no closed line)", {{0, 0}, {0, 0}}, {}, 1, "4,-6 0,0", false},
         {"a middle point of a closed line", {{0, 0}, {10, 0}, {10, 10}, {-10, 10}, {0, 0}}, {}, 2,
          "0,0 4,-6 10,10 -10,10 0,0", false},
         {"the first point of a line that ends elsewhere", {{0, 0}, {10, 0}, {10, 10}, {0, 1}}, {}, 1,
