@@ -468,6 +468,7 @@ void MainFrm::ShowDocument() {
     setWindowTitle(caption(m_document->FileTitle()));
     connect(m_document, &PictureDocument::unsavedWorkChanged, this, &QWidget::setWindowModified);
     connect(m_history, &PictureHistory::changed, this, [this] { RefreshEditMenu(); });
+    m_history->SetDrawnState([this] { return LinesDrawn(); });
     RefreshEditMenu();
     // The picture box is moved and sized by the move-and-resize engine; the
     // document keeps its place.
@@ -632,6 +633,7 @@ void MainFrm::ResetALL() {
     }
     const AxisRange r = LiveAxis();
     DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
+    m_bluePoints = 0;  // the points plotted from here on are red
     P1->update();
     m_document->SetPlotting(false);
     Cbo->setEnabled(false);
@@ -697,6 +699,7 @@ void MainFrm::RedrawCoordinates() {
     m_document->SetCoordinateCount(
         int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor, ShowColours())));
     m_linesRedrawn = true;
+    m_bluePoints = m_document->TotalPoints();
     P1->Refresh();
     RefreshCountLabel();
 }

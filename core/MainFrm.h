@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -348,8 +349,15 @@ private:
     // the grid, the lists, the redraw.
     void ShowReadPicture(CoordinateDocument::Contents& picture);
     // Brings the lists and the grid in line with the picture after a step
-    // was undone or done again.
-    void ShowStep(const PictureStep& step);
+    // was undone or done again: the lines drawn as `drawn` says they showed
+    // (LinesDrawn), or, without it, as the step's own command draws them.
+    void ShowStep(const PictureStep& step, std::optional<int> drawn = std::nullopt);
+    // How the lines were last drawn, as the history records it for each
+    // step: -1 all in the plotting red; n >= 0 by Redraw Coordinates, the
+    // first n points in its blue (the points plotted since in red).
+    int LinesDrawn() const { return m_linesRedrawn ? m_bluePoints : -1; }
+    // Clears the grid and draws the picture again as `drawn` says it showed.
+    void DrawLinesAsDrawn(int drawn);
     // Clears the grid and draws the picture again as plotted, as the
     // right-click undo does.
     void DrawPlottedLines();
@@ -378,6 +386,7 @@ private:
     DesktopSizeGuard* m_desktopGuard = nullptr;  // keeps the window system's resizes within the desktop
     int m_cl1RowAtPress = -1;  // the point selected when the last press on cl1 began
     bool m_linesRedrawn = false;  // the lines were last drawn in Redraw Coordinates' blue, not red
+    int m_bluePoints = 0;         // how many of the first points that blue drawing holds
     struct Output;                 // the printer and the last choices of the picture export and printing
     std::shared_ptr<Output> m_output;
 };

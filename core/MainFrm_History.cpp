@@ -3,6 +3,7 @@
 // restored from a recovery file.
 #include "core/MainFrm.h"
 
+#include "core/DrawingMod.h"
 #include "document/FileIObas.h"
 #include "model/PictureHistory.h"
 #include "model/PictureSteps.h"
@@ -13,6 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -97,11 +101,11 @@ void MainFrm::RestorePicture(CoordinateDocument::Contents picture) {
 // ---- Undo and Redo ----------------------------------------------------------------------
 
 void MainFrm::mnuUndo_Click() {
-    if (const PictureStep* step = m_history->Undo()) ShowStep(*step);
+    if (const PictureStep* step = m_history->Undo()) ShowStep(*step, step->DrawnBefore());
 }
 
 void MainFrm::mnuRedo_Click() {
-    if (const PictureStep* step = m_history->Redo()) ShowStep(*step);
+    if (const PictureStep* step = m_history->Redo()) ShowStep(*step, step->DrawnAfter());
 }
 
 void MainFrm::RefreshEditMenu() {
@@ -112,7 +116,7 @@ void MainFrm::RefreshEditMenu() {
     mnuRedo->setEnabled(m_history->CanRedo());
 }
 
-void MainFrm::ShowStep(const PictureStep& step) {
+void MainFrm::ShowStep(const PictureStep& step, std::optional<int> drawn) {
     // A step whose own command ends in Redraw Coordinates ends plotting, as
     // that redraw would, before the lists are refilled.
     if (step.ShownAs() == PictureStep::Shown::Redraw && m_document->Plotting()) Command4->PerformClick();
@@ -131,9 +135,23 @@ void MainFrm::ShowStep(const PictureStep& step) {
         entry = n - 1;
     SelectLine(entry);
 
+    // The lines in the colours they showed: a picture drawn blue all
+    // through by Redraw Coordinates is redrawn by it, which also puts the
+    // points on their values again.
+    const bool allBlue = drawn && *drawn >= 0 && *drawn >= m_document->TotalPoints();
     switch (step.ShownAs()) {
-        case PictureStep::Shown::Lines: DrawPlottedLines(); break;
-        case PictureStep::Shown::Redraw: RedrawCoordinates(); break;
+        case PictureStep::Shown::Lines:
+            if (drawn)
+                DrawLinesAsDrawn(*drawn);
+            else
+                DrawPlottedLines();
+            break;
+        case PictureStep::Shown::Redraw:
+            if (!drawn || allBlue)
+                RedrawCoordinates();
+            else
+                DrawLinesAsDrawn(*drawn);
+            break;
         case PictureStep::Shown::Grid: {
             const AxisRange r = LiveAxis();
             DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
@@ -141,6 +159,49 @@ void MainFrm::ShowStep(const PictureStep& step) {
             break;
         }
     }
+}
+
+void MainFrm::DrawLinesAsDrawn(int drawn) {
+    if (drawn < 0) {
+        DrawPlottedLines();
+        return;
+    }
+    P1->Cls();
+    if (BackgroundStamped()) StampBackgroundPicture();
+    const AxisRange r = LiveAxis();
+    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    // The first `drawn` points as Redraw Coordinates drew them, the rest as
+    // plotting drew them after it: each segment after its end point's
+    // circle, the one from the last blue point to the first red one in red.
+    const LineList& lines = m_document->Lines();
+    LineList blue = EmptyLines(), red = EmptyLines();
+    struct Joint {
+        float x1, y1, x2, y2;
+        QColor colour;
+    };
+    std::vector<Joint> joints;
+    int left = drawn;
+    const bool colours = ShowColours();
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const Line& ln = lines[k];
+        const int n = ln.Count();
+        const int b = std::clamp(left, 0, n);
+        left -= b;
+        blue.push_back(ln.Part(1, b));
+        red.push_back(ln.Part(b + 1, n));
+        blue.back().Style = red.back().Style = ln.Style;
+        if (b >= 1 && b < n)
+            joints.push_back({ln.PixelX[std::size_t(b)], ln.PixelY[std::size_t(b)], ln.PixelX[std::size_t(b + 1)],
+                              ln.PixelY[std::size_t(b + 1)], DrawingMod::LineOutline(ln, DrawingMod::PlotColor, colours)});
+    }
+    const int count = DrawingMod::DrawLines(*P1, blue, DrawingMod::RedrawColor, colours) +
+                      DrawingMod::DrawLines(*P1, red, DrawingMod::PlotColor, colours);
+    for (const Joint& j : joints) DrawingMod::DrawSegment(*P1, j.x1, j.y1, j.x2, j.y2, j.colour);
+    m_document->SetCoordinateCount(int16_t(std::min(count, int(MaxPoints))));
+    m_linesRedrawn = true;
+    m_bluePoints = std::min(drawn, m_document->TotalPoints());
+    P1->Refresh();
+    RefreshCountLabel();
 }
 
 // ---- The axis boxes' texts as steps --------------------------------------------------------

@@ -22,25 +22,35 @@ PictureHistory::PictureHistory(QObject* parent) : QObject(parent) {
 
 void PictureHistory::Push(PictureStep* step) {
     const Raised applying(m_applying);
+    step->SetDrawnBefore(DrawnNow());
     m_stack.push(step);
+}
+
+// The history's own steps, to record how they were shown.
+PictureStep* PictureHistory::StepAt(int index) const {
+    return static_cast<PictureStep*>(const_cast<QUndoCommand*>(m_stack.command(index)));
 }
 
 const PictureStep* PictureHistory::Undo() {
     if (!m_stack.canUndo()) return nullptr;
+    PictureStep* step = StepAt(m_stack.index() - 1);
+    step->SetDrawnAfter(DrawnNow());
     {
         const Raised applying(m_applying);
         m_stack.undo();
     }
-    return static_cast<const PictureStep*>(m_stack.command(m_stack.index()));
+    return step;
 }
 
 const PictureStep* PictureHistory::Redo() {
     if (!m_stack.canRedo()) return nullptr;
+    PictureStep* step = StepAt(m_stack.index());
+    step->SetDrawnBefore(DrawnNow());
     {
         const Raised applying(m_applying);
         m_stack.redo();
     }
-    return static_cast<const PictureStep*>(m_stack.command(m_stack.index() - 1));
+    return step;
 }
 
 void PictureHistory::Clear() { m_stack.clear(); }

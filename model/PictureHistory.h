@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
+
 class PictureStep;
 
 class PictureHistory : public QObject {
@@ -17,6 +19,13 @@ public:
     static constexpr int StepLimit = 65536;
 
     explicit PictureHistory(QObject* parent = nullptr);
+
+    // How the picture is shown now, as a number of the window's (how its
+    // lines were last drawn): each step gets it as it stands before the
+    // step is done (pushed or done again) and as it stands after it (when it
+    // is undone, the step and whatever followed it having drawn the lines).
+    // Without one, every step gets 0.
+    void SetDrawnState(std::function<int()> now) { m_drawnNow = std::move(now); }
 
     // Does the step and keeps it; steps undone before are dropped. A step
     // that changes nothing (one that merged into the step before it and
@@ -42,6 +51,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    PictureStep* StepAt(int index) const;
+    int DrawnNow() const { return m_drawnNow ? m_drawnNow() : 0; }
     QUndoStack m_stack;
     bool m_applying = false;
+    std::function<int()> m_drawnNow;
 };

@@ -50,6 +50,15 @@ public:
     // The line the step is about (1..N), 0 for none.
     int AboutLine() const { return m_line; }
 
+    // How the window showed the lines before the step and after it, in the
+    // window's own terms (a number its history asks it for): Undo shows the
+    // picture as it was before, Redo as it was after. The history records
+    // them (PictureHistory::SetDrawnState).
+    int DrawnBefore() const { return m_drawnBefore; }
+    int DrawnAfter() const { return m_drawnAfter; }
+    void SetDrawnBefore(int drawn) { m_drawnBefore = drawn; }
+    void SetDrawnAfter(int drawn) { m_drawnAfter = drawn; }
+
     void redo() final { Apply(); }
     void undo() final { Revert(); }
 
@@ -63,6 +72,7 @@ private:
     PictureDocument& m_document;
     Shown m_shown;
     int m_line;
+    int m_drawnBefore = 0, m_drawnAfter = 0;
 };
 
 // A point plotted at the end of line k ("Plot Point").

@@ -20,6 +20,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -66,7 +68,8 @@ TEST_F(UndoRedoTest, EachKindOfStepIsUndoneAndDoneAgain) {
         std::function<void()> act;
         // A pixel on a segment the step changes: its colour before the step,
         // after it (as the step's command draws), and once the step is
-        // undone (as that command's own redraw draws: no highlight).
+        // undone (in the colour the lines had before it, without the
+        // highlight of a chosen point).
         QPoint at;
         const char* before;
         const char* after;
@@ -112,7 +115,7 @@ TEST_F(UndoRedoTest, EachKindOfStepIsUndoneAndDoneAgain) {
              prompt.QueueAnswer(MsgAnswer::Yes);
              QTest::mouseClick(ui.cmd2, Qt::LeftButton);
          },
-         QPoint(150, 100), "red", "other", "blue"},
+         QPoint(150, 100), "red", "other", "red"},
         {"Change Axis", [this] { QTest::mouseClick(ui.Text1[2], Qt::LeftButton); },
          [this] { QTest::keyClicks(ui.Text1[2], QStringLiteral("25")); }, QPoint(150, 100), "red", "other", "other"},
     };
@@ -147,6 +150,87 @@ TEST_F(UndoRedoTest, EachKindOfStepIsUndoneAndDoneAgain) {
         RedoShift();
         EXPECT_EQ(State(), after);
         EXPECT_EQ(Pixel(c.at.x(), c.at.y()), c.after);
+    }
+}
+
+// Undo shows the lines in the colours they had before the step, Redo in
+// those they had after it: Redraw Coordinates' blue, and the plotting red of
+// the points plotted since. The right click's take-back draws them all red.
+TEST_F(UndoRedoTest, UndoAndRedoShowTheLinesInTheColoursTheyHad) {
+    // Line 1 is (100,100) (200,100) (200,200); line 2 (320,260) (370,300).
+    // Pixels on line 1's segments, on line 2's, on the outline of the point
+    // clicked at (400,300) and on its segment from line 2's last point.
+    static const QPoint pixels[4] = {{150, 100}, {345, 280}, {402, 300}, {386, 300}};
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> act;
+        std::vector<std::string> undone, redone;
+    };
+    auto line1 = [this] { PlotLine({{100, 100}, {200, 100}, {200, 200}}); };
+    auto redraw = [this] { QTest::mouseClick(ui.Command6, Qt::LeftButton); };
+    const Case cases[] = {
+        {"the first point plotted after Redraw Coordinates",
+         [&] {
+             line1();
+             redraw();
+             StartStop();
+         },
+         [this] { ClickGrid(400, 300); }, {"blue", "other", "other", "other"}, {"blue", "other", "red", "other"}},
+        {"a point plotted on a line begun after Redraw Coordinates",
+         [&] {
+             line1();
+             redraw();
+             StartStop();
+             ClickGrid(320, 260);
+             ClickGrid(370, 300);
+         },
+         [this] { ClickGrid(400, 300); }, {"blue", "red", "other", "other"}, {"blue", "red", "red", "red"}},
+        {"a line plotted after Redraw Coordinates removed",
+         [&] {
+             line1();
+             redraw();
+             PlotLine({{320, 260}, {370, 300}});
+         },
+         [this] {
+             ui.Cbo->setCurrentIndex(1);  // chosen in the list: nothing is drawn again
+             prompt.QueueAnswer(MsgAnswer::Yes);
+             QTest::mouseClick(ui.cmd2, Qt::LeftButton);
+         },
+         {"blue", "red", "other", "other"}, {"blue", "other", "other", "other"}},
+        {"a right click's take-back after Redraw Coordinates",
+         [&] {
+             line1();
+             PlotLine({{320, 260}, {370, 300}});
+             redraw();
+         },
+         [this] { ClickGrid(10, 10, Qt::RightButton); }, {"blue", "blue", "other", "other"},
+         {"red", "other", "other", "other"}},
+    };
+    auto colours = [this] {
+        std::vector<std::string> c;
+        for (const QPoint& p : pixels) c.push_back(Pixel(p.x(), p.y()));
+        return c;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWindow();
+        ASSERT_TRUE(ActivateWindow());
+        UseGrid540();
+        c.setUp();
+        const std::vector<std::string> before = colours();
+        c.act();
+        const std::vector<std::string> after = colours();
+        EXPECT_EQ(after, c.redone);  // as the command drew them
+        Undo();
+        EXPECT_EQ(colours(), c.undone);
+        // Before the step but for the point and its segment, which it took away.
+        EXPECT_EQ(c.undone[0], before[0]);
+        Redo();
+        EXPECT_EQ(colours(), c.redone);
+        Undo();
+        Redo();
+        EXPECT_EQ(colours(), c.redone);
     }
 }
 

@@ -320,3 +320,43 @@ TEST(PictureHistory, KeepsTheLimitOfStepsAndSaysWhatUndoAndRedoWouldDo) {
     EXPECT_EQ(history.Count(), 0);
     EXPECT_FALSE(history.CanUndo());
 }
+
+TEST(PictureHistory, RecordsHowThePictureShowedBeforeAndAfterEachStep) {
+    // The window's number for how it shows the picture, changed between steps
+    // as its drawing would change it.
+    PictureDocument d;
+    d.AddLine();
+    PictureHistory history;
+    int shown = 7;
+    history.SetDrawnState([&] { return shown; });
+    history.Push(new PlotPointStep(d, 1, 0, 0, 1, 1));  // shown 7 before it
+    shown = 8;                                           // drawn by its command
+    history.Push(new PlotPointStep(d, 1, 0, 0, 2, 2));  // 8 before it
+    shown = 9;                                           // a redraw after it, no step
+    const PictureStep* second = history.Undo();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->DrawnBefore(), 8);
+    EXPECT_EQ(second->DrawnAfter(), 9);  // as it showed when it was undone
+    shown = second->DrawnBefore();
+    const PictureStep* first = history.Undo();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->DrawnBefore(), 7);
+    EXPECT_EQ(first->DrawnAfter(), 8);
+    shown = 3;  // drawn otherwise before it is done again
+    EXPECT_EQ(history.Redo(), first);
+    EXPECT_EQ(first->DrawnBefore(), 3);
+    EXPECT_EQ(first->DrawnAfter(), 8);
+    // A step merged into the one before keeps that one's state before it.
+    AxisTexts wide = d.Axis(), wider = d.Axis();
+    wide.Xmax = QStringLiteral("6");
+    wider.Xmax = QStringLiteral("60");
+    shown = 4;
+    history.Push(new AxisStep(d, d.Axis(), wide, 1));
+    shown = 5;
+    history.Push(new AxisStep(d, wide, wider, 1));
+    const PictureStep* axis = history.Undo();
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->DrawnBefore(), 4);
+    EXPECT_EQ(axis->DrawnAfter(), 5);
+    EXPECT_EQ(Values(d), "1,1");
+}
