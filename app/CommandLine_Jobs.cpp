@@ -37,17 +37,26 @@ bool Unreadable(const NamedFile& input, QString& error) {
 bool ReadDocument(const NamedFile& input, CoordinateDocument::Contents& document, QString& error) {
     if (Unreadable(input, error)) return false;
     document = CoordinateDocument::Read(input.readPath);
+    if (!document.LeftOut()) return true;
     const int k = document.unreadEntries;
-    if (k == 0) return true;
-    const QString why =
-        document.readInPart
-            ? CommandLineText::tr("it goes on past the first %1 MiB and %2 entries that are read")
-                  .arg(IniFile::MaxReadBytes / (1024 * 1024))
-                  .arg(IniFile::MaxEntries)
-            : CommandLineText::tr("it is damaged, or holds more than the 32767 lines and points a picture can have");
-    error = (k == 1 ? CommandLineText::tr("1 entry of this coordinate file could not be read: %1").arg(why)
-                    : CommandLineText::tr("%1 entries of this coordinate file could not be read: %2")
-                          .arg(NumberText(double(k)), why));
+    QStringList what;
+    if (k > 0)
+        what << (k == 1 ? CommandLineText::tr("1 entry of this coordinate file could not be read")
+                        : CommandLineText::tr("%1 entries of this coordinate file could not be read")
+                              .arg(NumberText(double(k))));
+    if (document.linesOverLimit > 0)
+        what << CommandLineText::tr("it claims %1 lines past the 32767 a picture can have")
+                    .arg(NumberText(double(document.linesOverLimit)));
+    if (document.pointsOverLimit > 0)
+        what << CommandLineText::tr("it claims %1 points past the 32767 a picture can have")
+                    .arg(NumberText(double(document.pointsOverLimit)));
+    if (document.readInPart)
+        what << CommandLineText::tr("it goes on past the first %1 MiB and %2 entries that are read")
+                    .arg(IniFile::MaxReadBytes / (1024 * 1024))
+                    .arg(IniFile::MaxEntries);
+    else if (k > 0)
+        what << CommandLineText::tr("it is damaged");
+    error = what.join(QStringLiteral("; "));
     return false;
 }
 

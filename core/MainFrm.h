@@ -348,6 +348,8 @@ private:
     // Fills the picture from a document read: the axis, the lines placed on
     // the grid, the lists, the redraw.
     void ShowReadPicture(CoordinateDocument::Contents& picture);
+    // The damaged-document message: what of the document at where was left out.
+    void ShowLeftOut(const CoordinateDocument::Contents& document, const QString& where);
     // Brings the lists and the grid in line with the picture after a step
     // was undone or done again: the lines drawn as `drawn` says they showed
     // (LinesDrawn), or, without it, as the step's own command draws them.

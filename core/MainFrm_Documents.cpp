@@ -124,22 +124,37 @@ void MainFrm::OpenDocument(const QString& path, const QString& fileTitle, const 
     // another path than its own name (one that is no text): then Save asks.
     SavedAs(shownPath.isEmpty() || shownPath == path ? path : QString(), fileTitle);
 
-    if (document.unreadEntries > 0) {
-        const int k = document.unreadEntries;
-        const QString where = shownPath.isEmpty() ? path : shownPath;
-        MsgBox(this,
-               (k == 1 ? tr("%1 entry of this coordinate file could not be read and was left out:\n%2")
-                       : tr("%1 entries of this coordinate file could not be read and were left out:\n%2"))
-                       .arg(CountText(k), where) +
-                   (document.readInPart
-                        ? tr("\n\nOnly the first %1 MiB and the first %2 entries of a coordinate file are read, and "
-                             "this file goes on past them. The rest of the picture has been opened.")
-                              .arg(CountText(int(IniFile::MaxReadBytes / (1024 * 1024))),
-                                   CountText(IniFile::MaxEntries))
-                        : tr("\n\nThe file is damaged, or holds more than the 32767 lines and points a "
-                             "picture can have. The rest of the picture has been opened.")),
-               tr("Damaged coordinate file"), MsgIconExclamation);
-    }
+    if (document.LeftOut()) ShowLeftOut(document, shownPath.isEmpty() ? path : shownPath);
+}
+
+// What of an opened document was left out: the entries that could not be
+// read, and what its counts claim past the picture's limits.
+void MainFrm::ShowLeftOut(const CoordinateDocument::Contents& document, const QString& where) {
+    const int k = document.unreadEntries;
+    QString text = k == 0   ? tr("Not all of this coordinate file could be opened:\n%1").arg(where)
+                   : k == 1 ? tr("%1 entry of this coordinate file could not be read and was left out:\n%2")
+                                  .arg(CountText(k), where)
+                            : tr("%1 entries of this coordinate file could not be read and were left out:\n%2")
+                                  .arg(CountText(k), where);
+    const qint64 lines = document.linesOverLimit, points = document.pointsOverLimit;
+    if (lines > 0)
+        text += (lines == 1 ? tr("\n\nThe line after line 32767 was left out: a picture has at most 32767 lines.")
+                            : tr("\n\nThe %1 lines after line 32767 were left out: a picture has at most 32767 lines.")
+                                  .arg(NumberText(double(lines))));
+    if (points > 0)
+        text += (points == 1
+                     ? tr("\n\nThe point after the 32767th was left out: a picture has at most 32767 points.")
+                     : tr("\n\nThe %1 points after the 32767th were left out: a picture has at most 32767 points.")
+                           .arg(NumberText(double(points))));
+    if (document.readInPart)
+        text += tr("\n\nOnly the first %1 MiB and the first %2 entries of a coordinate file are read, and "
+                   "this file goes on past them. The rest of the picture has been opened.")
+                    .arg(CountText(int(IniFile::MaxReadBytes / (1024 * 1024))), CountText(IniFile::MaxEntries));
+    else if (k > 0)
+        text += tr("\n\nThe file is damaged. The rest of the picture has been opened.");
+    else
+        text += tr("\n\nThe rest of the picture has been opened.");
+    MsgBox(this, text, tr("Damaged coordinate file"), MsgIconExclamation);
 }
 
 // ---- Exports ----------------------------------------------------------------

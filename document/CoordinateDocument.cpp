@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -505,27 +506,25 @@ bool StartsWithNumber(QByteArrayView text) {
 }
 
 // A count as the document holds it: the number at the start of the text,
-// rounded; 0 for a text without one or a negative number, capped at limit.
-// damaged is set when the text was not a usable count.
-int ReadCount(QByteArrayView text, int limit, bool& damaged) {
+// rounded, as claimed (up to INT_MAX): the caller cuts it to its limit. An
+// empty text is a count left empty, 0. damaged is set for a text without a
+// number or with a negative one (0 then).
+int ReadCount(QByteArrayView text, bool& damaged) {
+    damaged = false;
+    if (text.isEmpty()) return 0;
     // The count as the writer makes it, digits alone: its number is theirs.
-    if (text.size() >= 1 && text.size() <= 9) {
+    if (text.size() <= 9) {
         int v = 0;
         qsizetype i = 0;
         for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
-        if (i == text.size()) {
-            // A count past the limit is cut to it, and counts as damaged.
-            damaged = v > limit;
-            return std::min(v, limit);
-        }
+        if (i == text.size()) return v;
     }
     damaged = true;
     if (!StartsWithNumber(text)) return 0;
     const double v = std::round(LeadingNumber(text));
     if (v < 0) return 0;
-    if (v > limit) return limit;
     damaged = false;
-    return int(v);
+    return v >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(v);
 }
 
 // The lines' count as the first part has it: the first "Lines" of an axis
@@ -534,7 +533,7 @@ int FirstPartLines(const QByteArray& text, const PartFound& first) {
     for (const AxisKeyLine& a : first.axisKeys)
         if (a.key == LinesKey && first.occurrences[std::size_t(a.occurrence)].kind == Occurrence::AxisSection) {
             bool damaged = false;
-            return ReadCount(TextOf(text, a.value, ValueKeep, "0"), MaxLines, damaged);
+            return std::min(ReadCount(TextOf(text, a.value, ValueKeep, "0"), damaged), MaxLines);
         }
     return 0;
 }
@@ -680,10 +679,13 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
         const QByteArrayView t = TextOf(text, s.axis[k], AxisKeep, axisDefaults[k]);
         *axisTexts[k] = QString::fromLatin1(t.data(), t.size());
     }
-    // A missing "Lines" is an empty picture (a file that is no document at all).
+    // A missing or empty "Lines" is an empty picture (a file that is no
+    // document at all); the lines past the picture's limit are left out.
     bool damaged = false;
-    const int n = ReadCount(TextOf(text, s.axis[LinesKey], ValueKeep, "0"), MaxLines, damaged);
+    const int claimedLines = ReadCount(TextOf(text, s.axis[LinesKey], ValueKeep, "0"), damaged);
     if (damaged) ++c.unreadEntries;
+    const int n = std::min(claimedLines, MaxLines);
+    c.linesOverLimit = claimedLines - n;
     // Of a file read only in part, a missing axis text or count may lie in
     // the part not read: it is not taken as missing but counted as left out
     // (the points of the lines are counted below anyway).
@@ -692,8 +694,8 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
             if (!v.Found()) ++c.unreadEntries;
 
     // The count of each line, from the first "Points" of its sections (a
-    // missing count is an empty text: the line then has no points); points
-    // past the picture's limit are not read.
+    // line without a section or a count has no points); points past the
+    // picture's limit are not read.
     std::vector<int> counts(std::size_t(n) + 1);
     int pointsLeft = MaxPoints;
     for (int i = 1; i <= n; ++i) {
@@ -701,12 +703,11 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
         s.ForEachOccurrence(i, [&](const Occurrence& o, const PartFound&) {
             if (!points.Found()) points = o.points;
         });
-        int m = ReadCount(TextOf(text, points, ValueKeep, ""), MaxPoints, damaged);
+        if (inPart && !points.Found()) ++c.unreadEntries;
+        const int claimed = ReadCount(TextOf(text, points, ValueKeep, "0"), damaged);
         if (damaged) ++c.unreadEntries;
-        if (m > pointsLeft) {
-            if (!damaged) ++c.unreadEntries;
-            m = pointsLeft;
-        }
+        const int m = std::min(claimed, pointsLeft);
+        c.pointsOverLimit += claimed - m;
         pointsLeft -= m;
         counts[std::size_t(i)] = m;
     }

@@ -61,9 +61,18 @@ struct Contents {
     AxisTexts axis;
     // Lines 1..N with their values; the pixel positions are left 0 (see PlacePointsOnValues).
     LineList lines = EmptyLines();
-    // Entries that were missing, damaged or beyond the program's limits and
-    // were left out (0 for a sound document).
+    // Entries that are there and could not be read (a count or a point that
+    // is no number, a point the count claims that is not there), or, of a
+    // file read only in part, were not found: left out (0 for a sound
+    // document). Keys a document lacks take their defaults and are no such
+    // entries: a missing line section or count, an empty count.
     int unreadEntries = 0;
+    // What the counts claim past the picture's limits: the lines after
+    // line 32767, and the points after the 32767th of the picture.
+    qint64 linesOverLimit = 0;
+    qint64 pointsOverLimit = 0;
+    // Whether anything at all was left out.
+    bool LeftOut() const { return unreadEntries > 0 || linesOverLimit > 0 || pointsOverLimit > 0; }
     // The file is longer than the INI layer reads (IniFile::ReadInPart):
     // whatever lies past that was not seen.
     bool readInPart = false;
@@ -72,11 +81,11 @@ struct Contents {
 // Reads the document at path in one pass over its bytes, by the rules and
 // within the limits of the INI layer that the INI routines read with (each
 // value cut to the width they are read with: 5 characters of an axis text,
-// 49 of any other). Never fails: missing keys give their defaults (a file
-// that is no document gives an empty picture with the axis -50 to 50),
-// counts are bounded to 32767 lines and 32767 points in all, and a point
-// entry that is missing or not two numbers after unscrambling is left out
-// of its line. Of a file read only in part, every entry that is not found
+// 49 of any other). Never fails: missing keys and empty counts give their
+// defaults (a file that is no document gives an empty picture with the axis
+// -50 to 50), counts are bounded to 32767 lines and 32767 points in all, and
+// a point entry that is missing or not two numbers after unscrambling is
+// left out of its line. Of a file read only in part, every entry that is not found
 // counts as left out. A large file is gone through in parts side by side.
 Contents Read(const QString& path);
 // The same reading with the file's text cut into parts of about partBytes

@@ -21,7 +21,9 @@ namespace {
 // Two readings of one file are the same, every value to the bit.
 void ExpectSame(const CoordinateDocument::Contents& doc, const CoordinateDocument::Contents& ref) {
     if (doc.axis.Xmin != ref.axis.Xmin || doc.axis.Ymin != ref.axis.Ymin || doc.axis.Xmax != ref.axis.Xmax ||
-        doc.axis.Ymax != ref.axis.Ymax || doc.unreadEntries != ref.unreadEntries || doc.readInPart != ref.readInPart ||
+        doc.axis.Ymax != ref.axis.Ymax || doc.unreadEntries != ref.unreadEntries ||
+        doc.linesOverLimit != ref.linesOverLimit || doc.pointsOverLimit != ref.pointsOverLimit ||
+        doc.readInPart != ref.readInPart ||
         doc.lines.size() != ref.lines.size())
         std::abort();
     for (std::size_t k = 0; k < doc.lines.size(); ++k) {

@@ -443,18 +443,6 @@
         <translation>es geht über die ersten %1 MiB und %2 Einträge hinaus, die gelesen werden</translation>
     </message>
     <message>
-        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
-        <translation>es ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann</translation>
-    </message>
-    <message>
-        <source>1 entry of this coordinate file could not be read: %1</source>
-        <translation>1 Eintrag dieser Koordinatendatei konnte nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 entries of this coordinate file could not be read: %2</source>
-        <translation>%1 Einträge dieser Koordinatendatei konnten nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>holds no lines: there is nothing to write</source>
         <translation>enthält keine Linien: Es gibt nichts zu schreiben</translation>
     </message>
@@ -559,6 +547,34 @@ Beispiele:
     <message>
         <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
         <translation>ist zu groß zum Dekodieren: seine Pixel bräuchten mehr als die %1 MB, die ein Bild belegen darf (%2 Megapixel, 8 Byte je Pixel bei einem 16-Bit-PNG)</translation>
+    </message>
+    <message>
+        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
+        <translation>Arbeitsblatt: wie die Seiten der Schüler einen Punkt schreiben: en (2.5, 1.5), de (2,5 | 1,5) oder fr (2,5 ; 1,5); vorgegeben ist die der Sprache.</translation>
+    </message>
+    <message>
+        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
+        <translation>--notation ist en, de oder fr, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>1 entry of this coordinate file could not be read</source>
+        <translation>1 Eintrag dieser Koordinatendatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 entries of this coordinate file could not be read</source>
+        <translation>%1 Einträge dieser Koordinatendatei konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it claims %1 lines past the 32767 a picture can have</source>
+        <translation>es gibt %1 Linien über die 32767 hinaus an, die ein Bild haben kann</translation>
+    </message>
+    <message>
+        <source>it claims %1 points past the 32767 a picture can have</source>
+        <translation>es gibt %1 Punkte über die 32767 hinaus an, die ein Bild haben kann</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
     </message>
 </context>
 <context>
@@ -1317,14 +1333,6 @@ Only the first %1 MiB and the first %2 entries of a coordinate file are read, an
 Von einer Koordinatendatei werden nur die ersten %1 MiB und die ersten %2 Einträge gelesen, und diese Datei ist länger. Der Rest des Bildes wurde geöffnet.</translation>
     </message>
     <message>
-        <source>
-
-The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
-        <translation>
-
-Die Datei ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann. Der Rest des Bildes wurde geöffnet.</translation>
-    </message>
-    <message>
         <source>Damaged coordinate file</source>
         <translation>Beschädigte Koordinatendatei</translation>
     </message>
@@ -1727,6 +1735,60 @@ konnte nicht geöffnet werden: Es gibt keine solche Datei, oder sie kann nicht g
     <message>
         <source>PDF Worksheet...</source>
         <translation>PDF-Arbeitsblatt...</translation>
+    </message>
+    <message>
+        <source>Not all of this coordinate file could be opened:
+%1</source>
+        <translation>Diese Koordinatendatei konnte nicht vollständig geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+The line after line 32767 was left out: a picture has at most 32767 lines.</source>
+        <translation>
+
+Die Linie nach Linie 32767 wurde ausgelassen: Ein Bild hat höchstens 32767 Linien.</translation>
+    </message>
+    <message>
+        <source>
+
+The %1 lines after line 32767 were left out: a picture has at most 32767 lines.</source>
+        <translation>
+
+Die %1 Linien nach Linie 32767 wurden ausgelassen: Ein Bild hat höchstens 32767 Linien.</translation>
+    </message>
+    <message>
+        <source>
+
+The point after the 32767th was left out: a picture has at most 32767 points.</source>
+        <translation>
+
+Der Punkt nach dem 32767. wurde ausgelassen: Ein Bild hat höchstens 32767 Punkte.</translation>
+    </message>
+    <message>
+        <source>
+
+The %1 points after the 32767th were left out: a picture has at most 32767 points.</source>
+        <translation>
+
+Die %1 Punkte nach dem 32767. wurden ausgelassen: Ein Bild hat höchstens 32767 Punkte.</translation>
+    </message>
+    <message>
+        <source>
+
+The file is damaged. The rest of the picture has been opened.</source>
+        <translation>
+
+Die Datei ist beschädigt. Der Rest des Bildes wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>
+
+The rest of the picture has been opened.</source>
+        <translation>
+
+Der Rest des Bildes wurde geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -443,18 +443,6 @@
         <translation>il va au-delà des %1 premiers Mio et %2 entrées qui sont lus</translation>
     </message>
     <message>
-        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
-        <translation>il est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir</translation>
-    </message>
-    <message>
-        <source>1 entry of this coordinate file could not be read: %1</source>
-        <translation>1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue : %1</translation>
-    </message>
-    <message>
-        <source>%1 entries of this coordinate file could not be read: %2</source>
-        <translation>%1 entrées de ce fichier de coordonnées n&apos;ont pas pu être lues : %2</translation>
-    </message>
-    <message>
         <source>holds no lines: there is nothing to write</source>
         <translation>ne contient aucune ligne : il n&apos;y a rien à écrire</translation>
     </message>
@@ -559,6 +547,34 @@ Exemples :
     <message>
         <source>is too large to be decoded: its pixels would take more than the %1 MB a picture may take (%2 megapixels, 8 bytes a pixel for a 16-bit PNG)</source>
         <translation>est trop grande pour être décodée : ses pixels prendraient plus que les %1 Mo permis pour une image (%2 mégapixels, 8 octets par pixel pour un PNG 16 bits)</translation>
+    </message>
+    <message>
+        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
+        <translation>Feuille d&apos;exercice : comment les pages des élèves écrivent un point : en (2.5, 1.5), de (2,5 | 1,5) ou fr (2,5 ; 1,5) ; par défaut, celle de la langue.</translation>
+    </message>
+    <message>
+        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
+        <translation>--notation est en, de ou fr, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>1 entry of this coordinate file could not be read</source>
+        <translation>1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>%1 entries of this coordinate file could not be read</source>
+        <translation>%1 entrées de ce fichier de coordonnées n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>it claims %1 lines past the 32767 a picture can have</source>
+        <translation>il annonce %1 lignes au-delà des 32767 qu&apos;une image peut avoir</translation>
+    </message>
+    <message>
+        <source>it claims %1 points past the 32767 a picture can have</source>
+        <translation>il annonce %1 points au-delà des 32767 qu&apos;une image peut avoir</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
     </message>
 </context>
 <context>
@@ -1317,14 +1333,6 @@ Only the first %1 MiB and the first %2 entries of a coordinate file are read, an
 Seuls les %1 premiers Mio et les %2 premières entrées d&apos;un fichier de coordonnées sont lus, et ce fichier va au-delà. Le reste de l&apos;image a été ouvert.</translation>
     </message>
     <message>
-        <source>
-
-The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
-        <translation>
-
-Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir. Le reste de l&apos;image a été ouvert.</translation>
-    </message>
-    <message>
         <source>Damaged coordinate file</source>
         <translation>Fichier de coordonnées endommagé</translation>
     </message>
@@ -1727,6 +1735,60 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
     <message>
         <source>PDF Worksheet...</source>
         <translation>Feuille d&apos;exercices PDF...</translation>
+    </message>
+    <message>
+        <source>Not all of this coordinate file could be opened:
+%1</source>
+        <translation>Ce fichier de coordonnées n&apos;a pas pu être ouvert en entier :
+%1</translation>
+    </message>
+    <message>
+        <source>
+
+The line after line 32767 was left out: a picture has at most 32767 lines.</source>
+        <translation>
+
+La ligne après la ligne 32767 a été omise : une image a au plus 32767 lignes.</translation>
+    </message>
+    <message>
+        <source>
+
+The %1 lines after line 32767 were left out: a picture has at most 32767 lines.</source>
+        <translation>
+
+Les %1 lignes après la ligne 32767 ont été omises : une image a au plus 32767 lignes.</translation>
+    </message>
+    <message>
+        <source>
+
+The point after the 32767th was left out: a picture has at most 32767 points.</source>
+        <translation>
+
+Le point après le 32767e a été omis : une image a au plus 32767 points.</translation>
+    </message>
+    <message>
+        <source>
+
+The %1 points after the 32767th were left out: a picture has at most 32767 points.</source>
+        <translation>
+
+Les %1 points après le 32767e ont été omis : une image a au plus 32767 points.</translation>
+    </message>
+    <message>
+        <source>
+
+The file is damaged. The rest of the picture has been opened.</source>
+        <translation>
+
+Le fichier est endommagé. Le reste de l&apos;image a été ouvert.</translation>
+    </message>
+    <message>
+        <source>
+
+The rest of the picture has been opened.</source>
+        <translation>
+
+Le reste de l&apos;image a été ouvert.</translation>
     </message>
 </context>
 <context>

@@ -657,6 +657,24 @@ TEST_F(CommandLineTest, ABatchWritesEveryFileItCanAndNamesTheOthers) {
     EXPECT_EQ(WholeFile(Path(QStringLiteral("out-text/pic7.txt"))), WholeFile(Path(QStringLiteral("pic7.txt"))));
 }
 
+// A document that only lacks keys (line 2's section, here) is exported as
+// the window opens it; one whose count claims lines past the limit is named
+// with what was left out.
+TEST_F(CommandLineTest, ADocumentLackingKeysIsExportedAndOneClaimingTooManyLinesIsNamed) {
+    const QString lacking = Path(QStringLiteral("lacking.crd"));
+    ASSERT_TRUE(WriteWholeFile(lacking, "\r\n[Axis]\r\nLines=2\r\n\r\n[line1]\r\nPoints=\r\n"));
+    const Ran ok = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("lacking.txt")), lacking});
+    EXPECT_EQ(ok.status, CommandLine::Done) << ok.err.constData();
+    EXPECT_TRUE(WholeFile(Path(QStringLiteral("lacking.txt"))).endsWith("[line1]\r\n\r\n[line2]"));
+
+    const QString huge = Copy("huge-lines.crd", QStringLiteral("huge.crd"));
+    const Ran named = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("huge.txt")), huge});
+    EXPECT_EQ(named.status, CommandLine::FileFailed);
+    EXPECT_TRUE(named.err.contains("it claims 67232 lines past the 32767 a picture can have")) << named.err.constData();
+    EXPECT_FALSE(named.err.contains("could not be read")) << named.err.constData();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("huge.txt"))));
+}
+
 TEST_F(CommandLineTest, DotsOfManyPicturesAtOnceAreThoseOfEachAlone) {
     QStringList pictures;
     for (int i = 0; i < 10; ++i) {

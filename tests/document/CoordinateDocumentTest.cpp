@@ -142,12 +142,16 @@ TEST(DocumentRead, DamagedDocumentsLoadAsFarAsTheyCan) {
         int lines;         // line count when the points below are not all lines
         Pts points;        // per line, for the first lines
         int unread;
+        int linesOver = 0;   // claimed past the picture's 32767 lines
+        int pointsOver = 0;  // and past its 32767 points
     } cases[] = {
         {"sound.crd", "-50 -50 50 50", 1, {{"3,4", "-2,7.5"}}, 0},
         {"cr-only.crd", "-50 -50 50 50", 3, {{"3,4", "-2,7.5"}, {}, {"0.5,-0.1"}}, 0},
         {"lf-only.crd", "-50 -50 50 50", 3, {{"3,4", "-2,7.5"}, {}, {"0.5,-0.1"}}, 0},
         {"reordered.crd", "-20 -10 20 10", 2, {{"1,1"}, {"0,0", "5,5"}}, 0},
-        {"truncated.crd", "-50 -50 50 50", 3, {{"3,4", "-2,7.5"}, {"1,1"}, {}}, 3},
+        // Line 2's second point cut and its third not there; line 3's
+        // section missing is no damage (a line without points).
+        {"truncated.crd", "-50 -50 50 50", 3, {{"3,4", "-2,7.5"}, {"1,1"}, {}}, 2},
         {"garbage.crd", "-50 -50 50 50", 0, {}, 0},
         {"empty.crd", "-50 -50 50 50", 0, {}, 0},
         {"no-such-file.crd", "-50 -50 50 50", 0, {}, 0},
@@ -156,11 +160,14 @@ TEST(DocumentRead, DamagedDocumentsLoadAsFarAsTheyCan) {
         {"negative-points.crd", "-50 -50 50 50", 2, {{}, {"1,1"}}, 1},
         {"non-numeric-counts.crd", "-50 -50 50 50", 2, {{}, {"1,1"}}, 1},
         {"non-numeric-lines.crd", "-50 -50 50 50", 0, {}, 1},
-        // 99999 lines claimed: 32767 are read, all but two without points.
-        {"huge-lines.crd", "-50 -50 50 50", 32767, {{"3,4"}, {"1,1"}, {}}, 1 + 32765},
-        // 40000 points claimed: the 32767 read use up the picture's points.
-        {"huge-points.crd", "-50 -50 50 50", 2, {{"3,4", "1,1", "2,2"}, {}}, 1 + 32764 + 1},
-        {"missing-keys.crd", "-20 -50 50 50", 2, {{"3,4"}, {}}, 2},
+        // 99999 lines claimed: 32767 are read, all but two without points
+        // (their sections missing, no damage), and 67232 are past the limit.
+        {"huge-lines.crd", "-50 -50 50 50", 32767, {{"3,4"}, {"1,1"}, {}}, 0, 99999 - MaxLines},
+        // 40000 points claimed for line 1, which has three: the other 32764
+        // within the limit are not there; 7233 and line 2's one lie past it.
+        {"huge-points.crd", "-50 -50 50 50", 2, {{"3,4", "1,1", "2,2"}, {}}, 32764, 0, 40000 - MaxPoints + 1},
+        // Line 2 missing is no damage; line 1's second point is.
+        {"missing-keys.crd", "-20 -50 50 50", 2, {{"3,4"}, {}}, 1},
         {"missing-axis.crd", "-50 -50 50 50", 0, {}, 0},
         {"bad-points.crd", "-50 -50 50 50", 2, {{"1.5,-2"}, {"7,8"}}, 7},
         {"plain-points.crd", "-50 -50 50 50", 1, {{"3,4"}}, 1},
@@ -176,6 +183,9 @@ TEST(DocumentRead, DamagedDocumentsLoadAsFarAsTheyCan) {
         const Pts texts = PointTexts(got.lines);
         for (std::size_t k = 0; k < c.points.size(); ++k) EXPECT_EQ(texts[k], c.points[k]) << "line " << k + 1;
         EXPECT_EQ(c.unread, got.unreadEntries);
+        EXPECT_EQ(c.linesOver, got.linesOverLimit);
+        EXPECT_EQ(c.pointsOver, got.pointsOverLimit);
+        EXPECT_EQ(got.LeftOut(), c.unread + c.linesOver + c.pointsOver > 0);
         EXPECT_LE(TotalPoints(got.lines), MaxPoints);
         for (const Line& l : got.lines) {
             EXPECT_EQ(l.PixelX.size(), l.ValueX.size());

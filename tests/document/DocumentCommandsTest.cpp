@@ -266,12 +266,24 @@ TEST_F(DocumentCommandsTest, ADamagedDocumentOpensAsFarAsItCanWithOneMessage) {
     const struct {
         const char* file;
         int lines;
-        const char* count;  // in the message; null when there is none
+        const char* opening;  // how the message begins; null when there is none
+        const char* overLimit;  // what it says of the lines or points past the limit; null for nothing
     } cases[] = {
-        {"truncated.crd", 3, "3 entries"},
-        {"plain-points.crd", 1, "1 entry"},
-        {"huge-points.crd", 2, "32766 entries"},
-        {"garbage.crd", 0, nullptr},
+        // Line 2's second point cut, its third missing (line 3 is not there:
+        // that is no damage).
+        {"truncated.crd", 3, "2 entries ", nullptr},
+        {"plain-points.crd", 1, "1 entry ", nullptr},
+        {"missing-keys.crd", 2, "1 entry ", nullptr},
+        // Line 1 claims 40000 points and has three: the 32764 within the
+        // picture's limit that are not there, and the 7233 after it with
+        // line 2's one.
+        {"huge-points.crd", 2, "32764 entries ",
+         "The 7234 points after the 32767th were left out: a picture has at most 32767 points."},
+        // 99999 lines claimed: the first 32767 are read (most of them empty,
+        // as a document may have them); the rest is past the limit.
+        {"huge-lines.crd", 32767, "Not all of this coordinate file could be opened:\n",
+         "The 67232 lines after line 32767 were left out: a picture has at most 32767 lines."},
+        {"garbage.crd", 0, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -280,14 +292,55 @@ TEST_F(DocumentCommandsTest, ADamagedDocumentOpensAsFarAsItCanWithOneMessage) {
         ui.mnuFileOpen->trigger();
         EXPECT_EQ(LineCount(w->Document().Lines()), c.lines);
         EXPECT_EQ(ui.Cbo->count(), c.lines);
-        if (!c.count) {
+        if (!c.opening) {
             EXPECT_TRUE(prompt.Messages().isEmpty());
             continue;
         }
         ASSERT_EQ(prompt.Messages().size(), 1);
+        const QString text = prompt.Messages()[0].text;
         EXPECT_EQ(prompt.Messages()[0].icon, MsgIconExclamation);
-        EXPECT_TRUE(prompt.Messages()[0].text.startsWith(QString::fromLatin1(c.count) + QLatin1Char(' ')))
-            << prompt.Messages()[0].text.toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.opening))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.file))) << text.toStdString();
+        if (c.overLimit)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.overLimit))) << text.toStdString();
+        else
+            EXPECT_FALSE(text.contains(QStringLiteral("after"))) << text.toStdString();
+    }
+}
+
+// A document that lacks keys opens with their defaults and without a
+// message: a missing line section, a section without its count, an empty
+// count of points or of lines. Entries that are there and cannot be read
+// still give the message.
+TEST_F(DocumentCommandsTest, ADocumentLackingKeysOpensWithoutAMessage) {
+    const QByteArray axis = "\r\n[Axis]\r\nXmax=20\r\nXmin=-20\r\nYmax=10\r\nYmin=-10\r\n";
+    const QByteArray line1 = "\r\n[line1]\r\nPoints=1\r\n1=" + FileIObas::ScrambleText(QByteArray("3,4")) + "\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int lines;
+        int points;
+        bool message;
+    } cases[] = {
+        {"a line's section missing", axis + "Lines=2\r\n" + line1, 2, 1, false},
+        {"a section without its count", axis + "Lines=2\r\n" + line1 + "\r\n[line2]\r\n", 2, 1, false},
+        {"an empty count of points", axis + "Lines=2\r\n" + line1 + "\r\n[line2]\r\nPoints=\r\n", 2, 1, false},
+        {"an empty count of lines", axis + "Lines=\r\n" + line1, 0, 0, false},
+        {"no count of lines", axis + line1, 0, 0, false},
+        {"a count that is no number", axis + "Lines=2\r\n" + line1 + "\r\n[line2]\r\nPoints=x\r\n", 2, 1, true},
+        {"a point the count claims missing", axis + "Lines=1\r\n\r\n[line1]\r\nPoints=1\r\n", 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path("lacking.crd");
+        ASSERT_TRUE(FileIObas::WriteFileAtomically(path, c.bytes, nullptr));
+        prompt.Clear();
+        prompt.QueueFile(path, QStringLiteral("lacking.crd"));
+        ui.mnuFileOpen->trigger();
+        EXPECT_EQ(AxisBoxes(), (QStringList{"-20", "-10", "20", "10"}));
+        EXPECT_EQ(LineCount(w->Document().Lines()), c.lines);
+        EXPECT_EQ(TotalPoints(w->Document().Lines()), c.points);
+        EXPECT_EQ(prompt.Messages().size(), c.message ? 1 : 0);
     }
 }
 

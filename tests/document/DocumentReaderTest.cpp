@@ -48,6 +48,8 @@ void ExpectSameContents(const CoordinateDocument::Contents& got, const Coordinat
     EXPECT_EQ(got.axis.Xmax, want.axis.Xmax);
     EXPECT_EQ(got.axis.Ymax, want.axis.Ymax);
     EXPECT_EQ(got.unreadEntries, want.unreadEntries);
+    EXPECT_EQ(got.linesOverLimit, want.linesOverLimit);
+    EXPECT_EQ(got.pointsOverLimit, want.pointsOverLimit);
     EXPECT_EQ(got.readInPart, want.readInPart);
     ASSERT_EQ(got.lines.size(), want.lines.size());
     for (std::size_t k = 0; k < got.lines.size(); ++k) {

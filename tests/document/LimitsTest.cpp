@@ -62,14 +62,18 @@ TEST(DocumentLimits, ClaimsOf32767LinesOf32767PointsLoadAtMost32767Points) {
         const char* name;
         QByteArray bytes;
         int firstLinePoints;  // points read into line 1
+        int unread;           // the points line 1 claims that are not there
+        qint64 pointsOver;    // the points claimed past the picture's 32767
     } cases[] = {
         // Every line claims the most a picture can hold and holds two points.
-        {"two real points a line", ClaimingDocument(MaxLines, MaxPoints, [](int) { return 2; }), 2},
+        {"two real points a line", ClaimingDocument(MaxLines, MaxPoints, [](int) { return 2; }), 2, MaxPoints - 2,
+         qint64(MaxLines - 1) * MaxPoints},
         // Line 1 really holds 32767 points; every other line claims as many and holds one.
         {"a full first line", ClaimingDocument(MaxLines, MaxPoints, [](int i) { return i == 1 ? MaxPoints : 1; }),
-         MaxPoints},
+         MaxPoints, 0, qint64(MaxLines - 1) * MaxPoints},
         // Counts past the 16-bit range.
-        {"counts past 16 bits", ClaimingDocument(MaxLines, 2000000000, [](int) { return 1; }), 1},
+        {"counts past 16 bits", ClaimingDocument(MaxLines, 2000000000, [](int) { return 1; }), 1, MaxPoints - 1,
+         qint64(MaxLines) * 2000000000 - MaxPoints},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -88,8 +92,12 @@ TEST(DocumentLimits, ClaimsOf32767LinesOf32767PointsLoadAtMost32767Points) {
         EXPECT_EQ(TotalPoints(got.lines), c.firstLinePoints);
         // Arrays for at most 32767 points plus one placeholder per line.
         EXPECT_LE(HeldFloats(got.lines), std::size_t(4) * (MaxPoints + MaxLines + 1));
-        // The user hears of what was left out.
-        EXPECT_GT(got.unreadEntries, 0);
+        // The user hears of what was left out: the points claimed and not
+        // there, and those past the limit.
+        EXPECT_EQ(got.unreadEntries, c.unread);
+        EXPECT_EQ(got.pointsOverLimit, c.pointsOver);
+        EXPECT_EQ(got.linesOverLimit, 0);
+        EXPECT_TRUE(got.LeftOut());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace DocumentReference {
@@ -78,17 +79,18 @@ bool StartsWithNumber(const QString& text) {
     return i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
 }
 
-// A count: the number at the start of the text, rounded; 0 for a text
-// without one or a negative number, capped at limit; damaged when the text
-// was not a usable count.
-int ReadCount(const QString& text, int limit, bool& damaged) {
+// A count: the number at the start of the text, rounded, as claimed (up to
+// INT_MAX); 0 for an empty text; damaged (and 0) for a text without a
+// number or with a negative one.
+int ReadCount(const QString& text, bool& damaged) {
+    damaged = false;
+    if (text.isEmpty()) return 0;
     damaged = true;
     if (!StartsWithNumber(text)) return 0;
     const double v = std::round(LeadingNumber(text));
     if (v < 0) return 0;
-    if (v > limit) return limit;
     damaged = false;
-    return int(v);
+    return v >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(v);
 }
 
 // Unscrambles a stored point and reads its two numbers.
@@ -110,9 +112,11 @@ CoordinateDocument::Contents Read(const QString& path) {
     c.axis.Xmax = REGbas::ReadIniValue(axis, QStringLiteral("Xmax"), QStringLiteral("50"), 6, file);
     c.axis.Ymax = REGbas::ReadIniValue(axis, QStringLiteral("Ymax"), QStringLiteral("50"), 6, file);
     bool damaged = false;
-    const int n =
-        ReadCount(REGbas::ReadIniValue(axis, QStringLiteral("Lines"), QStringLiteral("0"), 50, file), MaxLines, damaged);
+    const int claimedLines =
+        ReadCount(REGbas::ReadIniValue(axis, QStringLiteral("Lines"), QStringLiteral("0"), 50, file), damaged);
     if (damaged) ++c.unreadEntries;
+    const int n = std::min(claimedLines, MaxLines);
+    c.linesOverLimit = claimedLines - n;
     c.readInPart = file.ReadInPart();
     if (c.readInPart)
         for (const char* key : {"Xmin", "Ymin", "Xmax", "Ymax", "Lines"})
@@ -121,13 +125,12 @@ CoordinateDocument::Contents Read(const QString& path) {
     int pointsLeft = MaxPoints;
     for (int i = 1; i <= n; ++i) {
         const QString section = QStringLiteral("line") + QString::number(i);
-        int m = ReadCount(REGbas::ReadIniValue(section, QStringLiteral("Points"), QString(), 50, file), MaxPoints,
-                          damaged);
+        if (c.readInPart && !file.Read(section.toLatin1(), "Points")) ++c.unreadEntries;
+        const int claimed =
+            ReadCount(REGbas::ReadIniValue(section, QStringLiteral("Points"), QStringLiteral("0"), 50, file), damaged);
         if (damaged) ++c.unreadEntries;
-        if (m > pointsLeft) {
-            if (!damaged) ++c.unreadEntries;
-            m = pointsLeft;
-        }
+        const int m = std::min(claimed, pointsLeft);
+        c.pointsOverLimit += claimed - m;
         pointsLeft -= m;
         Line line;
         for (int j = 1; j <= m; ++j) {
