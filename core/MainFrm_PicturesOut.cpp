@@ -264,7 +264,11 @@ bool PrintContents(QPrinter& printer, PrintOut::Contents contents, const ImageEx
 
 void MainFrm::mnuPrint_Click() {
     QPrinter& printer = m_output->Printer(P1->InnerSize());
-    const std::optional<PrintOut::Contents> chosen = PrintOut::AskToPrint(this, printer, m_output->contents);
+    const Worksheet::Choices choices = WorksheetFrm::ReadChoices(m_settings.SettingsPath);
+    const QString fileTitle = m_document->FileTitle();
+    const std::optional<PrintOut::Contents> chosen = PrintOut::AskToPrint(
+        this, printer, m_output->contents,
+        [&](PrintOut::Contents what) { return PrintOut::JobName(what, fileTitle, choices); });
     if (!chosen) return;
     m_output->contents = *chosen;
     QString error;
@@ -273,8 +277,7 @@ void MainFrm::mnuPrint_Click() {
         printer,
         [&](QPrinter& p) {
             return PrintContents(p, *chosen, SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn),
-                                 m_document->BackgroundImage(), ShowColours(), WorksheetPicture(),
-                                 WorksheetFrm::ReadChoices(m_settings.SettingsPath), &error);
+                                 m_document->BackgroundImage(), ShowColours(), WorksheetPicture(), choices, &error);
         },
         &error);
     QApplication::restoreOverrideCursor();
@@ -286,12 +289,21 @@ void MainFrm::mnuPrintPreview_Click() {
     const ImageExport::Scene scene = SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn);
     const Worksheet::Picture sheet = WorksheetPicture();
     const Worksheet::Choices choices = WorksheetFrm::ReadChoices(m_settings.SettingsPath);
+    const QString fileTitle = m_document->FileTitle();
+    // The picture's page shows what its print prints.
+    ImageExport::Options options;
+    options.picture = PictureShows(m_document->BackgroundImage());
+    options.colours = ShowColours();
     QString failure;
     m_output->contents = PrintOut::ShowPreview(
         this, printer, m_output->contents,
-        [&](QPrinter& p, PrintOut::Contents what) {
-            return PrintContents(p, what, scene, m_document->BackgroundImage(), ShowColours(), sheet, choices, nullptr);
+        [&](PrintOut::Contents what) {
+            return what == PrintOut::Contents::Worksheet ? PrintOut::WorksheetPages(sheet, choices)
+                                                         : PrintOut::PicturePages(printer.pageLayout(), scene, options);
         },
-        &failure);
+        [&](QPrinter& p, PrintOut::Contents what, QString* error) {
+            return PrintContents(p, what, scene, m_document->BackgroundImage(), ShowColours(), sheet, choices, error);
+        },
+        [&](PrintOut::Contents what) { return PrintOut::JobName(what, fileTitle, choices); }, &failure);
     if (!failure.isEmpty()) MsgBox(this, Texts::PrintFailed() + failure, Texts::PrintTitle(), MsgIcon::Error);
 }

@@ -1,20 +1,18 @@
 #include "document/PrintOut.h"
 
 #include "document/PrintOptionsFrm.h"
+#include "document/PrintPreviewFrm.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QBoxLayout>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -27,23 +25,70 @@ bool Fail(QString* error, const QString& why) {
 }
 }  // namespace
 
-bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const ImageExport::Options& options,
-                  QString* error) {
-    if (scene.size.isEmpty()) return Fail(error, QCoreApplication::translate("PrintOut", "there is no picture to print"));
-    QPainter p;
-    if (!p.begin(&printer)) return Fail(error, QCoreApplication::translate("PrintOut", "the printer could not be started"));
-    // The printable area, in the printer's own pixels.
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+namespace {
+
+// The picture as large as area allows with its proportions kept, centred.
+void PaintPictureIn(QPainter& p, const QRectF& area, const ImageExport::Scene& scene,
+                    const ImageExport::Options& options) {
     const double scale = std::min(area.width() / scene.size.width(), area.height() / scene.size.height());
     const QSizeF drawn(scene.size.width() * scale, scene.size.height() * scale);
-    p.translate((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2);
+    p.save();
+    p.translate(area.left() + (area.width() - drawn.width()) / 2, area.top() + (area.height() - drawn.height()) / 2);
     p.scale(scale, scale);
     // On paper the picture lies on the paper's white, not on the window's colour.
     ImageExport::Options onPaper = options;
     onPaper.transparent = true;
     ImageExport::Paint(p, scene, onPaper, QRectF(QPointF(0, 0), QSizeF(scene.size)));
+    p.restore();
+}
+
+}  // namespace
+
+bool PrintPicture(QPrinter& printer, const ImageExport::Scene& scene, const ImageExport::Options& options,
+                  QString* error) {
+    if (scene.size.isEmpty()) return Fail(error, QCoreApplication::translate("PrintOut", "there is no picture to print"));
+    QPainter p;
+    if (!p.begin(&printer)) return Fail(error, QCoreApplication::translate("PrintOut", "the printer could not be started"));
+    // The printable area, in the printer's own pixels, from the painter's origin.
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    PaintPictureIn(p, QRectF(QPointF(0, 0), area.size()), scene, options);
     if (!p.end()) return Fail(error, QCoreApplication::translate("PrintOut", "the printer could not finish the page"));
     return true;
+}
+
+Pages PicturePages(const QPageLayout& paper, const ImageExport::Scene& scene, const ImageExport::Options& options) {
+    if (scene.size.isEmpty()) return {};
+    Page page;
+    page.paper = paper;
+    page.paint = [paper, scene, options](QPainter& p, const QRectF& target) {
+        // The paper in points, mapped onto the target: the picture inside
+        // its margins, where the printer puts it.
+        const QRectF full = paper.fullRect(QPageLayout::Point);
+        const QRectF inside = paper.paintRect(QPageLayout::Point);
+        const double k = std::min(target.width() / full.width(), target.height() / full.height());
+        const QRectF area(target.left() + (inside.left() - full.left()) * k,
+                          target.top() + (inside.top() - full.top()) * k, inside.width() * k, inside.height() * k);
+        PaintPictureIn(p, area, scene, options);
+    };
+    return {page};
+}
+
+Pages WorksheetPages(const Worksheet::Picture& picture, const Worksheet::Choices& choices, QString* error) {
+    const std::shared_ptr<const Worksheet::Layout> layout = Worksheet::MakeLayout(picture, choices, error);
+    if (!layout) return {};
+    Pages pages;
+    for (int i = 0; i < Worksheet::PageCount(*layout); ++i)
+        pages.push_back(Page{Worksheet::PageLayoutOf(*layout, i), [layout, i](QPainter& p, const QRectF& target) {
+                                 Worksheet::PaintPage(p, *layout, i, target);
+                             }});
+    return pages;
+}
+
+QString JobName(Contents contents, const QString& fileTitle, const Worksheet::Choices& choices) {
+    if (contents == Contents::Worksheet)
+        return choices.title.trimmed().isEmpty() ? Worksheet::DefaultTitle() : choices.title.trimmed();
+    const QString name = Worksheet::PictureName(fileTitle);
+    return name.isEmpty() ? Worksheet::TitleFromCaption(QString()) : name;
 }
 
 bool PrintWorksheet(QPrinter& printer, const Worksheet::Picture& picture, const Worksheet::Choices& choices,
@@ -89,49 +134,39 @@ void SuitOrientation(QPrinter& printer, QSize pictureSize) {
                                                                           : QPageLayout::Portrait);
 }
 
-std::optional<Contents> AskToPrint(QWidget* owner, QPrinter& printer, Contents initial) {
+std::optional<Contents> AskToPrint(QWidget* owner, QPrinter& printer, Contents initial, const NameOf& name) {
+    // The dialog takes the name of a file to print to from the job's name.
+    if (name) printer.setDocName(name(initial));
     QPrintDialog dialog(&printer, owner);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     auto* choice = new PrintOptionsFrm;
     choice->SetContents(initial);
     dialog.setOptionTabs({choice});
     if (ShowModalDialog(dialog) != QDialog::Accepted) return std::nullopt;
-    return choice->Contents();
+    const Contents chosen = choice->Contents();
+    if (name) printer.setDocName(name(chosen));
+    return chosen;
 }
 
-Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagePainter& paint,
-                     QString* printFailure) {
+Contents ShowPreview(QWidget* owner, QPrinter& printer, Contents initial, const PagesOf& pages,
+                     const PagePainter& print, const NameOf& name, QString* printFailure) {
     if (printFailure) printFailure->clear();
-    QPrintPreviewDialog preview(&printer, owner);
-    preview.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    auto* choice = new PrintOptionsFrm(Qt::Horizontal);
-    choice->SetContents(initial);
-    // The choice stands below the pages, across the preview.
-    if (auto* column = qobject_cast<QBoxLayout*>(preview.layout()))
-        column->addWidget(choice);
-    else
-        choice->setParent(&preview);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* p) {
-        const Contents what = choice->Contents();
-        // The pages shown are drawn by the preview's own engine; the print
-        // button's print to a PDF file by the PDF writer, which goes through
-        // a new file beside the one asked for, as Print... does.
-        const QPaintEngine* engine = p->paintEngine();
-        if (!engine || engine->type() != QPaintEngine::Pdf) {
-            paint(*p, what);
-            return;
-        }
+    PrintPreviewFrm preview(initial, pages, owner);
+    QObject::connect(&preview, &PrintPreviewFrm::PrintRequested, &preview, [&](Contents shown) {
+        const std::optional<Contents> chosen = AskToPrint(&preview, printer, shown, name);
+        if (!chosen) return;
+        preview.SetContents(*chosen);
         QString why;
-        if (PrintKeepingOldFile(*p, [&](QPrinter& q) { return paint(q, what); }, &why)) return;
-        if (printFailure)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool printed = PrintKeepingOldFile(printer, [&](QPrinter& p) { return print(p, *chosen, &why); }, &why);
+        QApplication::restoreOverrideCursor();
+        if (!printed && printFailure)
             *printFailure = why.isEmpty() ? QCoreApplication::translate("PrintOut", "the printer could not finish the page")
                                           : why;
-    });
-    QObject::connect(choice, &PrintOptionsFrm::ContentsChanged, &preview, [&](Contents) {
-        if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+        preview.accept();
     });
     ShowModalDialog(preview);
-    return choice->Contents();
+    return preview.Contents();
 }
 
 }  // namespace PrintOut

@@ -4,6 +4,7 @@
 // through the real menus and answered through the scripted prompt.
 #include "document/ImageExportFrm.h"
 #include "document/PrintOptionsFrm.h"
+#include "document/PrintPreviewFrm.h"
 #include "document/Worksheet.h"
 #include "document/WorksheetFrm.h"
 #include "model/GridLayout.h"
@@ -29,7 +30,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTest>
@@ -430,23 +430,36 @@ TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
         EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintDialog"));
         // The worksheet with the worksheet dialog's choices as they are kept.
         EXPECT_EQ(PdfPageCount(pdf), worksheet ? worksheetPages : 1);
+        // The job is named after the picture never saved, or the worksheet's
+        // title.
+        const auto info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(info->contains(worksheet ? "Title:           Mystery picture\n" : "Title:           Untitled\n"))
+            << info->constData();
     }
-    // The preview shows what the print dialog chose last, and changes with the choice.
+    // The preview shows what the print dialog chose last, each page on its
+    // paper, and changes with the choice.
     QList<int> pages;
+    QList<bool> landscape;
     prompt.Clear();
     prompt.QueueWindow([&](QDialog& d) {
-        auto* preview = d.findChild<QPrintPreviewWidget*>();
-        auto* choice = d.findChild<PrintOptionsFrm*>();
-        ASSERT_TRUE(preview && choice);
-        pages << preview->pageCount();
-        QTest::mouseClick(choice->optPicture, Qt::LeftButton);
-        pages << preview->pageCount();
+        auto* preview = qobject_cast<PrintPreviewFrm*>(&d);
+        ASSERT_TRUE(preview);
+        pages << preview->PageCount();
+        for (int i = 0; i < preview->PageCount(); ++i)
+            landscape << (preview->PagePaper(i).orientation() == QPageLayout::Landscape);
+        QTest::mouseClick(preview->choice->optPicture, Qt::LeftButton);
+        pages << preview->PageCount();
         d.reject();
     });
     ui.mnuPrintPreview->trigger();
     EXPECT_EQ(pages, (QList<int>{worksheetPages, 1}));
+    QList<bool> want;
+    for (int i = 0; i < worksheetPages; ++i)
+        want << (Worksheet::PageLayoutOf(*layout, i).orientation() == QPageLayout::Landscape);
+    EXPECT_EQ(landscape, want);
     ASSERT_EQ(prompt.Windows().size(), 1);
-    EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintPreviewDialog"));
+    EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("PrintPreviewFrm"));
 }
 
 TEST_F(PicturesOutTest, MovingLockingOrHidingTheKeptPictureIsWorkToSave) {
