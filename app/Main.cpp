@@ -9,6 +9,7 @@
 #include "platform/Prompt.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,16 @@ const char* NoDisplayText() {
                              "none that can be reached); the exports work without one, see dotwise --help");
 }
 
+QIcon WindowIcon() {
+    // Each size as drawn for it: the 16-pixel icon is a drawing of its own,
+    // not the large one scaled down. Larger sizes come from the desktop
+    // entry's theme icon; every window sends these few to the X server.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/dotwise.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplication&)>& ready) {
     // The fonts and image plugins load on other cores while the window is built.
     StartUpLoads loads;
@@ -80,6 +91,9 @@ int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplicati
     loads.ApplicationMade();
     QApplication::setApplicationName(QStringLiteral("Dotwise"));
     QApplication::setApplicationVersion(QStringLiteral(DOTWISE_VERSION));
+    QApplication::setWindowIcon(WindowIcon());
+    // Wayland's docks match the windows to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dotwise"));
     Translations::Install();
     if (ready) ready(app);
     // The toolkit has taken its own options (-platform and the like) out of

@@ -8,6 +8,7 @@
 
 class MainFrm;
 class QApplication;
+class QIcon;
 class QString;
 class RecoveryWriter;
 
@@ -32,6 +33,12 @@ int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplicati
 // connection); the program then ends with status 1. Its English text, for
 // translation.
 const char* NoDisplayText();
+
+// The program's icon for its windows: the hicolor theme's PNGs from 16 to 64
+// pixels, built into the program, so that a copy run from its build folder
+// has it too. RunWindowProgram sets it on the application, so every window
+// and dialog shows it.
+QIcon WindowIcon();
 
 // Shows a new main window (deleted when it closes) and opens the document
 // named by the first argument after the program's own name, as a desktop

@@ -22,6 +22,8 @@ packages=(
   clang libclang-rt-14-dev
   # the real-X tests in tests/xcb: a private X server and a real pointer
   xvfb xdotool
+  # the windows' icon as the X server holds it (tests/xcb/WindowIconTest)
+  x11-utils
   # the man page (made from --help), the Debian package (make deb: CPack runs
   # dpkg-shlibdeps and file) and the tests that check them with Debian's tools
   help2man man-db dpkg-dev file lintian appstream bash-completion
