@@ -22,7 +22,7 @@ const QString kProgram = QStringLiteral(DOTWISE_BUILD_DIR "/dotwise");
 // The files of the folder the completions run in.
 const QStringList kFiles = {QStringLiteral("owl.crd"),   QStringLiteral("BIG.CRD"),   QStringLiteral("owl.png"),
                             QStringLiteral("photo.JPG"), QStringLiteral("notes.txt"), QStringLiteral("sheet.pdf"),
-                            QStringLiteral("pic.svg"),   QStringLiteral("scan.tiff")};
+                            QStringLiteral("pic.svg"),   QStringLiteral("scan.tiff"), QStringLiteral("owl.html")};
 const QString kFolder = QStringLiteral("sheets");
 
 class Completion : public ::testing::Test {
@@ -118,6 +118,7 @@ TEST_F(Completion, OffersTheFilesAndValuesEachPlaceTakes) {
         {{"--export-text", ""}, {"notes.txt", "sheets"}},
         {{"--export-worksheet", ""}, {"sheet.pdf", "sheets"}},
         {{"--export-image", ""}, {"owl.png", "pic.svg", "sheets"}},
+        {{"--export-activity", ""}, {"owl.html", "sheets"}},
         // Dots: the pictures, then OUT, a document.
         {{"--dots", ""}, {"BIG.CRD", "owl.crd", "owl.png", "photo.JPG", "scan.tiff", "sheets"}},
         {{"--dots", "owl.png", "--points", "300", ""}, {"BIG.CRD", "owl.crd", "owl.png", "photo.JPG", "scan.tiff", "sheets"}},
@@ -125,6 +126,7 @@ TEST_F(Completion, OffersTheFilesAndValuesEachPlaceTakes) {
         {{"--export-worksheet", "s.pdf", "owl.crd", "--paper", ""}, {"a4", "letter", "locale"}},
         {{"--paper", "l"}, {"letter", "locale"}},
         {{"--grid", ""}, {"axis", "fit"}},
+        {{"--notation", ""}, {"de", "en", "fr"}},
         {{"--level", ""}, {"10", "15", "20", "25", "drawn"}},
         {{"--pages", "worksheet,p"}, {"worksheet,puzzle", "worksheet,puzzle-key"}},
         {{"--pages", ""}, {"key", "puzzle", "puzzle-key", "worksheet"}},
