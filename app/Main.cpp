@@ -5,6 +5,8 @@
 #include "app/Translations.h"
 #include "model/CoordinatesMod.h"
 #include "core/MainFrm.h"
+#include "core/RecoverFrm.h"
+#include "model/NumberText.h"
 #include "document/Recovery.h"
 #include "platform/Prompt.h"
 
@@ -107,23 +109,94 @@ int RunWindowProgram(int& argc, char** argv, const std::function<void(QApplicati
     return code;
 }
 
-bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& folder) {
-    for (std::unique_ptr<LeftPicture>& left : LeftPicture::Find(folder)) {
+namespace {
+
+// The left pictures the user chooses to restore, newest first; those chosen
+// to go are deleted, the others wait for the next start. One is asked about
+// in a question, several are listed in one window.
+std::vector<LeftPicture> ChooseLeftPictures(MainFrm& main, std::vector<LeftPicture> left) {
+    if (left.empty()) return {};
+    if (left.size() == 1) {
         const MsgAnswer answer =
-            MsgBox(&main,
-                   QCoreApplication::translate("Main", "Dotwise was closed without saving the picture of %1. Restore it?")
-                       .arg(left->WrittenAtText()),
+            MsgBox(&main, QCoreApplication::translate("Main", "Dotwise was closed without saving the picture of %1. Restore it?").arg(left[0].WrittenAtText()),
                    QStringLiteral("Dotwise"), MsgIcon::Question, MsgButtons::YesNo);
-        if (answer == MsgAnswer::Yes) {
-            main.RestorePicture(left->Read());
-            // The restored picture's file is this program's recovery file now.
-            writer.Adopt(std::move(left));
-            // Others left behind are offered at the next start.
-            return true;
-        }
-        left->Delete();
+        if (answer == MsgAnswer::Yes) return left;
+        left[0].Delete();
+        return {};
     }
-    return false;
+    QList<RecoverFrm::Copy> copies;
+    for (const LeftPicture& l : left)
+        copies << RecoverFrm::Copy{l.WrittenAt(), l.Points(), l.Lines(), l.Unreadable() || l.UnreadEntries() > 0};
+    RecoverFrm window(copies, &main);
+    if (ShowModalDialog(window) != QDialog::Accepted) return {};
+    const QList<int> ticked = window.Ticked();
+    std::vector<LeftPicture> chosen;
+    for (int i = 0; i < int(left.size()); ++i) {
+        if (ticked.contains(i))
+            chosen.push_back(left[std::size_t(i)]);
+        else
+            left[std::size_t(i)].Delete();
+    }
+    return chosen;
+}
+
+// Restores the picture into the window as an unsaved, untitled picture whose
+// recovery file it now is; says so when it could not be read whole.
+bool RestoreLeftPicture(MainFrm& main, RecoveryWriter& writer, const LeftPicture& left) {
+    if (left.Unreadable()) {
+        MsgBox(&main,
+               QCoreApplication::translate("Main", "The picture of %1 could not be restored: its recovery copy is empty or damaged, and nothing "
+                        "of it can be read. The copy has been deleted.")
+                   .arg(left.WrittenAtText()),
+               QStringLiteral("Dotwise"), MsgIconExclamation);
+        left.Delete();
+        return false;
+    }
+    if (!writer.Adopt(left)) {
+        MsgBox(&main,
+               QCoreApplication::translate("Main", "The picture of %1 has been restored by another Dotwise started meanwhile.").arg(left.WrittenAtText()),
+               QStringLiteral("Dotwise"), MsgIcon::Information);
+        return false;
+    }
+    const CoordinateDocument::Contents picture = left.Read();
+    main.RestorePicture(picture);
+    if (picture.unreadEntries > 0) {
+        const QString time = left.WrittenAtText();
+        MsgBox(&main,
+               picture.unreadEntries == 1
+                   ? QCoreApplication::translate("Main", "1 entry of the picture of %1 could not be read from its recovery "
+                                                         "copy and was left out. The rest of the picture has been restored.")
+                         .arg(time)
+                   : QCoreApplication::translate("Main", "%1 entries of the picture of %2 could not be read from its "
+                                                         "recovery copy and were left out. The rest of the picture has "
+                                                         "been restored.")
+                         .arg(NumberText(double(picture.unreadEntries)), time),
+               QCoreApplication::translate("Main", "Damaged recovery copy"), MsgIconExclamation);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& folder, const QString& namedDocument) {
+    const std::vector<LeftPicture> chosen = ChooseLeftPictures(main, LeftPicture::Find(folder));
+    if (chosen.empty()) return false;
+    // The window shows one picture: with a document named as well, the user
+    // says which, and the other is not lost (the document stays where it is,
+    // a picture not restored is offered again).
+    if (!namedDocument.isEmpty()) {
+        const MsgAnswer answer = MsgBox(
+            &main,
+            QCoreApplication::translate("Main", "The picture of %1 can be restored, and the coordinate file\n%2\nwas to be opened. Dotwise shows "
+                     "one picture at a time.\n\nShow the restored picture? Yes restores it, and the coordinate file "
+                     "stays as it is, to be opened with File, Open.... No opens the coordinate file, and the picture "
+                     "of %1 is offered again at the next start.")
+                .arg(chosen.front().WrittenAtText(), namedDocument),
+            QStringLiteral("Dotwise"), MsgIcon::Question, MsgButtons::YesNo);
+        if (answer != MsgAnswer::Yes) return false;
+    }
+    // The newest chosen; the others chosen wait for the next start.
+    return RestoreLeftPicture(main, writer, chosen.front());
 }
 
 MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings,
@@ -131,25 +204,26 @@ MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Setting
     auto* main = new MainFrm(std::move(settings));
     main->setAttribute(Qt::WA_DeleteOnClose);
     main->show();
+    const bool named = arguments.size() >= 2 && !arguments.at(1).isEmpty();
+    // The file is opened as named: a desktop names an existing file, whatever
+    // the letter case of its extension.
+    const std::optional<NamedFile> file = named ? std::make_optional<NamedFile>(arguments.at(1)) : std::nullopt;
     if (!recoveryFolder.isEmpty()) {
         auto* writer = new RecoveryWriter(main->Document(), recoveryFolder, main);
         // A clean end (Exit, or the window closed) takes the recovery file away.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, writer, &RecoveryWriter::Finish);
-        if (OfferLeftPictures(*main, *writer, recoveryFolder)) return main;
+        if (OfferLeftPictures(*main, *writer, recoveryFolder, file && file->readable ? file->shownPath : QString()))
+            return main;
     }
-    if (arguments.size() < 2 || arguments.at(1).isEmpty()) return main;
-
-    // The file is opened as named: a desktop names an existing file, whatever
-    // the letter case of its extension.
-    const NamedFile file(arguments.at(1));
-    if (!file.readable) {
+    if (!file) return main;
+    if (!file->readable) {
         MsgBox(main,
                QCoreApplication::translate(
                    "Main", "The coordinate file\n%1\ncould not be opened: there is no such file, or it cannot be read.")
-                   .arg(file.shownPath),
+                   .arg(file->shownPath),
                QStringLiteral("Dotwise"), MsgIconExclamation);
         return main;
     }
-    main->OpenDocument(file.readPath, file.title, file.shownPath);
+    main->OpenDocument(file->readPath, file->title, file->shownPath);
     return main;
 }

@@ -48,11 +48,15 @@ QIcon WindowIcon();
 //
 // With a recovery folder, the window's picture is kept in a recovery file
 // there while it holds unsaved work (RecoveryWriter), and first the pictures
-// left there by programs that are gone are offered, newest first: Yes
-// restores one as an unsaved, untitled picture (the document named on the
-// command line is then not opened, and the other pictures wait for the next
-// start), No deletes it. Without one (tests), nothing is kept.
+// left there by programs that are gone are offered (OfferLeftPictures).
+// Without one (tests), nothing is kept.
 MainFrm* ShowMainWindow(const QByteArrayList& arguments, CoordinatesMod::Settings settings = {},
                         const QString& recoveryFolder = QString());
-// The question for each picture left in the folder; true when one was restored.
-bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& folder);
+// Offers the pictures left in the folder: one in a question (Yes restores it,
+// No deletes it), several in the Restore Pictures window (RecoverFrm). The
+// newest chosen is restored as an unsaved, untitled picture; the others
+// chosen wait for the next start. With a document named on the command line
+// (namedDocument, as messages name it) the user is asked first which of the
+// two to show: the one not shown is not lost. True when a picture was restored.
+bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& folder,
+                       const QString& namedDocument = QString());

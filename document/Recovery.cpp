@@ -10,10 +10,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -26,16 +32,98 @@ QString g_folder;
 const QString FilePrefix = QStringLiteral("Dotwise-");
 const QString FileSuffix = QStringLiteral(".crd");
 const QString LockSuffix = QStringLiteral(".lock");
+// A copy being written, before it takes its name.
+const QString NewSuffix = QStringLiteral(".new");
 
-std::unique_ptr<QLockFile> NewLock(const QString& path) {
-    auto lock = std::make_unique<QLockFile>(path + LockSuffix);
-    // A lock is stale only when its program is gone, however old it is: a
-    // program may run for days.
-    lock->setStaleLockTime(0);
-    return lock;
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// What lstat says of a name: nothing there, a regular file, or anything else
+// (a link, a folder, a pipe), which recovery neither reads nor follows.
+enum class NameIs { Missing, File, Other };
+NameIs Lstat(const QString& path, struct stat* st = nullptr) {
+    struct stat own {};
+    struct stat& s = st ? *st : own;
+    if (::lstat(Native(path).constData(), &s) != 0) return NameIs::Missing;
+    return S_ISREG(s.st_mode) ? NameIs::File : NameIs::Other;
+}
+
+void SyncFolderOf(const QString& path) {
+    const int fd = ::open(Native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    AtomicFile::Syncs::Current().SyncFolder(fd);
+    ::close(fd);
 }
 
 }  // namespace
+
+// A recovery copy's lock: "NAME.crd.lock", held while its descriptor is open
+// and flock(2)ed. Whether a program holds it is the flock's answer alone, so a
+// lock whose contents were lost (a power loss before they reached the disk)
+// is stale as soon as its program is gone. Its contents (the program's id,
+// name and machine) are for a person looking into the folder; they are
+// flushed to the disk as the copy is.
+class RecoveryLock {
+public:
+    // Takes the lock of the copy at path: made where there is none (create),
+    // never through a link, and only when no live program holds it; null
+    // otherwise. A lock taken to be kept (stamp) gets this program's id and
+    // is flushed to the disk; one taken to delete its copy needs neither.
+    static std::unique_ptr<RecoveryLock> Take(const QString& copyPath, bool create, bool stamp = true) {
+        const QString lockPath = copyPath + LockSuffix;
+        const QByteArray name = Native(lockPath);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
+            if (fd < 0) return nullptr;
+            struct stat held {}, named {};
+            if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                ::close(fd);
+                return nullptr;
+            }
+            // Another start may have taken this lock for stale and removed it
+            // between the open and the flock: then the name is another file's.
+            if (::lstat(name.constData(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
+                ::close(fd);
+                if (!create) return nullptr;
+                continue;
+            }
+            auto lock = std::unique_ptr<RecoveryLock>(new RecoveryLock(fd, lockPath));
+            if (stamp) lock->Stamp();
+            return lock;
+        }
+        return nullptr;
+    }
+    ~RecoveryLock() { ::close(m_fd); }
+    RecoveryLock(const RecoveryLock&) = delete;
+    RecoveryLock& operator=(const RecoveryLock&) = delete;
+
+    // Removes the lock's name while it is held, then lets it go.
+    static void Remove(std::unique_ptr<RecoveryLock> lock) {
+        if (!lock) return;
+        ::unlink(Native(lock->m_path).constData());
+    }
+
+    // Whether a live program holds the lock of the copy at path.
+    static bool Held(const QString& copyPath) {
+        const int fd = ::open(Native(copyPath + LockSuffix).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return held;
+    }
+
+private:
+    RecoveryLock(int fd, QString path) : m_fd(fd), m_path(std::move(path)) {}
+    void Stamp() {
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        const QByteArray text = QByteArray::number(qint64(::getpid())) + "\nDotwise\n" + QByteArray(host) + '\n';
+        if (::ftruncate(m_fd, 0) == 0 && ::pwrite(m_fd, text.constData(), size_t(text.size()), 0) == text.size())
+            AtomicFile::Syncs::Current().SyncFile(m_fd);
+        SyncFolderOf(m_path);
+    }
+    int m_fd;
+    QString m_path;
+};
 
 namespace Recovery {
 
@@ -62,34 +150,86 @@ qint64 RecoverySchedule::DueAt() const {
 
 // ---- LeftPicture ---------------------------------------------------------------------
 
-LeftPicture::~LeftPicture() = default;  // the lock, if still held, goes with it
+namespace {
 
-std::vector<std::unique_ptr<LeftPicture>> LeftPicture::Find(const QString& folder) {
-    std::vector<std::unique_ptr<LeftPicture>> found;
+// Writes a copy as a regular file of its own name in the folder: the bytes
+// go into a new file beside it (written and flushed by AtomicFile), which
+// then takes the name in one rename. A rename replaces whatever has the name,
+// a link too, and never follows it: nothing outside the folder is written.
+bool WriteCopy(const QString& path, const QByteArray& bytes, QString* error) {
+    const QString fresh = path + NewSuffix;
+    if (Lstat(fresh) != NameIs::Missing) ::unlink(Native(fresh).constData());
+    if (!AtomicFile::WriteNew(fresh, bytes, error)) return false;
+    if (::rename(Native(fresh).constData(), Native(path).constData()) != 0) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(Native(fresh).constData());
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+// Removes a copy, what was being written of it and its lock, held meanwhile.
+bool DeleteCopy(const QString& path) {
+    std::unique_ptr<RecoveryLock> lock = RecoveryLock::Take(path, true, false);
+    if (!lock) return false;
+    if (Lstat(path) == NameIs::File) ::unlink(Native(path).constData());
+    if (Lstat(path + NewSuffix) != NameIs::Missing) ::unlink(Native(path + NewSuffix).constData());
+    RecoveryLock::Remove(std::move(lock));
+    return true;
+}
+
+// Whether the bytes begin as every recovery copy does: the document's axis section.
+bool LooksLikeACopy(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(64).contains("[Axis]");
+}
+
+}  // namespace
+
+std::vector<LeftPicture> LeftPicture::Find(const QString& folder) {
+    std::vector<LeftPicture> found;
     const QDir dir(folder);
     if (!dir.exists()) return found;
     QStringList names;
-    for (const QString& name : dir.entryList({FilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name :
+         dir.entryList({FilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (name.endsWith(FileSuffix)) names << name;
         else if (name.endsWith(FileSuffix + LockSuffix)) names << name.chopped(LockSuffix.size());
     }
     names.removeDuplicates();
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
-        std::unique_ptr<QLockFile> lock = NewLock(path);
-        // Taken only when no program holds it: the lock was stale (its
-        // program is gone) or there was none.
-        if (!lock->tryLock(0)) continue;
-        const QFileInfo info(path);
-        if (!info.isFile()) continue;  // a lock without a picture: it goes with `lock`
-        std::unique_ptr<LeftPicture> left(new LeftPicture);
-        left->m_path = path;
-        left->m_writtenAt = info.lastModified();
-        left->m_lock = std::move(lock);
+        struct stat st {};
+        const NameIs copy = Lstat(path, &st);
+        const NameIs lock = Lstat(path + LockSuffix);
+        // A link or any other kind of file is no copy of the program's.
+        if (copy == NameIs::Other || lock == NameIs::Other) continue;
+        if (lock == NameIs::File && RecoveryLock::Held(path)) continue;  // its program runs
+        if (copy == NameIs::Missing) {
+            // A stale lock without its picture goes.
+            RecoveryLock::Remove(RecoveryLock::Take(path, false, false));
+            continue;
+        }
+        LeftPicture left;
+        left.m_path = path;
+        left.m_writtenAt = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
         found.push_back(std::move(left));
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a->WrittenAt() > b->WrittenAt(); });
+    std::sort(found.begin(), found.end(), [](const LeftPicture& a, const LeftPicture& b) { return a.m_writtenAt > b.m_writtenAt; });
+    // Only the newest are kept.
+    while (found.size() > std::size_t(Recovery::KeptCopies)) {
+        DeleteCopy(found.back().m_path);
+        found.pop_back();
+    }
+    for (LeftPicture& left : found) {
+        const CoordinateDocument::Contents contents = left.Read();
+        left.m_lines = LineCount(contents.lines);
+        left.m_points = TotalPoints(contents.lines);
+        left.m_unread = contents.unreadEntries;
+        left.m_unreadable = !LooksLikeACopy(left.m_path);
+    }
     return found;
 }
 
@@ -100,10 +240,7 @@ CoordinateDocument::Contents LeftPicture::Read() const {
     return CoordinateDocument::Read(m_path);
 }
 
-void LeftPicture::Delete() {
-    QFile::remove(m_path);
-    m_lock.reset();
-}
+bool LeftPicture::Delete() const { return DeleteCopy(m_path); }
 
 // ---- RecoveryWriter --------------------------------------------------------------------
 
@@ -114,7 +251,7 @@ struct RecoveryWriter::Shared {
     RecoveryWriter* owner = nullptr;
     QString folder;
     QString path;
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<RecoveryLock> lock;
     // The one job waiting: the newest state replaces an older one not yet written.
     bool hasJob = false;
     bool remove = false;
@@ -140,8 +277,8 @@ void RecoveryWriter::Shared::Run() {
         hasJob = false;
         busy = true;
         lk.unlock();
-        if (removing)
-            QFile::remove(path);
+        if (removing && Lstat(path) == NameIs::File)
+            ::unlink(Native(path).constData());
         else if (job)
             WriteFile(*job, jobDate);
         job.reset();
@@ -151,8 +288,8 @@ void RecoveryWriter::Shared::Run() {
     }
     // A clean end: the picture first, then the lock, so that a stop in
     // between leaves a stale lock alone, which the next start clears.
-    QFile::remove(path);
-    lock.reset();
+    if (Lstat(path) == NameIs::File) ::unlink(Native(path).constData());
+    RecoveryLock::Remove(std::move(lock));
     busy = false;
     idle.notify_all();
 }
@@ -163,15 +300,11 @@ void RecoveryWriter::Shared::WriteFile(const PictureValues& picture, const QByte
     QString error;
     if (!lock) {
         QDir().mkpath(folder);
-        std::unique_ptr<QLockFile> own = NewLock(path);
-        if (own->tryLock(0)) {
-            lock = std::move(own);
-        } else {
+        lock = RecoveryLock::Take(path, true);
+        if (!lock)
             error = QCoreApplication::translate("Recovery", "The recovery file's lock could not be made in %1").arg(folder);
-        }
     }
-    bool ok = false;
-    if (lock) ok = AtomicFile::Write(path, CoordinateDocument::Write(picture, jobDate), &error);
+    const bool ok = lock && WriteCopy(path, CoordinateDocument::Write(picture, jobDate), &error);
     {
         const std::lock_guard<std::mutex> g(mutex);
         lastError = ok ? QString() : error;
@@ -272,13 +405,19 @@ void RecoveryWriter::WaitUntilIdle() {
     m_shared->idle.wait(lk, [&] { return !m_shared->hasJob && !m_shared->busy; });
 }
 
-void RecoveryWriter::Adopt(std::unique_ptr<LeftPicture> picture) {
-    if (!picture || m_finished) return;
+bool RecoveryWriter::Adopt(const LeftPicture& picture) {
+    if (m_finished) return false;
     WaitUntilIdle();
+    std::unique_ptr<RecoveryLock> taken = RecoveryLock::Take(picture.m_path, true);
+    if (!taken) return false;
     const std::lock_guard<std::mutex> g(m_shared->mutex);
-    if (m_shared->lock) QFile::remove(m_shared->path);
-    m_shared->lock = std::move(picture->m_lock);
-    m_shared->path = picture->m_path;
+    if (m_shared->lock) {
+        if (Lstat(m_shared->path) == NameIs::File) ::unlink(Native(m_shared->path).constData());
+        RecoveryLock::Remove(std::move(m_shared->lock));
+    }
+    m_shared->lock = std::move(taken);
+    m_shared->path = picture.m_path;
+    return true;
 }
 
 void RecoveryWriter::Finish() {

@@ -1,8 +1,8 @@
 #pragma once
 // Recovery after a crash. While the picture holds unsaved work, a copy of it
 // is kept in a recovery file: a coordinate document (.crd) in the recovery
-// folder of the user's data folder, one per running program, held by a
-// QLockFile beside it ("NAME.crd.lock"). A clean exit, a save and New remove
+// folder of the user's data folder, one per running program, held by a lock
+// beside it ("NAME.crd.lock", locked with flock(2) while its program runs). A clean exit, a save and New remove
 // it. When a program is killed, crashes or loses its power, its lock goes
 // stale (its process is gone), and the next start offers the picture back.
 //
@@ -24,7 +24,7 @@
 #include <vector>
 
 class PictureDocument;
-class QLockFile;
+class RecoveryLock;
 
 namespace Recovery {
 
@@ -34,6 +34,10 @@ QString Folder();
 // Points the recovery folder elsewhere (tests); an empty path puts the
 // user's data folder back.
 void SetFolder(const QString& folder);
+
+// How many left pictures are kept: the newest; older ones beyond them are
+// deleted when the folder is looked through.
+inline constexpr int KeptCopies = 10;
 
 }  // namespace Recovery
 
@@ -60,33 +64,44 @@ private:
     qint64 m_first = -1, m_last = -1;
 };
 
-// A picture left behind by a program that is gone: its recovery file, whose
-// lock this program now holds (so no other start offers it meanwhile).
+// A picture left behind by a program that is gone: its recovery file, found
+// in the folder. Nothing of it is held open: its lock is taken only while it
+// is deleted or restored (a folder of thousands of them must not use up the
+// program's file handles).
 class LeftPicture {
 public:
-    ~LeftPicture();
-    LeftPicture(const LeftPicture&) = delete;
-    LeftPicture& operator=(const LeftPicture&) = delete;
-
-    // The left pictures in the folder, newest first. A file whose program
-    // still runs is not among them; a stale lock without a file is removed.
-    static std::vector<std::unique_ptr<LeftPicture>> Find(const QString& folder);
+    // The left pictures in the folder, newest first, at most
+    // Recovery::KeptCopies of them: older ones beyond them are deleted. A
+    // picture whose program still runs (its lock held) is not among them,
+    // whatever its lock holds; a lock no live program holds is stale, whatever
+    // its contents, and a stale lock without its picture is removed. A name
+    // in the folder that is a link, or anything but a regular file, is
+    // neither offered nor followed.
+    static std::vector<LeftPicture> Find(const QString& folder);
 
     const QString& Path() const { return m_path; }
     // When its program last wrote it, as the question names it (HH:MM).
     const QDateTime& WrittenAt() const { return m_writtenAt; }
     QString WrittenAtText() const;
+    // What it holds, as Open reads it.
+    int Points() const { return m_points; }
+    int Lines() const { return m_lines; }
+    // Entries that could not be read (as Open counts them), and whether the
+    // file is no recovery copy at all (empty, or without its axis).
+    int UnreadEntries() const { return m_unread; }
+    bool Unreadable() const { return m_unreadable; }
     // The picture, read as Open reads a document.
     CoordinateDocument::Contents Read() const;
-    // Removes the file and its lock.
-    void Delete();
+    // Removes the file and its lock, unless another program has taken it
+    // meanwhile (false then).
+    bool Delete() const;
 
 private:
     friend class RecoveryWriter;
-    LeftPicture() = default;
     QString m_path;
     QDateTime m_writtenAt;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_points = 0, m_lines = 0, m_unread = 0;
+    bool m_unreadable = false;
 };
 
 // Keeps the recovery file of one picture document, as described above.
@@ -98,8 +113,9 @@ public:
     ~RecoveryWriter() override;
 
     // The picture restored from a left picture becomes this program's own:
-    // its file and lock are kept and written from now on.
-    void Adopt(std::unique_ptr<LeftPicture> picture);
+    // its lock is taken and its file is written from now on. False when
+    // another program has taken it meanwhile.
+    bool Adopt(const LeftPicture& picture);
     // The program ends cleanly: the recovery file and its lock go, and the
     // thread ends once it has done so. Nothing is written afterwards.
     void Finish();

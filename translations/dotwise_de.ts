@@ -1089,6 +1089,38 @@ konnte nicht geöffnet werden: Es gibt sie nicht, oder sie ist nicht lesbar.</tr
         <source>there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY name none that can be reached); the exports work without one, see dotwise --help</source>
         <translation>es gibt keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY und WAYLAND_DISPLAY nennen keine erreichbare); die Exporte gehen auch ohne, siehe dotwise --help</translation>
     </message>
+    <message>
+        <source>%1 entries of the picture of %2 could not be read from its recovery copy and were left out. The rest of the picture has been restored.</source>
+        <translation>%1 Einträge des Bildes von %2 konnten aus seiner Wiederherstellungskopie nicht gelesen werden und wurden ausgelassen. Der Rest des Bildes wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>1 entry of the picture of %1 could not be read from its recovery copy and was left out. The rest of the picture has been restored.</source>
+        <translation>1 Eintrag des Bildes von %1 konnte aus seiner Wiederherstellungskopie nicht gelesen werden und wurde ausgelassen. Der Rest des Bildes wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Damaged recovery copy</source>
+        <translation>Beschädigte Wiederherstellungskopie</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be restored: its recovery copy is empty or damaged, and nothing of it can be read. The copy has been deleted.</source>
+        <translation>Das Bild von %1 konnte nicht wiederhergestellt werden: seine Wiederherstellungskopie ist leer oder beschädigt, und nichts davon lässt sich lesen. Die Kopie wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 has been restored by another Dotwise started meanwhile.</source>
+        <translation>Das Bild von %1 wurde inzwischen von einem anderen gestarteten Dotwise wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 can be restored, and the coordinate file
+%2
+was to be opened. Dotwise shows one picture at a time.
+
+Show the restored picture? Yes restores it, and the coordinate file stays as it is, to be opened with File, Open.... No opens the coordinate file, and the picture of %1 is offered again at the next start.</source>
+        <translation>Das Bild von %1 kann wiederhergestellt werden, und die Koordinatendatei
+%2
+sollte geöffnet werden. Dotwise zeigt ein Bild auf einmal.
+
+Das wiederhergestellte Bild zeigen? Ja stellt es wieder her, und die Koordinatendatei bleibt, wie sie ist, zu öffnen mit Datei, Öffnen.... Nein öffnet die Koordinatendatei, und das Bild von %1 wird beim nächsten Start wieder angeboten.</translation>
+    </message>
 </context>
 <context>
     <name>MainFrm</name>
@@ -2355,6 +2387,65 @@ Der Rest des Bildes wurde geöffnet.</translation>
     <message>
         <source>How the pupils&apos; pages write a point: the decimal sign and what stands between the numbers.</source>
         <translation>Wie die Seiten der Schüler einen Punkt schreiben: das Dezimalzeichen und was zwischen den Zahlen steht.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverFrm</name>
+    <message>
+        <source> (damaged: only part of it can be read)</source>
+        <translation> (beschädigt: nur ein Teil lässt sich lesen)</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Linien</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Delete All</source>
+        <translation>Alle &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 Linie</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>&amp;Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Dotwise shows one picture at a time: the newest of those ticked opens now, and the others ticked are offered again at the next start.</source>
+        <translation>Dotwise zeigt ein Bild auf einmal: das neueste der angekreuzten öffnet sich jetzt, die anderen angekreuzten werden beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Dotwise was closed without saving these pictures. Tick the ones to restore: the others are deleted.</source>
+        <translation>Dotwise wurde geschlossen, ohne diese Bilder zu speichern. Kreuzen Sie die wiederherzustellenden an: die anderen werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Keeps every picture for the next start</source>
+        <translation>Behält alle Bilder für den nächsten Start</translation>
+    </message>
+    <message>
+        <source>Pictures left</source>
+        <translation>Zurückgelassene Bilder</translation>
+    </message>
+    <message>
+        <source>Restore Pictures</source>
+        <translation>Bilder wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The picture of %1: %2 in %3</source>
+        <translation>Das Bild von %1: %2 in %3</translation>
     </message>
 </context>
 </TS>

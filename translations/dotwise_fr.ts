@@ -1089,6 +1089,38 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
         <source>there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY name none that can be reached); the exports work without one, see dotwise --help</source>
         <translation>aucun écran où montrer la fenêtre (DISPLAY et WAYLAND_DISPLAY n&apos;en nomment aucun qui réponde) ; les exports marchent sans écran, voir dotwise --help</translation>
     </message>
+    <message>
+        <source>%1 entries of the picture of %2 could not be read from its recovery copy and were left out. The rest of the picture has been restored.</source>
+        <translation>%1 entrées de l&apos;image de %2 n&apos;ont pu être lues dans sa copie de secours et ont été omises. Le reste de l&apos;image a été restauré.</translation>
+    </message>
+    <message>
+        <source>1 entry of the picture of %1 could not be read from its recovery copy and was left out. The rest of the picture has been restored.</source>
+        <translation>1 entrée de l&apos;image de %1 n&apos;a pu être lue dans sa copie de secours et a été omise. Le reste de l&apos;image a été restauré.</translation>
+    </message>
+    <message>
+        <source>Damaged recovery copy</source>
+        <translation>Copie de secours endommagée</translation>
+    </message>
+    <message>
+        <source>The picture of %1 could not be restored: its recovery copy is empty or damaged, and nothing of it can be read. The copy has been deleted.</source>
+        <translation>L&apos;image de %1 n&apos;a pu être restaurée : sa copie de secours est vide ou endommagée, et rien n&apos;en peut être lu. La copie a été supprimée.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 has been restored by another Dotwise started meanwhile.</source>
+        <translation>L&apos;image de %1 a été restaurée entre-temps par un autre Dotwise démarré.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 can be restored, and the coordinate file
+%2
+was to be opened. Dotwise shows one picture at a time.
+
+Show the restored picture? Yes restores it, and the coordinate file stays as it is, to be opened with File, Open.... No opens the coordinate file, and the picture of %1 is offered again at the next start.</source>
+        <translation>L&apos;image de %1 peut être restaurée, et le fichier de coordonnées
+%2
+devait être ouvert. Dotwise montre une image à la fois.
+
+Montrer l&apos;image restaurée ? Oui la restaure, et le fichier de coordonnées reste tel quel, à ouvrir avec Fichier, Ouvrir.... Non ouvre le fichier de coordonnées, et l&apos;image de %1 est proposée de nouveau au prochain démarrage.</translation>
+    </message>
 </context>
 <context>
     <name>MainFrm</name>
@@ -2355,6 +2387,65 @@ Le reste de l&apos;image a été ouvert.</translation>
     <message>
         <source>How the pupils&apos; pages write a point: the decimal sign and what stands between the numbers.</source>
         <translation>Comment les pages des élèves écrivent un point : le séparateur décimal et ce qui se trouve entre les nombres.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverFrm</name>
+    <message>
+        <source> (damaged: only part of it can be read)</source>
+        <translation> (endommagée : on n&apos;en peut lire qu&apos;une partie)</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>&amp;Delete All</source>
+        <translation>Tout &amp;supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Décider &amp;plus tard</translation>
+    </message>
+    <message>
+        <source>Dotwise shows one picture at a time: the newest of those ticked opens now, and the others ticked are offered again at the next start.</source>
+        <translation>Dotwise montre une image à la fois : la plus récente de celles cochées s&apos;ouvre maintenant, les autres cochées sont proposées de nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Dotwise was closed without saving these pictures. Tick the ones to restore: the others are deleted.</source>
+        <translation>Dotwise a été fermé sans enregistrer ces images. Cochez celles à restaurer : les autres sont supprimées.</translation>
+    </message>
+    <message>
+        <source>Keeps every picture for the next start</source>
+        <translation>Garde toutes les images pour le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Pictures left</source>
+        <translation>Images laissées</translation>
+    </message>
+    <message>
+        <source>Restore Pictures</source>
+        <translation>Restaurer des images</translation>
+    </message>
+    <message>
+        <source>The picture of %1: %2 in %3</source>
+        <translation>L&apos;image de %1 : %2 en %3</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 // never offered.
 #include "app/Main.h"
 #include "core/MainFrm.h"
+#include "core/RecoverFrm.h"
 #include "document/Recovery.h"
 #include "platform/Prompt.h"
 #include "support/MainFrmControls.h"
@@ -18,6 +19,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <csignal>
 
@@ -134,38 +138,136 @@ TEST_F(RecoveryStartTest, AKilledProgramsPictureIsOfferedAndRestored) {
     EXPECT_EQ(Files(), QStringList{});
 }
 
-TEST_F(RecoveryStartTest, NoDeletesAPictureAndYesLeavesTheOthersForTheNextStart) {
-    ASSERT_TRUE(QDir().mkpath(Folder()));
-    // Three programs gone, each leaving a picture of its own axis, the newest last.
-    for (const char* xmax : {"10", "20", "30"}) {
-        Child child({QStringLiteral("lock"), QDir(Folder()).filePath(QStringLiteral("Dotwise-%1.crd").arg(xmax)),
-                     QString::fromLatin1(xmax)},
-                    dir.path());
+// Pictures left by programs that are gone, each with an axis of its own (its
+// Xmax), the newest the largest, written `xmax` seconds from now.
+void LeaveCopies(const QString& folder, std::initializer_list<int> xmaxes, const QString& dataHome) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const int xmax : xmaxes) {
+        const QString file = QDir(folder).filePath(QStringLiteral("Dotwise-%1.crd").arg(xmax));
+        Child child({QStringLiteral("lock"), file, QString::number(xmax)}, dataHome);
         ASSERT_TRUE(child.Ready());
         child.Kill();
-        QFile f(QDir(Folder()).filePath(QStringLiteral("Dotwise-%1.crd").arg(xmax)));
+        QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.setFileTime(QDateTime::currentDateTime().addSecs(QString::fromLatin1(xmax).toInt()),
-                      QFileDevice::FileModificationTime);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(xmax), QFileDevice::FileModificationTime);
     }
-    // The newest is declined and deleted; the next is restored; the oldest stays.
+}
+
+TEST_F(RecoveryStartTest, NoDeletesTheOnePictureLeft) {
+    LeaveCopies(Folder(), {30}, dir.path());
     prompt.QueueAnswer(MsgAnswer::No);
-    prompt.QueueAnswer(MsgAnswer::Yes);
     {
         Started first(Start());
-        ASSERT_EQ(prompt.Messages().size(), 2);
-        EXPECT_EQ(AxisBoxTexts(*first.w).at(2), QStringLiteral("20"));
-        EXPECT_FALSE(QFileInfo::exists(QDir(Folder()).filePath(QStringLiteral("Dotwise-30.crd"))));
-        // No point: nothing unsaved, so nothing asks and the file goes at the close.
-        EXPECT_FALSE(first.w->isWindowModified());
-    }
-    EXPECT_EQ(Files(), (QStringList{"Dotwise-10.crd"}));
-    prompt.Clear();
-    prompt.QueueAnswer(MsgAnswer::No);
-    {
-        Started second(Start());
         ASSERT_EQ(prompt.Messages().size(), 1);
-        EXPECT_EQ(AxisBoxTexts(*second.w).at(2), QStringLiteral("50"));
+        EXPECT_EQ(AxisBoxTexts(*first.w).at(2), QStringLiteral("50"));
     }
     EXPECT_EQ(Files(), QStringList{});
+}
+
+// Several pictures left: one window lists them newest first with their time
+// and points; the ticked are restored (the newest of them shown, the others
+// kept for the next start) and the others deleted; Decide Later keeps all.
+TEST_F(RecoveryStartTest, SeveralPicturesLeftAreListedInOneWindow) {
+    LeaveCopies(Folder(), {10, 20, 30, 40}, dir.path());
+    QStringList rows;
+    prompt.QueueWindow([&](QDialog& d) {
+        auto* w = qobject_cast<RecoverFrm*>(&d);
+        ASSERT_TRUE(w);
+        for (int i = 0; i < w->lstCopies->count(); ++i) rows << w->lstCopies->item(i)->text();
+        EXPECT_FALSE(w->lblOne->isVisible());
+        w->cmdLater->click();
+    });
+    {
+        Started later(Start());
+        EXPECT_TRUE(prompt.Messages().isEmpty());
+        EXPECT_EQ(AxisBoxTexts(*later.w).at(2), QStringLiteral("50"));
+    }
+    ASSERT_EQ(prompt.Windows().size(), 1);
+    EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("RecoverFrm"));
+    const QString time40 = QDateTime::currentDateTime().addSecs(40).toString(QStringLiteral("HH:mm"));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], QStringLiteral("The picture of ") + time40 + QStringLiteral(": 0 points in 0 lines"));
+    EXPECT_EQ(Files().size(), 8);  // Decide Later: all kept
+
+    // The second and the fourth ticked: the second (the newer) is shown,
+    // the fourth waits, the first and third go.
+    prompt.Clear();
+    prompt.QueueWindow([&](QDialog& d) {
+        auto* w = qobject_cast<RecoverFrm*>(&d);
+        ASSERT_TRUE(w);
+        for (int i = 0; i < 4; ++i) w->lstCopies->item(i)->setCheckState(i == 1 || i == 3 ? Qt::Checked : Qt::Unchecked);
+        EXPECT_FALSE(w->lblOne->isHidden());
+        w->cmdRestore->click();
+    });
+    {
+        Started restored(Start());
+        EXPECT_EQ(AxisBoxTexts(*restored.w).at(2), QStringLiteral("30"));
+        EXPECT_FALSE(QFileInfo::exists(QDir(Folder()).filePath(QStringLiteral("Dotwise-40.crd"))));
+        EXPECT_FALSE(QFileInfo::exists(QDir(Folder()).filePath(QStringLiteral("Dotwise-20.crd"))));
+    }
+    EXPECT_EQ(Files(), (QStringList{"Dotwise-10.crd", "Dotwise-10.crd.lock"}));
+}
+
+// A document named on the command line and a picture to restore: the user is
+// asked which of the two to show, and the other is not lost.
+TEST_F(RecoveryStartTest, ADocumentNamedBesideAPictureToRestoreIsAskedAbout) {
+    const QString document = dir.filePath(QStringLiteral("good.crd"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), document));
+    const QByteArrayList arguments{QByteArray("dotwise"), QFile::encodeName(document)};
+    LeaveCopies(Folder(), {30}, dir.path());
+
+    // Restore, then No: the document is shown, the picture waits.
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    prompt.QueueAnswer(MsgAnswer::No);
+    {
+        Started opened(ShowMainWindow(arguments, settings, Folder()));
+        ASSERT_EQ(prompt.Messages().size(), 2);
+        EXPECT_TRUE(prompt.Messages()[1].text.contains(QDir::toNativeSeparators(document))) << prompt.Messages()[1].text.toStdString();
+        EXPECT_TRUE(prompt.Messages()[1].text.contains(QStringLiteral("offered again at the next start")));
+        EXPECT_EQ(Caption(*opened.w), QStringLiteral("Dotwise - good.crd"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(Folder()).filePath(QStringLiteral("Dotwise-30.crd"))));
+
+    // Restore, then Yes: the picture is shown; the document stays as it was.
+    prompt.Clear();
+    const QByteArray before = WholeFile(document);
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    {
+        Started restored(ShowMainWindow(arguments, settings, Folder()));
+        ASSERT_EQ(prompt.Messages().size(), 2);
+        EXPECT_EQ(AxisBoxTexts(*restored.w).at(2), QStringLiteral("30"));
+        EXPECT_EQ(Caption(*restored.w), QStringLiteral("Dotwise - Untitled"));
+    }
+    EXPECT_EQ(WholeFile(document), before);
+}
+
+// A damaged copy restores what can be read of it and says so; an empty one
+// cannot be restored, says so and goes.
+TEST_F(RecoveryStartTest, ADamagedOrEmptyCopySaysSo) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString damaged = QDir(Folder()).filePath(QStringLiteral("Dotwise-1-1.crd"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/truncated.crd")), damaged));
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    {
+        Started restored(Start());
+        ASSERT_EQ(prompt.Messages().size(), 2);
+        EXPECT_EQ(prompt.Messages()[1].title, QStringLiteral("Damaged recovery copy"));
+        EXPECT_TRUE(prompt.Messages()[1].text.contains(QStringLiteral("could not be read from its recovery copy")))
+            << prompt.Messages()[1].text.toStdString();
+        EXPECT_TRUE(restored.w->isWindowModified());  // what could be read, as an unsaved picture
+    }
+    QFile::remove(damaged);
+    prompt.Clear();
+    const QString empty = QDir(Folder()).filePath(QStringLiteral("Dotwise-2-2.crd"));
+    ASSERT_TRUE(WriteWholeFile(empty, QByteArray()));
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    {
+        Started started(Start());
+        ASSERT_EQ(prompt.Messages().size(), 2);
+        EXPECT_TRUE(prompt.Messages()[1].text.contains(QStringLiteral("is empty or damaged")))
+            << prompt.Messages()[1].text.toStdString();
+        EXPECT_FALSE(started.w->isWindowModified());  // nothing was restored
+    }
+    EXPECT_FALSE(QFileInfo::exists(empty));
 }

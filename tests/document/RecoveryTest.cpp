@@ -4,7 +4,9 @@
 
 #include "document/CoordinateDocument.h"
 #include "model/PictureDocument.h"
+#include "platform/AtomicFile.h"
 #include "support/MainFrmProbe.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <mutex>
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -195,33 +200,186 @@ TEST(RecoveryFile, OnlyAFileWhoseProgramIsGoneIsLeftBehind) {
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
 
-    std::vector<std::unique_ptr<LeftPicture>> left = LeftPicture::Find(folder);
+    std::vector<LeftPicture> left = LeftPicture::Find(folder);
     ASSERT_EQ(left.size(), 2u);
-    EXPECT_EQ(left[0]->Path(), other);  // newest first
-    EXPECT_EQ(left[1]->Path(), noLock);
-    EXPECT_EQ(left[1]->WrittenAtText(),
+    EXPECT_EQ(left[0].Path(), other);  // newest first
+    EXPECT_EQ(left[1].Path(), noLock);
+    EXPECT_EQ(left[1].WrittenAtText(),
               QDateTime::currentDateTime().addSecs(-3600).toString(QStringLiteral("HH:mm")));
-    EXPECT_EQ(left[0]->Read().axis.Xmax, QStringLiteral("20"));
+    EXPECT_EQ(left[0].Read().axis.Xmax, QStringLiteral("20"));
     EXPECT_FALSE(QFile::exists(lockOnly + ".lock"));  // the stale lock alone was cleared
 
-    // While this program holds them, no other search finds them.
-    EXPECT_TRUE(LeftPicture::Find(folder).empty());
-    // Deleted: file and lock gone; let go: the file stays for the next start.
-    left[0]->Delete();
+    // Deleted: file and lock gone; the other stays for the next start.
+    EXPECT_TRUE(left[0].Delete());
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_FALSE(QFile::exists(other + ".lock"));
-    left.clear();
     left = LeftPicture::Find(folder);
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0]->Path(), noLock);
+    EXPECT_EQ(left[0].Path(), noLock);
 
-    // Adopted by a writer: it becomes that program's own file.
+    // Adopted by a writer: it becomes that program's own file, which no
+    // other search finds and no other writer can take.
     PictureDocument restored;
     RecoveryWriter next(restored, folder);
-    next.Adopt(std::move(left[0]));
+    ASSERT_TRUE(next.Adopt(left[0]));
     EXPECT_EQ(next.FilePath(), noLock);
     EXPECT_TRUE(LeftPicture::Find(folder).empty());
+    PictureDocument third;
+    RecoveryWriter late(third, folder);
+    EXPECT_FALSE(late.Adopt(left[0]));
+    EXPECT_FALSE(left[0].Delete());
+    EXPECT_TRUE(QFile::exists(noLock));
     next.Finish();
     EXPECT_FALSE(QFile::exists(noLock));
     EXPECT_FALSE(QFile::exists(noLock + ".lock"));
+}
+
+namespace {
+
+// The program's file handles open now.
+int OpenHandles() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System | QDir::Files).size()); }
+
+// A copy left by a program that is gone: a document of one point with Xmax
+// xmax, its lock holding `lockBytes` (no lock for a null), written seconds ago.
+void LeaveCopy(const QString& path, int xmax, const char* lockBytes, qsizetype lockSize, int secondsAgo) {
+    LineList lines = EmptyLines();
+    lines.emplace_back();
+    lines.back().AddPoint(0, 0, 1, 2);
+    AxisTexts axis;
+    axis.Xmax = QString::number(xmax);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(CoordinateDocument::Write(axis, lines, "01/01/2027"));
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+    f.close();
+    if (lockBytes) {
+        QFile lock(path + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(lockBytes, lockSize);
+    }
+}
+
+}  // namespace
+
+// A lock that no live program holds is stale whatever it holds (a power loss
+// may leave it empty, of NUL bytes, or of any bytes): its copy is offered at
+// the first start. One that a live program holds is never offered, whatever
+// has become of its contents.
+TEST(RecoveryFile, ALockNoLiveProgramHoldsIsStaleWhateverItsContents) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QByteArray random = QByteArray::fromHex("8f00d3a1ff7e0012c4");
+    const struct {
+        const char* name;
+        QByteArray lock;
+    } cases[] = {
+        {"Dotwise-1-1.crd", QByteArray()},
+        {"Dotwise-2-2.crd", QByteArray(64, '\0')},
+        {"Dotwise-3-3.crd", random},
+        {"Dotwise-4-4.crd", QByteArray("123456\nDotwise\nsomewhere-else\n")},
+    };
+    int age = 10;
+    for (const auto& c : cases) LeaveCopy(dir.filePath(QLatin1String(c.name)), 20, c.lock.constData(), c.lock.size(), age++);
+    // A live program whose lock's contents were written over with NUL bytes.
+    const QString held = dir.filePath(QStringLiteral("Dotwise-5-5.crd"));
+    LockHolder holder(held);
+    ASSERT_TRUE(holder.started);
+    {
+        QFile lock(held + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(QByteArray(40, '\0'));
+    }
+    const std::vector<LeftPicture> left = LeftPicture::Find(folder);
+    QStringList found;
+    for (const LeftPicture& l : left) found << QFileInfo(l.Path()).fileName();
+    EXPECT_EQ(found, (QStringList{"Dotwise-1-1.crd", "Dotwise-2-2.crd", "Dotwise-3-3.crd", "Dotwise-4-4.crd"}));
+    for (const LeftPicture& l : left) {
+        EXPECT_EQ(l.Points(), 1);
+        EXPECT_EQ(l.Read().axis.Xmax, QStringLiteral("20"));
+    }
+    holder.Kill();
+    EXPECT_EQ(LeftPicture::Find(folder).size(), 5u);
+}
+
+// The lock of a recovery copy is flushed to the disk as the copy is, so a
+// power loss cannot leave it without its contents while the copy stays.
+TEST(RecoveryFile, ItsLockIsFlushedToTheDiskAsTheCopyIs) {
+    struct Recording final : AtomicFile::Syncs {
+        std::mutex lock;
+        QStringList synced;
+        Recording() { Install(this); }
+        ~Recording() override { Install(nullptr); }
+        bool SyncFile(int fd) override {
+            const QString name = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+            const std::lock_guard<std::mutex> hold(lock);
+            synced << QFileInfo(name).fileName();
+            return true;
+        }
+    } syncs;
+    QTemporaryDir dir;
+    PictureDocument d;
+    RecoveryWriter writer(d, dir.path());
+    writer.SetDelays(0, 0);
+    QSignalSpy written(&writer, &RecoveryWriter::written);
+    Plot(d);
+    ASSERT_TRUE(written.wait(20000));
+    writer.WaitUntilIdle();
+    const QString name = QFileInfo(writer.FilePath()).fileName();
+    const std::lock_guard<std::mutex> hold(syncs.lock);
+    EXPECT_TRUE(syncs.synced.contains(name + ".lock")) << syncs.synced.join(QLatin1Char(' ')).toStdString();
+    // The lock's contents name this program.
+    EXPECT_TRUE(WholeFile(writer.FilePath() + ".lock").startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+}
+
+// A link in the recovery folder named like a copy or a lock is neither
+// offered nor followed, and a copy is written as a regular file of the folder
+// even where a link has taken its name: the file the link leads to keeps its
+// bytes.
+TEST(RecoveryFile, ALinkInTheFolderIsNeitherOfferedNorFollowed) {
+    QTemporaryDir dir, outside;
+    const QString folder = dir.path();
+    const QString precious = outside.filePath(QStringLiteral("precious.crd"));
+    ASSERT_TRUE(WriteWholeFile(precious, "the teacher's own picture"));
+    ASSERT_TRUE(QFile::link(precious, dir.filePath(QStringLiteral("Dotwise-7-7.crd"))));
+    LeaveCopy(dir.filePath(QStringLiteral("Dotwise-8-8.crd")), 30, nullptr, 0, 5);
+    ASSERT_TRUE(QFile::link(precious, dir.filePath(QStringLiteral("Dotwise-8-8.crd.lock"))));
+    EXPECT_TRUE(LeftPicture::Find(folder).empty());
+    EXPECT_EQ(WholeFile(precious), "the teacher's own picture");
+
+    // The program's own copy replaced by a link between two writes.
+    PictureDocument d;
+    RecoveryWriter writer(d, folder);
+    writer.SetDelays(0, 0);
+    QSignalSpy written(&writer, &RecoveryWriter::written);
+    Plot(d);
+    ASSERT_TRUE(written.wait(20000));
+    writer.WaitUntilIdle();
+    const QString own = writer.FilePath();
+    ASSERT_TRUE(QFile::remove(own));
+    ASSERT_TRUE(QFile::link(precious, own));
+    d.AddPoint(40, 40, 7, 7);
+    ASSERT_TRUE(written.wait(20000));
+    writer.WaitUntilIdle();
+    EXPECT_EQ(WholeFile(precious), "the teacher's own picture");
+    EXPECT_FALSE(QFileInfo(own).isSymLink());
+    EXPECT_EQ(ValueTexts(CoordinateDocument::Read(own).lines), (QStringList{"1,2 -3,4.5", "0,0 7,7"}));
+}
+
+// Thousands of left copies are looked through without a file handle each,
+// and only the newest are kept: the others are deleted.
+TEST(RecoveryFile, ThousandsOfLeftCopiesTakeNoHandleEachAndOnlyTheNewestAreKept) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    constexpr int Left = 1500;
+    for (int i = 0; i < Left; ++i)
+        LeaveCopy(dir.filePath(QStringLiteral("Dotwise-%1-1.crd").arg(i)), i % 100, i % 2 ? "" : "x", i % 2 ? 0 : 1, Left - i);
+    const int before = OpenHandles();
+    const std::vector<LeftPicture> left = LeftPicture::Find(folder);
+    EXPECT_EQ(OpenHandles(), before);
+    ASSERT_EQ(int(left.size()), Recovery::KeptCopies);
+    for (int k = 0; k < Recovery::KeptCopies; ++k)
+        EXPECT_EQ(QFileInfo(left[std::size_t(k)].Path()).fileName(), QStringLiteral("Dotwise-%1-1.crd").arg(Left - 1 - k));
+    // What is left in the folder: the kept copies and their locks.
+    EXPECT_EQ(Files(folder).size(), 2 * Recovery::KeptCopies);
 }
