@@ -93,8 +93,9 @@ struct Options {
                                            "(the whole axis range)."),
                             QStringLiteral("GRID")};
     QCommandLineOption level{QStringLiteral("level"),
-                             CommandLineText::tr("Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant "
-                                            "copy in 0 to that number."),
+                             CommandLineText::tr("Worksheet: page (one page: as drawn when that fits, else on a classroom "
+                                                 "grid that does; the default), drawn, or 10, 15, 20, 25 for a "
+                                                 "first-quadrant copy in 0 to that number."),
                              QStringLiteral("LEVEL")};
     QCommandLineOption pages{QStringLiteral("pages"),
                              CommandLineText::tr("Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: "
@@ -311,7 +312,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         if (parser.isSet(o.grid) && !Worksheet::ParseGrid(parser.value(o.grid), c.grid))
             throw Usage{CommandLineText::tr("--grid is fit or axis, not '%1'").arg(parser.value(o.grid))};
         if (parser.isSet(o.level) && !Worksheet::ParseLevel(parser.value(o.level), c.level))
-            throw Usage{CommandLineText::tr("--level is drawn, 10, 15, 20 or 25, not '%1'").arg(parser.value(o.level))};
+            throw Usage{CommandLineText::tr("--level is page, drawn, 10, 15, 20 or 25, not '%1'").arg(parser.value(o.level))};
         if (parser.isSet(o.pages) && !Worksheet::ParsePages(parser.value(o.pages), c))
             throw Usage{CommandLineText::tr("--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'")
                             .arg(parser.value(o.pages))};

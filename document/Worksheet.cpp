@@ -278,6 +278,7 @@ class Layout {
 public:
     Picture picture;
     Choices choices;
+    int level = 0;   // the level the sheet is made at: One page resolved
     QPageSize pageSize;
     QString title;   // the sheet's heading
     QString name;    // the picture's name, for the keys
@@ -322,6 +323,30 @@ public:
 };
 
 namespace {
+
+// ---------------------------------------------------------------- the level
+
+// A level's classroom grid: low..high on both axes.
+int GridLow(int level) { return level == PlusMinus10 ? -10 : 0; }
+int GridHigh(int level) { return level == PlusMinus10 ? 10 : level; }
+
+// What One page makes of the picture: as drawn when its grid takes no more
+// than one page, else a classroom grid.
+int OnePageLevel(const Picture& picture, const Choices& choices) {
+    Choices drawn = choices;
+    drawn.level = 0;
+    drawn.worksheet = drawn.key = true;
+    drawn.puzzle = drawn.puzzleKey = false;
+    if (const auto layout = MakeLayout(picture, drawn); layout && Grid(*layout).tiles <= 1) return 0;
+    const WorksheetLayout::Extent e = WorksheetLayout::PointsExtent(picture.lines);
+    if (!e.empty && ((e.xmin < 0 && e.xmax > 0) || (e.ymin < 0 && e.ymax > 0))) return PlusMinus10;
+    for (const int n : {20, 25}) {
+        const LineList moved = WorksheetLayout::MovedOntoGrid(picture.lines, 0, n);
+        if (WorksheetLayout::Overlap(WorksheetLayout::OnClassroomGrid(picture.lines, 0, n), moved, 0, n) >= MinOverlap)
+            return n;
+    }
+    return 25;
+}
 
 // ---------------------------------------------------------------- the grid
 
@@ -909,9 +934,8 @@ void NumberTheGrid(Layout& L) {
 }
 
 void LayOutGrid(Layout& L) {
-    const bool level = L.choices.level > 0;
-    const GridRange limit = level ? GridRange{0, L.choices.level, 0, L.choices.level}
-                                  : WorksheetLayout::AxisGrid(L.picture.axis);
+    const int low = GridLow(L.level), high = GridHigh(L.level);
+    const GridRange limit = L.level != 0 ? GridRange{low, high, low, high} : WorksheetLayout::AxisGrid(L.picture.axis);
     const GridRange range = L.choices.grid == GridChoice::Fit
                                 ? WorksheetLayout::FitGrid(WorksheetLayout::PointsExtent(L.sheetLines), limit)
                                 : limit;
@@ -1100,9 +1124,17 @@ bool ParseGrid(const QString& word, GridChoice& grid) {
     return false;
 }
 
-QString LevelWord(int level) { return level == 0 ? QStringLiteral("drawn") : QString::number(level); }
+QString LevelWord(int level) {
+    if (level == OnePage) return QStringLiteral("page");
+    if (level == PlusMinus10) return QStringLiteral("pm10");
+    return level == 0 ? QStringLiteral("drawn") : QString::number(level);
+}
 
 bool ParseLevel(const QString& word, int& level) {
+    if (word.compare(QLatin1String("page"), Qt::CaseInsensitive) == 0) {
+        level = OnePage;
+        return true;
+    }
     if (word.compare(QLatin1String("drawn"), Qt::CaseInsensitive) == 0) {
         level = 0;
         return true;
@@ -1269,7 +1301,9 @@ std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& 
     L->pageSize = PaperSize(choices.paper);
     L->title = choices.title.trimmed().isEmpty() ? DefaultTitle() : choices.title.trimmed();
     L->name = PictureName(picture.name);
-    L->sheetLines = choices.level > 0 ? WorksheetLayout::FirstQuadrant(picture.lines, choices.level) : picture.lines;
+    L->level = choices.level == OnePage ? OnePageLevel(picture, choices) : choices.level;
+    L->sheetLines = L->level == 0 ? picture.lines
+                                  : WorksheetLayout::OnClassroomGrid(picture.lines, GridLow(L->level), GridHigh(L->level));
 
     L->titleText = Text(Face(20, true));
     L->headText = Text(Face(12, true));
@@ -1290,6 +1324,15 @@ std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& 
     if (choices.puzzle || choices.puzzleKey) LayOutPuzzle(*L);
     AddPages(*L);
     return L;
+}
+
+int SheetLevel(const Layout& layout) { return layout.level; }
+
+QString FittedNote(const Layout& L) {
+    if (L.choices.level != OnePage || L.level == 0) return {};
+    return WorksheetText::tr("Fitted to %1 to %2 so that it fits one page; choose As drawn for the full grid")
+        .arg(GridLow(L.level))
+        .arg(GridHigh(L.level));
 }
 
 int PageCount(const Layout& layout) { return int(layout.pages.size()); }

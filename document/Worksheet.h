@@ -35,14 +35,22 @@ enum class Notation { Language, English, German, French };
 // The longest heading a sheet takes, in characters.
 constexpr int MaxTitleLength = 120;
 
-// The first-quadrant levels: every point in 0..N.
+// The first-quadrant levels: every point in 1..N-1 on a grid of 0..N.
 constexpr int Levels[] = {10, 15, 20, 25};
+// One page: as drawn when that fits one page at the smallest readable cell,
+// otherwise the picture on a classroom grid that does: -10..10 for a picture
+// in more than one quadrant, else the first of 0..20 and 0..25 on which its
+// lines keep at least MinOverlap of the drawn ones (else 0..25).
+constexpr int OnePage = -1;
+// The grid -10..10, as One page chooses it.
+constexpr int PlusMinus10 = -10;
+constexpr double MinOverlap = 0.9;
 
 struct Choices {
     QString title;                  // the sheet's heading; empty: DefaultTitle()
     Paper paper = Paper::Locale;
     GridChoice grid = GridChoice::Fit;
-    int level = 0;                  // 0: as drawn; otherwise one of Levels
+    int level = OnePage;            // OnePage; 0: as drawn; otherwise one of Levels
     bool worksheet = true, key = true, puzzle = true, puzzleKey = true;  // the pages to include
     bool ticks = false;             // a tick box after every point
     Notation notation = Notation::Language;
@@ -59,8 +67,8 @@ struct Picture {
 QString DefaultTitle();
 
 // The words the settings file and a command line use for the choices:
-// paper "locale", "a4", "letter"; grid "fit", "axis"; level "drawn", "10",
-// "15", "20", "25"; pages "worksheet,key,puzzle,puzzle-key" (any of them, in
+// paper "locale", "a4", "letter"; grid "fit", "axis"; level "page",
+// "drawn", "10", "15", "20", "25"; pages "worksheet,key,puzzle,puzzle-key" (any of them, in
 // any order). The parsers return false and leave the choice as it was for
 // anything else.
 QString PaperWord(Paper paper);
@@ -103,6 +111,13 @@ class Layout;
 // Lays out the pages of the picture for the choices; null with a reason when
 // there is nothing to put on them (no lines, or no page chosen).
 std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& choices, QString* error = nullptr);
+
+// The level the sheet is made at: the one chosen, or what One page chose
+// (0 as drawn, one of Levels, or PlusMinus10).
+int SheetLevel(const Layout& layout);
+// What the preview says when One page moved the picture onto a classroom
+// grid ("Fitted to -10 to 10 so that it fits one page; ..."); empty otherwise.
+QString FittedNote(const Layout& layout);
 
 int PageCount(const Layout& layout);
 Part PagePart(const Layout& layout, int page);

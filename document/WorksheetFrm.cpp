@@ -77,9 +77,11 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
 
     cboLevel = new QComboBox(this);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
+    cboLevel->addItem(tr("One page"), Worksheet::OnePage);
     cboLevel->addItem(tr("As drawn"), 0);
     for (const int n : Worksheet::Levels) cboLevel->addItem(tr("First quadrant, 0 to %1").arg(n), n);
-    cboLevel->setToolTip(tr("An easier sheet: the picture scaled into the first quadrant, on whole numbers."));
+    cboLevel->setToolTip(tr("One page: as drawn when that fits one page, else on a classroom grid that does. "
+                            "The first quadrant: an easier sheet, the picture scaled there on whole numbers."));
 
     cboNotation = new QComboBox(this);
     cboNotation->setObjectName(QStringLiteral("cboNotation"));
@@ -212,8 +214,10 @@ void WorksheetFrm::StartPreview() {
         QString error;
         QImage image;
         int pages = 0, tiles = 0;
+        QString note;
         if (const auto layout = Worksheet::MakeLayout(*picture, choices, &error)) {
             pages = Worksheet::PageCount(*layout);
+            note = Worksheet::FittedNote(*layout);
             if (choices.worksheet || choices.key) tiles = Worksheet::Grid(*layout).tiles;
             const QSizeF page = Worksheet::PageLayoutOf(*layout, 0).fullRectPoints().size();
             const double fit = std::min(kPreviewBox / page.width(), kPreviewBox / page.height());
@@ -221,12 +225,13 @@ void WorksheetFrm::StartPreview() {
             image.setDevicePixelRatio(ratio);
         }
         QMetaObject::invokeMethod(
-            this, [this, generation, image, pages, tiles, error] { PreviewMade(generation, image, pages, tiles, error); },
+            this, [this, generation, image, pages, tiles, error, note] { PreviewMade(generation, image, pages, tiles, error, note); },
             Qt::QueuedConnection);
     });
 }
 
-void WorksheetFrm::PreviewMade(quint64 generation, const QImage& image, int pages, int tiles, const QString& error) {
+void WorksheetFrm::PreviewMade(quint64 generation, const QImage& image, int pages, int tiles, const QString& error,
+                               const QString& note) {
     m_running = false;
     m_shown = generation;
     m_preview = image;
@@ -241,8 +246,9 @@ void WorksheetFrm::PreviewMade(quint64 generation, const QImage& image, int page
         // A grid in parts is to be joined before plotting: say so, and what avoids it.
         if (tiles > 1) {
             text += QLatin1Char('\n') + tr("The grid is in %1 parts.").arg(tiles);
-            if (Chosen().level == 0) text += QLatin1Char(' ') + tr("A first-quadrant level fits it on one page.");
+            if (Chosen().level == 0) text += QLatin1Char(' ') + tr("One page or a first-quadrant level fits it on one page.");
         }
+        if (!note.isEmpty()) text += QLatin1Char('\n') + note + QLatin1Char('.');
         lblPages->setText(text);
     }
     // A change made meanwhile gets a preview of its own.

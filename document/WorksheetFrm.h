@@ -60,7 +60,8 @@ private:
     void Show(const Worksheet::Choices& choices);
     void ChoicesChanged();
     void StartPreview();
-    void PreviewMade(quint64 generation, const QImage& image, int pages, int tiles, const QString& error);
+    void PreviewMade(quint64 generation, const QImage& image, int pages, int tiles, const QString& error,
+                     const QString& note);
 
     std::shared_ptr<const Worksheet::Picture> m_picture;
     QThreadPool m_pool;        // one preview at a time, off the window's thread

@@ -1,6 +1,13 @@
 #include "document/WorksheetLayout.h"
 
+#include "model/ClassroomGrid.h"
+#include "model/CoordinateMapping.h"
+#include "model/GridSimplify.h"
 #include "model/NumberText.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -150,28 +157,114 @@ GridPlan PlanGrid(const GridRange& range, QSizeF portrait, QSizeF landscape, dou
     return plan;
 }
 
-LineList FirstQuadrant(const LineList& lines, int n) {
+namespace {
+
+// The fit of the picture's extent into the grid's fitting area; empty lines when there is nothing to fit.
+ClassroomGrid::Fit FitOf(const LineList& lines, int low, int high) {
     const Extent e = PointsExtent(lines);
-    const double span = e.empty ? 0 : std::max(e.xmax - e.xmin, e.ymax - e.ymin);
-    const double f = span > 0 ? n / span : 0;
+    // y grows downwards in the fit's picture box: a value's y is its negative.
+    const QRectF box = e.empty ? QRectF() : QRectF(e.xmin, -e.ymax, e.xmax - e.xmin, e.ymax - e.ymin);
+    ClassroomGrid::Grid grid;
+    grid.low = low;
+    grid.high = high;
+    return ClassroomGrid::FitInto(box, grid);
+}
+
+bool IsClosed(const Line& line) {
+    const int m = line.Count();
+    return m >= 4 && line.ValueX[1] == line.ValueX[std::size_t(m)] && line.ValueY[1] == line.ValueY[std::size_t(m)];
+}
+
+}  // namespace
+
+LineList MovedOntoGrid(const LineList& lines, int low, int high) {
+    const ClassroomGrid::Fit fit = FitOf(lines, low, high);
     LineList out = EmptyLines();
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& line = lines[k];
-        Line copy;
+        Line moved;
         for (int j = 1; j <= line.Count(); ++j) {
             const double x = line.ValueX[std::size_t(j)], y = line.ValueY[std::size_t(j)];
             if (!std::isfinite(x) || !std::isfinite(y)) continue;
-            const double sx = span > 0 ? (x - e.xmin) * f : n / 2;
-            const double sy = span > 0 ? (y - e.ymin) * f : n / 2;
-            const float vx = float(std::clamp(std::round(sx), 0.0, double(n)));
-            const float vy = float(std::clamp(std::round(sy), 0.0, double(n)));
-            const int m = copy.Count();
-            if (m > 0 && copy.ValueX[std::size_t(m)] == vx && copy.ValueY[std::size_t(m)] == vy) continue;
+            const QPointF v = fit.ToValues(QPointF(x, -y));
+            moved.AddPoint(0, 0, float(v.x()), float(v.y()));
+        }
+        out.push_back(std::move(moved));
+    }
+    return out;
+}
+
+LineList OnClassroomGrid(const LineList& lines, int low, int high) {
+    const LineList moved = MovedOntoGrid(lines, low, high);
+    constexpr int16_t wholeNumbers = 2;
+    LineList out = EmptyLines();
+    for (std::size_t k = 1; k < moved.size(); ++k) {
+        const Line& line = moved[k];
+        GridSimplify::Polyline poly;
+        poly.closed = IsClosed(line);
+        const int m = line.Count() - (poly.closed ? 1 : 0);
+        for (int j = 1; j <= m; ++j) poly.points.emplace_back(line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)]);
+        // Each line on its own, with room for as many points as it was drawn with.
+        const std::vector<GridSimplify::Polyline> kept =
+            poly.points.empty() ? std::vector<GridSimplify::Polyline>{}
+                                : GridSimplify::Simplify({poly}, wholeNumbers, std::max(4, 2 * line.Count() + 2));
+        Line copy;
+        auto add = [&](double x, double y) {
+            const float vx = float(std::clamp(x, double(low), double(high)));
+            const float vy = float(std::clamp(y, double(low), double(high)));
+            const int n = copy.Count();
+            if (n > 0 && copy.ValueX[std::size_t(n)] == vx && copy.ValueY[std::size_t(n)] == vy) return;
             copy.AddPoint(0, 0, vx, vy);
+        };
+        if (!kept.empty() && !kept.front().points.empty()) {
+            for (const QPointF& pt : kept.front().points) add(pt.x(), pt.y());
+            if (kept.front().closed && copy.Count() > 1) copy.AddPoint(0, 0, copy.ValueX[1], copy.ValueY[1]);
+        } else {
+            // Too small for the simplifier: its snapped points, so the part stays.
+            for (int j = 1; j <= line.Count(); ++j)
+                add(RoundToTolerance(line.ValueX[std::size_t(j)], 1, wholeNumbers),
+                    RoundToTolerance(line.ValueY[std::size_t(j)], 1, wholeNumbers));
         }
         out.push_back(std::move(copy));
     }
     return out;
+}
+
+double Overlap(const LineList& a, const LineList& b, int low, int high) {
+    constexpr int kPixels = 8;  // per unit
+    const int side = std::max(1, (high - low) * kPixels) + 2 * kPixels;
+    auto ink = [&](const LineList& lines) {
+        QImage img(side, side, QImage::Format_Grayscale8);
+        img.fill(0);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::white, kPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        auto at = [&](const Line& l, int j) {
+            return QPointF((l.ValueX[std::size_t(j)] - low + 1) * kPixels, (high + 1 - l.ValueY[std::size_t(j)]) * kPixels);
+        };
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            const Line& l = lines[k];
+            QPolygonF poly;
+            for (int j = 1; j <= l.Count(); ++j) poly << at(l, j);
+            if (poly.size() == 1) p.drawPoint(poly.first());
+            else if (IsClosed(l)) p.drawPolygon(poly);
+            else p.drawPolyline(poly);
+        }
+        p.end();
+        return img;
+    };
+    const QImage x = ink(a), y = ink(b);
+    qint64 both = 0, either = 0;
+    for (int r = 0; r < side; ++r) {
+        const uchar* px = x.constScanLine(r);
+        const uchar* py = y.constScanLine(r);
+        for (int c = 0; c < side; ++c) {
+            both += px[c] && py[c];
+            either += px[c] || py[c];
+        }
+    }
+    return either > 0 ? double(both) / double(either) : 0;
 }
 
 std::vector<Row> WrapRows(const std::vector<std::vector<float>>& widths, const RowMetrics& m, bool ticks) {

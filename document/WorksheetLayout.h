@@ -67,11 +67,22 @@ struct GridPlan {
 // tile's label. Cells are as large as the room allows, up to 15 mm.
 GridPlan PlanGrid(const GridRange& range, QSizeF portrait, QSizeF landscape, double rowsHeight, double tileLabel);
 
-// The easier level: a copy of the picture moved and scaled by one factor for
-// both axes, the larger side of its extent filling 0..n, the smaller side
-// starting at 0, every value snapped to a whole number; a point equal to the
-// one before it after snapping is dropped. Pixel positions are left at 0.
-LineList FirstQuadrant(const LineList& lines, int n);
+// The picture on a classroom grid of low..high on both axes: moved and scaled
+// by one factor into the grid less one unit from each edge (so on a first
+// quadrant nothing runs along an axis), every point snapped to a whole number
+// and the lines simplified on the grid as Make Dots does: no point repeats its
+// neighbour, no three running points on one line, nothing back and forth. A
+// line the simplifier would leave out (a short tail) keeps its snapped points,
+// so no part of the picture is lost. A closed line stays closed. Pixel
+// positions are left at 0.
+LineList OnClassroomGrid(const LineList& lines, int low, int high);
+// The same picture moved and scaled there exactly, without snapping: what the
+// snapped copy is measured against.
+LineList MovedOntoGrid(const LineList& lines, int low, int high);
+// How much two pictures on the grid low..high cover the same squares: the
+// intersection over the union of what they ink, each line drawn one unit
+// wide and a closed line filled. 1 for the same picture; 0 when either is empty.
+double Overlap(const LineList& a, const LineList& b, int low, int high);
 
 // The plotting rows: each line's points in order, broken only between points.
 struct RowMetrics {

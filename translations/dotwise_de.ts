@@ -576,6 +576,80 @@ Beispiele:
         <source>it is damaged</source>
         <translation>es ist beschädigt</translation>
     </message>
+    <message>
+        <source>--export-text, --export-worksheet, --export-image or --dots</source>
+        <translation>--export-text, --export-worksheet, --export-image oder --dots</translation>
+    </message>
+    <message>
+        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
+        <translation>es ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann</translation>
+    </message>
+    <message>
+        <source>1 entry of this coordinate file could not be read: %1</source>
+        <translation>1 Eintrag dieser Koordinatendatei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of this coordinate file could not be read: %2</source>
+        <translation>%1 Einträge dieser Koordinatendatei konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
+folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
+Files that are there already are kept unless --force is given. Exit status: 0 when every file
+was written, 1 when one or more were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</source>
+        <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
+oder ein vorhandener Ordner ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
+ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
+allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
+trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
+geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
+
+Beispiele:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</translation>
+    </message>
+    <message>
+        <source>Worksheet: page (one page: as drawn when that fits, else on a classroom grid that does; the default), drawn, or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
+        <translation>Arbeitsblatt: page (eine Seite: wie gezeichnet, wenn das passt, sonst auf einem Schulraster, das passt; die Vorgabe), drawn oder 10, 15, 20, 25 für eine Kopie im ersten Quadranten von 0 bis zu dieser Zahl.</translation>
+    </message>
+    <message>
+        <source>--level is page, drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
+        <translation>--level ist page, drawn, 10, 15, 20 oder 25, nicht &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -1822,6 +1896,14 @@ The rest of the picture has been opened.</source>
 
 Der Rest des Bildes wurde geöffnet.</translation>
     </message>
+    <message>
+        <source>
+
+The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
+        <translation>
+
+Die Datei ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann. Der Rest des Bildes wurde geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2249,6 +2331,10 @@ Der Rest des Bildes wurde geöffnet.</translation>
         <source>%1: one dot for each of these numbers; go through it each time</source>
         <translation>%1: ein Punkt für jede dieser Zahlen; jedes Mal durch ihn hindurch</translation>
     </message>
+    <message>
+        <source>Fitted to %1 to %2 so that it fits one page; choose As drawn for the full grid</source>
+        <translation>Auf %1 bis %2 eingepasst, damit es auf eine Seite passt; für das ganze Raster „Wie gezeichnet“ wählen</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>
@@ -2387,6 +2473,18 @@ Der Rest des Bildes wurde geöffnet.</translation>
     <message>
         <source>How the pupils&apos; pages write a point: the decimal sign and what stands between the numbers.</source>
         <translation>Wie die Seiten der Schüler einen Punkt schreiben: das Dezimalzeichen und was zwischen den Zahlen steht.</translation>
+    </message>
+    <message>
+        <source>One page</source>
+        <translation>Eine Seite</translation>
+    </message>
+    <message>
+        <source>One page: as drawn when that fits one page, else on a classroom grid that does. The first quadrant: an easier sheet, the picture scaled there on whole numbers.</source>
+        <translation>Eine Seite: wie gezeichnet, wenn das auf eine Seite passt, sonst auf einem Schulraster, das passt. Erster Quadrant: ein leichteres Blatt, das Bild dorthin verkleinert, auf ganzen Zahlen.</translation>
+    </message>
+    <message>
+        <source>One page or a first-quadrant level fits it on one page.</source>
+        <translation>„Eine Seite“ oder eine Stufe im ersten Quadranten bringt es auf eine Seite.</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,80 @@ Exemples :
         <source>it is damaged</source>
         <translation>il est endommagé</translation>
     </message>
+    <message>
+        <source>--export-text, --export-worksheet, --export-image or --dots</source>
+        <translation>--export-text, --export-worksheet, --export-image ou --dots</translation>
+    </message>
+    <message>
+        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
+        <translation>il est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir</translation>
+    </message>
+    <message>
+        <source>1 entry of this coordinate file could not be read: %1</source>
+        <translation>1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of this coordinate file could not be read: %2</source>
+        <translation>%1 entrées de ce fichier de coordonnées n&apos;ont pas pu être lues : %2</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
+folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
+Files that are there already are kept unless --force is given. Exit status: 0 when every file
+was written, 1 when one or more were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</source>
+        <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
+&quot;/&quot;, ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
+OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
+les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
+fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
+a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
+
+Exemples :
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</translation>
+    </message>
+    <message>
+        <source>Worksheet: page (one page: as drawn when that fits, else on a classroom grid that does; the default), drawn, or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
+        <translation>Feuille d&apos;exercice : page (une page : comme dessiné quand cela tient, sinon sur une grille de classe qui y tient ; par défaut), drawn, ou 10, 15, 20, 25 pour une copie dans le premier quadrant, de 0 à ce nombre.</translation>
+    </message>
+    <message>
+        <source>--level is page, drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
+        <translation>--level est page, drawn, 10, 15, 20 ou 25, pas &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -1822,6 +1896,14 @@ The rest of the picture has been opened.</source>
 
 Le reste de l&apos;image a été ouvert.</translation>
     </message>
+    <message>
+        <source>
+
+The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
+        <translation>
+
+Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir. Le reste de l&apos;image a été ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2249,6 +2331,10 @@ Le reste de l&apos;image a été ouvert.</translation>
         <source>%1: one dot for each of these numbers; go through it each time</source>
         <translation>%1 : un seul point pour chacun de ces nombres ; passez-y à chaque fois</translation>
     </message>
+    <message>
+        <source>Fitted to %1 to %2 so that it fits one page; choose As drawn for the full grid</source>
+        <translation>Ramené de %1 à %2 pour tenir sur une page ; choisissez « Comme dessiné » pour la grille entière</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>
@@ -2387,6 +2473,18 @@ Le reste de l&apos;image a été ouvert.</translation>
     <message>
         <source>How the pupils&apos; pages write a point: the decimal sign and what stands between the numbers.</source>
         <translation>Comment les pages des élèves écrivent un point : le séparateur décimal et ce qui se trouve entre les nombres.</translation>
+    </message>
+    <message>
+        <source>One page</source>
+        <translation>Une page</translation>
+    </message>
+    <message>
+        <source>One page: as drawn when that fits one page, else on a classroom grid that does. The first quadrant: an easier sheet, the picture scaled there on whole numbers.</source>
+        <translation>Une page : tel que dessiné quand cela tient sur une page, sinon sur une grille de classe qui y tient. Premier quadrant : une fiche plus facile, l&apos;image ramenée à l&apos;échelle, sur des nombres entiers.</translation>
+    </message>
+    <message>
+        <source>One page or a first-quadrant level fits it on one page.</source>
+        <translation>« Une page » ou un niveau du premier quadrant le fait tenir sur une page.</translation>
     </message>
 </context>
 <context>

@@ -889,7 +889,7 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--export-text"), out, doc, doc}, "2 files need an OUT folder"},
         {{QStringLiteral("--export-text"), QStringLiteral("-"), doc, doc}, "standard output (OUT \"-\") takes one file, not 2"},
         {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--level"), QStringLiteral("10")}, "--level goes with --export-worksheet"},
-        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--level"), QStringLiteral("30")}, "--level is drawn, 10, 15, 20 or 25"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--level"), QStringLiteral("30")}, "--level is page, drawn, 10, 15, 20 or 25"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("key,answers")}, "--pages is a list"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--paper"), QStringLiteral("a3")}, "--paper is a4, letter or locale"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--grid"), QStringLiteral("all")}, "--grid is fit or axis"},

@@ -127,7 +127,7 @@ TEST_F(Completion, OffersTheFilesAndValuesEachPlaceTakes) {
         {{"--paper", "l"}, {"letter", "locale"}},
         {{"--grid", ""}, {"axis", "fit"}},
         {{"--notation", ""}, {"de", "en", "fr"}},
-        {{"--level", ""}, {"10", "15", "20", "25", "drawn"}},
+        {{"--level", ""}, {"10", "15", "20", "25", "drawn", "page"}},
         {{"--pages", "worksheet,p"}, {"worksheet,puzzle", "worksheet,puzzle-key"}},
         {{"--pages", ""}, {"key", "puzzle", "puzzle-key", "worksheet"}},
         {{"--format", ""}, {"png", "svg"}},

@@ -180,8 +180,9 @@ TEST_F(WorksheetExportTest, TheDialogsChoicesMakeTheSheetAndAreRememberedForNext
     EXPECT_FALSE(text.contains("Mystery picture"));
     EXPECT_FALSE(text.contains("Join the dots"));
     EXPECT_TRUE(text.contains("Tick each box"));
-    // The first-quadrant copy: (3,4) and (-2,7.5) become (10,0) and (0,7).
-    EXPECT_TRUE(text.contains(QStringLiteral("(10, 0) \u2192 (0, 7)"))) << text.toStdString();
+    // The first-quadrant copy, a unit in from the edges of 0..10: (3,4) and
+    // (-2,7.5) become (9,2) and (1,8).
+    EXPECT_TRUE(text.contains(QStringLiteral("(9, 2) \u2192 (1, 8)"))) << text.toStdString();
     EXPECT_TRUE(WholeFile(m.Settings().SettingsPath).contains("[Worksheet]"));
 
     // The next time the dialog opens with them.

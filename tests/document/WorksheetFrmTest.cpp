@@ -63,7 +63,7 @@ TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
     // The levels on offer, in order.
     QStringList levels;
     for (int i = 0; i < f.cboLevel->count(); ++i) levels << f.cboLevel->itemText(i);
-    EXPECT_EQ(levels, (QStringList{"As drawn", "First quadrant, 0 to 10", "First quadrant, 0 to 15",
+    EXPECT_EQ(levels, (QStringList{"One page", "As drawn", "First quadrant, 0 to 10", "First quadrant, 0 to 15",
                                    "First quadrant, 0 to 20", "First quadrant, 0 to 25"}));
 
     // The notations, each with its example.
@@ -76,7 +76,7 @@ TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
     f.cboNotation->setCurrentIndex(f.cboNotation->findData(int(Worksheet::Notation::German)));
     f.cboPaper->setCurrentIndex(f.cboPaper->findData(int(Worksheet::Paper::A4)));
     f.cboGrid->setCurrentIndex(0);
-    f.cboLevel->setCurrentIndex(0);
+    f.cboLevel->setCurrentIndex(1);
     f.chkKey->setChecked(false);
     f.chkTicks->setChecked(false);
     const Worksheet::Choices got = f.Chosen();
@@ -107,13 +107,24 @@ TEST(WorksheetFrm, ThePreviewShowsPageOneAndFollowsEveryChange) {
     WorksheetFrm f(House(), Worksheet::Choices{});
     f.show();
     ASSERT_TRUE(WaitForPreview(f));
+    // The first choice, One page: the house on the default axis is fitted to
+    // -10..10, one portrait page, and the preview says so.
+    EXPECT_EQ(f.cboLevel->currentData().toInt(), Worksheet::OnePage);
+    const QImage page = f.PreviewImage();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LT(page.width(), page.height());
+    EXPECT_EQ(f.PreviewPages(), 4);
+    EXPECT_EQ(f.lblPages->text(),
+              "4 pages\nFitted to -10 to 10 so that it fits one page; choose As drawn for the full grid.");
+    SaveShot(&f, QStringLiteral("WorksheetFrm"));
+
+    // As drawn it needs landscape tiles: seven pages.
+    f.cboLevel->setCurrentIndex(f.cboLevel->findData(0));
+    ASSERT_TRUE(WaitForPreview(f));
     const QImage first = f.PreviewImage();
-    ASSERT_FALSE(first.isNull());
-    // The house on the default axis needs landscape tiles: seven pages.
     EXPECT_GT(first.width(), first.height());
     EXPECT_EQ(f.PreviewPages(), 7);
-    EXPECT_EQ(f.lblPages->text(), "7 pages\nThe grid is in 2 parts. A first-quadrant level fits it on one page.");
-    SaveShot(&f, QStringLiteral("WorksheetFrm"));
+    EXPECT_EQ(f.lblPages->text(), "7 pages\nThe grid is in 2 parts. One page or a first-quadrant level fits it on one page.");
 
     // The first-quadrant level fits one portrait page with its rows.
     QSignalSpy shown(&f, &WorksheetFrm::PreviewShown);
@@ -156,7 +167,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_EQ(defaults.title, "Mystery picture");
     EXPECT_EQ(defaults.paper, Worksheet::Paper::Locale);
     EXPECT_EQ(defaults.grid, Worksheet::GridChoice::Fit);
-    EXPECT_EQ(defaults.level, 0);
+    EXPECT_EQ(defaults.level, Worksheet::OnePage);
     EXPECT_TRUE(defaults.worksheet && defaults.key && defaults.puzzle && defaults.puzzleKey);
     EXPECT_FALSE(defaults.ticks);
     EXPECT_EQ(defaults.notation, Worksheet::Notation::Language);
@@ -196,7 +207,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     const Worksheet::Choices odd = WorksheetFrm::ReadChoices(ini);
     EXPECT_EQ(odd.paper, Worksheet::Paper::Locale);
     EXPECT_EQ(odd.grid, Worksheet::GridChoice::Fit);
-    EXPECT_EQ(odd.level, 0);
+    EXPECT_EQ(odd.level, Worksheet::OnePage);
     EXPECT_TRUE(odd.worksheet && odd.key && odd.puzzle && odd.puzzleKey);
     EXPECT_FALSE(odd.ticks);
     EXPECT_EQ(odd.title, "%ZZ");

@@ -2,6 +2,7 @@
 // choice of cell size, orientation and tiles, the easier level's copy, and
 // the plotting rows wrapped between points and spread over pages.
 #include "document/WorksheetLayout.h"
+#include "model/GridSimplify.h"
 
 #include "support/Pictures.h"
 
@@ -156,43 +157,76 @@ TEST(WorksheetTiles, SixMillimetresWhenTheyFitAndTheRowsMoveOnBeforeTheCellsShri
     EXPECT_NEAR(plan.cell, std::min(483.0 / 20, 600.0 / 30), 1e-9);
 }
 
-TEST(WorksheetLevel, FirstQuadrantKeepsTheProportionsOnWholeNumbersInZeroToN) {
+// A picture on a classroom grid: whole numbers one unit in from every edge
+// (never along a first quadrant's axis), the longer side filling that, the
+// lines simplified as Make Dots does, and no part lost, however small.
+TEST(WorksheetLevel, OnAClassroomGridTheLinesAreSimplifiedOnWholeNumbersInsideItsMargin) {
     const LineList picture = Lines({MakeLine({{-17, -25}, {-17, 2}, {-21, 2}, {0, 20}, {21, 2}, {17, 2}, {17, -25}, {-17, -25}}),
                                     MakeLine({{-4, -25}, {-4, -9}, {4, -9}, {4, -25}}),
-                                    MakeLine({{-4.2f, 10}, {-4.2001f, 10}, {-4.2f, 10.0001f}, {5, 10}})});
+                                    MakeLine({{-4.2f, 10}, {-4.2001f, 10}, {-4.2f, 10.0001f}, {5, 10}}),
+                                    MakeLine({{10, -20}, {10.3f, -20.2f}}),      // a tail far shorter than a unit
+                                    MakeLine({{-10, -15}, {-5, -15}, {0, -15}, {5, -15}})});  // points on one straight line
     const LineList before = picture;
-    for (const int n : {10, 15, 20, 25}) {
-        const LineList copy = FirstQuadrant(picture, n);
+    const struct {
+        int low, high;
+    } grids[] = {{0, 10}, {0, 15}, {0, 20}, {0, 25}, {-10, 10}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(std::to_string(g.low) + ".." + std::to_string(g.high));
+        const LineList copy = OnClassroomGrid(picture, g.low, g.high);
         ASSERT_EQ(LineCount(copy), LineCount(picture));
-        double xmax = 0, ymax = 0;
+        double ymin = 1e9, ymax = -1e9;
         for (std::size_t k = 1; k < copy.size(); ++k) {
             const Line& l = copy[k];
+            EXPECT_GE(l.Count(), 1) << "line " << k << " is lost";
+            GridSimplify::Polyline poly;
             for (int j = 1; j <= l.Count(); ++j) {
                 const float x = l.ValueX[std::size_t(j)], y = l.ValueY[std::size_t(j)];
                 EXPECT_EQ(x, std::round(x));
                 EXPECT_EQ(y, std::round(y));
-                EXPECT_GE(x, 0);
-                EXPECT_LE(x, n);
-                EXPECT_GE(y, 0);
-                EXPECT_LE(y, n);
-                xmax = std::max(xmax, double(x));
+                EXPECT_GE(x, g.low + 1);
+                EXPECT_LE(x, g.high - 1);
+                EXPECT_GE(y, g.low + 1);
+                EXPECT_LE(y, g.high - 1);
+                ymin = std::min(ymin, double(y));
                 ymax = std::max(ymax, double(y));
-                if (j > 1) { EXPECT_FALSE(x == l.ValueX[std::size_t(j - 1)] && y == l.ValueY[std::size_t(j - 1)]) << n; }
+                poly.points.emplace_back(x, y);
             }
+            // Closed lines are checked round their start by the simplifier's own checks.
+            const bool closed = l.Count() >= 4 && l.ValueX[1] == l.ValueX[std::size_t(l.Count())] &&
+                                l.ValueY[1] == l.ValueY[std::size_t(l.Count())];
+            if (closed) {
+                poly.points.pop_back();
+                poly.closed = true;
+            }
+            EXPECT_EQ(GridSimplify::RepeatedNeighbours(poly), 0) << "line " << k;
+            EXPECT_EQ(GridSimplify::CollinearTriples(poly), 0) << "line " << k;
         }
-        // The taller side (45 units against 42) fills 0..n; the other keeps the proportion.
-        EXPECT_EQ(ymax, n);
-        EXPECT_NEAR(xmax, 42.0 * n / 45, 0.5);
-        // The roof's peak (0,20) stays in the middle, at the top.
-        EXPECT_EQ(copy[1].ValueY[4], n);
-        EXPECT_NEAR(copy[1].ValueX[4], 21.0 * n / 45, 0.5);
-        // The closed outline stays closed; the three close points of line 3 become one.
+        // The taller side (45 units against 42) fills the grid less a unit each way.
+        EXPECT_EQ(ymin, g.low + 1);
+        EXPECT_EQ(ymax, g.high - 1);
+        // The outline stays closed; the straight line is its two ends.
         EXPECT_EQ(copy[1].ValueX[1], copy[1].ValueX[std::size_t(copy[1].Count())]);
         EXPECT_EQ(copy[1].ValueY[1], copy[1].ValueY[std::size_t(copy[1].Count())]);
-        EXPECT_EQ(copy[3].Count(), 2) << n;
+        EXPECT_EQ(copy[5].Count(), 2);
+        // On the larger grids the copy covers nearly what the picture moved there does.
+        if (g.high - g.low >= 20) {
+            EXPECT_GE(Overlap(copy, MovedOntoGrid(picture, g.low, g.high), g.low, g.high), 0.75);
+        }
     }
     // The picture itself is untouched.
     for (std::size_t k = 1; k < picture.size(); ++k) EXPECT_EQ(picture[k].ValueX, before[k].ValueX);
+}
+
+TEST(WorksheetLevel, OverlapIsOneForTheSamePictureAndFallsAsTheyPartOrEmpty) {
+    const LineList square = Lines({MakeLine({{2, 2}, {12, 2}, {12, 12}, {2, 12}, {2, 2}})});
+    const LineList moved = Lines({MakeLine({{4, 2}, {14, 2}, {14, 12}, {4, 12}, {4, 2}})});
+    const LineList far = Lines({MakeLine({{15, 15}, {18, 18}})});
+    EXPECT_DOUBLE_EQ(Overlap(square, square, 0, 20), 1.0);
+    const double shifted = Overlap(square, moved, 0, 20);
+    EXPECT_GT(shifted, 0.6);
+    EXPECT_LT(shifted, 0.85);
+    EXPECT_EQ(Overlap(square, far, 0, 20), 0.0);
+    EXPECT_EQ(Overlap(square, EmptyLines(), 0, 20), 0.0);
 }
 
 TEST(WorksheetRows, BreakOnlyBetweenPointsAndEndWithStop) {

@@ -42,6 +42,12 @@ Worksheet::Picture House() {
     return p;
 }
 
+LineList OfLines(std::initializer_list<Line> lines) {
+    LineList out = EmptyLines();
+    for (const Line& l : lines) out.push_back(l);
+    return out;
+}
+
 // A small picture near the origin of the default axis.
 Worksheet::Picture Small() {
     Worksheet::Picture p;
@@ -51,9 +57,12 @@ Worksheet::Picture Small() {
     return p;
 }
 
+// The sheet as drawn on A4: what most tests here look at. One page, the
+// default, has tests of its own.
 Worksheet::Choices A4() {
     Worksheet::Choices c;
     c.paper = Worksheet::Paper::A4;
+    c.level = 0;
     return c;
 }
 
@@ -679,6 +688,130 @@ TEST_F(WorksheetTest, NumbersBesideTheAxesKeepOutOfTheCellsTheLinesCross) {
         EXPECT_FALSE(leftOfY.contains(-5)) << page;
         EXPECT_FALSE(leftOfY.contains(-4)) << page;
         EXPECT_TRUE(leftOfY.contains(-7)) << page;
+    }
+}
+
+// A picture of 150 points drawn over most of -50..50: with the first
+// choices (One page) the pupils get one page and the key one, fitted to
+// -10..10; every number on them is 9 points or more, and no line of the key
+// runs through a number. As drawn it needs a grid in parts.
+TEST_F(WorksheetTest, OnePageFitsALargePictureOnOnePageWithReadableNumbersOffTheLines) {
+    Worksheet::Picture p;
+    Line star;  // ten tips, 13 points along each edge: 131 points
+    for (int edge = 0; edge < 10; ++edge)
+        for (int i = 0; i < 13; ++i) {
+            auto at = [](int e) {
+                const double a = e * 3.14159265358979 / 5, r = e % 2 ? 20 : 45;
+                return QPointF(r * std::sin(a), r * std::cos(a));
+            };
+            const QPointF q = at(edge) + (at(edge + 1) - at(edge)) * (i / 13.0);
+            star.AddPoint(0, 0, std::round(float(q.x()) * 2) / 2, std::round(float(q.y()) * 2) / 2);
+        }
+    star.AddPoint(0, 0, star.ValueX[1], star.ValueY[1]);
+    p.lines.push_back(star);
+    Line eye;  // 19 more inside
+    for (int i = 0; i < 19; ++i) eye.AddPoint(0, 0, float(-8 + i), float(i % 2 ? 3 : -3));
+    p.lines.push_back(eye);
+    ASSERT_EQ(star.Count() + eye.Count(), 150);
+
+    Worksheet::Choices c;  // the designer's first choices and the command line's defaults
+    c.paper = Worksheet::Paper::A4;
+    ASSERT_EQ(c.level, Worksheet::OnePage);
+    const auto layout = Worksheet::MakeLayout(p, c);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(Worksheet::SheetLevel(*layout), Worksheet::PlusMinus10);
+    EXPECT_EQ(Worksheet::FittedNote(*layout),
+              "Fitted to -10 to 10 so that it fits one page; choose As drawn for the full grid");
+    const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+    EXPECT_EQ(g.tiles, 1);
+    EXPECT_GE(g.xmin, -10);
+    EXPECT_LE(g.xmax, 10);
+    int sheet = 0, key = 0;
+    for (int i = 0; i < Worksheet::PageCount(*layout); ++i) {
+        sheet += Worksheet::PagePart(*layout, i) == Worksheet::Part::Worksheet;
+        key += Worksheet::PagePart(*layout, i) == Worksheet::Part::Key;
+    }
+    EXPECT_EQ(sheet, 1);
+    EXPECT_EQ(key, 1);
+
+    const QString pdf = Write(p, c, QStringLiteral("one-page.pdf"));
+    ASSERT_EQ(Pages(pdf), 4);
+    const int dpi = 100;
+    const QImage pupil = Page(pdf, 1, dpi), answer = Page(pdf, 2, dpi);
+    ASSERT_FALSE(pupil.isNull());
+    ASSERT_FALSE(answer.isNull());
+    int numbers = 0;
+    for (const int page : {1, 2, 3}) {
+        for (const Word& w : Words(pdf, page)) {
+            bool ok = false;
+            w.text.toInt(&ok);
+            if (!ok && !w.text.contains(QLatin1Char('/'))) continue;
+            EXPECT_GE(w.box.height(), 9.5) << page << ": " << w.text.toStdString();  // 9 points or more
+            if (page != 1) continue;
+            ++numbers;
+            // Ink the key adds inside the number's box: a line through it.
+            const QRect box(int(w.box.left() * dpi / 72) + 1, int(w.box.top() * dpi / 72) + 2,
+                            int(w.box.width() * dpi / 72) - 2, int(w.box.height() * dpi / 72) - 4);
+            int added = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    added += qGray(answer.pixel(x, y)) < 100 && qGray(pupil.pixel(x, y)) > 200;
+            EXPECT_EQ(added, 0) << "a line through " << w.text.toStdString();
+        }
+    }
+    EXPECT_GE(numbers, 30);
+    // Every point on the rows is a whole number inside the grid's margin.
+    for (const QString& t : RowTokens(Text(pdf, 1, 1))) {
+        if (!t.startsWith('(')) continue;
+        for (const QString& v : t.mid(1, t.size() - 2).split(QStringLiteral(", "))) {
+            bool ok = false;
+            const int i = v.toInt(&ok);
+            EXPECT_TRUE(ok && i >= -9 && i <= 9) << t.toStdString();
+        }
+    }
+
+    // As drawn, the same picture needs the grid in parts.
+    c.level = 0;
+    EXPECT_GT(Worksheet::Grid(*Worksheet::MakeLayout(p, c)).tiles, 1);
+    EXPECT_TRUE(Worksheet::FittedNote(*Worksheet::MakeLayout(p, c)).isEmpty());
+}
+
+// One page keeps a picture as drawn when its grid fits one page, and puts a
+// picture in the first quadrant alone on 0..20, or 0..25 where 0..20 loses too
+// much of its shape.
+TEST_F(WorksheetTest, OnePageKeepsWhatFitsAndChoosesTheFirstQuadrantGridThatKeepsTheShape) {
+    struct Case {
+        const char* name;
+        AxisTexts axis;
+        LineList lines;
+        int level;
+    };
+    Line comb;  // tall thin teeth: their lines lose too much on 0..20 (and on 0..25: the last grid it is)
+    for (int i = 0; i <= 20; ++i) comb.AddPoint(0, 0, float(5 + 4 * i), float(i % 2 ? 50 : 10));
+    Line big;   // a plain square of the first quadrant
+    for (const QPointF q : {QPointF(5, 5), QPointF(95, 5), QPointF(95, 95), QPointF(5, 95), QPointF(5, 5)})
+        big.AddPoint(0, 0, float(q.x()), float(q.y()));
+    const Case cases[] = {
+        {"small near the origin", AxisTexts{}, Small().lines, 0},
+        {"a square of 0..100", Axis("0", "0", "100", "100"), OfLines({big}), 20},
+        {"a comb of 0..100: the last grid", Axis("0", "0", "100", "100"), OfLines({comb}), 25},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Worksheet::Picture p;
+        p.axis = k.axis;
+        p.lines = k.lines;
+        Worksheet::Choices c;
+        c.paper = Worksheet::Paper::A4;
+        const auto layout = Worksheet::MakeLayout(p, c);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(Worksheet::SheetLevel(*layout), k.level);
+        EXPECT_EQ(Worksheet::Grid(*layout).tiles, 1);
+        EXPECT_EQ(Worksheet::FittedNote(*layout).isEmpty(), k.level == 0);
+        if (k.level > 0) {
+            const Worksheet::GridInfo g = Worksheet::Grid(*layout);
+            EXPECT_EQ(std::max(g.xmax, g.ymax), k.level);  // the longer side fills the grid
+        }
     }
 }
 
