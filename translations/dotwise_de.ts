@@ -187,10 +187,6 @@
         <translation>Arbeitsblatt: fit (das Gitter an das Bild angepasst; die Vorgabe) oder axis (der ganze Achsenbereich).</translation>
     </message>
     <message>
-        <source>Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
-        <translation>Arbeitsblatt: drawn (die Vorgabe) oder 10, 15, 20, 25 für eine Kopie im ersten Quadranten von 0 bis zu dieser Zahl.</translation>
-    </message>
-    <message>
         <source>Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: all four).</source>
         <translation>Arbeitsblatt: die Seiten, beliebige von worksheet,key,puzzle,puzzle-key (Vorgabe: alle vier).</translation>
     </message>
@@ -317,10 +313,6 @@
     <message>
         <source>--grid is fit or axis, not &apos;%1&apos;</source>
         <translation>--grid ist fit oder axis, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>--level is drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
-        <translation>--level ist drawn, 10, 15, 20 oder 25, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not &apos;%1&apos;</source>
@@ -549,14 +541,6 @@ Beispiele:
         <translation>ist zu groß zum Dekodieren: seine Pixel bräuchten mehr als die %1 MB, die ein Bild belegen darf (%2 Megapixel, 8 Byte je Pixel bei einem 16-Bit-PNG)</translation>
     </message>
     <message>
-        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
-        <translation>Arbeitsblatt: wie die Seiten der Schüler einen Punkt schreiben: en (2.5, 1.5), de (2,5 | 1,5) oder fr (2,5 ; 1,5); vorgegeben ist die der Sprache.</translation>
-    </message>
-    <message>
-        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
-        <translation>--notation ist en, de oder fr, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>1 entry of this coordinate file could not be read</source>
         <translation>1 Eintrag dieser Koordinatendatei konnte nicht gelesen werden</translation>
     </message>
@@ -575,72 +559,6 @@ Beispiele:
     <message>
         <source>it is damaged</source>
         <translation>es ist beschädigt</translation>
-    </message>
-    <message>
-        <source>--export-text, --export-worksheet, --export-image or --dots</source>
-        <translation>--export-text, --export-worksheet, --export-image oder --dots</translation>
-    </message>
-    <message>
-        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
-        <translation>es ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann</translation>
-    </message>
-    <message>
-        <source>1 entry of this coordinate file could not be read: %1</source>
-        <translation>1 Eintrag dieser Koordinatendatei konnte nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 entries of this coordinate file could not be read: %2</source>
-        <translation>%1 Einträge dieser Koordinatendatei konnten nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
-       dotwise --export-text OUT DOC.crd...
-       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
-folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
-all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
-Files that are there already are kept unless --force is given. Exit status: 0 when every file
-was written, 1 when one or more were not, 2 for a command line not understood.
-
-Examples:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</source>
-        <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
-        dotwise --export-text OUT DOC.crd...
-        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
-oder ein vorhandener Ordner ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
-ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
-allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
-trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
-geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
-
-Beispiele:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</translation>
     </message>
     <message>
         <source>Worksheet: page (one page: as drawn when that fits, else on a classroom grid that does; the default), drawn, or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
@@ -1896,14 +1814,6 @@ The rest of the picture has been opened.</source>
 
 Der Rest des Bildes wurde geöffnet.</translation>
     </message>
-    <message>
-        <source>
-
-The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
-        <translation>
-
-Die Datei ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, die ein Bild haben kann. Der Rest des Bildes wurde geöffnet.</translation>
-    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2375,10 +2285,6 @@ Die Datei ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, di
         <translation>Erster Quadrant, 0 bis %1</translation>
     </message>
     <message>
-        <source>An easier sheet: the picture scaled into the first quadrant, on whole numbers.</source>
-        <translation>Ein leichteres Blatt: das Bild in den ersten Quadranten eingepasst, auf ganzen Zahlen.</translation>
-    </message>
-    <message>
         <source>Worksheet</source>
         <translation>Arbeitsblatt</translation>
     </message>
@@ -2437,10 +2343,6 @@ Die Datei ist beschädigt oder enthält mehr als die 32767 Linien und Punkte, di
     <message>
         <source>The grid is in %1 parts.</source>
         <translation>Das Gitter besteht aus %1 Teilen.</translation>
-    </message>
-    <message>
-        <source>A first-quadrant level fits it on one page.</source>
-        <translation>Eine Stufe im ersten Quadranten passt auf eine Seite.</translation>
     </message>
     <message>
         <source>Preview</source>

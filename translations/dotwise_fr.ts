@@ -187,10 +187,6 @@
         <translation>Feuille d&apos;exercice : fit (la grille ajustée à l&apos;image ; par défaut) ou axis (toute l&apos;étendue des axes).</translation>
     </message>
     <message>
-        <source>Worksheet: drawn (the default), or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
-        <translation>Feuille d&apos;exercice : drawn (par défaut), ou 10, 15, 20, 25 pour une copie dans le premier quadrant, de 0 à ce nombre.</translation>
-    </message>
-    <message>
         <source>Worksheet: the pages, any of worksheet,key,puzzle,puzzle-key (default: all four).</source>
         <translation>Feuille d&apos;exercice : les pages, parmi worksheet,key,puzzle,puzzle-key (par défaut : les quatre).</translation>
     </message>
@@ -317,10 +313,6 @@
     <message>
         <source>--grid is fit or axis, not &apos;%1&apos;</source>
         <translation>--grid est fit ou axis, pas &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>--level is drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
-        <translation>--level est drawn, 10, 15, 20 ou 25, pas &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--pages is a list of worksheet, key, puzzle and puzzle-key, not &apos;%1&apos;</source>
@@ -549,14 +541,6 @@ Exemples :
         <translation>est trop grande pour être décodée : ses pixels prendraient plus que les %1 Mo permis pour une image (%2 mégapixels, 8 octets par pixel pour un PNG 16 bits)</translation>
     </message>
     <message>
-        <source>Worksheet: how the pupils&apos; pages write a point: en (2.5, 1.5), de (2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language&apos;s.</source>
-        <translation>Feuille d&apos;exercice : comment les pages des élèves écrivent un point : en (2.5, 1.5), de (2,5 | 1,5) ou fr (2,5 ; 1,5) ; par défaut, celle de la langue.</translation>
-    </message>
-    <message>
-        <source>--notation is en, de or fr, not &apos;%1&apos;</source>
-        <translation>--notation est en, de ou fr, pas &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>1 entry of this coordinate file could not be read</source>
         <translation>1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue</translation>
     </message>
@@ -575,72 +559,6 @@ Exemples :
     <message>
         <source>it is damaged</source>
         <translation>il est endommagé</translation>
-    </message>
-    <message>
-        <source>--export-text, --export-worksheet, --export-image or --dots</source>
-        <translation>--export-text, --export-worksheet, --export-image ou --dots</translation>
-    </message>
-    <message>
-        <source>it is damaged, or holds more than the 32767 lines and points a picture can have</source>
-        <translation>il est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir</translation>
-    </message>
-    <message>
-        <source>1 entry of this coordinate file could not be read: %1</source>
-        <translation>1 entrée de ce fichier de coordonnées n&apos;a pas pu être lue : %1</translation>
-    </message>
-    <message>
-        <source>%1 entries of this coordinate file could not be read: %2</source>
-        <translation>%1 entrées de ce fichier de coordonnées n&apos;ont pas pu être lues : %2</translation>
-    </message>
-    <message>
-        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
-       dotwise --export-text OUT DOC.crd...
-       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
-folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
-all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
-Files that are there already are kept unless --force is given. Exit status: 0 when every file
-was written, 1 when one or more were not, 2 for a command line not understood.
-
-Examples:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</source>
-        <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
-        dotwise --export-text OUT DOC.crd...
-        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
-&quot;/&quot;, ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
-OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
-les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
-fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
-a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
-
-Exemples :
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</translation>
     </message>
     <message>
         <source>Worksheet: page (one page: as drawn when that fits, else on a classroom grid that does; the default), drawn, or 10, 15, 20, 25 for a first-quadrant copy in 0 to that number.</source>
@@ -1896,14 +1814,6 @@ The rest of the picture has been opened.</source>
 
 Le reste de l&apos;image a été ouvert.</translation>
     </message>
-    <message>
-        <source>
-
-The file is damaged, or holds more than the 32767 lines and points a picture can have. The rest of the picture has been opened.</source>
-        <translation>
-
-Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu&apos;une image peut avoir. Le reste de l&apos;image a été ouvert.</translation>
-    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2375,10 +2285,6 @@ Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu&ap
         <translation>Premier quadrant, de 0 à %1</translation>
     </message>
     <message>
-        <source>An easier sheet: the picture scaled into the first quadrant, on whole numbers.</source>
-        <translation>Une feuille plus facile : l’image ramenée dans le premier quadrant, sur des nombres entiers.</translation>
-    </message>
-    <message>
         <source>Worksheet</source>
         <translation>Feuille d&apos;exercice</translation>
     </message>
@@ -2437,10 +2343,6 @@ Le fichier est endommagé, ou contient plus que les 32767 lignes et points qu&ap
     <message>
         <source>The grid is in %1 parts.</source>
         <translation>La grille est en %1 parties.</translation>
-    </message>
-    <message>
-        <source>A first-quadrant level fits it on one page.</source>
-        <translation>Un niveau dans le premier quadrant tient sur une page.</translation>
     </message>
     <message>
         <source>Preview</source>
