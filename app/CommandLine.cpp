@@ -322,7 +322,8 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
                                          c.notation == Worksheet::Notation::Language))
             throw Usage{CommandLineText::tr("--notation is en, de or fr, not '%1'").arg(parser.value(o.notation))};
         r.activity.title = c.title;
-        r.activity.level = c.level;
+        // The activity page's first level is as drawn; One page is the worksheet's.
+        r.activity.level = parser.isSet(o.level) ? c.level : 0;
         r.activity.notation = c.notation;
     }
     if (r.command == Command::Image || r.command == Command::Dots) {

@@ -915,7 +915,7 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--scale"), QStringLiteral("2")}, "--scale goes with --export-image"},
         {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--grid-size"), QStringLiteral("600x400")}, "--grid-size goes with"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--notation"), QStringLiteral("us")}, "--notation is en, de or fr, not 'us'"},
-        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--level"), QStringLiteral("12")}, "--level is drawn, 10, 15, 20 or 25"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--level"), QStringLiteral("12")}, "--level is page, drawn, 10, 15, 20 or 25"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--pages"), QStringLiteral("key")}, "--pages goes with --export-worksheet"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--notation"), QStringLiteral("language")}, "--notation is en, de or fr, not 'language'"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--notation"), QStringLiteral("de")}, "--notation goes with --export-worksheet"},

@@ -311,6 +311,7 @@ TEST_F(PrintOutTest, ThePreviewShowsThePagesOfTheChoice) {
 // rows of points with their STOP cues), as pdftoppm draws the PDF.
 TEST_F(PrintOutTest, ThePreviewsWorksheetPagesAreThoseOfTheWorksheetPdf) {
     sheet = WideSheet();
+    choices.level = 0;  // as drawn: the grid in parts on landscape pages
     QString error;
     const QByteArray pdf = Worksheet::PdfBytes(sheet, choices, &error);
     ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
