@@ -71,6 +71,16 @@ void AppendEscaped(QByteArray& out, QChar c) {
     }
 }
 
+// Whether the "-" at i begins a number: it stands at the start, after a
+// blank, "(" or ",", and something other than a blank follows it (the
+// hyphen of "x-axis" and the " - " between points do not).
+bool IsMinusSign(QStringView line, qsizetype i) {
+    if (i + 1 >= line.size() || line[i + 1] == QLatin1Char(' ')) return false;
+    if (i == 0) return true;
+    const QChar before = line[i - 1];
+    return before == QLatin1Char(' ') || before == QLatin1Char('(') || before == QLatin1Char(',');
+}
+
 // One listing line as the content of a paragraph. A paragraph collapses runs
 // of blanks and drops them at its ends, so the second and later blanks of a
 // run, and every blank at either end, are written as <text:s/> elements; tabs become <text:tab/>. Characters XML
@@ -103,6 +113,12 @@ void AppendParagraph(QByteArray& out, QStringView line) {
             continue;
         }
         if (c == QLatin1Char('\t')) out += "<text:tab/>";
+        else if (c == QLatin1Char('-') && IsMinusSign(line, i)) {
+            // The word processor breaks a line after a hyphen, also inside
+            // "(15.5,-16.6)": a word joiner after a number's minus sign keeps
+            // the number, and so the point, whole.
+            out += "-\xE2\x81\xA0";  // U+2060 WORD JOINER, in UTF-8
+        }
         else if (c.unicode() >= 0x20 && !c.isSurrogate() && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF)
             AppendEscaped(out, c);
         ++i;

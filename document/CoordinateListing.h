@@ -33,7 +33,9 @@ QString CoordinatesString(const AxisTexts& axis, const LineList& lines);
 QByteArray ListingBytes(const QString& listing);
 
 // The listing as a flat OpenDocument text: one paragraph per listing line,
-// UTF-8, blanks kept.
+// UTF-8, blanks kept, and a word joiner (U+2060) after the minus sign of
+// every negative number, so that the word processor never breaks a line
+// inside a number or a point.
 QByteArray FlatOpenDocument(const QString& listing);
 
 // Writes FlatOpenDocument(listing) to a new file in the program's private

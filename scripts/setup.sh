@@ -29,6 +29,8 @@ packages=(
   help2man man-db dpkg-dev file lintian appstream bash-completion
   # the activity page's tests: a real headless browser, driven through its DevTools pipe
   chromium
+  # the word processor's document laid out by a real LibreOffice, without windows
+  libreoffice-writer-nogui
 )
 
 missing=()

@@ -1,12 +1,19 @@
 #include "document/CoordinateListing.h"
 #include "support/MainFrmProbe.h"
 #include "support/Pictures.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
+
+#include <random>
 
 using namespace CoordinateListing;
 
@@ -43,6 +50,14 @@ QStringList Paragraphs(const QByteArray& fodt, QString* mimetype) {
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return out;
+}
+
+// The word joiner the word processor's document puts after a number's minus sign.
+const QChar WordJoiner(0x2060);
+
+QStringList WithoutWordJoiners(QStringList paragraphs) {
+    for (QString& p : paragraphs) p.remove(WordJoiner);
+    return paragraphs;
 }
 
 }  // namespace
@@ -85,9 +100,33 @@ TEST(FlatOpenDocument, OneParagraphPerListingLine) {
     QString mimetype;
     const QStringList paragraphs = Paragraphs(FlatOpenDocument(listing), &mimetype);
     EXPECT_EQ(mimetype, QStringLiteral("application/vnd.oasis.opendocument.text"));
-    EXPECT_EQ(paragraphs, listing.split(QStringLiteral("\r\n")));
+    EXPECT_EQ(WithoutWordJoiners(paragraphs), listing.split(QStringLiteral("\r\n")));
     EXPECT_EQ(paragraphs.first(), QString());
     EXPECT_EQ(paragraphs.last(), QStringLiteral("[line2]"));
+}
+
+// The minus sign of a number is joined to it; a hyphen in a word and the
+// " - " between points are not.
+TEST(FlatOpenDocument, TheMinusSignOfANumberIsJoinedToIt) {
+    const QString j = QString(WordJoiner);
+    const struct {
+        const char* line;
+        QString paragraph;
+    } cases[] = {
+        {"(3,4) - (-2,7.5) - (1,-1)", "(3,4) - (-" + j + "2,7.5) - (1,-" + j + "1)"},
+        {"(-0.5,-0.1)", "(-" + j + "0.5,-" + j + "0.1)"},
+        {"Draw x-axis from -50 to 50", "Draw x-axis from -" + j + "50 to 50"},
+        {"-3 at the start", "-" + j + "3 at the start"},
+        {"(1,-Infinity)", "(1,-" + j + "Infinity)"},
+        {"a - b and a -", "a - b and a -"},
+        {"[line1]", "[line1]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const QStringList paragraphs = Paragraphs(FlatOpenDocument(QStringLiteral("\r\n") + QString::fromLatin1(c.line)), nullptr);
+        ASSERT_EQ(paragraphs.size(), 2);
+        EXPECT_EQ(paragraphs[1], c.paragraph);
+    }
 }
 
 TEST(FlatOpenDocument, EscapesMarkupAndKeepsBlanks) {
@@ -114,4 +153,107 @@ TEST(WriteWordDocument, NewPrivateFileForEveryExport) {
               QFile::Permissions());
     EXPECT_EQ(WordProcessorArguments(first),
               (QStringList{QStringLiteral("--nologo"), QStringLiteral("--norestore"), QStringLiteral("-n"), first}));
+}
+
+namespace {
+
+// A real LibreOffice, without windows, with a profile of its own in folder:
+// converts file into folder as format. The converted file, or empty with
+// why when soffice cannot be started or gives nothing.
+QString ConvertWithLibreOffice(const QString& file, const QString& format, const QString& folder, QString& why) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        why = QStringLiteral("soffice is not installed (scripts/setup.sh installs libreoffice-writer-nogui)");
+        return {};
+    }
+    QProcess lo;
+    lo.setProcessChannelMode(QProcess::MergedChannels);
+    lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString(),
+                       QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
+                       QStringLiteral("--outdir"), folder, file});
+    if (!lo.waitForStarted(30000) || !lo.waitForFinished(180000) || lo.exitCode() != 0) {
+        why = QStringLiteral("soffice could not start or convert: ") + QString::fromLocal8Bit(lo.readAll());
+        lo.kill();
+        return {};
+    }
+    const QString out = folder + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QLatin1Char('.') +
+                        format.section(QLatin1Char(':'), 0, 0);
+    if (!QFileInfo::exists(out)) {
+        why = QStringLiteral("soffice wrote no file: ") + QString::fromLocal8Bit(lo.readAll());
+        return {};
+    }
+    return out;
+}
+
+// A traced picture's lines: many points, half their values negative, each
+// line longer than a page is wide.
+LineList TracedLines() {
+    LineList lines = EmptyLines();
+    std::mt19937 rng(28);
+    std::uniform_int_distribution<int> tenths(-500, 500);
+    for (int i = 0; i < 4; ++i) {
+        Line line;
+        for (int j = 0; j < 60; ++j) line.AddPoint(0, 0, float(tenths(rng)) / 10, float(tenths(rng)) / 10);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The document handed to the word processor, laid out by a real LibreOffice
+// and written as a PDF: no line ends inside a point or a number (a pupil
+// would read "16.6" of "(15.5,-16.6)" on the next line as positive), and the
+// text LibreOffice reads back has the lines of the text export, apart from
+// its byte-order mark, its line ends and the word joiners.
+TEST(WordProcessorDocument, ALineNeverBreaksInsideAPointInARealLibreOffice) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString listing = CoordinatesString(Axis("-50", "-40", "50", "40"), TracedLines());
+    const QString fodt = dir.filePath(QStringLiteral("traced.fodt"));
+    {
+        QFile f(fodt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(FlatOpenDocument(listing));
+    }
+    QString why;
+    const QString pdf = ConvertWithLibreOffice(fodt, QStringLiteral("pdf"), dir.path(), why);
+    if (pdf.isEmpty()) GTEST_SKIP() << why.toStdString();
+    // -layout keeps the page's lines as they are (the plain mode joins a
+    // line ending on a hyphen to the next).
+    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text) << "pdftotext (poppler-utils) is needed";
+    int pointLines = 0, broken = 0;
+    for (QString line : QString::fromUtf8(*text).split(QLatin1Char('\n'))) {
+        line.remove(WordJoiner);
+        line = line.trimmed();
+        if (line.isEmpty()) continue;
+        if (line.contains(QLatin1Char('('))) ++pointLines;
+        // Every point opened on the line closes on it, and the line ends
+        // neither inside a number's sign nor inside a point.
+        int open = 0;
+        bool whole = true;
+        for (const QChar c : line) {
+            if (c == QLatin1Char('(')) whole = whole && open++ == 0;
+            if (c == QLatin1Char(')')) whole = whole && --open == 0;
+        }
+        const bool endsOnSign = line.endsWith(QLatin1Char('-')) && !line.endsWith(QStringLiteral(" -"));
+        if (!whole || open != 0 || endsOnSign) {
+            ++broken;
+            ADD_FAILURE() << "a line breaks inside a point: " << line.toStdString();
+        }
+    }
+    // The points of each line of the picture take several lines of the page.
+    EXPECT_GT(pointLines, 4 * 3);
+    EXPECT_EQ(broken, 0);
+
+    const QString txt = ConvertWithLibreOffice(fodt, QStringLiteral("txt:Text (encoded):UTF8"), dir.path(), why);
+    ASSERT_FALSE(txt.isEmpty()) << why.toStdString();
+    QString back = QString::fromUtf8(FileBytesOf(txt));
+    if (back.startsWith(QChar(0xFEFF))) back.remove(0, 1);
+    back.remove(WordJoiner);
+    back.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList backLines = back.split(QLatin1Char('\n'));
+    if (!backLines.isEmpty() && backLines.last().isEmpty()) backLines.removeLast();
+    EXPECT_EQ(backLines, QString::fromLatin1(ListingBytes(listing)).split(QStringLiteral("\r\n")));
 }

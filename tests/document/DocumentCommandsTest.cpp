@@ -415,6 +415,8 @@ TEST_F(DocumentCommandsTest, WordProcessorGetsTheListingAsANewUntitledDocument) 
     }
     EXPECT_FALSE(xml.hasError());
     EXPECT_EQ(mimetype, QStringLiteral("application/vnd.oasis.opendocument.text"));
+    // Each negative number's minus sign is joined to it by a word joiner.
+    for (QString& p : paragraphs) p.remove(QChar(0x2060));
     EXPECT_EQ(paragraphs, Listing3.split(QStringLiteral("\r\n")));
 
     // A second export does not overwrite the file Writer may still be reading.
