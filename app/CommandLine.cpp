@@ -106,6 +106,16 @@ struct Options {
                                 CommandLineText::tr("Worksheet: how the pupils' pages write a point: en (2.5, 1.5), de "
                                                     "(2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language's."),
                                 QStringLiteral("NOTATION")};
+    QCommandLineOption colouring{QStringLiteral("colouring"),
+                                 CommandLineText::tr("Worksheet: after the rows, which lines to colour inside and how.")};
+    QCommandLineOption namesOnSheet{QStringLiteral("names-on-sheet"),
+                                    CommandLineText::tr("Worksheet: the lines' names on the pupils' pages too.")};
+    QCommandLineOption keyInColour{QStringLiteral("key-in-colour"),
+                                   CommandLineText::tr("Worksheet: on (the default) for the answer key's lines in their "
+                                                       "colours, off for black and white."),
+                                   QStringLiteral("ON|OFF")};
+    QCommandLineOption puzzleColours{QStringLiteral("puzzle-colours"),
+                                     CommandLineText::tr("Worksheet: the colour words on the puzzle.")};
 
     QCommandLineOption scale{QStringLiteral("scale"),
                              CommandLineText::tr("Image: PNG pixels per pixel of the grid surface (default 1)."),
@@ -155,6 +165,7 @@ struct Options {
     void AddTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* o :
              {&help, &version, &text, &worksheet, &activity, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks, &notation,
+              &colouring, &namesOnSheet, &keyInColour, &puzzleColours,
               &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &prepare, &points,
               &trace, &axis,
               &tolerance, &gridSize})
@@ -278,6 +289,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     const Command sheetCommand = r.command == Command::Activity ? Command::Activity : Command::Worksheet;
     const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
         {sheetCommand, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks, &o.notation}},
+        {Command::Worksheet, {&o.colouring, &o.namesOnSheet, &o.keyInColour, &o.puzzleColours}},
         {Command::Image,
          {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.colours, &o.format}},
         {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance}},
@@ -292,7 +304,8 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             }
     if (parser.isSet(o.gridSize) && r.command != Command::Image && r.command != Command::Dots)
         throw Usage{CommandLineText::tr("--grid-size goes with --export-image or --dots")};
-    for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.notation, &o.scale, &o.width,
+    for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.notation, &o.keyInColour,
+                                             &o.scale, &o.width,
                                              &o.format, &o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance,
                                              &o.gridSize})
         if (parser.values(*option).size() > 1) throw Usage{Dashed(*option) + CommandLineText::tr(" is given more than once")};
@@ -325,6 +338,15 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         // The activity page's first level is as drawn; One page is the worksheet's.
         r.activity.level = parser.isSet(o.level) ? c.level : 0;
         r.activity.notation = c.notation;
+        c.colouring = parser.isSet(o.colouring);
+        c.namesOnSheet = parser.isSet(o.namesOnSheet);
+        c.puzzleColours = parser.isSet(o.puzzleColours);
+        if (parser.isSet(o.keyInColour)) {
+            const QString v = parser.value(o.keyInColour).toLower();
+            if (v != QLatin1String("on") && v != QLatin1String("off"))
+                throw Usage{CommandLineText::tr("--key-in-colour is on or off, not '%1'").arg(parser.value(o.keyInColour))};
+            c.keyInColour = v == QLatin1String("on");
+        }
     }
     if (r.command == Command::Image || r.command == Command::Dots) {
         r.gridSize = FirstGridSize;

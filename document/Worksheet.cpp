@@ -2,6 +2,7 @@
 
 #include "document/WorksheetLayout.h"
 #include "document/WorksheetPuzzle.h"
+#include "model/LineStyles.h"
 #include "model/NumberText.h"
 #include "platform/ThinLine.h"
 
@@ -233,6 +234,7 @@ struct PageInfo {
     int rowFrom = 0, rowTo = 0;  // the plotting rows on the page
     double rowsTop = 0;          // where they start, in points from the page's top
     int number = 1, of = 1;      // the page's place within its part
+    double notesTop = 0;         // where the colouring instructions begin; 0: none on the page
 };
 
 QString NumberWord(double v) {
@@ -314,6 +316,9 @@ public:
     bool anyLoop = false;
     QString sharedExample;  // the label of a dot of several numbers, as the legend's example
 
+    // The lines' colours and names: the instructions, each wrapped.
+    QStringList sheetNotes, keyNotes, puzzleNotes;
+
     std::vector<PageInfo> pages;
 
     QSizeF PageSize(bool landscape) const {
@@ -346,6 +351,57 @@ int OnePageLevel(const Picture& picture, const Choices& choices) {
             return n;
     }
     return 25;
+}
+
+// ------------------------------------------------------- colours and names
+
+// "Line 3", or with its name "Line 3 (Left ear)": line k of the sheet's lines,
+// the shown'th (0-based) of those with points, as the rows number them.
+QString LineLabel(const Line& line, int shown, bool withName) {
+    const QString label = WorksheetText::tr("Line %1").arg(shown + 1);
+    if (!withName || line.Style.Name.isEmpty()) return label;
+    return WorksheetText::tr("%1 (%2)").arg(label, line.Style.Name);
+}
+
+// A line coloured inside on the sheets: filled, closed and with a colour.
+bool ColouredInside(const Line& line) { return line.Filled() && line.Style.Colour != LineColour::None; }
+
+// The colouring instructions and the key's list of the named and coloured
+// lines, wrapped to `width`.
+void MakeNotes(Layout& L, double width) {
+    const Choices& c = L.choices;
+    int shown = 0;
+    for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
+        const Line& line = L.sheetLines[k];
+        if (line.Count() == 0) continue;
+        const QString colour = LineStyles::DisplayName(line.Style.Colour);
+        if (c.colouring && ColouredInside(line))
+            L.sheetNotes += WrapWords(WorksheetText::tr("Colour the inside of %1: %2")
+                                          .arg(LineLabel(line, shown, c.namesOnSheet), colour),
+                                      L.bodyText, width);
+        QString entry;
+        if (c.colouring && ColouredInside(line))
+            entry = WorksheetText::tr("%1: colour the inside %2").arg(LineLabel(line, shown, true), colour);
+        else if (c.keyInColour && line.Style.Colour != LineColour::None)
+            entry = WorksheetText::tr("%1: %2").arg(LineLabel(line, shown, true), colour);
+        else if (!line.Style.Name.isEmpty())
+            entry = LineLabel(line, shown, true);
+        if (!entry.isEmpty()) L.keyNotes += WrapWords(entry, L.bodyText, width);
+        ++shown;
+    }
+}
+
+// The rows' height of the notes.
+double NotesHeight(const Layout& L, const QStringList& notes) { return double(notes.size()) * (L.bodyText.Height() + 2); }
+
+void DrawNotes(QPainter& p, const Layout& L, const QStringList& notes, double top) {
+    p.setFont(L.bodyText.font());
+    p.setPen(Qt::black);
+    double y = top;
+    for (const QString& line : notes) {
+        p.drawText(Dv(kMargin, y + L.bodyText.Ascent()), line);
+        y += L.bodyText.Height() + 2;
+    }
 }
 
 // ---------------------------------------------------------------- the grid
@@ -543,9 +599,14 @@ void DrawPicture(QPainter& p, const Layout& L, const GridRange& t, QPointF topLe
         if (poly.size() > 1) p.drawPolyline(poly);
         poly.clear();
     };
+    const bool colours = L.choices.keyInColour;
     for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
         const Line& line = L.sheetLines[k];
         QPointF prev;
+        // In colour, a line with a colour of its own is drawn in it.
+        if (colours)
+            p.setPen(Pen(line.Style.Colour != LineColour::None ? LineStyles::Rgb(line.Style.Colour) : QColor(Qt::black),
+                         1.3, Qt::RoundCap));
         for (int j = 1; j <= line.Count(); ++j) {
             const QPointF pt = Dv(X(line.ValueX[std::size_t(j)]), Y(line.ValueY[std::size_t(j)]));
             if (box.contains(pt)) dots.append(pt);
@@ -568,6 +629,31 @@ void DrawPicture(QPainter& p, const Layout& L, const GridRange& t, QPointF topLe
         flush();
     }
     DrawMarks(p, dots, 1.7, Qt::black);
+    p.restore();
+}
+
+// The answer key's filled insides in their light colours, for under the grid lines.
+void DrawFills(QPainter& p, const Layout& L, const GridRange& t, QPointF topLeft) {
+    const double cell = L.grid.cell;
+    auto X = [&](double v) { return topLeft.x() + (v - t.xmin) * cell; };
+    auto Y = [&](double v) { return topLeft.y() + (t.ymax - v) * cell; };
+    const QRectF rect(X(t.xmin), Y(t.ymax), t.Width() * cell, t.Height() * cell);
+    p.save();
+    p.setClipRect(Dv(rect));
+    p.setPen(Qt::NoPen);
+    for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
+        const Line& line = L.sheetLines[k];
+        if (!ColouredInside(line)) continue;
+        QPolygonF polygon;
+        for (int j = 1; j <= line.Count(); ++j) {
+            const double x = line.ValueX[std::size_t(j)], y = line.ValueY[std::size_t(j)];
+            // Far off the grid a point is beyond what a PDF holds: kept near it.
+            polygon << Dv(std::clamp(X(x), rect.left() - 1000, rect.right() + 1000),
+                          std::clamp(Y(y), rect.top() - 1000, rect.bottom() + 1000));
+        }
+        p.setBrush(LineStyles::FillRgb(line.Style.Colour));
+        p.drawPolygon(polygon, Qt::OddEvenFill);
+    }
     p.restore();
 }
 
@@ -678,6 +764,7 @@ void DrawGridPage(QPainter& p, const Layout& L, const PageInfo& info, QSizeF pag
     }
     const QPointF at = L.gridTopLeft[info.landscape ? 1 : 0];
     const GridRange& tile = L.grid.tiles[std::size_t(info.tile)];
+    if (key && L.choices.keyInColour) DrawFills(p, L, tile, at);
     DrawGrid(p, L, tile, at);
     if (key) DrawPicture(p, L, tile, at);
 }
@@ -694,7 +781,9 @@ void DrawRows(QPainter& p, const Layout& L, const PageInfo& info) {
         const int line = row.line;
         if (row.first) {
             p.setPen(Qt::black);
-            DrawWith(p, L.boldGlyphs, L.rowBold, WorksheetText::tr("Line %1").arg(line + 1), kMargin, base);
+            DrawWith(p, L.boldGlyphs, L.rowBold,
+                     LineLabel(L.sheetLines[std::size_t(L.shownLine[std::size_t(line)])], line, L.choices.namesOnSheet),
+                     kMargin, base);
         }
         const auto& texts = L.texts[std::size_t(line)];
         const auto& widths = L.widths[std::size_t(line)];
@@ -796,6 +885,16 @@ void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
                        WorksheetText::tr("%1: one dot for each of these numbers; go through it each time").arg(L.sharedExample));
         }
     }
+    if (!L.puzzleNotes.isEmpty()) {
+        // Under the marks on the puzzle, under the heading on its key.
+        if (!key) y += L.bodyText.Height() + 3;
+        for (const QString& note : L.puzzleNotes) {
+            p.setFont(L.bodyText.font());
+            p.setPen(Qt::black);
+            p.drawText(Dv(kMargin, y + L.bodyText.Ascent()), note);
+            y += L.bodyText.Height() + 3;
+        }
+    }
     if (key) {
         p.setPen(Pen(QColor(40, 40, 40), 1.1, Qt::RoundCap));
         for (const auto& stroke : plan.strokes) {
@@ -848,6 +947,14 @@ void LayOutRows(Layout& L, double width) {
     for (std::size_t k = 1; k < L.sheetLines.size(); ++k)
         if (L.sheetLines[k].Count() > 0) ++shown;
     L.headColumn = WidthWith(L.boldGlyphs, L.rowBold, WorksheetText::tr("Line %1").arg(std::max(1, shown))) + 9;
+    // With the names on the sheet, the widest "Line N (name)".
+    if (L.choices.namesOnSheet) {
+        int s = 0;
+        for (std::size_t k = 1; k < L.sheetLines.size(); ++k)
+            if (L.sheetLines[k].Count() > 0)
+                L.headColumn = std::max(L.headColumn,
+                                        WidthWith(L.boldGlyphs, L.rowBold, LineLabel(L.sheetLines[k], s++, true)) + 9);
+    }
 
     // Each point's text once, its width the sum of its characters' advances.
     char buf[160];
@@ -1020,9 +1127,26 @@ void LayOutPuzzle(Layout& L) {
         L.anyLoop = L.anyLoop || d.loop;
         if (d.numbers.size() > 1 && L.sharedExample.isEmpty()) L.sharedExample = WorksheetPuzzle::LabelText(d);
     }
-    // A dot of several numbers is explained on a row of its own under the marks.
-    if (!L.sharedExample.isEmpty()) {
-        L.puzzleHeaderBottom += L.bodyText.Height() + 3;
+    // The colour words: which numbers' shape is coloured inside, and how.
+    if (L.choices.puzzleColours) {
+        const double width = L.PageSize(L.puzzleLandscape).width() - 2 * kMargin;
+        for (std::size_t i = 0; i < L.puzzle.strokeLine.size(); ++i) {
+            const Line& line = L.picture.lines[std::size_t(L.puzzle.strokeLine[i])];
+            if (!ColouredInside(line)) continue;
+            const auto [first, last] = L.puzzle.strokeNumbers[i];
+            L.puzzleNotes += WrapWords(WorksheetText::tr("Colour the inside of the shape %1 to %2: %3")
+                                           .arg(first)
+                                           .arg(last)
+                                           .arg(LineStyles::DisplayName(line.Style.Colour)),
+                                       L.bodyText, width);
+        }
+    }
+    // A dot of several numbers is explained on a row of its own under the
+    // marks; the colour words follow.
+    const double extra = (L.sharedExample.isEmpty() ? 0 : L.bodyText.Height() + 3) +
+                         double(L.puzzleNotes.size()) * (L.bodyText.Height() + 3);
+    if (extra > 0) {
+        L.puzzleHeaderBottom += extra;
         L.puzzle = WorksheetPuzzle::MakePlan(L.picture.lines, PuzzleArea(L, L.puzzleLandscape), m);
     }
 }
@@ -1066,6 +1190,28 @@ void AddPages(Layout& L) {
             }
             page.rowTo = int(r) + 1;
         }
+        // The colouring instructions after the last row, or on a page of their own.
+        if (!L.sheetNotes.isEmpty()) {
+            const double need = kBlockGap + NotesHeight(L, L.sheetNotes);
+            PageInfo* last = nullptr;
+            double bottom = 0;
+            if (!L.placed.empty()) {
+                const int p = L.placed.back().page;
+                last = &sheet[std::size_t(p == 0 ? 0 : int(L.grid.tiles.size()) + p - 1)];
+                bottom = last->rowsTop + L.placed.back().top + kRowHeight;
+            }
+            if (last && bottom + need <= L.PageSize(last->landscape).height() - kMargin) {
+                last->notesTop = bottom + kBlockGap;
+            } else {
+                PageInfo info;
+                info.part = Part::Worksheet;
+                info.kind = Kind::Rows;
+                info.rowsTop = rowsTop;
+                info.rowFrom = info.rowTo = int(L.rows.size());
+                info.notesTop = rowsTop;
+                sheet.push_back(info);
+            }
+        }
         for (std::size_t i = 0; i < sheet.size(); ++i) {
             sheet[i].number = int(i) + 1;
             sheet[i].of = int(sheet.size());
@@ -1073,6 +1219,21 @@ void AddPages(Layout& L) {
         L.pages.insert(L.pages.end(), sheet.begin(), sheet.end());
     }
     if (c.key) {
+        // The named and coloured lines under the last part of the picture, or
+        // on a page of their own.
+        if (!L.keyNotes.isEmpty() && !key.empty()) {
+            PageInfo& last = key.back();
+            const GridRange& tile = L.grid.tiles[std::size_t(last.tile)];
+            const double bottom = L.gridTopLeft[last.landscape ? 1 : 0].y() + tile.Height() * L.grid.cell + kGutterBottom + 12;
+            if (bottom + NotesHeight(L, L.keyNotes) <= L.PageSize(last.landscape).height() - kMargin) {
+                last.notesTop = bottom;
+            } else {
+                PageInfo info;
+                info.part = Part::Key;
+                info.kind = Kind::Rows;
+                key.push_back(info);
+            }
+        }
         for (std::size_t i = 0; i < key.size(); ++i) {
             key[i].number = int(i) + 1;
             key[i].of = int(key.size());
@@ -1319,6 +1480,7 @@ std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& 
     L->numberGlyphs = Glyphs(Face(WorksheetPuzzle::FontSteps[0]));
 
     const double width = L->PageSize(false).width() - 2 * kMargin;
+    MakeNotes(*L, width);
     if (choices.worksheet) LayOutRows(*L, width);
     if (choices.worksheet || choices.key) LayOutGrid(*L);
     if (choices.puzzle || choices.puzzleKey) LayOutPuzzle(*L);
@@ -1361,11 +1523,19 @@ void PaintPage(QPainter& p, const Layout& L, int page, const QRectF& target) {
             if (info.rowTo > info.rowFrom) DrawRows(p, L, info);
             break;
         case Kind::Rows:
+            if (info.part == Part::Key) {
+                // The key's list of the lines, on a page of its own.
+                const double top = DrawHeading(p, L, true, KeyHeading(L), size.width() - 2 * kMargin);
+                DrawNotes(p, L, L.keyNotes, top + 8);
+                break;
+            }
             DrawRowsPage(p, L, size, info.rowFrom > 0);
             DrawRows(p, L, info);
             break;
         case Kind::Puzzle: DrawPuzzlePage(p, L, size, info.part == Part::PuzzleKey); break;
     }
+    if (info.notesTop > 0)
+        DrawNotes(p, L, info.part == Part::Key ? L.keyNotes : L.sheetNotes, info.notesTop);
     DrawFooter(p, L, info, size);
     p.restore();
 }
@@ -1432,7 +1602,9 @@ std::vector<PlotRow> PlotRows(const Layout& L) {
             const WorksheetLayout::Row& row = L.rows[std::size_t(r)];
             PlotRow pr;
             pr.page = page;
-            if (row.first) pr.heading = WorksheetText::tr("Line %1").arg(row.line + 1);
+            if (row.first)
+                pr.heading = LineLabel(L.sheetLines[std::size_t(L.shownLine[std::size_t(row.line)])], row.line,
+                                       L.choices.namesOnSheet);
             for (int j = row.from; j < row.to; ++j) pr.points << L.texts[std::size_t(row.line)][std::size_t(j)];
             pr.continues = row.to < int(L.texts[std::size_t(row.line)].size());
             pr.stop = row.stop;
@@ -1448,6 +1620,8 @@ GridInfo Grid(const Layout& L) {
     const GridRange& r = L.grid.range;
     return GridInfo{r.xmin, r.xmax, r.ymin, r.ymax, L.grid.cell / Mm, L.grid.landscape, int(L.grid.tiles.size())};
 }
+
+Notes NotesOf(const Layout& L) { return Notes{L.sheetNotes, L.keyNotes, L.puzzleNotes}; }
 
 std::vector<PuzzleBox> PuzzleBoxes(const Layout& L) {
     std::vector<PuzzleBox> out;

@@ -54,6 +54,10 @@ struct Choices {
     bool worksheet = true, key = true, puzzle = true, puzzleKey = true;  // the pages to include
     bool ticks = false;             // a tick box after every point
     Notation notation = Notation::Language;
+    // Colours and names of the lines: the colouring instructions after the
+    // rows, the lines' names on the pupils' pages (a name may give the
+    // picture away), the answer key in colour, the colour words on the puzzle.
+    bool colouring = false, namesOnSheet = false, keyInColour = true, puzzleColours = false;
     bool operator==(const Choices&) const = default;
 };
 
@@ -145,6 +149,12 @@ struct PlotRow {
     bool stop = false;      // ends with "STOP — lift your pencil"
 };
 std::vector<PlotRow> PlotRows(const Layout& layout);
+// The colouring instructions of the pupils' pages, of the answer key and of
+// the puzzle page, each wrapped to the page's width, in order.
+struct Notes {
+    QStringList sheet, key, puzzle;
+};
+Notes NotesOf(const Layout& layout);
 // The lines the worksheet and its key show: the picture's, or the level's copy.
 const LineList& SheetLines(const Layout& layout);
 struct GridInfo {

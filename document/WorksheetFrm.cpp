@@ -105,6 +105,17 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     chkPuzzleKey->setObjectName(QStringLiteral("chkPuzzleKey"));
     chkTicks = new QCheckBox(tr("Tick boxes after the points"), this);
     chkTicks->setObjectName(QStringLiteral("chkTicks"));
+    const std::pair<QCheckBox**, std::pair<const char*, QString>> colourBoxes[] = {
+        {&chkColouring, {"chkColouring", tr("Colouring: the insides to colour, after the rows")}},
+        {&chkNamesOnSheet, {"chkNamesOnSheet", tr("The lines' names on the pupils' pages")}},
+        {&chkKeyInColour, {"chkKeyInColour", tr("Answer key in colour")}},
+        {&chkPuzzleColours, {"chkPuzzleColours", tr("Colour words on the puzzle")}},
+    };
+    for (const auto& [box, what] : colourBoxes) {
+        *box = new QCheckBox(what.second, this);
+        (*box)->setObjectName(QString::fromLatin1(what.first));
+    }
+    chkNamesOnSheet->setToolTip(tr("A name may give the picture away."));
 
     picPreview = new QLabel(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
@@ -140,6 +151,7 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     side->addLayout(form);
     side->addWidget(pages);
     side->addWidget(chkTicks);
+    for (QCheckBox* c : {chkColouring, chkNamesOnSheet, chkKeyInColour, chkPuzzleColours}) side->addWidget(c);
     side->addStretch(1);
     side->addWidget(lblPages);
     side->addLayout(buttons);
@@ -152,7 +164,8 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     connect(txtTitle, &QLineEdit::textChanged, this, [this] { ChoicesChanged(); });
     for (QComboBox* c : {cboPaper, cboGrid, cboLevel, cboNotation})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(); });
-    for (QCheckBox* c : {chkWorksheet, chkKey, chkPuzzle, chkPuzzleKey, chkTicks})
+    for (QCheckBox* c : {chkWorksheet, chkKey, chkPuzzle, chkPuzzleKey, chkTicks, chkColouring, chkNamesOnSheet,
+                         chkKeyInColour, chkPuzzleColours})
         connect(c, &QCheckBox::toggled, this, [this] { ChoicesChanged(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -176,6 +189,10 @@ void WorksheetFrm::Show(const Worksheet::Choices& c) {
     chkPuzzle->setChecked(c.puzzle);
     chkPuzzleKey->setChecked(c.puzzleKey);
     chkTicks->setChecked(c.ticks);
+    chkColouring->setChecked(c.colouring);
+    chkNamesOnSheet->setChecked(c.namesOnSheet);
+    chkKeyInColour->setChecked(c.keyInColour);
+    chkPuzzleColours->setChecked(c.puzzleColours);
 }
 
 Worksheet::Choices WorksheetFrm::Chosen() const {
@@ -190,6 +207,10 @@ Worksheet::Choices WorksheetFrm::Chosen() const {
     c.puzzle = chkPuzzle->isChecked();
     c.puzzleKey = chkPuzzleKey->isChecked();
     c.ticks = chkTicks->isChecked();
+    c.colouring = chkColouring->isChecked();
+    c.namesOnSheet = chkNamesOnSheet->isChecked();
+    c.keyInColour = chkKeyInColour->isChecked();
+    c.puzzleColours = chkPuzzleColours->isChecked();
     return c;
 }
 
@@ -198,6 +219,9 @@ void WorksheetFrm::ChoicesChanged() {
     const bool anyPage = c.worksheet || c.key || c.puzzle || c.puzzleKey;
     cmdOK->setEnabled(anyPage);
     chkTicks->setEnabled(c.worksheet);
+    chkNamesOnSheet->setEnabled(c.worksheet);
+    chkKeyInColour->setEnabled(c.key);
+    chkPuzzleColours->setEnabled(c.puzzle || c.puzzleKey);
     ++m_generation;
     if (!m_running) StartPreview();
 }
@@ -269,8 +293,15 @@ Worksheet::Choices WorksheetFrm::ReadChoices(const QString& iniPath) {
     Worksheet::ParseLevel(read("Level", QString()), c.level);
     Worksheet::ParsePages(read("Pages", QString()), c);
     Worksheet::ParseNotation(read("Notation", QString()), c.notation);
-    const QString ticks = read("Ticks", QString());
-    if (ticks == QLatin1String("1") || ticks == QLatin1String("0")) c.ticks = ticks == QLatin1String("1");
+    const std::pair<const char*, bool*> flags[] = {{"Ticks", &c.ticks},
+                                                   {"Colouring", &c.colouring},
+                                                   {"NamesOnSheet", &c.namesOnSheet},
+                                                   {"KeyInColour", &c.keyInColour},
+                                                   {"PuzzleColours", &c.puzzleColours}};
+    for (const auto& [key, flag] : flags) {
+        const QString v = read(key, QString());
+        if (v == QLatin1String("1") || v == QLatin1String("0")) *flag = v == QLatin1String("1");
+    }
     return c;
 }
 
@@ -283,6 +314,10 @@ bool WorksheetFrm::WriteChoices(const QString& iniPath, const Worksheet::Choices
         {"Pages", Worksheet::PagesWords(c)},
         {"Notation", Worksheet::NotationWord(c.notation)},
         {"Ticks", c.ticks ? QStringLiteral("1") : QStringLiteral("0")},
+        {"Colouring", c.colouring ? QStringLiteral("1") : QStringLiteral("0")},
+        {"NamesOnSheet", c.namesOnSheet ? QStringLiteral("1") : QStringLiteral("0")},
+        {"KeyInColour", c.keyInColour ? QStringLiteral("1") : QStringLiteral("0")},
+        {"PuzzleColours", c.puzzleColours ? QStringLiteral("1") : QStringLiteral("0")},
     };
     // Only what changed is written: each write replaces the whole file.
     bool ok = true;

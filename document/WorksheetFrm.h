@@ -47,6 +47,10 @@ public:
     QCheckBox* chkPuzzle = nullptr;
     QCheckBox* chkPuzzleKey = nullptr;
     QCheckBox* chkTicks = nullptr;
+    QCheckBox* chkColouring = nullptr;      // "Colour the inside of Line 3: brown" after the rows
+    QCheckBox* chkNamesOnSheet = nullptr;   // the lines' names on the pupils' pages too
+    QCheckBox* chkKeyInColour = nullptr;    // the answer key's lines in their colours, with the fills
+    QCheckBox* chkPuzzleColours = nullptr;  // the colour words on the puzzle
     QLabel* picPreview = nullptr;
     QLabel* lblPages = nullptr;
     QPushButton* cmdOK = nullptr;

@@ -183,6 +183,7 @@ LineList MovedOntoGrid(const LineList& lines, int low, int high) {
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& line = lines[k];
         Line moved;
+        moved.Style = line.Style;  // the same line moved: its colour and name go with it
         for (int j = 1; j <= line.Count(); ++j) {
             const double x = line.ValueX[std::size_t(j)], y = line.ValueY[std::size_t(j)];
             if (!std::isfinite(x) || !std::isfinite(y)) continue;
@@ -209,6 +210,7 @@ LineList OnClassroomGrid(const LineList& lines, int low, int high) {
             poly.points.empty() ? std::vector<GridSimplify::Polyline>{}
                                 : GridSimplify::Simplify({poly}, wholeNumbers, std::max(4, 2 * line.Count() + 2));
         Line copy;
+        copy.Style = line.Style;
         auto add = [&](double x, double y) {
             const float vx = float(std::clamp(x, double(low), double(high)));
             const float vy = float(std::clamp(y, double(low), double(high)));

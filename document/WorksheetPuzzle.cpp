@@ -369,6 +369,8 @@ Plan MakePlan(const LineList& lines, const QRectF& area, const NumberMetrics& me
         std::vector<int> stroke;
         for (std::size_t i = 0; i < own.size(); ++i) stroke.push_back(int(raw.size() + i));
         if (closed) stroke.push_back(stroke.front());
+        plan.strokeLine.push_back(int(k));
+        plan.strokeNumbers.emplace_back(int(raw.size()) + 1, int(raw.size() + own.size()));
         raw.insert(raw.end(), own.begin(), own.end());
         plan.strokes.push_back(std::move(stroke));
     }

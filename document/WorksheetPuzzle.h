@@ -51,6 +51,9 @@ struct Plan {
     std::vector<Label> labels;  // labels[k] is the number of dots[k]
     // Per line, the dots it joins in order; a closed line ends at its first dot again.
     std::vector<std::vector<int>> strokes;
+    // Per stroke, the line k it is of and the first and last of its numbers.
+    std::vector<int> strokeLine;
+    std::vector<std::pair<int, int>> strokeNumbers;
     double scale = 1;           // points per axis unit
 };
 

@@ -568,6 +568,26 @@ Beispiele:
         <source>--level is page, drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
         <translation>--level ist page, drawn, 10, 15, 20 oder 25, nicht &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Worksheet: after the rows, which lines to colour inside and how.</source>
+        <translation>Arbeitsblatt: nach den Zeilen, welche Linien innen wie auszumalen sind.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the lines&apos; names on the pupils&apos; pages too.</source>
+        <translation>Arbeitsblatt: die Namen der Linien auch auf den Schülerseiten.</translation>
+    </message>
+    <message>
+        <source>Worksheet: on (the default) for the answer key&apos;s lines in their colours, off for black and white.</source>
+        <translation>Arbeitsblatt: on (Standard) für die Linien des Lösungsblatts in ihren Farben, off für Schwarzweiß.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the colour words on the puzzle.</source>
+        <translation>Arbeitsblatt: die Farbwörter auf dem Rätsel.</translation>
+    </message>
+    <message>
+        <source>--key-in-colour is on or off, not &apos;%1&apos;</source>
+        <translation>--key-in-colour ist on oder off, nicht &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -2245,6 +2265,26 @@ Der Rest des Bildes wurde geöffnet.</translation>
         <source>Fitted to %1 to %2 so that it fits one page; choose As drawn for the full grid</source>
         <translation>Auf %1 bis %2 eingepasst, damit es auf eine Seite passt; für das ganze Raster „Wie gezeichnet“ wählen</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Colour the inside of %1: %2</source>
+        <translation>Male das Innere von %1 aus: %2</translation>
+    </message>
+    <message>
+        <source>%1: colour the inside %2</source>
+        <translation>%1: innen %2 ausmalen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Colour the inside of the shape %1 to %2: %3</source>
+        <translation>Male das Innere der Form von %1 bis %2 aus: %3</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>
@@ -2387,6 +2427,26 @@ Der Rest des Bildes wurde geöffnet.</translation>
     <message>
         <source>One page or a first-quadrant level fits it on one page.</source>
         <translation>„Eine Seite“ oder eine Stufe im ersten Quadranten bringt es auf eine Seite.</translation>
+    </message>
+    <message>
+        <source>Colouring: the insides to colour, after the rows</source>
+        <translation>Ausmalen: die auszumalenden Flächen nach den Zeilen</translation>
+    </message>
+    <message>
+        <source>The lines&apos; names on the pupils&apos; pages</source>
+        <translation>Die Namen der Linien auf den Schülerseiten</translation>
+    </message>
+    <message>
+        <source>Answer key in colour</source>
+        <translation>Lösungsblatt in Farbe</translation>
+    </message>
+    <message>
+        <source>Colour words on the puzzle</source>
+        <translation>Farbwörter auf dem Rätsel</translation>
+    </message>
+    <message>
+        <source>A name may give the picture away.</source>
+        <translation>Ein Name kann das Bild verraten.</translation>
     </message>
 </context>
 <context>

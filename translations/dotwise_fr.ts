@@ -568,6 +568,26 @@ Exemples :
         <source>--level is page, drawn, 10, 15, 20 or 25, not &apos;%1&apos;</source>
         <translation>--level est page, drawn, 10, 15, 20 ou 25, pas &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Worksheet: after the rows, which lines to colour inside and how.</source>
+        <translation>Fiche : après les lignes, quelles lignes colorier à l&apos;intérieur et comment.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the lines&apos; names on the pupils&apos; pages too.</source>
+        <translation>Fiche : les noms des lignes aussi sur les pages des élèves.</translation>
+    </message>
+    <message>
+        <source>Worksheet: on (the default) for the answer key&apos;s lines in their colours, off for black and white.</source>
+        <translation>Fiche : on (par défaut) pour les lignes du corrigé dans leurs couleurs, off pour le noir et blanc.</translation>
+    </message>
+    <message>
+        <source>Worksheet: the colour words on the puzzle.</source>
+        <translation>Fiche : les noms des couleurs sur le jeu.</translation>
+    </message>
+    <message>
+        <source>--key-in-colour is on or off, not &apos;%1&apos;</source>
+        <translation>--key-in-colour vaut on ou off, pas &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -2245,6 +2265,26 @@ Le reste de l&apos;image a été ouvert.</translation>
         <source>Fitted to %1 to %2 so that it fits one page; choose As drawn for the full grid</source>
         <translation>Ramené de %1 à %2 pour tenir sur une page ; choisissez « Comme dessiné » pour la grille entière</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Colour the inside of %1: %2</source>
+        <translation>Colorie l&apos;intérieur de la %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: colour the inside %2</source>
+        <translation>%1 : colorier l&apos;intérieur en %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Colour the inside of the shape %1 to %2: %3</source>
+        <translation>Colorie l&apos;intérieur de la forme de %1 à %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>
@@ -2387,6 +2427,26 @@ Le reste de l&apos;image a été ouvert.</translation>
     <message>
         <source>One page or a first-quadrant level fits it on one page.</source>
         <translation>« Une page » ou un niveau du premier quadrant le fait tenir sur une page.</translation>
+    </message>
+    <message>
+        <source>Colouring: the insides to colour, after the rows</source>
+        <translation>Coloriage : les intérieurs à colorier, après les lignes</translation>
+    </message>
+    <message>
+        <source>The lines&apos; names on the pupils&apos; pages</source>
+        <translation>Les noms des lignes sur les pages des élèves</translation>
+    </message>
+    <message>
+        <source>Answer key in colour</source>
+        <translation>Corrigé en couleur</translation>
+    </message>
+    <message>
+        <source>Colour words on the puzzle</source>
+        <translation>Noms des couleurs sur le jeu</translation>
+    </message>
+    <message>
+        <source>A name may give the picture away.</source>
+        <translation>Un nom peut révéler le dessin.</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,23 @@ TEST_F(CommandLineTest, WithColoursThePngIsTheGridWithShowLineColours) {
                          QStringLiteral("--colours")});
     ASSERT_EQ(svg.status, CommandLine::Done) << svg.err.constData();
     EXPECT_EQ(WholeFile(Path(QStringLiteral("owl.svg"))).count("<title>Left ear</title>"), 2);
+    // The worksheet's colours and names, read back with pdftotext.
+    const QString sheet = Path(QStringLiteral("owl.pdf"));
+    const Ran pdf = Cli({QStringLiteral("--export-worksheet"), sheet, document, QStringLiteral("--colouring"),
+                         QStringLiteral("--names-on-sheet"), QStringLiteral("--key-in-colour"), QStringLiteral("off"),
+                         QStringLiteral("--puzzle-colours")});
+    ASSERT_EQ(pdf.status, CommandLine::Done) << pdf.err.constData();
+    const auto text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), sheet, QStringLiteral("-")});
+    ASSERT_TRUE(text.has_value());
+    const QString words = QString::fromUtf8(*text).simplified();
+    EXPECT_TRUE(words.contains(QStringLiteral("Colour the inside of Line 1 (Left ear): brown"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("Colour the inside of the shape 1 to 4: brown")));
+    EXPECT_FALSE(words.contains(QStringLiteral("Line 2: green"))) << "the key in black and white names no colour";
+    for (const char* bad : {"maybe", ""}) {
+        const Ran r = Cli({QStringLiteral("--export-worksheet"), Path(QStringLiteral("bad.pdf")), document,
+                           QStringLiteral("--key-in-colour"), QString::fromLatin1(bad)});
+        EXPECT_EQ(r.status, CommandLine::BadUsage) << bad;
+    }
     // --colours is the image's alone.
     const Ran wrong = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("owl.txt")), document,
                            QStringLiteral("--colours")});

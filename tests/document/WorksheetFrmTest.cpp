@@ -52,10 +52,13 @@ TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
     c.puzzle = false;
     c.ticks = true;
     c.notation = Worksheet::Notation::French;
+    c.colouring = c.puzzleColours = true;
+    c.keyInColour = false;
     WorksheetFrm f(House(), c);
     EXPECT_EQ(f.objectName(), "WorksheetFrm");
-    for (const char* name : {"txtTitle", "cboPaper", "cboGrid", "cboLevel", "cboNotation", "chkWorksheet", "chkKey", "chkPuzzle",
-                             "chkPuzzleKey", "chkTicks", "picPreview", "cmdOK", "cmdCancel"})
+    for (const char* name : {"txtTitle", "cboPaper", "cboGrid", "cboLevel", "cboNotation", "chkWorksheet", "chkKey",
+                             "chkPuzzle", "chkPuzzleKey", "chkTicks", "chkColouring", "chkNamesOnSheet",
+                             "chkKeyInColour", "chkPuzzleColours", "picPreview", "cmdOK", "cmdCancel"})
         EXPECT_NE(f.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(f.txtTitle->text(), "Plot the owl");
     EXPECT_EQ(f.Chosen(), c);
@@ -86,6 +89,14 @@ TEST(WorksheetFrm, ShowsTheChoicesItIsGivenAndHandsBackWhatTheControlsSay) {
     EXPECT_EQ(got.level, 0);
     EXPECT_EQ(got.notation, Worksheet::Notation::German);
     EXPECT_TRUE(got.worksheet && !got.key && !got.puzzle && got.puzzleKey && !got.ticks);
+    EXPECT_TRUE(got.colouring && !got.namesOnSheet && !got.keyInColour && got.puzzleColours);
+    // Each colour choice is offered while its pages are.
+    EXPECT_TRUE(f.chkNamesOnSheet->isEnabled());
+    EXPECT_FALSE(f.chkKeyInColour->isEnabled());
+    f.chkPuzzleKey->setChecked(false);
+    EXPECT_FALSE(f.chkPuzzleColours->isEnabled());
+    f.chkKey->setChecked(true);
+    EXPECT_TRUE(f.chkKeyInColour->isEnabled());
     WaitForPreview(f);
 }
 
@@ -170,6 +181,8 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_EQ(defaults.level, Worksheet::OnePage);
     EXPECT_TRUE(defaults.worksheet && defaults.key && defaults.puzzle && defaults.puzzleKey);
     EXPECT_FALSE(defaults.ticks);
+    EXPECT_FALSE(defaults.colouring || defaults.namesOnSheet || defaults.puzzleColours);
+    EXPECT_TRUE(defaults.keyInColour);
     EXPECT_EQ(defaults.notation, Worksheet::Notation::Language);
 
     const QString titles[] = {QStringLiteral("Owls at night"), QStringLiteral("Caf\u00e9 \u2192 \U0001F989 100%"),
@@ -186,6 +199,8 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
         c.level = 25;
         c.key = false;
         c.ticks = true;
+        c.colouring = c.namesOnSheet = c.puzzleColours = true;
+        c.keyInColour = false;
         ASSERT_TRUE(WorksheetFrm::WriteChoices(ini, c));
         EXPECT_EQ(WorksheetFrm::ReadChoices(ini), c) << title.toStdString();
     }
@@ -194,14 +209,15 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_TRUE(bytes.contains("[Settings]\r\nPointTolerance=2"));
     EXPECT_TRUE(bytes.contains("[Worksheet]\r\n"));
     for (const char* line : {"Paper=letter", "Grid=axis", "Level=25", "Pages=worksheet,puzzle,puzzle-key", "Ticks=1",
-                             "Notation=language"})
+                             "Notation=language", "Colouring=1", "NamesOnSheet=1", "KeyInColour=0", "PuzzleColours=1"})
         EXPECT_TRUE(bytes.contains(line)) << line;
 
     // Values the program does not know fall back to the defaults, one by one.
     {
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("\r\n[Worksheet]\r\nPaper=a3\r\nGrid=fit\r\nLevel=12\r\nPages=worksheet,nothing\r\nTicks=yes\r\nTitle=%ZZ\r\nNotation=it");
+        f.write("\r\n[Worksheet]\r\nPaper=a3\r\nGrid=fit\r\nLevel=12\r\nPages=worksheet,nothing\r\nTicks=yes\r\nTitle=%ZZ\r\nNotation=it"
+                "\r\nKeyInColour=no\r\nColouring=2");
     }
     IniFile::ClearCache();
     const Worksheet::Choices odd = WorksheetFrm::ReadChoices(ini);
@@ -210,6 +226,8 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_EQ(odd.level, Worksheet::OnePage);
     EXPECT_TRUE(odd.worksheet && odd.key && odd.puzzle && odd.puzzleKey);
     EXPECT_FALSE(odd.ticks);
+    EXPECT_TRUE(odd.keyInColour);
+    EXPECT_FALSE(odd.colouring);
     EXPECT_EQ(odd.title, "%ZZ");
     EXPECT_EQ(odd.notation, Worksheet::Notation::Language);
 }
