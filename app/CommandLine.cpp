@@ -5,6 +5,7 @@
 #include "app/Translations.h"
 #include "document/CoordinateDocument.h"
 #include "document/FileIObas.h"
+#include "model/ClassroomGrid.h"
 #include "model/CoordinateMapping.h"
 #include "model/NumberText.h"
 #include "picture/PictureFile.h"
@@ -141,8 +142,23 @@ struct Options {
                                               "manipulator's first settings."),
                                QStringLiteral("HOW")};
     QCommandLineOption points{QStringLiteral("points"),
-                              CommandLineText::tr("Dots: the number of points in all, 10 to 2000 (default 150)."),
+                              CommandLineText::tr("Dots: the number of points in all at the most, 10 to 2000 (default "
+                                                  "100 on a classroom grid, 150 on others)."),
                               QStringLiteral("N")};
+    QCommandLineOption source{QStringLiteral("source"),
+                              CommandLineText::tr("Dots: what is traced: subject (the subject's outline; the default), "
+                                                  "marked (the marked pixels of the picture prepared with --prepare) or "
+                                                  "edges (the edges of a photo)."),
+                              QStringLiteral("WHAT")};
+    QCommandLineOption place{QStringLiteral("place"),
+                             CommandLineText::tr("Dots: fit (the lines fitted into the axis, a unit from its edges; the "
+                                                 "default) or hand-over (where Use this Background Picture puts the "
+                                                 "picture)."),
+                             QStringLiteral("HOW")};
+    QCommandLineOption rect{QStringLiteral("rect"),
+                            CommandLineText::tr("Dots: the rectangle a photo's subject lies in, in the picture's pixels "
+                                                "as shown (default: the picture less 5% on each side)."),
+                            QStringLiteral("X,Y,W,H")};
     QCommandLineOption trace{QStringLiteral("trace"),
                              CommandLineText::tr("Dots: outline (the outlines of the shapes; the default) or centre (the "
                                             "centre lines of thin strokes)."),
@@ -168,7 +184,7 @@ struct Options {
               &colouring, &namesOnSheet, &keyInColour, &puzzleColours,
               &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &prepare, &points,
               &trace, &axis,
-              &tolerance, &gridSize})
+              &tolerance, &gridSize, &source, &place, &rect})
             parser.addOption(*o);
     }
 };
@@ -292,7 +308,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         {Command::Worksheet, {&o.colouring, &o.namesOnSheet, &o.keyInColour, &o.puzzleColours}},
         {Command::Image,
          {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.colours, &o.format}},
-        {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance}},
+        {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance, &o.source, &o.place, &o.rect}},
     };
     for (const auto& [command, options] : belongs)
         for (const QCommandLineOption* option : options)
@@ -307,7 +323,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.notation, &o.keyInColour,
                                              &o.scale, &o.width,
                                              &o.format, &o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance,
-                                             &o.gridSize})
+                                             &o.gridSize, &o.source, &o.place, &o.rect})
         if (parser.values(*option).size() > 1) throw Usage{Dashed(*option) + CommandLineText::tr(" is given more than once")};
 
     r.force = parser.isSet(o.force);
@@ -420,6 +436,48 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             r.axis.Ymax = NumberText(double(ymax));
         }
         if (parser.isSet(o.tolerance)) r.tolerance = int16_t(WholeNumber(parser.value(o.tolerance), o.tolerance, 0, 2));
+        // What is traced: the subject, unless --prepare asks for a drawing.
+        r.trace.source = mdlTrace::Source::Subject;
+        if (parser.isSet(o.source)) {
+            const QString w = parser.value(o.source).toLower();
+            if (w == QLatin1String("subject"))
+                r.trace.source = mdlTrace::Source::Subject;
+            else if (w == QLatin1String("marked"))
+                r.trace.source = mdlTrace::Source::Marked;
+            else if (w == QLatin1String("edges"))
+                r.trace.source = mdlTrace::Source::Edges;
+            else
+                throw Usage{CommandLineText::tr("--source is subject, marked or edges, not '%1'").arg(parser.value(o.source))};
+            if (r.trace.source == mdlTrace::Source::Subject && parser.isSet(o.prepare))
+                throw Usage{CommandLineText::tr("--prepare goes with --source marked or edges")};
+            if (r.trace.source == mdlTrace::Source::Edges && !parser.isSet(o.prepare)) r.prepare = Prepare::Copy;
+        } else if (parser.isSet(o.prepare)) {
+            r.trace.source = r.prepare == Prepare::Copy ? mdlTrace::Source::Edges : mdlTrace::Source::Marked;
+        }
+        if (parser.isSet(o.rect)) {
+            if (r.trace.source != mdlTrace::Source::Subject)
+                throw Usage{CommandLineText::tr("--rect goes with --source subject")};
+            const QStringList v = parser.value(o.rect).split(QLatin1Char(','));
+            if (v.size() != 4)
+                throw Usage{CommandLineText::tr("--rect is four whole numbers X,Y,W,H, not '%1'").arg(parser.value(o.rect))};
+            const int x = WholeNumber(v[0].trimmed(), o.rect, 0, ImageExport::MaxSide);
+            const int y = WholeNumber(v[1].trimmed(), o.rect, 0, ImageExport::MaxSide);
+            const int w = WholeNumber(v[2].trimmed(), o.rect, 1, ImageExport::MaxSide);
+            const int h = WholeNumber(v[3].trimmed(), o.rect, 1, ImageExport::MaxSide);
+            r.trace.rect = QRect(x, y, w, h);
+        }
+        r.placing = mdlTrace::Placing::Fit;
+        if (parser.isSet(o.place)) {
+            const QString w = parser.value(o.place).toLower();
+            if (w == QLatin1String("fit"))
+                r.placing = mdlTrace::Placing::Fit;
+            else if (w == QLatin1String("hand-over"))
+                r.placing = mdlTrace::Placing::HandOver;
+            else
+                throw Usage{CommandLineText::tr("--place is fit or hand-over, not '%1'").arg(parser.value(o.place))};
+        }
+        // A classroom grid gets the classroom's number of points.
+        if (!parser.isSet(o.points) && ClassroomGrid::OfAxis(r.axis)) r.trace.points = mdlTrace::ClassroomDraftPoints;
         r.dateText = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
     }
 
@@ -660,7 +718,8 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]\n"
         "       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]\n"
         "                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]\n"
-        "       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]\n"
+        "       dotwise --dots PICTURE... OUT [--source WHAT] [--place HOW] [--rect X,Y,W,H] [--prepare HOW]\n"
+        "                                       [--points N] [--trace HOW]\n"
         "                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]\n"
         "\n"
         "Dotwise's exports, and dots from pictures, without the window. An OUT that ends in \"/\", or a\n"
@@ -676,7 +735,7 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "  dotwise --export-activity owl.html owl.crd --title \"Plot the owl\" --level 20\n"
         "  dotwise --export-text owl.txt owl.crd\n"
         "  dotwise --export-image owl.png owl.crd --width 2000\n"
-        "  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30\n"
+        "  dotwise --dots owl.png owl.crd --axis 0,20,0,20 --points 100\n"
         "\n");
     return (usage + options).toLocal8Bit();
 }

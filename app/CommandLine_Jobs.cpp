@@ -180,7 +180,11 @@ bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes,
     const QSize header = PictureFile::HeaderSize(input.readPath);
     Tell(reckon, DotsBytes(header.isEmpty() ? -1 : qint64(header.width()) * header.height(), FileBytes(input.readPath)));
     PictureFile::Refusal refusal = PictureFile::Refusal::None;
-    const QImage picture = PictureFile::Read(input.readPath, &refusal);
+    // The subject is found with the picture's transparency; the drawings are
+    // made from it on white, as the picture manipulator shows it.
+    const bool subject = request.trace.source == mdlTrace::Source::Subject;
+    const QImage picture =
+        subject ? PictureFile::Decode(input.readPath, &refusal) : PictureFile::Read(input.readPath, &refusal);
     if (picture.isNull()) {
         error = refusal == PictureFile::Refusal::TooLarge
                     ? CommandLineText::tr("is too large to be decoded: its pixels would take more than the %1 MB "
@@ -191,25 +195,31 @@ bool MakeDots(const Request& request, const NamedFile& input, QByteArray& bytes,
                                           "GIF, PNG, WebP or TIFF picture");
         return false;
     }
+    // The subject is traced from the picture as it is; marked pixels and
+    // edges from the picture prepared as --prepare says.
     QImage drawing;
-    mdlTrace::TraceOptions trace = request.trace;
-    switch (request.prepare) {
-        case Prepare::Line: mdlFilter::LineDraw(picture, drawing, mdlFilter::LineDrawOptions{}); break;
-        case Prepare::Edge: mdlFilter::EdgeDraw(picture, drawing, mdlFilter::EdgeDrawOptions{}); break;
-        case Prepare::Copy: drawing = picture; break;
+    const mdlTrace::TraceOptions& trace = request.trace;
+    if (trace.source == mdlTrace::Source::Subject) {
+        drawing = picture;
+    } else {
+        switch (request.prepare) {
+            case Prepare::Line: mdlFilter::LineDraw(picture, drawing, mdlFilter::LineDrawOptions{}); break;
+            case Prepare::Edge: mdlFilter::EdgeDraw(picture, drawing, mdlFilter::EdgeDrawOptions{}); break;
+            case Prepare::Copy: drawing = picture; break;
+        }
     }
-    trace.source = request.prepare == Prepare::Copy ? mdlTrace::Source::Edges : mdlTrace::Source::Marked;
 
     const QSize grid = request.gridSize;
     const HandOver::Place place = HandOver::Geometry(drawing.width(), drawing.height(), grid.width(), grid.height());
     AxisRange range;
     AxisRangeFromTexts(request.axis, range);
-    mdlTrace::GridPlacement placement;
+    mdlTrace::DotsPlacement placement;
+    placement.placing = request.placing;
     placement.box = QRectF(place.Box());
     placement.surfaceOuter = grid;
     placement.range = range;
     placement.tolerance = request.tolerance;
-    mdlTrace::GridLines made = mdlTrace::LinesFromPicture(drawing, trace, placement);
+    mdlTrace::Dots made = mdlTrace::MakeDots(drawing, trace, placement);
     if (made.lines.empty()) {
         error = DotsFrm::NoOutlinesText();
         return false;

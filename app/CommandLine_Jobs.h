@@ -56,7 +56,8 @@ struct Request {
     ImageExport::Options image;
 
     Prepare prepare = Prepare::Line;
-    mdlTrace::TraceOptions trace;
+    mdlTrace::TraceOptions trace;  // its source Subject unless --source or --prepare says otherwise
+    mdlTrace::Placing placing = mdlTrace::Placing::Fit;
     AxisTexts axis;
     int16_t tolerance = 2;
 };

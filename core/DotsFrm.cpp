@@ -7,6 +7,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThreadPool>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +30,14 @@ QString DotsFrm::PictureFullText() {
     return tr("This picture already holds 32767 points, as many as a picture can hold.\nNo lines were added.");
 }
 
+QString DotsFrm::DraftText(int points, int lines) {
+    const QString p = points == 1 ? tr("1 point") : tr("%1 points").arg(points);
+    const QString l = lines == 1 ? tr("1 line") : tr("%1 lines").arg(lines);
+    return tr("%1 in %2").arg(p, l);
+}
+
+QString DotsFrm::TracingText() { return tr("Tracing the picture..."); }
+
 QString DotsFrm::LimitText(int room, int leftOut) {
     return tr("A picture can hold 32767 points, and this one has room for %1 more.\n"
               "The last %2 points of the new lines were left out.")
@@ -36,9 +50,7 @@ namespace {
 // The largest preview, in pixels; a smaller grid surface is shown at 1 : 1.
 constexpr int PreviewWidth = 720;
 constexpr int PreviewHeight = 540;
-// The reduced copy the preview traces: at most one pixel to a grid pixel,
-// and no more pixels than this.
-constexpr double PreviewPixels = 480000;
+const QString AxisWord = QStringLiteral("axis");
 
 QSlider* Slider(QWidget* parent, const char* name, int min, int max, int value) {
     auto* s = new QSlider(Qt::Horizontal, parent);
@@ -67,12 +79,11 @@ DotsFrm::DotsFrm(DotsInput input, QWidget* parent) : QDialog(parent), m_in(std::
     setWindowTitle(Caption());
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    m_fullUnit = mdlTrace::UnitOnGrid(m_in.picture.size(), m_in.box.size());
     BuildControls();
-    PrepareCopies();
     UpdatePreview();
 }
 
+// A trace under way keeps what it needs itself; the window may close meanwhile.
 DotsFrm::~DotsFrm() = default;
 
 void DotsFrm::BuildControls() {
@@ -82,17 +93,36 @@ void DotsFrm::BuildControls() {
     picPreview->setFixedSize(std::max(1, int(std::lround(outer.width() * m_previewScale))),
                              std::max(1, int(std::lround(outer.height() * m_previewScale))));
 
+    auto* gridRow = new QHBoxLayout;
+    auto* lblGrid = Label(this, "lblGrid");
+    lblGrid->setText(tr("&Grid:"));
+    cboGrid = Named(new QComboBox(this), "cboGrid");
+    cboGrid->addItem(tr("The axis as it is"), AxisWord);
+    for (const ClassroomGrid::Grid& g : ClassroomGrid::All())
+        cboGrid->addItem(g.firstQuadrant() ? tr("0 to %1, first quadrant").arg(g.high) : tr("-10 to 10, four quadrants"),
+                         g.word);
+    lblGrid->setBuddy(cboGrid);
+    cboGrid->setAccessibleName(tr("Grid"));
+    gridRow->addWidget(lblGrid);
+    gridRow->addWidget(cboGrid, 1);
+
     auto* source = Named(new QGroupBox(tr("Trace"), this), "fraSource");
+    optSourceSubject = Named(new QRadioButton(tr("The subject's outline"), source), "optSourceSubject");
     optSourceMarked = Named(new QRadioButton(tr("The marked pixels (Line Draw, Edge Draw)"), source),
                             "optSourceMarked");
     optSourceEdges = Named(new QRadioButton(tr("The edges of a photo (Exact Copy)"), source), "optSourceEdges");
     const DotsChoices& first = m_in.choices;
-    (first.source == mdlTrace::Source::Edges ? optSourceEdges : optSourceMarked)->setChecked(true);
+    (first.source == mdlTrace::Source::Edges    ? optSourceEdges
+     : first.source == mdlTrace::Source::Marked ? optSourceMarked
+                                                : optSourceSubject)
+        ->setChecked(true);
+    cboGrid->setCurrentIndex(std::max(0, cboGrid->findData(first.grid)));
     lblThreshold = Label(source, "lblThreshold");
     sldThreshold = Slider(source, "sldThreshold", 1, 255, first.threshold);
     chkAutoThreshold = Named(new QCheckBox(tr("Automatic"), source), "chkAutoThreshold");
     chkAutoThreshold->setChecked(first.autoThreshold);
     auto* sourceLayout = new QVBoxLayout(source);
+    sourceLayout->addWidget(optSourceSubject);
     sourceLayout->addWidget(optSourceMarked);
     sourceLayout->addWidget(optSourceEdges);
     auto* thresholdRow = new QHBoxLayout;
@@ -144,6 +174,7 @@ void DotsFrm::BuildControls() {
     cmdCreateLines->setDefault(true);
 
     auto* side = new QVBoxLayout;
+    side->addLayout(gridRow);
     side->addWidget(source);
     side->addWidget(shape);
     side->addSpacing(6);
@@ -170,7 +201,13 @@ void DotsFrm::BuildControls() {
     side->addWidget(sideWidth);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QRadioButton* b : {optSourceMarked, optSourceEdges, optTraceOutline, optTraceCentre})
+    connect(cboGrid, &QComboBox::currentIndexChanged, this, [this] {
+        // A classroom grid takes the classroom's number of points at the most.
+        if (ChosenGrid() && sldPoints->value() > mdlTrace::ClassroomDraftPoints)
+            sldPoints->setValue(mdlTrace::ClassroomDraftPoints);
+        UpdatePreview();
+    });
+    for (QRadioButton* b : {optSourceSubject, optSourceMarked, optSourceEdges, optTraceOutline, optTraceCentre})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) UpdatePreview();
         });
@@ -181,43 +218,9 @@ void DotsFrm::BuildControls() {
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-void DotsFrm::PrepareCopies() {
-    const QImage& picture = m_in.picture;
-    const QSize outer = m_in.surfaceOuter.expandedTo(QSize(1, 1));
-
-    // The grid surface as the user sees it with the picture locked under the
-    // grid, scaled to the preview once; the lines are drawn over a copy.
-    {
-        Surface grid(this);
-        grid.hide();
-        grid.resize(outer);
-        QImage& image = grid.Image();
-        image.fill(Qt::white);
-        if (!picture.isNull() && m_in.box.width() > 0 && m_in.box.height() > 0) {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(m_in.box, picture);
-        }
-        const AxisRange& r = m_in.range;
-        DrawingMod::DrawAxisGrid(grid, outer, r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
-        m_base = grid.Image().scaled(picPreview->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-
-    if (picture.isNull() || m_in.box.width() <= 0 || m_in.box.height() <= 0) return;
-    // The copy the preview traces: about the size the picture has on the grid.
-    double f = std::min(1.0, std::max(m_in.box.width() / picture.width(), m_in.box.height() / picture.height()));
-    f = std::min(f, std::sqrt(PreviewPixels / (double(picture.width()) * picture.height())));
-    const QSize reduced(std::max(1, int(std::lround(picture.width() * f))), std::max(1, int(std::lround(picture.height() * f))));
-    m_previewUnit = m_fullUnit * reduced.width() / picture.width();
-    m_reducedMarked = mdlTrace::ReduceMask(mdlTrace::MarkedPixels(picture, Options(m_fullUnit)), reduced);
-    m_reducedPicture = reduced == picture.size()
-                           ? picture
-                           : picture.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 mdlTrace::TraceOptions DotsFrm::Options(double unit) const {
     mdlTrace::TraceOptions o;
-    o.source = optSourceEdges->isChecked() ? mdlTrace::Source::Edges : mdlTrace::Source::Marked;
+    o.source = Chosen().source;
     o.threshold = chkAutoThreshold->isChecked() ? mdlTrace::AutomaticThreshold : sldThreshold->value();
     o.shape = optTraceCentre->isChecked() ? mdlTrace::Shape::Centre : mdlTrace::Shape::Outline;
     o.points = sldPoints->value();
@@ -230,7 +233,9 @@ mdlTrace::TraceOptions DotsFrm::Options(double unit) const {
 
 DotsChoices DotsFrm::Chosen() const {
     DotsChoices c;
-    c.source = optSourceEdges->isChecked() ? mdlTrace::Source::Edges : mdlTrace::Source::Marked;
+    c.source = optSourceEdges->isChecked()    ? mdlTrace::Source::Edges
+               : optSourceMarked->isChecked() ? mdlTrace::Source::Marked
+                                              : mdlTrace::Source::Subject;
     c.autoThreshold = chkAutoThreshold->isChecked();
     c.threshold = sldThreshold->value();
     c.shape = optTraceCentre->isChecked() ? mdlTrace::Shape::Centre : mdlTrace::Shape::Outline;
@@ -238,8 +243,11 @@ DotsChoices DotsFrm::Chosen() const {
     c.smallest = sldSmallest->value();
     c.shortest = sldShortest->value();
     c.smooth = chkSmooth->isChecked();
+    c.grid = cboGrid->currentData().toString();
     return c;
 }
+
+const ClassroomGrid::Grid* DotsFrm::ChosenGrid() const { return ClassroomGrid::Find(cboGrid->currentData().toString()); }
 
 namespace {
 
@@ -253,7 +261,9 @@ struct ChoiceTexts {
 std::vector<ChoiceTexts> TextsOf(const DotsChoices& c) {
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     return {
-        {"Source", c.source == mdlTrace::Source::Edges ? QStringLiteral("edges") : QStringLiteral("marked")},
+        {"Source", c.source == mdlTrace::Source::Edges    ? QStringLiteral("edges")
+                   : c.source == mdlTrace::Source::Marked ? QStringLiteral("marked")
+                                                          : QStringLiteral("subject")},
         {"AutoThreshold", flag(c.autoThreshold)},
         {"Threshold", QString::number(c.threshold)},
         {"Trace", c.shape == mdlTrace::Shape::Centre ? QStringLiteral("centre") : QStringLiteral("outline")},
@@ -261,6 +271,7 @@ std::vector<ChoiceTexts> TextsOf(const DotsChoices& c) {
         {"Smallest", QString::number(c.smallest)},
         {"Shortest", QString::number(c.shortest)},
         {"Smooth", flag(c.smooth)},
+        {"Grid", c.grid},
     };
 }
 
@@ -283,6 +294,7 @@ DotsChoices DotsFrm::ReadChoices(const QString& iniPath) {
         if (ok) into = std::clamp(n, min, max);
     };
     word("Source", "marked", "edges", mdlTrace::Source::Marked, mdlTrace::Source::Edges, c.source);
+    word("Source", "subject", "subject", mdlTrace::Source::Subject, mdlTrace::Source::Subject, c.source);
     word("AutoThreshold", "1", "0", true, false, c.autoThreshold);
     number("Threshold", 1, 255, c.threshold);
     word("Trace", "outline", "centre", mdlTrace::Shape::Outline, mdlTrace::Shape::Centre, c.shape);
@@ -290,6 +302,7 @@ DotsChoices DotsFrm::ReadChoices(const QString& iniPath) {
     number("Smallest", 0, 50, c.smallest);
     number("Shortest", 0, 50, c.shortest);
     word("Smooth", "1", "0", true, false, c.smooth);
+    if (const QString g = read("Grid"); ClassroomGrid::Find(g)) c.grid = g;
     return c;
 }
 
@@ -305,15 +318,17 @@ bool DotsFrm::WriteChoices(const QString& iniPath, const DotsChoices& choices) {
     return ok;
 }
 
-mdlTrace::GridPlacement DotsFrm::Placement(QSizeF traced) const {
-    mdlTrace::GridPlacement g;
+mdlTrace::DotsPlacement DotsFrm::Placement() const {
+    mdlTrace::DotsPlacement g;
+    const ClassroomGrid::Grid* grid = ChosenGrid();
+    g.placing = grid ? mdlTrace::Placing::Fit : mdlTrace::Placing::HandOver;
     g.box = m_in.box;
-    g.traced = traced;
     g.surfaceOuter = m_in.surfaceOuter;
-    g.range = m_in.range;
+    g.range = grid ? grid->Range() : m_in.range;
     g.tolerance = m_in.tolerance;
     g.pointsRoom = std::max(0, MaxPoints - m_in.pointsInPicture);
     g.linesRoom = std::max(0, MaxLines - m_in.linesInPicture);
+    g.shortest = sldShortest->value();
     return g;
 }
 
@@ -325,45 +340,132 @@ void DotsFrm::UpdateLabels() {
     lblThreshold->setText(tr("Edge threshold: ") +
                           (chkAutoThreshold->isChecked() ? tr("automatic") : QString::number(sldThreshold->value())));
     lblPoints->setText(tr("Number of points: %1").arg(sldPoints->value()));
+    if (DraftReady() && !m_draft.lines.empty())
+        lblPoints->setText(tr("Number of points: %1 (%2 used)").arg(sldPoints->value()).arg(m_draft.points));
     lblSmallest->setText(tr("Smallest part kept: %1 pixels").arg(sldSmallest->value()));
     lblShortest->setText(tr("Shortest segment: %1 pixels").arg(sldShortest->value()));
 }
 
-void DotsFrm::UpdatePreview() {
-    UpdateLabels();
-    m_draft = mdlTrace::GridLines();
-    if (!m_reducedMarked.isNull()) {
-        const mdlTrace::TraceOptions o = Options(m_previewUnit);
-        const QImage* mask = &m_reducedMarked;
-        if (o.source == mdlTrace::Source::Edges) {
-            if (!m_edgeMaskMade || m_edgeThreshold != o.threshold) {
-                m_edgeMask = mdlTrace::MarkedPixels(m_reducedPicture, o);
-                m_edgeThreshold = o.threshold;
-                m_edgeMaskMade = true;
-            }
-            mask = &m_edgeMask;
-        }
-        // The number of points and the shortest segment only simplify again.
-        const QString choices = QStringLiteral("%1 %2 %3 %4 %5")
-                                    .arg(int(o.source))
-                                    .arg(o.threshold)
-                                    .arg(int(o.shape))
-                                    .arg(o.smallest)
-                                    .arg(o.smooth);
-        if (choices != m_followedFor) {
-            m_followed = mdlTrace::FollowMask(*mask, o);
-            m_followedFor = choices;
-        }
-        m_draft = mdlTrace::PlaceOnGrid(mdlTrace::SimplifyLines(m_followed, o), Placement(QSizeF(mask->size())));
+QString DotsFrm::TraceKey() const {
+    const mdlTrace::TraceOptions o = Options(1);
+    const QString grid = cboGrid->currentData().toString();
+    return QStringLiteral("%1 %2 %3 %4 %5 %6").arg(int(o.source)).arg(o.threshold).arg(int(o.shape)).arg(o.smallest).arg(o.smooth).arg(grid);
+}
+
+QString DotsFrm::DraftKey() const {
+    return TraceKey() + QStringLiteral(" %1 %2").arg(sldPoints->value()).arg(sldShortest->value());
+}
+
+bool DotsFrm::DraftReady() const { return m_draftFor == DraftKey(); }
+
+// What a job works from: copies, so that the window may change or close
+// while it runs.
+struct DotsFrm::Job {
+    QImage picture;
+    mdlTrace::TraceOptions options;
+    mdlTrace::DotsPlacement place;
+    std::shared_ptr<const mdlTrace::TracedPicture> traced;  // null: trace first
+    QString tracedFor, draftFor;
+    int generation = 0;
+};
+
+void DotsFrm::StartDraft() {
+    auto job = std::make_shared<Job>();
+    job->picture = m_in.picture;
+    job->place = Placement();
+    job->options = Options(mdlTrace::UnitFor(m_in.picture.size(), job->place));
+    job->tracedFor = TraceKey();
+    job->draftFor = DraftKey();
+    if (m_tracedFor == job->tracedFor) job->traced = m_traced;
+    job->generation = ++m_generation;
+    m_running = true;
+    QPointer<DotsFrm> window(this);
+    QThreadPool::globalInstance()->start([job, window] {
+        std::shared_ptr<const mdlTrace::TracedPicture> traced = job->traced;
+        if (!traced) traced = std::make_shared<const mdlTrace::TracedPicture>(mdlTrace::TraceWhole(job->picture, job->options));
+        mdlTrace::DotsPlacement place = job->place;
+        mdlTrace::Dots dots = mdlTrace::PlaceDots(*traced, job->options.points, place);
+        // Back on the window's thread; dropped when the window has gone.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [job, window, traced, dots = std::move(dots)]() mutable {
+                if (window) window->Finished(job->generation, traced, job->tracedFor, std::move(dots), job->draftFor);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DotsFrm::Finished(int generation, std::shared_ptr<const mdlTrace::TracedPicture> traced, QString tracedFor,
+                       mdlTrace::Dots dots, QString draftFor) {
+    m_traced = std::move(traced);
+    m_tracedFor = std::move(tracedFor);
+    if (generation != m_generation) return;  // the choices changed meanwhile: a newer job runs
+    m_running = false;
+    m_draft = std::move(dots);
+    m_draftFor = std::move(draftFor);
+    if (m_draftFor != DraftKey()) {
+        StartDraft();
+        return;
     }
+    UpdateLabels();
     if (m_draft.lines.empty())
         lblDraft->setText(m_draft.pointsLeftOut > 0 ? PictureFullText().section(QLatin1Char('\n'), 0, 0) : NoOutlinesText());
     else
-        lblDraft->setText(tr("%1 points in %2 lines").arg(m_draft.points).arg(m_draft.lines.size()));
+        lblDraft->setText(DraftText(m_draft.points, int(m_draft.lines.size())));
     DrawPreview();
 }
 
+void DotsFrm::UpdatePreview() {
+    UpdateLabels();
+    if (DraftReady()) return;
+    lblDraft->setText(TracingText());
+    if (m_in.picture.isNull()) {
+        // Nothing to trace: the empty draft at once.
+        m_draft = mdlTrace::Dots();
+        m_draftFor = DraftKey();
+        lblDraft->setText(NoOutlinesText());
+        DrawPreview();
+        return;
+    }
+    // One job at a time: a job finishing for older choices starts the next.
+    if (!m_running) StartDraft();
+}
+
+const mdlTrace::Dots& DotsFrm::Draft() {
+    while (!DraftReady()) {
+        if (!m_running && !m_in.picture.isNull()) StartDraft();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return m_draft;
+}
+
+void DotsFrm::DrawBase(const AxisRange& range, const QRectF& pictureBox) {
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                            .arg(range.Xmin).arg(range.Ymin).arg(range.Xmax).arg(range.Ymax)
+                            .arg(pictureBox.x()).arg(pictureBox.y()).arg(pictureBox.width()).arg(pictureBox.height());
+    if (key == m_baseFor && !m_base.isNull()) return;
+    // The grid surface as the user will see it with the picture locked under
+    // the grid, scaled to the preview; the lines are drawn over a copy.
+    const QSize outer = m_in.surfaceOuter.expandedTo(QSize(1, 1));
+    Surface grid(this);
+    grid.hide();
+    grid.resize(outer);
+    QImage& image = grid.Image();
+    image.fill(Qt::white);
+    if (!m_in.picture.isNull() && pictureBox.width() > 0 && pictureBox.height() > 0) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(pictureBox, m_in.picture);
+    }
+    DrawingMod::DrawAxisGrid(grid, outer, range.Xmin, range.Xmax, range.Ymin, range.Ymax, true);
+    m_base = grid.Image().scaled(picPreview->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_baseFor = key;
+}
+
 void DotsFrm::DrawPreview() {
+    const mdlTrace::DotsPlacement place = Placement();
+    DrawBase(place.range, m_draft.lines.empty() || place.placing == mdlTrace::Placing::HandOver ? m_in.box
+                                                                                              : m_draft.pictureBox);
     QImage image = m_base;
     if (image.isNull()) return;
     QPainter p(&image);
@@ -394,13 +496,26 @@ void DotsFrm::DrawPreview() {
 }
 
 void DotsFrm::cmdCreateLines_Click() {
-    mdlTrace::GridLines lines;
-    if (!m_in.picture.isNull()) {
-        // The final lines come from the full picture.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        lines = mdlTrace::LinesFromPicture(m_in.picture, Options(m_fullUnit), Placement(QSizeF(m_in.picture.size())));
-        QApplication::restoreOverrideCursor();
+    if (!DraftReady()) {
+        // The lines are the preview's: wait for its trace, with Cancel, the
+        // window live meanwhile.
+        QProgressDialog progress(TracingText(), tr("Cancel"), 0, 0, this);
+        progress.setObjectName(QStringLiteral("prgTrace"));
+        progress.setWindowTitle(Caption());
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.show();
+        QEventLoop wait;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (DraftReady() || progress.wasCanceled()) wait.quit();
+            else if (!m_running) StartDraft();
+        });
+        poll.start(20);
+        wait.exec();
+        if (!DraftReady()) return;  // cancelled: nothing is made
     }
+    const mdlTrace::Dots& lines = m_draft;
     if (lines.lines.empty()) {
         if (const QString why = mdlTrace::TracerUnavailable(); !why.isEmpty())
             MsgBox(this, why, Caption(), MsgIcon::Error);
@@ -411,7 +526,9 @@ void DotsFrm::cmdCreateLines_Click() {
     if (lines.pointsLeftOut > 0)
         MsgBox(this, LimitText(std::max(0, MaxPoints - m_in.pointsInPicture), lines.pointsLeftOut), Caption(),
                MsgIcon::Information);
-    m_result = std::move(lines.lines);
+    m_result = lines.lines;
+    m_madeFor = ChosenGrid();
+    m_pictureBox = lines.pictureBox;
     accept();
 }
 

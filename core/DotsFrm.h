@@ -1,15 +1,19 @@
 #pragma once
-// "Make Dots from Picture": the modal window that turns the prepared
-// background picture into a first draft of lines. A large preview shows the
-// grid surface with the picture where it lies and the lines the current
-// choices would make; every change of a control traces a reduced copy again
-// at once. "Create Lines" traces the full picture and hands the lines back;
+// "Make Dots from Picture": the modal window that turns the background
+// picture into a first draft of lines, for the grid the pupils will draw on.
+// A large preview shows that grid with the picture where it will lie and
+// exactly the lines "Create Lines" makes: the full picture is traced off the
+// window thread once for each choice of what and how to trace, and placed
+// and simplified again for a change of the points. "Create Lines" hands the
+// previewed lines back (waiting, with Cancel, for a trace still under way);
 // the window writes into nothing.
 
+#include "model/ClassroomGrid.h"
 #include "model/PictureModel.h"
 #include "picture/mdlTrace.h"
 
 #include <QDialog>
+#include <memory>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -17,6 +21,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -26,7 +31,7 @@ class Surface;
 // The choices of the window's controls, kept from one use to the next
 // (section [MakeDots] of the settings file).
 struct DotsChoices {
-    mdlTrace::Source source = mdlTrace::Source::Marked;
+    mdlTrace::Source source = mdlTrace::Source::Subject;
     bool autoThreshold = true;
     int threshold = 40;  // 1..255, used when not automatic
     mdlTrace::Shape shape = mdlTrace::Shape::Outline;
@@ -34,6 +39,7 @@ struct DotsChoices {
     int smallest = 4;                           // 0..50 grid pixels
     int shortest = 2;                           // 0..50 grid pixels
     bool smooth = true;
+    QString grid = QStringLiteral("axis");       // "axis" (the axis as it is) or a classroom grid's word
     bool operator==(const DotsChoices&) const = default;
 };
 
@@ -60,6 +66,11 @@ public:
     // position on the grid surface and its snapped value. False after Cancel
     // or the close box, with `lines` as it was.
     bool MakeDots(std::vector<Line>& lines);
+    // After Create Lines: the classroom grid the lines were made for (their
+    // values lie on it; nullptr for the axis as it is), and where the
+    // picture lies under them on the grid surface (inner pixels).
+    const ClassroomGrid::Grid* MadeForGrid() const { return m_madeFor; }
+    QRectF PictureBox() const { return m_pictureBox; }
 
     // The choices of the controls, for an image of `unit` pixels to a grid pixel.
     mdlTrace::TraceOptions Options(double unit) const;
@@ -71,16 +82,25 @@ public:
     static DotsChoices ReadChoices(const QString& iniPath);
     // Writes what differs from the file; false when a write failed.
     static bool WriteChoices(const QString& iniPath, const DotsChoices& choices);
-    // The draft the preview shows, traced on the reduced copy.
-    const mdlTrace::GridLines& Draft() const { return m_draft; }
+    // The draft the preview shows, which Create Lines makes; waits (running
+    // the events) for a trace still under way.
+    const mdlTrace::Dots& Draft();
+    // Whether the draft for the choices as they stand is ready.
+    bool DraftReady() const;
+    // The grid the choices make the lines for; nullptr for the axis as it is.
+    const ClassroomGrid::Grid* ChosenGrid() const;
 
     // The window's texts.
     static QString Caption();
     static QString NoOutlinesText();
     static QString LimitText(int room, int leftOut);
     static QString PictureFullText();
+    static QString DraftText(int points, int lines);
+    static QString TracingText();
 
     Surface* picPreview = nullptr;
+    QComboBox* cboGrid = nullptr;              // the grid the dots are made for
+    QRadioButton* optSourceSubject = nullptr;  // the subject's outline
     QRadioButton* optSourceMarked = nullptr;  // the marked pixels (Line Draw, Edge Draw)
     QRadioButton* optSourceEdges = nullptr;   // the edges of a photo (Exact Copy)
     QLabel* lblThreshold = nullptr;
@@ -105,25 +125,32 @@ public:
     void UpdatePreview();
 
 private:
+    struct Job;
     void BuildControls();
-    void PrepareCopies();
     void UpdateLabels();
     void DrawPreview();
-    mdlTrace::GridPlacement Placement(QSizeF traced) const;
+    mdlTrace::DotsPlacement Placement() const;
+    // What the trace depends on, and what the draft depends on besides.
+    QString TraceKey() const;
+    QString DraftKey() const;
+    void StartDraft();
+    void Finished(int generation, std::shared_ptr<const mdlTrace::TracedPicture> traced, QString tracedFor,
+                  mdlTrace::Dots dots, QString draftFor);
+    void DrawBase(const AxisRange& range, const QRectF& pictureBox);
 
     DotsInput m_in;
-    double m_fullUnit = 1;     // picture pixels to a grid pixel
-    double m_previewUnit = 1;  // reduced-copy pixels to a grid pixel
-    QImage m_reducedMarked;    // the marked pixels of the full picture, reduced
-    QImage m_reducedPicture;   // the picture reduced, for its edges
-    QImage m_edgeMask;         // the edges of the reduced picture for m_edgeThreshold
-    int m_edgeThreshold = 0;
-    bool m_edgeMaskMade = false;
-    // The reduced copy's lines before simplifying, for the choices that made them.
-    std::vector<mdlTrace::Polyline> m_followed;
-    QString m_followedFor;
+    // The last trace, for the choices that made it (TraceKey).
+    std::shared_ptr<const mdlTrace::TracedPicture> m_traced;
+    QString m_tracedFor;
+    // The draft shown, for the choices that made it (DraftKey).
+    mdlTrace::Dots m_draft;
+    QString m_draftFor;
+    int m_generation = 0;  // of the job under way; a finished job of an older one is dropped
+    bool m_running = false;
     double m_previewScale = 1;  // preview pixels to a grid pixel
-    QImage m_base;              // the grid surface with the picture, as the preview shows it
-    mdlTrace::GridLines m_draft;
+    QImage m_base;              // the grid with the picture, as the preview shows it
+    QString m_baseFor;
     std::vector<Line> m_result;
+    const ClassroomGrid::Grid* m_madeFor = nullptr;
+    QRectF m_pictureBox;
 };

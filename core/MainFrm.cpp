@@ -257,6 +257,7 @@ void MainFrm::BuildMenus() {
     QMenu* picture = menuBar()->addMenu(tr("Picture"));
     picture->setObjectName(QStringLiteral("mnuPicture"));
     action(picture, mnuMakeDots, "mnuMakeDots", tr("Make Dots from Picture..."), &MainFrm::mnuMakeDots_Click);
+    action(picture, mnuFitPicture, "mnuFitPicture", tr("Fit Picture to Grid"), &MainFrm::mnuFitPicture_Click);
     BuildPictureMenu();
 
     QMenu* help = menuBar()->addMenu(tr("Help"));

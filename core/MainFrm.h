@@ -209,8 +209,15 @@ public:
     // ---- Dots from the picture (MainFrm_Dots.cpp) ---------------------------
     // Picture, "Make Dots from Picture...": the background picture traced in
     // the Make Dots window; "Create Lines" adds its lines after the picture's
-    // own as one undo step.
+    // own as one undo step (with the axis, when they were made for a
+    // classroom grid).
     void mnuMakeDots_Click();
+    // Picture, "Fit Picture to Grid": the picture fitted into the axis,
+    // aspect kept, a unit from the edges; not an undo step, as a move is not.
+    void mnuFitPicture_Click();
+    // Puts the background picture at box (the grid's inner pixels), on top
+    // or stamped under the grid again.
+    void PlacePicture(const QRect& box);
 
     // ---- The desktop's conventions (MainFrm_Desktop.cpp) -------------------
     // File, Recent Pictures: a document from the list, opened as Open does
@@ -309,6 +316,7 @@ private:
     QAction* mnuPrintPreview = nullptr;  // "Print Preview..."
     QAction* mnuPrint = nullptr;         // "Print..."
     QAction* mnuMakeDots = nullptr;      // "Make Dots from Picture..." (MainFrm_Dots.cpp)
+    QAction* mnuFitPicture = nullptr;    // "Fit Picture to Grid" (MainFrm_Dots.cpp)
     QAction* mnuInstructions = nullptr;
     QAction* mnuAbout = nullptr;
 

@@ -9,9 +9,12 @@ AxisTexts Grid::Texts() const {
     return AxisTexts{lo, lo, hi, hi};
 }
 
-QRectF Grid::FitArea() const {
-    const double a = low + 1, b = high - 1;
-    return QRectF(QPointF(a, a), QPointF(b, b));
+QRectF Grid::FitArea() const { return FitAreaOf(Range()); }
+
+QRectF FitAreaOf(const AxisRange& r) {
+    QRectF area(QPointF(r.Xmin, r.Ymin), QPointF(r.Xmax, r.Ymax));
+    if (area.width() > 2 && area.height() > 2) area.adjust(1, 1, -1, -1);
+    return area;
 }
 
 const std::vector<Grid>& All() {

@@ -59,6 +59,12 @@ struct Fit {
     QRectF ValuesOf(const QRectF& pixelBox) const;
 };
 
+// The area a picture is fitted into on any axis: the axis less one unit
+// from each edge (so from both axes too where they are its edges), or the
+// whole axis where it is two units across or less. A classroom grid's
+// FitArea().
+QRectF FitAreaOf(const AxisRange& range);
+
 // Fits `box` (pixels of the picture, any position) into `area` (axis
 // values): aspect ratio kept, as large as the area allows, centred. An empty
 // box gives scale 0 and its corner at the area's centre.

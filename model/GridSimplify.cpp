@@ -240,7 +240,9 @@ int Meetings(const Work& w, const SegmentIndex& before) {
     return count;
 }
 
-constexpr double Close = 0.5;  // half a step: as near as snapping can follow a line
+// Refining stops where the traced line strays less than a quarter step from
+// every segment: the lattice cannot follow it much closer.
+constexpr double Close = 0.25;
 
 // The kept points to begin with: for a closed line three far apart (the
 // point farthest from the centre, the one farthest from it, and the one
@@ -286,15 +288,118 @@ void Start(Work& w) {
 
 // Keeps the farthest traced point of the segment that strays most, while
 // some segment strays more than `close` and the budget `room` allows.
-void Refine(Work& w, int room, double close) {
+void Refine(Work& w, int room, double close, double shortest) {
     while (!w.Degenerate() && w.Cost() < room) {
         double worst = close;
-        int at = -1;
+        int at = -1, span = -1;
         for (int s = 0; s < w.Segments(); ++s)
-            if (const auto [d, i] = w.Farthest(s); d > worst) worst = d, at = i;
+            if (const auto [d, i] = w.Farthest(s); d > worst) worst = d, at = i, span = s;
         if (at < 0) return;
+        // A point closer than the shortest segment to either end is not kept.
+        const P p = w.snap[std::size_t(at)], a = w.S(span), b = w.S(w.After(span));
+        const auto apart = [&](P q) { return std::hypot(double(p.x - q.x), double(p.y - q.y)); };
+        if (shortest > 0 && (apart(a) < shortest || apart(b) < shortest)) {
+            w.banned[std::size_t(at)] = 1;
+            continue;
+        }
         w.Keep(at);
         w.Clean();
+    }
+}
+
+// How far the traced line between the ends of segment s strays from it: its
+// distance from the segment summed along its length, which is about the
+// area between them.
+double StrayArea(const Work& w, int s) {
+    const int from = w.kept[std::size_t(s)];
+    int to = w.kept[std::size_t(w.After(s))];
+    if (to <= from) to += w.n();
+    const QPointF a = F(w.S(s)), b = F(w.S(w.After(s)));
+    double area = 0;
+    for (int j = from + 1; j <= to; ++j) {
+        const QPointF& p = w.pts[std::size_t(j % w.n())];
+        const QPointF& q = w.pts[std::size_t((j - 1) % w.n())];
+        area += DistanceToSegment(p, a, b) * std::hypot(p.x() - q.x(), p.y() - q.y());
+    }
+    return area;
+}
+
+// Whether point k of w has no repeat and no straight run in the triples it
+// is part of.
+bool PlainAround(const Work& w, int k) {
+    const int m = w.m();
+    if (!w.closed && m == 2) return !(w.S(0) == w.S(1));
+    for (int c = k - 1; c <= k + 1; ++c) {
+        if (!w.closed && (c - 1 < 0 || c + 1 >= m)) continue;
+        const auto at = [&](int j) { return w.S((j % m + m) % m); };
+        if (Turn(at(c - 1), at(c), at(c + 1)) == 0) return false;
+    }
+    return true;
+}
+
+// Whether a segment next to point k of w meets another of its own or one
+// before.
+bool MeetsAround(const Work& w, int k, const SegmentIndex& before) {
+    const int m = w.m();
+    for (int s : {k - 1, k}) {
+        if (w.closed) s = (s % m + m) % m;
+        if (s < 0 || s >= w.Segments()) continue;
+        if (SegmentMeets(w, s, before)) return true;
+    }
+    return false;
+}
+
+// The traced line's stray from the segments next to point k.
+double StrayAround(const Work& w, int k) {
+    double e = 0;
+    const int m = w.m();
+    for (int s : {k - 1, k}) {
+        if (w.closed) s = (s % m + m) % m;
+        if (s >= 0 && s < w.Segments()) e += StrayArea(w, s);
+    }
+    return e;
+}
+
+// The lattice point within `reach` steps of point k's traced point that
+// leaves it plain and meeting nothing with the least stray; false when no
+// point but its own does better than `worst`.
+bool BestPlace(Work& w, int k, const SegmentIndex& before, double reach, double worst, P& best) {
+    const int i = w.kept[std::size_t(k)];
+    const P was = w.snap[std::size_t(i)];
+    const QPointF traced = w.pts[std::size_t(i)];
+    bool found = false;
+    const long long r = (long long)std::ceil(reach);
+    for (long long dx = -r; dx <= r; ++dx)
+        for (long long dy = -r; dy <= r; ++dy) {
+            const P c{was.x + dx, was.y + dy};
+            if (c == was || std::hypot(double(c.x) - traced.x(), double(c.y) - traced.y()) > reach) continue;
+            w.snap[std::size_t(i)] = c;
+            if (PlainAround(w, k) && !MeetsAround(w, k, before)) {
+                if (const double e = StrayAround(w, k); e < worst - 1e-9) worst = e, best = c, found = true;
+            }
+            w.snap[std::size_t(i)] = was;
+        }
+    return found;
+}
+
+constexpr double NudgeReach = 1.0;
+// Moves each kept point to the lattice point next to its traced point
+// (within one step) that brings the segments on either side closest to the
+// traced line, where that leaves no repeat, no straight run and no meeting:
+// rounding each point on its own gives the nearest point, not the best line.
+void Nudge(Work& w, const SegmentIndex& before) {
+    if (w.Degenerate()) return;
+    for (int pass = 0; pass < 3; ++pass) {
+        bool moved = false;
+        for (int k = 0; k < w.m(); ++k) {
+            P to;
+            if (MeetsAround(w, k, before)) continue;  // Untangle sees to those
+            if (BestPlace(w, k, before, NudgeReach, StrayAround(w, k), to)) {
+                w.snap[std::size_t(w.kept[std::size_t(k)])] = to;
+                moved = true;
+            }
+        }
+        if (!moved) break;
     }
 }
 
@@ -309,6 +414,22 @@ bool Untangle(Work& w, const SegmentIndex& before, int room, double close) {
         if (w.Cost() < room) {
             if (const auto [d, i] = w.Farthest(s); i >= 0 && d > close) {
                 w.Keep(i);
+                w.Clean();
+                continue;
+            }
+        }
+        // An end moved to a lattice point near its traced one, where that
+        // parts them.
+        {
+            int at = -1;
+            P to;
+            double least = INFINITY;
+            for (int k : {s, w.After(s)}) {
+                P c;
+                if (BestPlace(w, k, before, 1.5, least, c)) at = k, to = c, least = StrayAround(w, k);
+            }
+            if (at >= 0) {
+                w.snap[std::size_t(w.kept[std::size_t(at)])] = to;
                 w.Clean();
                 continue;
             }
@@ -352,7 +473,8 @@ double StepOf(int16_t tolerance) { return 1.0 / StepsPerUnit(tolerance); }
 
 int Cost(const Polyline& line) { return int(line.points.size()) + (line.closed && !line.points.empty() ? 1 : 0); }
 
-std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int16_t tolerance, int budget) {
+std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int16_t tolerance, int budget, double shortest,
+                               Snapping snapping) {
     const double f = StepsPerUnit(tolerance);
     const auto snap = [&](double v) {
         return std::llround(RoundToTolerance(std::clamp(std::isfinite(v) ? v : 0.0, -FarValue, FarValue), 1, tolerance) * f);
@@ -381,7 +503,11 @@ std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int16_t toler
         w.banned.assign(w.pts.size(), 0);
         if (w.n() < (w.closed ? 3 : 2)) continue;
         Start(w);
-        Refine(w, room, Close);
+        Refine(w, room, Close, std::isfinite(shortest) ? std::max(0.0, shortest) * f : 0.0);
+        if (snapping == Snapping::Closest) {
+            Nudge(w, before);
+            w.Clean();
+        }
         if (w.Degenerate() || w.Cost() > room || !Untangle(w, before, room, Close)) continue;
 
         Polyline result;

@@ -7,8 +7,11 @@
 // - nothing steps back and forth ((43,14) (43,15) (43,14)),
 // - no line crosses itself or a line before it, nor overlaps or touches one
 //   (the line is refined, trimmed or left out instead),
-// - the shape stays within half a snapping step of the traced line wherever
-//   the point budget allows; a line that already does uses no more points.
+// - the shape stays as close to the traced line as the lattice and the point
+//   budget allow: refined until no segment strays more than a quarter step
+//   from its traced stretch, each point then (Snapping::Closest) moved to
+//   the lattice point beside it that brings its two segments closest, not
+//   merely the nearest; a line that is close already uses no more points.
 //
 // Lines are taken in the order given, most telling first (an outline, then
 // its holes, then the inside detail): each is refined as far as it needs
@@ -38,7 +41,14 @@ double StepOf(int16_t tolerance);
 // at most `budget` points in all (see Cost above). The kept lines come in
 // the order given; each closed line starts at its top-most point (the
 // left-most of several) and runs clockwise with y up, as the grid shows it.
-std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int16_t tolerance, int budget);
+// No point is added that would make a segment shorter than `shortest` (in
+// axis units); the first points of a line are kept whatever their distance.
+enum class Snapping {
+    Closest,  // each point on the lattice point within a step that keeps the shape closest
+    Nearest,  // each point on its nearest lattice point (RoundToTolerance), as a click there gives
+};
+std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int16_t tolerance, int budget, double shortest = 0,
+                               Snapping snapping = Snapping::Closest);
 
 // What a line costs of the budget (see Cost above).
 int Cost(const Polyline& line);

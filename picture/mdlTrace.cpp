@@ -150,6 +150,121 @@ void Orient(Polyline& l, double level) {
     std::rotate(p.begin(), first, p.end());
 }
 
+// ---- The subject -------------------------------------------------------------------
+
+// The picture's four bytes a pixel as OpenCV's BGRA, sharing its pixels where
+// they are laid out so already (alpha 255 for a picture without it).
+cv::Mat Bgra(const QImage& picture, QImage& keep) {
+    const QImage::Format f = picture.format();
+    keep = f == QImage::Format_ARGB32 || f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied
+               ? picture
+               : picture.convertToFormat(QImage::Format_ARGB32);
+    return cv::Mat(keep.height(), keep.width(), CV_8UC4, const_cast<uchar*>(keep.constBits()),
+                   size_t(keep.bytesPerLine()));
+}
+
+// Two colours differ by their largest difference in one channel.
+int ColourDistance(const cv::Vec4b& a, const cv::Vec4b& b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// Colours this close to the background count as background: the grain of a
+// scan and a JPEG's ringing stay below it, a drawn subject's colours above.
+constexpr int NearBackground = 24;
+
+// The subject of a picture whose border is plain: the pixels that differ from
+// the border's colour, and those like it that the subject encloses. Empty
+// when the border is not plain enough (less than four in five of its pixels
+// near its middle colour).
+cv::Mat SubjectOnPlainBorder(const cv::Mat& bgra) {
+    const int w = bgra.cols, h = bgra.rows;
+    std::vector<cv::Vec4b> border;
+    for (int x = 0; x < w; ++x) border.push_back(bgra.at<cv::Vec4b>(0, x)), border.push_back(bgra.at<cv::Vec4b>(h - 1, x));
+    for (int y = 1; y < h - 1; ++y) border.push_back(bgra.at<cv::Vec4b>(y, 0)), border.push_back(bgra.at<cv::Vec4b>(y, w - 1));
+    cv::Vec4b middle;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<uchar> channel;
+        channel.reserve(border.size());
+        for (const cv::Vec4b& p : border) channel.push_back(p[c]);
+        std::nth_element(channel.begin(), channel.begin() + std::ptrdiff_t(channel.size() / 2), channel.end());
+        middle[c] = channel[channel.size() / 2];
+    }
+    std::size_t near = 0;
+    for (const cv::Vec4b& p : border) near += ColourDistance(p, middle) <= NearBackground;
+    if (5 * near < 4 * border.size()) return cv::Mat();
+    cv::Mat like(h, w, CV_8U);
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const cv::Vec4b* in = bgra.ptr<cv::Vec4b>(y);
+            uchar* out = like.ptr<uchar>(y);
+            for (int x = 0; x < w; ++x) out[x] = ColourDistance(in[x], middle) <= NearBackground ? 255 : 0;
+        }
+    });
+    // The background: the parts of `like` that reach the border.
+    cv::Mat labels;
+    const int count = cv::connectedComponents(like, labels, 4, CV_32S);
+    std::vector<char> outside(std::size_t(count), 0);
+    for (int x = 0; x < w; ++x) outside[std::size_t(labels.at<int>(0, x))] = outside[std::size_t(labels.at<int>(h - 1, x))] = 1;
+    for (int y = 0; y < h; ++y) outside[std::size_t(labels.at<int>(y, 0))] = outside[std::size_t(labels.at<int>(y, w - 1))] = 1;
+    cv::Mat subject(h, w, CV_8U);
+    for (int y = 0; y < h; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const uchar* k = like.ptr<uchar>(y);
+        uchar* out = subject.ptr<uchar>(y);
+        for (int x = 0; x < w; ++x) out[x] = k[x] && outside[std::size_t(l[x])] ? 0 : 255;
+    }
+    return subject;
+}
+
+// GrabCut works on a small copy: its model of the colours needs no more,
+// and it takes time by the pixel.
+constexpr double GrabCutPixels = 160000;
+
+// The subject of a photo: OpenCV's GrabCut started from the rectangle (in
+// the pixels of bgra), at GrabCut's own size.
+cv::Mat SubjectByGrabCut(const cv::Mat& bgra, cv::Rect2d rect) {
+    const double f = std::min(1.0, std::sqrt(GrabCutPixels / double(bgra.total())));
+    cv::Mat bgr;
+    cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+    if (f < 1) cv::resize(bgr, bgr, cv::Size(std::max(1, int(bgr.cols * f)), std::max(1, int(bgr.rows * f))), 0, 0, cv::INTER_AREA);
+    const double kx = double(bgr.cols) / bgra.cols, ky = double(bgr.rows) / bgra.rows;
+    cv::Rect r(int(std::floor(rect.x * kx)), int(std::floor(rect.y * ky)), int(std::ceil(rect.width * kx)),
+               int(std::ceil(rect.height * ky)));
+    r &= cv::Rect(1, 1, bgr.cols - 2, bgr.rows - 2);  // GrabCut needs some picture outside the rectangle
+    if (r.width < 2 || r.height < 2) return cv::Mat::zeros(bgr.size(), CV_8U);
+    cv::Mat mask(bgr.size(), CV_8U, cv::Scalar(cv::GC_BGD)), bgd, fgd;
+    cv::grabCut(bgr, mask, r, bgd, fgd, 4, cv::GC_INIT_WITH_RECT);
+    return (mask == cv::GC_FGD) | (mask == cv::GC_PR_FGD);
+}
+
+QImage SubjectMask(const QImage& picture, const TraceOptions& options) {
+    QImage keep;
+    const cv::Mat full = Bgra(picture, keep);
+    const double f = std::min(1.0, std::sqrt(SubjectPixels / double(full.total())));
+    cv::Mat bgra = full;
+    if (f < 1)
+        cv::resize(full, bgra, cv::Size(std::max(1, int(full.cols * f)), std::max(1, int(full.rows * f))), 0, 0, cv::INTER_AREA);
+    const double kx = double(bgra.cols) / full.cols, ky = double(bgra.rows) / full.rows;
+    // The opaque part, where the picture has transparency.
+    if (picture.hasAlphaChannel()) {
+        cv::Mat alpha;
+        cv::extractChannel(bgra, alpha, 3);
+        double least = 255;
+        cv::minMaxLoc(alpha, &least);
+        if (least < 128) {
+            cv::threshold(alpha, alpha, 127, 255, cv::THRESH_BINARY);
+            return ToImage(alpha);
+        }
+    }
+    const bool chosen = !options.rect.isEmpty();
+    if (!chosen && bgra.cols >= 3 && bgra.rows >= 3)
+        if (cv::Mat plain = SubjectOnPlainBorder(bgra); !plain.empty()) return ToImage(plain);
+    const QRectF inset = chosen ? QRectF(options.rect)
+                                : QRectF(0.05 * full.cols, 0.05 * full.rows, 0.9 * full.cols, 0.9 * full.rows);
+    return ToImage(SubjectByGrabCut(bgra, cv::Rect2d(inset.x() * kx, inset.y() * ky, inset.width() * kx,
+                                                      inset.height() * ky)));
+}
+
 // ---- Outlines ----------------------------------------------------------------
 
 std::vector<Candidate> Outlines(const cv::Mat& mask, const TraceOptions& o, double unit) {
@@ -626,6 +741,7 @@ std::vector<Polyline> Simplify(const std::vector<Polyline>& lines, int budget, d
 
 QImage MarkMask(const QImage& picture, const TraceOptions& options) {
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1) return QImage();
+    if (options.source == Source::Subject) return SubjectMask(picture, options);
     if (options.source == Source::Edges) {
         // Edges are found at about one pixel to a grid pixel: finer ones are
         // the grain of the photo, and the threshold means the same at every size.
@@ -653,10 +769,29 @@ QImage Reduce(const QImage& mask, QSize size) {
 std::vector<Polyline> Follow(const QImage& mask, const TraceOptions& options) {
     if (mask.isNull() || mask.width() < 1 || mask.height() < 1) return {};
     const QImage grey = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
-    const cv::Mat m = View(grey);
-    const double unit = SafeUnit(options.unit);
+    cv::Mat m = View(grey);
+    double unit = SafeUnit(options.unit);
+    // A mask too large to follow in a moment is reduced first; the lines are
+    // put back onto its pixels after.
+    double kx = 1, ky = 1;
+    if (double(m.total()) > FollowPixels) {
+        const double f = std::sqrt(FollowPixels / double(m.total()));
+        cv::Mat reduced;
+        cv::resize(m, reduced, cv::Size(std::max(1, int(m.cols * f)), std::max(1, int(m.rows * f))), 0, 0, cv::INTER_AREA);
+        cv::threshold(reduced, reduced, 0, 255, cv::THRESH_BINARY);
+        kx = double(m.cols) / reduced.cols;
+        ky = double(m.rows) / reduced.rows;
+        unit /= std::sqrt(kx * ky);
+        m = reduced;
+    }
     std::vector<Candidate> candidates =
         options.shape == Shape::Outline ? Outlines(m, options, unit) : CentreLines(m, options, unit);
+    if (kx != 1 || ky != 1)
+        for (Candidate& c : candidates) {
+            for (QPointF& q : c.line.points) q = QPointF(q.x() * kx, q.y() * ky);
+            c.length *= std::sqrt(kx * ky);
+        }
+    unit = SafeUnit(options.unit);
     // No more lines than the largest number of points can keep.
     std::vector<Polyline> lines = KeepLongest(candidates, MaxDraftPoints);
     for (Polyline& l : lines) {

@@ -18,6 +18,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -34,8 +35,9 @@ QString TracerUnavailable();
 
 // What is traced.
 enum class Source {
-    Marked,  // the marked pixels, as Line Draw and Edge Draw leave them
-    Edges,   // the edges of a photo handed over with Exact Copy
+    Marked,   // the marked pixels, as Line Draw and Edge Draw leave them
+    Edges,    // the edges of a photo handed over with Exact Copy
+    Subject,  // the subject's outline: see SubjectMask below
 };
 // How it is traced.
 enum class Shape {
@@ -46,6 +48,8 @@ enum class Shape {
 constexpr int MinDraftPoints = 10;
 constexpr int MaxDraftPoints = 2000;
 constexpr int DefaultDraftPoints = 150;
+// The points of a draft for one of the classroom grids (ClassroomGrid.h).
+constexpr int ClassroomDraftPoints = 100;
 // Edge threshold used when none is given: the strength of the weakest edge
 // kept, in brightness steps.
 constexpr int AutomaticThreshold = -1;
@@ -67,7 +71,20 @@ struct TraceOptions {
     double shortest = 2;              // no segment shorter than this
     bool smooth = true;               // smooth the traced lines before simplifying
     double unit = 1;
+    // Subject: the rectangle the subject lies in, in the picture's pixels;
+    // empty for the picture inset by 5% on each side.
+    QRect rect;
 };
+
+// The subject's mask is made at no more than this many pixels (a picture
+// on a grid is never finer than that), which also bounds the work of
+// following its outlines whatever the picture's size.
+constexpr double SubjectPixels = 1 << 20;
+// The outlines of marked pixels are followed on a mask of no more than this
+// many pixels: a larger one is reduced first (a reduced pixel is marked
+// when any pixel it covers is), so that no picture within the limits takes
+// more than a moment, noise included.
+constexpr double FollowPixels = 4e6;
 
 struct Polyline {
     std::vector<QPointF> points;
@@ -75,7 +92,12 @@ struct Polyline {
 };
 
 // The pixels to trace: a Format_Grayscale8 image, 255 where a pixel is
-// marked (Marked) or lies on an edge (Edges), 0 elsewhere. Marked pixels come
+// marked (Marked), lies on an edge (Edges) or belongs to the subject
+// (Subject), 0 elsewhere. The subject is the opaque part of a picture with
+// transparency; otherwise, where the picture's border is plain or nearly so
+// (clip art, scans), what differs from that background and is not joined to
+// the border through it; otherwise (a photo) what OpenCV's GrabCut finds in
+// options.rect. The subject comes at no more than SubjectPixels. Marked pixels come
 // at the picture's size; edges at about one pixel to a grid pixel (the size
 // of the picture divided by options.unit, when that is above 1).
 QImage MarkedPixels(const QImage& picture, const TraceOptions& options);
@@ -135,5 +157,62 @@ double UnitOnGrid(QSize picture, QSizeF box);
 // grid: the picture traced with the options (their unit taken from its
 // size on the grid), then placed on the grid.
 GridLines LinesFromPicture(const QImage& picture, TraceOptions options, GridPlacement place);
+
+// ---- Dots for a class: the whole picture traced once, then placed on the
+// grid's values and simplified there (GridSimplify), so that every point is
+// one a pupil can plot: snapped, no repeats, no straight runs, no crossings.
+
+// How the traced picture is put on the grid.
+enum class Placing {
+    Fit,       // its lines fitted into the axis, aspect kept, one unit from the edges (ClassroomGrid::FitInto)
+    HandOver,  // where the picture lies on the grid surface
+};
+
+// A picture's lines as traced, before they are placed: in the picture's
+// pixels, the most telling first (the longest).
+struct TracedPicture {
+    std::vector<Polyline> lines;
+    QSize picture;
+};
+
+// The mask of the whole picture (MarkedPixels) followed into lines
+// (FollowMask), in the picture's pixels: the slow half, run once for each
+// choice of source, shape, sizes and smoothing.
+TracedPicture TraceWhole(const QImage& picture, const TraceOptions& options);
+
+struct DotsPlacement {
+    Placing placing = Placing::Fit;
+    QRectF box;            // HandOver: the picture's place on the grid surface, in its inner pixels
+    QSize surfaceOuter;    // the grid surface's outer size
+    AxisRange range;
+    int16_t tolerance = 2;
+    int pointsRoom = MaxPoints;
+    int linesRoom = MaxLines;
+    double shortest = 0;   // no segment shorter, in grid pixels (TraceOptions::shortest)
+};
+
+struct Dots : GridLines {
+    // Where the picture lies on the grid surface under the lines (for Fit,
+    // the place it is moved to), in the surface's inner pixels; empty when
+    // no line was made.
+    QRectF pictureBox;
+};
+
+// The fast half: the traced lines placed and simplified to `points` points
+// at the most (closed lines end on their first point again, which counts),
+// the picture's limits kept. Every point's pixel position lies on its value.
+Dots PlaceDots(const TracedPicture& traced, int points, const DotsPlacement& place);
+
+// The picture's pixels to a grid pixel once it is placed so (TraceOptions::unit).
+double UnitFor(QSize picture, const DotsPlacement& place);
+
+// Where a whole picture of `picture` pixels lies on the grid surface (inner
+// pixels) when it is fitted into the axis as Placing::Fit fits lines:
+// aspect kept, one unit from the edges, centred. Empty without a scale.
+QRectF FittedPictureBox(QSize picture, const AxisRange& range, QSize surfaceOuter);
+
+// TraceWhole with the unit of UnitFor, then PlaceDots with the options'
+// points and shortest segment.
+Dots MakeDots(const QImage& picture, TraceOptions options, const DotsPlacement& place);
 
 }  // namespace mdlTrace

@@ -32,7 +32,7 @@ struct Engine {
 
 // Changes whenever the table or the types it passes change, so that a module
 // left from another build is refused instead of called.
-constexpr int EngineVersion = 2;
+constexpr int EngineVersion = 3;
 // The module's one exported name: a function returning its table.
 constexpr const char* EngineEntry = "DotwiseTraceEngine";
 using EngineEntryFunction = const Engine* (*)();

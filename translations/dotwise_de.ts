@@ -227,10 +227,6 @@
         <translation>Punkte: line (Linien; die Vorgabe), edge (Kanten) oder copy (Genaue Kopie, an ihren Kanten nachgezeichnet), mit den ersten Einstellungen des Bildbearbeiters.</translation>
     </message>
     <message>
-        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
-        <translation>Punkte: die Anzahl aller Punkte, 10 bis 2000 (Vorgabe 150).</translation>
-    </message>
-    <message>
         <source>Dots: outline (the outlines of the shapes; the default) or centre (the centre lines of thin strokes).</source>
         <translation>Punkte: outline (die Umrisse der Formen; die Vorgabe) oder centre (die Mittellinien dünner Striche).</translation>
     </message>
@@ -479,60 +475,6 @@
         <translation>Arbeitsblatt: wie die Seiten der Schüler einen Punkt schreiben: en (2.5, 1.5), de (2,5 | 1,5) oder fr (2,5 ; 1,5); vorgegeben ist die der Sprache.</translation>
     </message>
     <message>
-        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
-       dotwise --export-text OUT DOC.crd...
-       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
-folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
-all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
-Files that are there already are kept unless --force is given. Exit status: 0 when every file
-was written, 1 when one or more were not, 2 for a command line not understood.
-
-Examples:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</source>
-        <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
-        dotwise --export-text OUT DOC.crd...
-        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
-oder ein vorhandener Ordner ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
-ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
-allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
-trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
-geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
-
-Beispiele:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</translation>
-    </message>
-    <message>
         <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
         <translation>Bild: die Linien in ihren Farben und die ausgemalten innen ausgemalt, wie Ansicht, Linienfarben zeigen sie zeichnet.</translation>
     </message>
@@ -587,6 +529,98 @@ Beispiele:
     <message>
         <source>--key-in-colour is on or off, not &apos;%1&apos;</source>
         <translation>--key-in-colour ist on oder off, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Dots: the number of points in all at the most, 10 to 2000 (default 100 on a classroom grid, 150 on others).</source>
+        <translation>Punkte: die Anzahl aller Punkte höchstens, 10 bis 2000 (Vorgabe 100 auf einem Klassenraster, sonst 150).</translation>
+    </message>
+    <message>
+        <source>Dots: what is traced: subject (the subject&apos;s outline; the default), marked (the marked pixels of the picture prepared with --prepare) or edges (the edges of a photo).</source>
+        <translation>Punkte: was nachgezogen wird: subject (der Umriss des Motivs; die Vorgabe), marked (die markierten Pixel des mit --prepare vorbereiteten Bildes) oder edges (die Kanten eines Fotos).</translation>
+    </message>
+    <message>
+        <source>Dots: fit (the lines fitted into the axis, a unit from its edges; the default) or hand-over (where Use this Background Picture puts the picture).</source>
+        <translation>Punkte: fit (die Linien in die Achsen eingepasst, eine Einheit von ihren Rändern; die Vorgabe) oder hand-over (wo Als Hintergrundbild verwenden das Bild hinlegt).</translation>
+    </message>
+    <message>
+        <source>Dots: the rectangle a photo&apos;s subject lies in, in the picture&apos;s pixels as shown (default: the picture less 5% on each side).</source>
+        <translation>Punkte: das Rechteck, in dem das Motiv eines Fotos liegt, in Pixeln des Bildes, wie es angezeigt wird (Vorgabe: das Bild ohne 5 % an jeder Seite).</translation>
+    </message>
+    <message>
+        <source>--source is subject, marked or edges, not &apos;%1&apos;</source>
+        <translation>--source ist subject, marked oder edges, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--prepare goes with --source marked or edges</source>
+        <translation>--prepare gehört zu --source marked oder edges</translation>
+    </message>
+    <message>
+        <source>--rect goes with --source subject</source>
+        <translation>--rect gehört zu --source subject</translation>
+    </message>
+    <message>
+        <source>--rect is four whole numbers X,Y,W,H, not &apos;%1&apos;</source>
+        <translation>--rect sind vier ganze Zahlen X,Y,W,H, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--place is fit or hand-over, not &apos;%1&apos;</source>
+        <translation>--place ist fit oder hand-over, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--source WHAT] [--place HOW] [--rect X,Y,W,H] [--prepare HOW]
+                                       [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
+folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
+Files that are there already are kept unless --force is given. Exit status: 0 when every file
+was written, 1 when one or more were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.png owl.crd --axis 0,20,0,20 --points 100
+
+</source>
+        <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--source WHAT] [--place HOW] [--rect X,Y,W,H] [--prepare HOW]
+                                        [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
+oder ein vorhandener Ordner ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
+ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
+allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
+trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
+geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
+
+Beispiele:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.png owl.crd --axis 0,20,0,20 --points 100
+
+</translation>
     </message>
 </context>
 <context>
@@ -672,10 +706,6 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
         <translation>Kürzestes Teilstück: %1 Pixel</translation>
     </message>
     <message>
-        <source>%1 points in %2 lines</source>
-        <translation>%1 Punkte in %2 Linien</translation>
-    </message>
-    <message>
         <source>Number of points</source>
         <translation>Anzahl der Punkte</translation>
     </message>
@@ -694,6 +724,58 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
     <message>
         <source>Edge threshold</source>
         <translation>Kantenschwelle</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 Linie</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Linien</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Tracing the picture...</source>
+        <translation>Das Bild wird nachgezogen...</translation>
+    </message>
+    <message>
+        <source>&amp;Grid:</source>
+        <translation>&amp;Raster:</translation>
+    </message>
+    <message>
+        <source>The axis as it is</source>
+        <translation>Die Achsen, wie sie sind</translation>
+    </message>
+    <message>
+        <source>0 to %1, first quadrant</source>
+        <translation>0 bis %1, erster Quadrant</translation>
+    </message>
+    <message>
+        <source>-10 to 10, four quadrants</source>
+        <translation>-10 bis 10, vier Quadranten</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>The subject&apos;s outline</source>
+        <translation>Der Umriss des Motivs</translation>
+    </message>
+    <message>
+        <source>Number of points: %1 (%2 used)</source>
+        <translation>Anzahl der Punkte: %1 (%2 verwendet)</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +1916,16 @@ The rest of the picture has been opened.</source>
 
 Der Rest des Bildes wurde geöffnet.</translation>
     </message>
+    <message>
+        <source>Fit Picture to Grid</source>
+        <translation>Bild ins Raster einpassen</translation>
+    </message>
+    <message>
+        <source>The new lines are made for the grid from %1 to %2, and the axis changes to it.
+The lines the picture has keep their values, which may lie off that grid. Go on?</source>
+        <translation>Die neuen Linien sind für das Raster von %1 bis %2 gemacht, und die Achsen wechseln dorthin.
+Die Linien des Bildes behalten ihre Werte, die außerhalb dieses Rasters liegen können. Fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2090,6 +2182,65 @@ Der Rest des Bildes wurde geöffnet.</translation>
     <message>
         <source>ERROR 1</source>
         <translation>FEHLER 1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverFrm</name>
+    <message>
+        <source> (damaged: only part of it can be read)</source>
+        <translation> (beschädigt: nur ein Teil lässt sich lesen)</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Linien</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Delete All</source>
+        <translation>Alle &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 Linie</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>&amp;Später entscheiden</translation>
+    </message>
+    <message>
+        <source>Dotwise shows one picture at a time: the newest of those ticked opens now, and the others ticked are offered again at the next start.</source>
+        <translation>Dotwise zeigt ein Bild auf einmal: das neueste der angekreuzten öffnet sich jetzt, die anderen angekreuzten werden beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>Dotwise was closed without saving these pictures. Tick the ones to restore: the others are deleted.</source>
+        <translation>Dotwise wurde geschlossen, ohne diese Bilder zu speichern. Kreuzen Sie die wiederherzustellenden an: die anderen werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Keeps every picture for the next start</source>
+        <translation>Behält alle Bilder für den nächsten Start</translation>
+    </message>
+    <message>
+        <source>Pictures left</source>
+        <translation>Zurückgelassene Bilder</translation>
+    </message>
+    <message>
+        <source>Restore Pictures</source>
+        <translation>Bilder wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The picture of %1: %2 in %3</source>
+        <translation>Das Bild von %1: %2 in %3</translation>
     </message>
 </context>
 <context>
@@ -2447,65 +2598,6 @@ Der Rest des Bildes wurde geöffnet.</translation>
     <message>
         <source>A name may give the picture away.</source>
         <translation>Ein Name kann das Bild verraten.</translation>
-    </message>
-</context>
-<context>
-    <name>RecoverFrm</name>
-    <message>
-        <source> (damaged: only part of it can be read)</source>
-        <translation> (beschädigt: nur ein Teil lässt sich lesen)</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 Linien</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
-        <source>&amp;Delete All</source>
-        <translation>Alle &amp;löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 Linie</translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 Punkt</translation>
-    </message>
-    <message>
-        <source>Decide &amp;Later</source>
-        <translation>&amp;Später entscheiden</translation>
-    </message>
-    <message>
-        <source>Dotwise shows one picture at a time: the newest of those ticked opens now, and the others ticked are offered again at the next start.</source>
-        <translation>Dotwise zeigt ein Bild auf einmal: das neueste der angekreuzten öffnet sich jetzt, die anderen angekreuzten werden beim nächsten Start wieder angeboten.</translation>
-    </message>
-    <message>
-        <source>Dotwise was closed without saving these pictures. Tick the ones to restore: the others are deleted.</source>
-        <translation>Dotwise wurde geschlossen, ohne diese Bilder zu speichern. Kreuzen Sie die wiederherzustellenden an: die anderen werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>Keeps every picture for the next start</source>
-        <translation>Behält alle Bilder für den nächsten Start</translation>
-    </message>
-    <message>
-        <source>Pictures left</source>
-        <translation>Zurückgelassene Bilder</translation>
-    </message>
-    <message>
-        <source>Restore Pictures</source>
-        <translation>Bilder wiederherstellen</translation>
-    </message>
-    <message>
-        <source>The picture of %1: %2 in %3</source>
-        <translation>Das Bild von %1: %2 in %3</translation>
     </message>
 </context>
 </TS>

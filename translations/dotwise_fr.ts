@@ -227,10 +227,6 @@
         <translation>Points : line (Lignes ; par défaut), edge (Contours) ou copy (Copie exacte, tracée le long de ses bords), avec les premiers réglages de l&apos;éditeur d&apos;image.</translation>
     </message>
     <message>
-        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
-        <translation>Points : le nombre total de points, de 10 à 2000 (par défaut 150).</translation>
-    </message>
-    <message>
         <source>Dots: outline (the outlines of the shapes; the default) or centre (the centre lines of thin strokes).</source>
         <translation>Points : outline (les contours des formes ; par défaut) ou centre (les lignes médianes des traits fins).</translation>
     </message>
@@ -479,60 +475,6 @@
         <translation>Feuille d&apos;exercice : comment les pages des élèves écrivent un point : en (2.5, 1.5), de (2,5 | 1,5) ou fr (2,5 ; 1,5) ; par défaut, celle de la langue.</translation>
     </message>
     <message>
-        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
-       dotwise --export-text OUT DOC.crd...
-       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
-folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
-all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
-Files that are there already are kept unless --force is given. Exit status: 0 when every file
-was written, 1 when one or more were not, 2 for a command line not understood.
-
-Examples:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</source>
-        <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
-        dotwise --export-text OUT DOC.crd...
-        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
-&quot;/&quot;, ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
-OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
-les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
-fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
-a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
-
-Exemples :
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</translation>
-    </message>
-    <message>
         <source>Image: the lines in their colours and the filled ones coloured inside, as View, Show Line Colours draws them.</source>
         <translation>Image : les lignes dans leurs couleurs et les lignes remplies coloriées à l&apos;intérieur, comme les dessine Affichage, Afficher les couleurs des lignes.</translation>
     </message>
@@ -587,6 +529,98 @@ Exemples :
     <message>
         <source>--key-in-colour is on or off, not &apos;%1&apos;</source>
         <translation>--key-in-colour vaut on ou off, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Dots: the number of points in all at the most, 10 to 2000 (default 100 on a classroom grid, 150 on others).</source>
+        <translation>Points : le nombre total de points au plus, de 10 à 2000 (par défaut 100 sur une grille de classe, 150 sinon).</translation>
+    </message>
+    <message>
+        <source>Dots: what is traced: subject (the subject&apos;s outline; the default), marked (the marked pixels of the picture prepared with --prepare) or edges (the edges of a photo).</source>
+        <translation>Points : ce qui est tracé : subject (le contour du sujet ; par défaut), marked (les pixels marqués de l&apos;image préparée avec --prepare) ou edges (les bords d&apos;une photo).</translation>
+    </message>
+    <message>
+        <source>Dots: fit (the lines fitted into the axis, a unit from its edges; the default) or hand-over (where Use this Background Picture puts the picture).</source>
+        <translation>Points : fit (les lignes ajustées aux axes, à une unité de leurs bords ; par défaut) ou hand-over (là où Utiliser comme image de fond pose l&apos;image).</translation>
+    </message>
+    <message>
+        <source>Dots: the rectangle a photo&apos;s subject lies in, in the picture&apos;s pixels as shown (default: the picture less 5% on each side).</source>
+        <translation>Points : le rectangle où se trouve le sujet d&apos;une photo, en pixels de l&apos;image telle qu&apos;elle s&apos;affiche (par défaut : l&apos;image moins 5 % de chaque côté).</translation>
+    </message>
+    <message>
+        <source>--source is subject, marked or edges, not &apos;%1&apos;</source>
+        <translation>--source est subject, marked ou edges, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--prepare goes with --source marked or edges</source>
+        <translation>--prepare va avec --source marked ou edges</translation>
+    </message>
+    <message>
+        <source>--rect goes with --source subject</source>
+        <translation>--rect va avec --source subject</translation>
+    </message>
+    <message>
+        <source>--rect is four whole numbers X,Y,W,H, not &apos;%1&apos;</source>
+        <translation>--rect est quatre nombres entiers X,Y,W,H, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--place is fit or hand-over, not &apos;%1&apos;</source>
+        <translation>--place est fit ou hand-over, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--source WHAT] [--place HOW] [--rect X,Y,W,H] [--prepare HOW]
+                                       [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
+folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
+Files that are there already are kept unless --force is given. Exit status: 0 when every file
+was written, 1 when one or more were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.png owl.crd --axis 0,20,0,20 --points 100
+
+</source>
+        <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--source WHAT] [--place HOW] [--rect X,Y,W,H] [--prepare HOW]
+                                        [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
+&quot;/&quot;, ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
+OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
+les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
+fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
+a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
+
+Exemples :
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.png owl.crd --axis 0,20,0,20 --points 100
+
+</translation>
     </message>
 </context>
 <context>
@@ -672,10 +706,6 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
         <translation>Segment le plus court : %1 pixels</translation>
     </message>
     <message>
-        <source>%1 points in %2 lines</source>
-        <translation>%1 points en %2 lignes</translation>
-    </message>
-    <message>
         <source>Number of points</source>
         <translation>Nombre de points</translation>
     </message>
@@ -694,6 +724,58 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     <message>
         <source>Edge threshold</source>
         <translation>Seuil des contours</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Tracing the picture...</source>
+        <translation>Tracé de l&apos;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Grid:</source>
+        <translation>&amp;Grille :</translation>
+    </message>
+    <message>
+        <source>The axis as it is</source>
+        <translation>Les axes tels quels</translation>
+    </message>
+    <message>
+        <source>0 to %1, first quadrant</source>
+        <translation>0 à %1, premier quadrant</translation>
+    </message>
+    <message>
+        <source>-10 to 10, four quadrants</source>
+        <translation>-10 à 10, quatre quadrants</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>The subject&apos;s outline</source>
+        <translation>Le contour du sujet</translation>
+    </message>
+    <message>
+        <source>Number of points: %1 (%2 used)</source>
+        <translation>Nombre de points : %1 (%2 utilisés)</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +1916,16 @@ The rest of the picture has been opened.</source>
 
 Le reste de l&apos;image a été ouvert.</translation>
     </message>
+    <message>
+        <source>Fit Picture to Grid</source>
+        <translation>Ajuster l&apos;image à la grille</translation>
+    </message>
+    <message>
+        <source>The new lines are made for the grid from %1 to %2, and the axis changes to it.
+The lines the picture has keep their values, which may lie off that grid. Go on?</source>
+        <translation>Les nouvelles lignes sont faites pour la grille de %1 à %2, et les axes passent à celle-ci.
+Les lignes de l&apos;image gardent leurs valeurs, qui peuvent sortir de cette grille. Continuer ?</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2090,6 +2182,65 @@ Le reste de l&apos;image a été ouvert.</translation>
     <message>
         <source>ERROR 1</source>
         <translation>ERREUR 1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverFrm</name>
+    <message>
+        <source> (damaged: only part of it can be read)</source>
+        <translation> (endommagée : on n&apos;en peut lire qu&apos;une partie)</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>&amp;Delete All</source>
+        <translation>Tout &amp;supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>Decide &amp;Later</source>
+        <translation>Décider &amp;plus tard</translation>
+    </message>
+    <message>
+        <source>Dotwise shows one picture at a time: the newest of those ticked opens now, and the others ticked are offered again at the next start.</source>
+        <translation>Dotwise montre une image à la fois : la plus récente de celles cochées s&apos;ouvre maintenant, les autres cochées sont proposées de nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Dotwise was closed without saving these pictures. Tick the ones to restore: the others are deleted.</source>
+        <translation>Dotwise a été fermé sans enregistrer ces images. Cochez celles à restaurer : les autres sont supprimées.</translation>
+    </message>
+    <message>
+        <source>Keeps every picture for the next start</source>
+        <translation>Garde toutes les images pour le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Pictures left</source>
+        <translation>Images laissées</translation>
+    </message>
+    <message>
+        <source>Restore Pictures</source>
+        <translation>Restaurer des images</translation>
+    </message>
+    <message>
+        <source>The picture of %1: %2 in %3</source>
+        <translation>L&apos;image de %1 : %2 en %3</translation>
     </message>
 </context>
 <context>
@@ -2447,65 +2598,6 @@ Le reste de l&apos;image a été ouvert.</translation>
     <message>
         <source>A name may give the picture away.</source>
         <translation>Un nom peut révéler le dessin.</translation>
-    </message>
-</context>
-<context>
-    <name>RecoverFrm</name>
-    <message>
-        <source> (damaged: only part of it can be read)</source>
-        <translation> (endommagée : on n&apos;en peut lire qu&apos;une partie)</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <source>&amp;Delete All</source>
-        <translation>Tout &amp;supprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurer</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 point</translation>
-    </message>
-    <message>
-        <source>Decide &amp;Later</source>
-        <translation>Décider &amp;plus tard</translation>
-    </message>
-    <message>
-        <source>Dotwise shows one picture at a time: the newest of those ticked opens now, and the others ticked are offered again at the next start.</source>
-        <translation>Dotwise montre une image à la fois : la plus récente de celles cochées s&apos;ouvre maintenant, les autres cochées sont proposées de nouveau au prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>Dotwise was closed without saving these pictures. Tick the ones to restore: the others are deleted.</source>
-        <translation>Dotwise a été fermé sans enregistrer ces images. Cochez celles à restaurer : les autres sont supprimées.</translation>
-    </message>
-    <message>
-        <source>Keeps every picture for the next start</source>
-        <translation>Garde toutes les images pour le prochain démarrage</translation>
-    </message>
-    <message>
-        <source>Pictures left</source>
-        <translation>Images laissées</translation>
-    </message>
-    <message>
-        <source>Restore Pictures</source>
-        <translation>Restaurer des images</translation>
-    </message>
-    <message>
-        <source>The picture of %1: %2 in %3</source>
-        <translation>L&apos;image de %1 : %2 en %3</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "document/CoordinateDocument.h"
 #include "document/WorksheetFrm.h"
 #include "model/CoordinateMapping.h"
+#include "model/GridSimplify.h"
 #include "model/NumberText.h"
 #include "picture/HandOver.h"
 #include "picture/PicEdgeFrm.h"
@@ -462,10 +463,11 @@ QImage FilledCircle(QSize size, QPoint centre, int radius) {
 }
 
 TEST_F(CommandLineTest, DotsOfTheTestCircleLieOnItAsTheGridShowsIt) {
-    // A black circle of radius 100 in an 800 x 600 picture, line art, 150
-    // points on one decimal place: handed over at 80 % onto the first grid
-    // surface (the circle 22 units across, where the 2-pixel shortest segment
-    // leaves room for fewer points), and at 1 : 1 onto a larger one.
+    // A black circle of radius 100 in an 800 x 600 picture, line art, at
+    // most 150 points on one decimal place: handed over at 80 % onto the
+    // first grid surface (the circle 22 units across), and at 1 : 1 onto a
+    // larger one (about 34 units). A circle on a lattice of tenths needs far
+    // fewer than 150 to stay within a quarter of a tenth of its traced line.
     const QSize size(800, 600);
     const QString picture = Path(QStringLiteral("circle.png"));
     ASSERT_TRUE(FilledCircle(size, QPoint(420, 280), 100).save(picture));
@@ -473,11 +475,13 @@ TEST_F(CommandLineTest, DotsOfTheTestCircleLieOnItAsTheGridShowsIt) {
         QSize grid;
         bool scaled;
         int fewest;
-    } cases[] = {{CommandLine::FirstGridSize, true, 100}, {QSize(1200, 1000), false, 135}};
+    } cases[] = {{CommandLine::FirstGridSize, true, 40}, {QSize(1200, 1000), false, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid.width());
         const QString out = Path(QStringLiteral("circle%1.crd").arg(c.grid.width()));
-        QStringList args{QStringLiteral("--dots"), picture, out, QStringLiteral("--tolerance"), QStringLiteral("0")};
+        QStringList args{QStringLiteral("--dots"),   picture,          out, QStringLiteral("--tolerance"),
+                         QStringLiteral("0"),        QStringLiteral("--source"), QStringLiteral("marked"),
+                         QStringLiteral("--place"), QStringLiteral("hand-over")};
         if (c.grid != CommandLine::FirstGridSize)
             args << QStringLiteral("--grid-size") << QStringLiteral("%1x%2").arg(c.grid.width()).arg(c.grid.height());
         const Ran r = Cli(args);
@@ -492,7 +496,7 @@ TEST_F(CommandLineTest, DotsOfTheTestCircleLieOnItAsTheGridShowsIt) {
         EXPECT_EQ(l.ValueX[1], l.ValueX.back());  // closed
         EXPECT_EQ(l.ValueY[1], l.ValueY.back());
         EXPECT_GE(l.Count(), c.fewest);
-        EXPECT_LE(l.Count(), 166);
+        EXPECT_LE(l.Count(), 150);
 
         // Where the circle's centre and rim lie on the grid.
         const HandOver::Place place = HandOver::Geometry(size.width(), size.height(), c.grid.width(), c.grid.height());
@@ -552,6 +556,7 @@ TEST_F(CommandLineTest, DotsAreWhatMakeDotsMakesOfThePictureLoadPictureHandedOve
         std::vector<Line> lines;
         prompt.QueueWindow([&](QDialog& d) {
             auto& f = static_cast<DotsFrm&>(d);
+            f.optSourceMarked->setChecked(true);
             if (QLatin1String(shape) == QLatin1String("centre")) f.optTraceCentre->setChecked(true);
             f.sldPoints->setValue(90);
             QTest::mouseClick(f.cmdCreateLines, Qt::LeftButton);
@@ -562,7 +567,8 @@ TEST_F(CommandLineTest, DotsAreWhatMakeDotsMakesOfThePictureLoadPictureHandedOve
         const QString out = Path(QStringLiteral("ring-%1.crd").arg(QLatin1String(shape)));
         const Ran r = Cli({QStringLiteral("--dots"), picture, out, QStringLiteral("--points"), QStringLiteral("90"),
                            QStringLiteral("--trace"), QString::fromLatin1(shape), QStringLiteral("--tolerance"),
-                           QStringLiteral("1"), QStringLiteral("--grid-size"),
+                           QStringLiteral("1"), QStringLiteral("--source"), QStringLiteral("marked"),
+                           QStringLiteral("--place"), QStringLiteral("hand-over"), QStringLiteral("--grid-size"),
                            QStringLiteral("%1x%2").arg(in.surfaceOuter.width()).arg(in.surfaceOuter.height())});
         ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
         const CoordinateDocument::Contents c = CoordinateDocument::Read(out);
@@ -598,7 +604,8 @@ TEST_F(CommandLineTest, DotsTakeTheirAxisAndTheOtherPreparations) {
     for (const char* how : {"edge", "copy"}) {
         SCOPED_TRACE(how);
         const QString out = Path(QStringLiteral("%1.crd").arg(QLatin1String(how)));
-        const Ran e = Cli({QStringLiteral("--dots"), picture, out, QStringLiteral("--prepare"), QString::fromLatin1(how)});
+        const Ran e = Cli({QStringLiteral("--dots"), picture, out, QStringLiteral("--prepare"), QString::fromLatin1(how),
+                           QStringLiteral("--place"), QStringLiteral("hand-over")});
         ASSERT_EQ(e.status, CommandLine::Done) << e.err.constData();
         const CoordinateDocument::Contents c = CoordinateDocument::Read(out);
         ASSERT_GE(LineCount(c.lines), 1);
@@ -621,6 +628,93 @@ TEST_F(CommandLineTest, DotsTakeTheirAxisAndTheOtherPreparations) {
     EXPECT_EQ(none.ErrLines().first(), "dotwise: " + QFile::encodeName(Path(QStringLiteral("white.png"))) +
                                            ": No outlines were found in the picture.");
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("white.crd"))));
+}
+
+// The defaults: the subject's outline fitted into the axis a unit from its
+// edges, at most 100 points on a classroom grid, every point plottable.
+TEST_F(CommandLineTest, DotsFitTheSubjectIntoAClassroomGrid) {
+    const struct {
+        const char* picture;  // clip art with transparency
+        QStringList more;
+        QRectF area;          // the fitting area: the axis less a unit from each edge
+        int budget;
+    } cases[] = {
+        {"clipart/penguin.png", {QStringLiteral("--axis"), QStringLiteral("0,20,0,20")}, QRectF(1, 1, 18, 18), 100},
+        {"clipart/house.png", {QStringLiteral("--axis"), QStringLiteral("-10,10,-10,10")}, QRectF(-9, -9, 18, 18), 100},
+        {"clipart/teapot.png", {QStringLiteral("--axis"), QStringLiteral("0,25,0,20"), QStringLiteral("--points"), QStringLiteral("40")},
+         QRectF(1, 1, 23, 18), 40},
+        {"clipart/teapot.png", {}, QRectF(-49, -49, 98, 98), 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture << " " << c.more.join(QLatin1Char(' ')).toStdString());
+        const QString out = Path(QStringLiteral("fitted.crd"));
+        const Ran r = Cli(QStringList{QStringLiteral("--dots"),
+                                      QStringLiteral(DOTWISE_TEST_DATA "/pictures/") + QLatin1String(c.picture), out,
+                                      QStringLiteral("--force")} + c.more);
+        ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+        const CoordinateDocument::Contents d = CoordinateDocument::Read(out);
+        ASSERT_GE(LineCount(d.lines), 1);
+        EXPECT_LE(TotalPoints(d.lines), c.budget);
+        std::vector<GridSimplify::Polyline> lines;
+        float xmin = 1e9f, xmax = -1e9f, ymin = 1e9f, ymax = -1e9f;
+        for (std::size_t k = 1; k < d.lines.size(); ++k) {
+            const Line& l = d.lines[k];
+            GridSimplify::Polyline p;
+            for (int i = 1; i <= l.Count(); ++i) {
+                const float x = l.ValueX[std::size_t(i)], y = l.ValueY[std::size_t(i)];
+                EXPECT_EQ(x, std::round(x));
+                EXPECT_EQ(y, std::round(y));
+                xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+                p.points.emplace_back(x, y);
+            }
+            p.closed = p.points.size() > 3 && p.points.front() == p.points.back();
+            if (p.closed) p.points.pop_back();
+            EXPECT_EQ(GridSimplify::CollinearTriples(p), 0);
+            EXPECT_EQ(GridSimplify::RepeatedNeighbours(p), 0);
+            lines.push_back(p);
+        }
+        EXPECT_EQ(GridSimplify::Crossings(lines), 0);
+        // Within the fitting area, filling it across or up.
+        EXPECT_GE(xmin, c.area.left());
+        EXPECT_LE(xmax, c.area.right());
+        EXPECT_GE(ymin, c.area.top());
+        EXPECT_LE(ymax, c.area.bottom());
+        EXPECT_TRUE(xmax - xmin == float(c.area.width()) || ymax - ymin == float(c.area.height()))
+            << xmin << ".." << xmax << " x " << ymin << ".." << ymax;
+    }
+}
+
+// A photo's subject is what GrabCut finds in the rectangle given: here a
+// grainy red disc on grainy green ground, with the rectangle round the disc.
+TEST_F(CommandLineTest, DotsFindAPhotosSubjectInTheRectangleGiven) {
+    QImage photo(400, 300, QImage::Format_RGB32);
+    quint32 seed = 11;
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 26) - 32;
+            const bool disc = std::hypot(x - 260.0, y - 150.0) < 70;
+            photo.setPixel(x, y, disc ? qRgb(std::clamp(190 + grain, 0, 255), 60, 50) : qRgb(70, std::clamp(150 + grain, 0, 255), 60));
+        }
+    const QString picture = Path(QStringLiteral("photo.png"));
+    ASSERT_TRUE(photo.save(picture));
+    const QString out = Path(QStringLiteral("photo.crd"));
+    const Ran r = Cli({QStringLiteral("--dots"), picture, out, QStringLiteral("--axis"), QStringLiteral("0,20,0,20"),
+                       QStringLiteral("--rect"), QStringLiteral("170,60,180,180")});
+    ASSERT_EQ(r.status, CommandLine::Done) << r.err.constData();
+    const CoordinateDocument::Contents d = CoordinateDocument::Read(out);
+    ASSERT_GE(LineCount(d.lines), 1);
+    // The disc, fitted: as wide as it is high, filling 1..19, round (no corner at the box's corners).
+    const Line& l = d.lines[1];
+    float xmin = 1e9f, xmax = -1e9f, ymin = 1e9f, ymax = -1e9f;
+    for (int i = 1; i <= l.Count(); ++i) {
+        const float x = l.ValueX[std::size_t(i)], y = l.ValueY[std::size_t(i)];
+        xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+        EXPECT_GT(std::hypot(x - 10, y - 10), 7) << x << "," << y;
+        EXPECT_LT(std::hypot(x - 10, y - 10), 10.5) << x << "," << y;
+    }
+    EXPECT_EQ(xmax - xmin, 18);
+    EXPECT_NEAR(ymax - ymin, 18, 1);
 }
 
 // ---- Batches ---------------------------------------------------------------------
@@ -930,6 +1024,14 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--axis"), QStringLiteral("0,0,-5,5")}, "maximum above its minimum"},
         {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--tolerance"), QStringLiteral("3")}, "--tolerance wants a whole number from 0 to 2"},
         {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--scale"), QStringLiteral("2")}, "--scale goes with --export-image"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--source"), QStringLiteral("photo")}, "--source is subject, marked or edges"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--source"), QStringLiteral("subject"), QStringLiteral("--prepare"), QStringLiteral("line")}, "--prepare goes with --source marked or edges"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--place"), QStringLiteral("centre")}, "--place is fit or hand-over"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--rect"), QStringLiteral("1,2,3")}, "--rect is four whole numbers"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--rect"), QStringLiteral("1,2,0,4")}, "--rect wants a whole number from 1"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--rect"), QStringLiteral("-1,2,3,4")}, "--rect wants a whole number from 0"},
+        {{QStringLiteral("--dots"), doc, Path(QStringLiteral("x.crd")), QStringLiteral("--source"), QStringLiteral("edges"), QStringLiteral("--rect"), QStringLiteral("1,2,3,4")}, "--rect goes with --source subject"},
+        {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--place"), QStringLiteral("fit")}, "--place goes with --dots"},
         {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--grid-size"), QStringLiteral("600x400")}, "--grid-size goes with"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--notation"), QStringLiteral("us")}, "--notation is en, de or fr, not 'us'"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--level"), QStringLiteral("12")}, "--level is page, drawn, 10, 15, 20 or 25"},

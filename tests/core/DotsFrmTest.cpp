@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -24,7 +25,8 @@
 
 // Choices in failure messages as their words.
 void PrintTo(const DotsChoices& c, std::ostream* os) {
-    *os << (c.source == mdlTrace::Source::Edges ? "edges" : "marked") << " threshold "
+    *os << (c.source == mdlTrace::Source::Edges ? "edges" : c.source == mdlTrace::Source::Marked ? "marked" : "subject")
+        << " grid " << c.grid.toStdString() << " threshold "
         << (c.autoThreshold ? "auto" : "") << c.threshold << (c.shape == mdlTrace::Shape::Centre ? " centre" : " outline")
         << " points " << c.points << " smallest " << c.smallest << " shortest " << c.shortest
         << (c.smooth ? " smooth" : " unsmoothed");
@@ -71,7 +73,9 @@ TEST(DotsFrm, OpensModallyWithItsControlsAtTheirDefaults) {
     ASSERT_EQ(prompt.Windows().size(), 1);
     EXPECT_EQ(prompt.Windows()[0].windowName, QStringLiteral("DotsFrm"));
     EXPECT_EQ(prompt.Windows()[0].title, QStringLiteral("Make Dots from Picture"));
-    EXPECT_TRUE(frm.optSourceMarked->isChecked());
+    EXPECT_TRUE(frm.optSourceSubject->isChecked());
+    EXPECT_EQ(frm.cboGrid->currentData().toString(), QStringLiteral("axis"));
+    EXPECT_EQ(frm.cboGrid->count(), 6);
     EXPECT_TRUE(frm.optTraceOutline->isChecked());
     EXPECT_EQ(frm.sldPoints->minimum(), 10);
     EXPECT_EQ(frm.sldPoints->maximum(), 2000);
@@ -82,17 +86,22 @@ TEST(DotsFrm, OpensModallyWithItsControlsAtTheirDefaults) {
     EXPECT_FALSE(frm.chkAutoThreshold->isEnabled());
     EXPECT_EQ(frm.cmdCreateLines->text(), QStringLiteral("Create Lines"));
     EXPECT_EQ(frm.cmdCancel->text(), QStringLiteral("Cancel"));
-    // The draft of the house: its outline, the rooms, the door; the specks are too small.
-    EXPECT_EQ(frm.lblDraft->text(),
-              QStringLiteral("%1 points in %2 lines").arg(frm.Draft().points).arg(frm.Draft().lines.size()));
+    // The subject of the house is its one outline; as marked pixels it is the
+    // outline, the rooms, the door (the specks are too small).
+    const mdlTrace::Dots subject = frm.Draft();
+    EXPECT_EQ(frm.lblDraft->text(), QStringLiteral("%1 points in 1 line").arg(subject.points));
+    EXPECT_EQ(subject.lines.size(), 1u);
+    frm.optSourceMarked->setChecked(true);
     EXPECT_GE(frm.Draft().lines.size(), 3u);
     EXPECT_LE(frm.Draft().lines.size(), 5u);
+    EXPECT_EQ(frm.lblDraft->text(),
+              QStringLiteral("%1 points in %2 lines").arg(frm.Draft().points).arg(frm.Draft().lines.size()));
     // The sliders and the preview say what they are; each label names its slider.
     for (QWidget* c : std::initializer_list<QWidget*>{frm.picPreview, frm.sldThreshold, frm.sldPoints, frm.sldSmallest, frm.sldShortest})
         EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
     EXPECT_EQ(frm.lblPoints->buddy(), frm.sldPoints);
     EXPECT_EQ(frm.sldPoints->accessibleName(), QStringLiteral("Number of points"));
-    for (const char* name : {"picPreview", "optSourceMarked", "optSourceEdges", "sldThreshold", "optTraceOutline",
+    for (const char* name : {"picPreview", "cboGrid", "optSourceSubject", "optSourceMarked", "optSourceEdges", "sldThreshold", "optTraceOutline",
                              "optTraceCentre", "sldPoints", "sldSmallest", "sldShortest", "chkSmooth", "cmdCreateLines",
                              "cmdCancel"})
         EXPECT_NE(frm.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
@@ -104,15 +113,25 @@ TEST(DotsFrm, CreateLinesHandsBackTheLinesOfTheFullPictureAndWritesIntoNothing) 
     DotsFrm frm(Input(house));
     std::vector<Line> lines;
     std::size_t drafted = 0;
+    std::vector<Line> previewed;
     const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
-        drafted = f.Draft().lines.size();
+        Click(f.optSourceMarked);
+        previewed = f.Draft().lines;
+        drafted = previewed.size();
         Click(f.cmdCreateLines);
     });
     ASSERT_TRUE(made);
     EXPECT_TRUE(prompt.Messages().isEmpty());
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(lines.size(), drafted);
-    EXPECT_LE(std::abs(Points(lines) - 150), 15 + int(lines.size()));  // each closed line ends on its first point
+    EXPECT_LE(Points(lines), 150);  // a budget: each closed line's last point, its first again, counts
+    // The preview is the result, point for point.
+    ASSERT_EQ(previewed.size(), lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(previewed[k].ValueX, lines[k].ValueX);
+        EXPECT_EQ(previewed[k].ValueY, lines[k].ValueY);
+        EXPECT_EQ(previewed[k].PixelX, lines[k].PixelX);
+    }
     for (const Line& l : lines) {
         EXPECT_EQ(l.ValueX[1], l.ValueX.back());
         for (int i = 1; i <= l.Count(); ++i) {
@@ -161,6 +180,7 @@ TEST(DotsFrm, AnEmptyPictureSaysNoOutlinesWereFound) {
         bool stillOpen = false;
         QString shown;
         const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+            f.Draft();
             shown = f.lblDraft->text();
             Click(f.cmdCreateLines);
             stillOpen = f.isVisible();
@@ -177,42 +197,63 @@ TEST(DotsFrm, AnEmptyPictureSaysNoOutlinesWereFound) {
     }
 }
 
-TEST(DotsFrm, ThePreviewFollowsEveryChangeAtOnce) {
+TEST(DotsFrm, ThePreviewFollowsEveryChange) {
     ScriptedPrompt prompt;
     // To one decimal place, so that the specks keep more than one value.
     DotsFrm frm(Input(LineDrawnHouse(true), 0));
     std::vector<Line> lines;
     WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+        Click(f.optSourceMarked);
         struct Step {
             const char* name;
             std::function<void()> change;
             std::function<bool()> draftIsRight;
         };
         const Step steps[] = {
-            {"40 points", [&] { f.sldPoints->setValue(40); }, [&] { return std::abs(f.Draft().points - 40) <= 4 + 5; }},
-            {"300 points", [&] { f.sldPoints->setValue(300); },
-             [&] { return std::abs(f.Draft().points - 300) <= 30 + 5; }},
-            {"2000 points", [&] { f.sldPoints->setValue(2000); }, [&] { return f.Draft().points > 400; }},
+            {"12 points", [&] { f.sldPoints->setValue(12); }, [&] { return f.Draft().points <= 12 && f.Draft().points >= 4; }},
+            {"300 points", [&] { f.sldPoints->setValue(300); }, [&] { return f.Draft().points > 12 && f.Draft().points <= 300; }},
             {"no smallest part", [&] { f.sldSmallest->setValue(0); },
              [&] { return f.Draft().lines.size() >= 12; }},  // the specks come in
             {"not smoothed", [&] { f.chkSmooth->setChecked(false); }, [&] { return !f.Draft().lines.empty(); }},
             {"centre lines", [&] { Click(f.optTraceCentre); },
              [&] { return !f.Draft().lines.empty() && f.Draft().lines[0].ValueX[1] != f.Draft().lines[0].ValueX.back(); }},
             {"long shortest segment", [&] { f.sldShortest->setValue(40); }, [&] { return f.Draft().points < 200; }},
+            {"the grid 0 to 20", [&] { f.cboGrid->setCurrentIndex(f.cboGrid->findData(QStringLiteral("20"))); },
+             [&] {
+                 for (const Line& l : f.Draft().lines)
+                     for (int i = 1; i <= l.Count(); ++i)
+                         if (l.ValueX[std::size_t(i)] < 1 || l.ValueX[std::size_t(i)] > 19 || l.ValueY[std::size_t(i)] < 1 ||
+                             l.ValueY[std::size_t(i)] > 19)
+                             return false;
+                 return !f.Draft().lines.empty() && f.Draft().points <= 100;
+             }},
         };
         for (const Step& s : steps) {
             SCOPED_TRACE(s.name);
+            f.Draft();
             const QImage before = f.picPreview->Image().copy();
             const QString label = f.lblDraft->text();
             s.change();
             EXPECT_TRUE(s.draftIsRight()) << f.Draft().points << " points in " << f.Draft().lines.size() << " lines";
             EXPECT_NE(f.picPreview->Image(), before);
             EXPECT_NE(f.lblDraft->text(), label);
+            EXPECT_EQ(f.lblDraft->text(), DotsFrm::DraftText(f.Draft().points, int(f.Draft().lines.size())));
+            EXPECT_EQ(f.lblPoints->text(),
+                      QStringLiteral("Number of points: %1 (%2 used)").arg(f.sldPoints->value()).arg(f.Draft().points));
         }
-        EXPECT_EQ(f.lblPoints->text(), QStringLiteral("Number of points: 2000"));
+        // A classroom grid takes at most the classroom's 100 points.
+        EXPECT_EQ(f.sldPoints->value(), 100);
         EXPECT_EQ(f.lblShortest->text(), QStringLiteral("Shortest segment: 40 pixels"));
         EXPECT_EQ(f.lblSmallest->text(), QStringLiteral("Smallest part kept: 0 pixels"));
     });
+}
+
+TEST(DotsFrm, TheDraftSaysOneLineAndOnePointInTheSingular) {
+    const struct {
+        int points, lines;
+        const char* text;
+    } cases[] = {{1, 1, "1 point in 1 line"}, {2, 1, "2 points in 1 line"}, {7, 2, "7 points in 2 lines"}};
+    for (const auto& c : cases) EXPECT_EQ(DotsFrm::DraftText(c.points, c.lines), QString::fromLatin1(c.text));
 }
 
 TEST(DotsFrm, TheEdgeThresholdServesThePhotosEdges) {
@@ -230,6 +271,7 @@ TEST(DotsFrm, TheEdgeThresholdServesThePhotosEdges) {
     std::vector<Line> lines;
     WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
         // As marked pixels the whole photo is dark: nothing to trace. Its edges give the disc.
+        Click(f.optSourceMarked);
         EXPECT_TRUE(f.Draft().lines.empty());
         Click(f.optSourceEdges);
         EXPECT_TRUE(f.chkAutoThreshold->isEnabled());
@@ -241,6 +283,7 @@ TEST(DotsFrm, TheEdgeThresholdServesThePhotosEdges) {
         f.sldThreshold->setValue(255);  // stronger than any edge of the photo
         EXPECT_EQ(f.lblThreshold->text(), QStringLiteral("Edge threshold: 255"));
         EXPECT_TRUE(f.Draft().lines.empty());
+        f.Draft();
         EXPECT_EQ(f.lblDraft->text(), QStringLiteral("No outlines were found in the picture."));
         f.sldThreshold->setValue(30);
         EXPECT_EQ(f.Draft().lines.size(), 1u);
@@ -255,7 +298,8 @@ TEST(DotsFrm, ThePicturesLimitCutsTheNewLinesShortWithAMessage) {
         int room;
         bool made;
     };
-    for (const Case c : {Case{30, true}, Case{0, false}}) {
+    // The house's outline takes more than 8 points.
+    for (const Case c : {Case{8, true}, Case{0, false}}) {
         SCOPED_TRACE(c.room);
         ScriptedPrompt prompt;
         DotsInput in = Input(LineDrawnHouse(true));
@@ -275,7 +319,7 @@ TEST(DotsFrm, ThePicturesLimitCutsTheNewLinesShortWithAMessage) {
         if (c.room > 0) {
             EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::LimitText(c.room, full - c.room));
             EXPECT_TRUE(prompt.Messages()[0].text.startsWith(
-                QStringLiteral("A picture can hold 32767 points, and this one has room for 30 more.")));
+                QStringLiteral("A picture can hold 32767 points, and this one has room for 8 more.")));
         } else {
             EXPECT_EQ(prompt.Messages()[0].text, DotsFrm::PictureFullText());
         }
@@ -334,6 +378,7 @@ TEST(DotsFrm, TheChoicesAreKeptInTheSettingsFileAndShownWhenItOpens) {
     mine.smallest = 9;
     mine.shortest = 0;
     mine.smooth = false;
+    mine.grid = QStringLiteral("pm10");
     ASSERT_TRUE(DotsFrm::WriteChoices(ini, mine));
     EXPECT_EQ(DotsFrm::ReadChoices(ini), mine);
 
@@ -351,8 +396,13 @@ TEST(DotsFrm, TheChoicesAreKeptInTheSettingsFileAndShownWhenItOpens) {
     EXPECT_EQ(frm.sldSmallest->value(), 9);
     EXPECT_EQ(frm.sldShortest->value(), 0);
     EXPECT_FALSE(frm.chkSmooth->isChecked());
+    EXPECT_EQ(frm.cboGrid->currentData().toString(), QStringLiteral("pm10"));
     EXPECT_EQ(frm.Chosen(), mine);
-    EXPECT_GT(frm.Draft().points, 150);  // the draft is made with them
+    // The draft is made with them, not with the defaults.
+    DotsFrm plain(Input(LineDrawnHouse(true)));
+    ASSERT_FALSE(frm.Draft().lines.empty());
+    ASSERT_FALSE(plain.Draft().lines.empty());
+    EXPECT_NE(frm.Draft().lines[0].ValueX, plain.Draft().lines[0].ValueX);
     frm.sldPoints->setValue(75);
     DotsChoices changed = mine;
     changed.points = 75;
@@ -363,7 +413,7 @@ TEST(DotsFrm, TheChoicesAreKeptInTheSettingsFileAndShownWhenItOpens) {
     {
         QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[MakeDots]\r\nSource=photo\r\nThreshold=abc\r\nTrace=centre\r\nPoints=99999\r\n"
+        f.write("[MakeDots]\r\nSource=photo\r\nGrid=30\r\nThreshold=abc\r\nTrace=centre\r\nPoints=99999\r\n"
                 "Smallest=-3\r\nShortest=51\r\nSmooth=yes\r\n");
     }
     DotsChoices expected;

@@ -160,7 +160,7 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
                        "Join with Next Line|Line Colour and Name...|-|Settings...",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
                        "Send Coordinates to a PDF Worksheet...|Save Picture as Image...",
-                       "Picture: Make Dots from Picture...",
+                       "Picture: Make Dots from Picture...|Fit Picture to Grid",
                        "View: Snap Points as You Plot|Show Line Colours",
                        "Help: Instructions for use...|User Guide|-|About this program...",
                    }));

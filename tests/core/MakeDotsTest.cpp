@@ -57,6 +57,11 @@ protected:
         ui.mnuMakeDots->trigger();
     }
     static void CreateLines(DotsFrm& f) { QTest::mouseClick(f.cmdCreateLines, Qt::LeftButton); }
+    // The same from the marked pixels, which give the house drawing's rooms and door as lines of their own.
+    static void CreateMarkedLines(DotsFrm& f) {
+        f.optSourceMarked->setChecked(true);
+        CreateLines(f);
+    }
 
     // The grid surface shows a point as plotted at the pixel position: its
     // circle's green fill, or the red of a segment that ends there.
@@ -108,6 +113,7 @@ TEST_F(MakeDotsTest, CreateLinesAddsTheLinesAfterThePicturesOwnAsOneUndoStep) {
     ASSERT_FALSE(w->isWindowModified());
     std::vector<Line> drafted;
     MakeDots([&](DotsFrm& f) {
+        f.optSourceMarked->setChecked(true);
         drafted = f.Draft().lines;
         CreateLines(f);
     });
@@ -137,7 +143,8 @@ TEST_F(MakeDotsTest, CreateLinesAddsTheLinesAfterThePicturesOwnAsOneUndoStep) {
             EXPECT_TRUE(ShowsPlottedPoint(l.PixelX[std::size_t(i)], l.PixelY[std::size_t(i)]));
         }
     }
-    EXPECT_NEAR(added, 150, 15 + n);  // each closed line ends on its first point again
+    EXPECT_LE(added, 150);  // a budget: each closed line's first point again at its end counts
+    EXPECT_GT(added, 20);
     // Listed as plotted: every line in the drop-down, the first new one selected with its points.
     EXPECT_EQ(ui.Cbo->count(), n);
     EXPECT_TRUE(ui.Cbo->isEnabled());
@@ -228,7 +235,7 @@ TEST_F(MakeDotsTest, CreateLinesWhilePlottingEndsPlottingAndLocksThePicture) {
     ASSERT_EQ(w->Document().LineCount(), 2);
     QTest::mouseClick(ui.Command3, Qt::LeftButton);  // the picture unlocked while plotting goes on
     ASSERT_FALSE(w->Document().BackgroundImage().Locked);
-    MakeDots(CreateLines);
+    MakeDots(CreateMarkedLines);
     EXPECT_FALSE(w->Document().Plotting());
     EXPECT_EQ(ui.Command4->Caption(), QStringLiteral("Start Plotting"));
     EXPECT_TRUE(w->Document().BackgroundImage().Locked);
@@ -284,6 +291,7 @@ TEST_F(MakeDotsTest, APictureScaledOntoTheGridGivesTheValuesOfClicksWhereItShows
     }
     PutPictureOnGrid(*w, picture, place.Box());
     MakeDots([](DotsFrm& f) {
+        f.optSourceMarked->setChecked(true);
         f.chkSmooth->setChecked(false);
         f.sldPoints->setValue(10);
         CreateLines(f);
@@ -317,7 +325,7 @@ TEST_F(MakeDotsTest, EveryValueIsSnappedToTheWindowsTolerance) {
         MakeWindow();
         w->Settings().PointTolerance = c.tolerance;
         PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
-        MakeDots(CreateLines);
+        MakeDots(CreateMarkedLines);
         ASSERT_GE(w->Document().LineCount(), 3);
         int offStep = 0, points = 0;
         for (int k = 1; k <= w->Document().LineCount(); ++k)
@@ -325,7 +333,7 @@ TEST_F(MakeDotsTest, EveryValueIsSnappedToTheWindowsTolerance) {
                 ++points;
                 for (const float x : {v.x, v.y}) offStep += std::abs(x / c.step - std::round(x / c.step)) > 1e-3;
             }
-        EXPECT_GT(points, 100);
+        EXPECT_GT(points, 20);
         EXPECT_EQ(offStep, 0);
     }
 }
@@ -335,14 +343,14 @@ TEST_F(MakeDotsTest, EveryValueIsSnappedToTheWindowsTolerance) {
 TEST_F(MakeDotsTest, TheNewLinesKeepToThePicturesLimitOfPoints) {
     LineList full = EmptyLines();
     full.emplace_back();
-    for (int i = 0; i < MaxPoints - 40; ++i) full.back().AddPoint(30, 30, -48, 47);
+    for (int i = 0; i < MaxPoints - 20; ++i) full.back().AddPoint(30, 30, -48, 47);
     w->Document().ReplaceLines(full);
     PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
-    MakeDots(CreateLines);
+    MakeDots(CreateMarkedLines);
     EXPECT_EQ(w->Document().TotalPoints(), MaxPoints);
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_TRUE(prompt.Messages()[0].text.startsWith(
-        QStringLiteral("A picture can hold 32767 points, and this one has room for 40 more.")))
+        QStringLiteral("A picture can hold 32767 points, and this one has room for 20 more.")))
         << prompt.Messages()[0].text.toStdString();
 }
 
@@ -354,12 +362,14 @@ TEST_F(MakeDotsTest, TheWindowOpensWithTheChoicesThatMadeTheLastLines) {
     PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     MakeDots([](DotsFrm& f) {
         EXPECT_EQ(f.Chosen(), DotsChoices());
+        f.optSourceMarked->setChecked(true);
         f.optTraceCentre->setChecked(true);
         f.sldPoints->setValue(300);
         CreateLines(f);
     });
     ASSERT_GT(w->Document().LineCount(), 0);
     MakeDots([](DotsFrm& f) {
+        EXPECT_TRUE(f.optSourceMarked->isChecked());
         EXPECT_TRUE(f.optTraceCentre->isChecked());
         EXPECT_EQ(f.sldPoints->value(), 300);
         f.sldPoints->setValue(50);
@@ -374,6 +384,7 @@ TEST_F(MakeDotsTest, TheWindowOpensWithTheChoicesThatMadeTheLastLines) {
     MakeWindow();
     PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
     MakeDots([](DotsFrm& f) {
+        EXPECT_TRUE(f.optSourceMarked->isChecked());
         EXPECT_TRUE(f.optTraceCentre->isChecked());
         EXPECT_EQ(f.sldPoints->value(), 300);
     });

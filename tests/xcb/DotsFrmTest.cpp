@@ -37,6 +37,10 @@ TEST(DotsFrmOnX, ThePreviewFollowsEachStepOfARealDragAndCreateLinesHandsBackTheL
     in.box = QRectF(70, 70, 400, 300);
     in.surfaceOuter = QSize(540, 440);
     in.tolerance = 0;  // one decimal place: each step of the slider shows
+    // The marked pixels from few points on: the house's lines need more
+    // than the slider gives them at each step, so each step shows.
+    in.choices.source = mdlTrace::Source::Marked;
+    in.choices.points = 20;
     DotsFrm frm(in);
     ScriptedPrompt prompt;
     std::vector<Line> lines;
@@ -48,16 +52,20 @@ TEST(DotsFrmOnX, ThePreviewFollowsEachStepOfARealDragAndCreateLinesHandsBackTheL
         ASSERT_TRUE(RealX::MoveTo(s, start));
         ASSERT_TRUE(RealX::Press());
         ASSERT_TRUE(RealX::Sync());
+        frm.Draft();
+        ASSERT_TRUE(RealX::Sync());
         QImage shown = RealX::ScreenShotOf(frm.picPreview);
         int value = s->value();
         for (int step = 1; step <= 4; ++step) {
             SCOPED_TRACE(step);
-            ASSERT_TRUE(RealX::MoveTo(s, start + QPoint(12 * step, 0)));
+            ASSERT_TRUE(RealX::MoveTo(s, start + QPoint(3 * step, 0)));
             ASSERT_TRUE(RealX::Sync());
             // The value went up while the button is held, and the screen shows its draft.
             EXPECT_GT(s->value(), value);
             value = s->value();
-            EXPECT_EQ(frm.lblPoints->text(), QStringLiteral("Number of points: %1").arg(value));
+            const int drafted = frm.Draft().points;  // the trace runs off the window's thread
+            ASSERT_TRUE(RealX::Sync());
+            EXPECT_EQ(frm.lblPoints->text(), QStringLiteral("Number of points: %1 (%2 used)").arg(value).arg(drafted));
             const QImage now = RealX::ScreenShotOf(frm.picPreview);
             EXPECT_NE(now, shown);
             shown = now;
@@ -72,6 +80,7 @@ TEST(DotsFrmOnX, ThePreviewFollowsEachStepOfARealDragAndCreateLinesHandsBackTheL
     ASSERT_TRUE(frm.MakeDots(lines));
     int made = 0;
     for (const Line& l : lines) made += l.Count();
-    EXPECT_GT(points, 150);
-    EXPECT_NEAR(made, points, 0.1 * points);
+    EXPECT_GT(points, 40);
+    EXPECT_LE(points, frm.sldPoints->value());
+    EXPECT_EQ(made, points);  // the preview's draft is what Create Lines makes
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <cmath>
@@ -36,6 +37,7 @@ TEST_F(MakeDotsOnX, TheMenuOpensTheWindowAndCreateLinesPutsTheLinesOnTheScreen) 
     prompt.QueueWindow([&](QDialog& d) {
         auto& f = static_cast<DotsFrm&>(d);
         ASSERT_TRUE(RealX::WaitExposed(&f));
+        f.optSourceMarked->setChecked(true);  // the house drawing's rooms and door as lines too
         // Fewer points: the slider's groove clicked left of its handle, a page at a time.
         const int before = f.sldPoints->value();
         ASSERT_TRUE(RealX::MoveTo(f.sldPoints, QPoint(3, f.sldPoints->height() / 2)));
@@ -54,7 +56,7 @@ TEST_F(MakeDotsOnX, TheMenuOpensTheWindowAndCreateLinesPutsTheLinesOnTheScreen) 
     const int n = w->Document().LineCount();
     ASSERT_GE(n, 3);
     EXPECT_LT(w->Document().TotalPoints(), 150);  // the slider took a page off the 150
-    EXPECT_NEAR(w->Document().TotalPoints(), drafted, 0.1 * drafted + n);
+    EXPECT_EQ(w->Document().TotalPoints(), drafted);
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_TRUE(w->Document().BackgroundImage().Locked);  // the picture lies under the lines
 
