@@ -203,6 +203,10 @@ MainFrm::~MainFrm() {
     // destructor: its last signals (the undo stack emptied) must not reach a
     // window that is no longer one.
     m_history->disconnect(this);
+    // So are the lists, whose models tell of their last rows going.
+    for (QObject* list : {static_cast<QObject*>(Cbo->model()), static_cast<QObject*>(cl1->model()),
+                          static_cast<QObject*>(cl1->selectionModel())})
+        list->disconnect(this);
     delete m_gridEditor;  // lets go of a drag under way while the grid is still there
 }
 

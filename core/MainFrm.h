@@ -381,6 +381,11 @@ private:
     void BuildAccessibility();
     // The grid surface's description: its range, lines and points.
     QString GridDescription() const;
+    // The line and point lists' descriptions renewed: the chosen line and
+    // point with their places, or what each list is for.
+    void DescribeLists();
+    static QString LinesHint();
+    static QString PointsHint();
     void BuildMenus();
     void RefreshCountLabel();
     void BuildOutputMenus(class QMenu* file, class QMenu* exp);  // the items of MainFrm_PicturesOut.cpp

@@ -12,7 +12,9 @@
 #include "platform/Surface.h"
 #include "platform/TextBox.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -42,8 +44,8 @@ void MainFrm::BuildAccessibility() {
         Describe(Text1[i], Label1[i]->text(), i < 2 ? tr("A whole number from -100 to 0") : tr("A whole number from 0 to 100"));
     Describe(Command1, Command1->text(), tr("Opens the settings: the tolerance points are snapped to, and the default axis."));
     Describe(Command6, Command6->text(), tr("Moves every point onto its snapped value and draws the picture again."));
-    Describe(Cbo, tr("Lines"), tr("The picture's lines: pick one to list its points."));
-    Describe(cl1, tr("Points"), tr("The points of the chosen line: pick one to see it on the grid, double-click it to edit it."));
+    Describe(Cbo, tr("Lines"), LinesHint());
+    Describe(cl1, tr("Points"), PointsHint());
     Describe(P1, tr("Grid"));
     Describe(P2, tr("Background picture"),
              tr("The picture to trace: drag it to move it, click it once for handles to resize it."));
@@ -56,25 +58,53 @@ void MainFrm::BuildAccessibility() {
     connect(m_document, &PictureDocument::coordinateCountChanged, this, describeGrid);
     describeGrid();
 
-    // A newly chosen line or point is announced, and read out with its place.
+    // A newly chosen line or point is announced, and read out with its
+    // place. The lists are often filled and chosen in with their signals
+    // blocked: their models' signals, the document's and the line selection
+    // action (LineSelectionAction, FillLineList) renew the descriptions too.
     connect(Cbo, &QComboBox::currentIndexChanged, this, [this](int row) {
-        if (row < 0) return;
-        const int k = row + 1;
-        const int points = k <= m_document->LineCount() ? m_document->Lines()[k].Count() : 0;
-        Accessibility::SetDescription(Cbo, tr("Line %1 of %2, %3").arg(k).arg(Cbo->count()).arg(Points(points)));
+        DescribeLists();
         Accessibility::AnnounceSelection(Cbo, row);
     });
     connect(cl1, &QListWidget::itemSelectionChanged, this, [this] {
+        DescribeLists();
         const QList<QListWidgetItem*> selected = cl1->selectedItems();
-        if (selected.isEmpty()) return;
-        const int row = cl1->row(selected.first());
-        Accessibility::SetDescription(cl1, tr("Point %1 of %2 of Line %3: %4")
-                                               .arg(row + 1)
-                                               .arg(cl1->count())
-                                               .arg(Cbo->currentIndex() + 1)
-                                               .arg(selected.first()->text()));
-        Accessibility::AnnounceSelection(cl1, row);
+        if (!selected.isEmpty()) Accessibility::AnnounceSelection(cl1, cl1->row(selected.first()));
     });
+    for (QAbstractItemModel* model : {Cbo->model(), cl1->model()}) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] { DescribeLists(); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { DescribeLists(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { DescribeLists(); });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this] { DescribeLists(); });
+    }
+    connect(cl1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { DescribeLists(); });
+    connect(m_document, &PictureDocument::linesChanged, this, [this] { DescribeLists(); });
+    DescribeLists();
+}
+
+QString MainFrm::LinesHint() { return tr("The picture's lines: pick one to list its points."); }
+
+QString MainFrm::PointsHint() {
+    return tr("The points of the chosen line: pick one to see it on the grid, double-click it to edit it.");
+}
+
+void MainFrm::DescribeLists() {
+    // The chosen line with its place and the points the point list shows;
+    // with none chosen, what the list is for.
+    const int row = Cbo->currentIndex();
+    const bool line = row >= 0 && row < Cbo->count();
+    Accessibility::SetDescription(
+        Cbo, line ? tr("Line %1 of %2, %3").arg(row + 1).arg(Cbo->count()).arg(Points(cl1->count())) : LinesHint());
+    const QList<QListWidgetItem*> selected = cl1->selectedItems();
+    if (!line || selected.isEmpty()) {
+        Accessibility::SetDescription(cl1, PointsHint());
+        return;
+    }
+    Accessibility::SetDescription(cl1, tr("Point %1 of %2 of Line %3: %4")
+                                           .arg(cl1->row(selected.first()) + 1)
+                                           .arg(cl1->count())
+                                           .arg(row + 1)
+                                           .arg(selected.first()->text()));
 }
 
 QString MainFrm::GridDescription() const {

@@ -39,6 +39,7 @@ void MainFrm::FillLineList() {
     for (int k = 1; k <= n; ++k) entries.append(LineEntry(k));
     Cbo->addItems(entries);
     Cbo->setCurrentIndex(-1);
+    DescribeLists();
 }
 
 void MainFrm::SelectLine(int entry) {
@@ -57,6 +58,7 @@ void MainFrm::LineSelectionAction() {
         cl1->clear();
     }
     const int entry = Cbo->currentIndex();
+    DescribeLists();  // the line chosen by program, its signal blocked
     if (entry < 0) return;
     const int k = entry + 1;
     if (k <= m_document->LineCount()) {

@@ -1,10 +1,14 @@
 #include "platform/Accessibility.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Accessibility {
 
@@ -32,11 +36,40 @@ void Describe(QWidget* control, const QString& name, const QString& description)
     if (!description.isEmpty()) control->setAccessibleDescription(description);
 }
 
+namespace {
+
+// The controls whose description changed since the screen reader was last
+// told, each with the description it was told.
+struct Told {
+    QPointer<QWidget> control;
+    QString description;
+};
+std::vector<Told>& Pending() {
+    static std::vector<Told> pending;
+    return pending;
+}
+
+void TellPending() {
+    std::vector<Told> pending;
+    std::swap(pending, Pending());
+    for (const Told& t : pending) {
+        if (!t.control || t.control->accessibleDescription() == t.description) continue;
+        QAccessibleEvent changed(t.control.data(), QAccessible::DescriptionChanged);
+        Send(changed);
+    }
+}
+
+}  // namespace
+
 void SetDescription(QWidget* control, const QString& description) {
     if (control->accessibleDescription() == description) return;
+    std::vector<Told>& pending = Pending();
+    const bool waiting = std::any_of(pending.begin(), pending.end(), [control](const Told& t) { return t.control == control; });
+    if (!waiting) {
+        if (pending.empty()) QMetaObject::invokeMethod(qApp, &TellPending, Qt::QueuedConnection);
+        pending.push_back({control, control->accessibleDescription()});
+    }
     control->setAccessibleDescription(description);
-    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
-    Send(changed);
 }
 
 void AnnounceSelection(QWidget* list, int row) {

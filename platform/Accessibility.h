@@ -16,7 +16,10 @@ namespace Accessibility {
 // given, a description.
 void Describe(QWidget* control, const QString& name, const QString& description = QString());
 
-// Changes the description of `control` and tells a screen reader it changed.
+// Changes the description of `control` at once and tells a screen reader
+// it changed once the change is complete: when the event loop next runs,
+// once however often a command changed it on the way, and not at all when
+// it ends as it began.
 void SetDescription(QWidget* control, const QString& description);
 
 // Tells a screen reader that item `row` of the list or drop-down list `list`

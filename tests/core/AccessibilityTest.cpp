@@ -11,11 +11,15 @@
 #include "picture/PicEdgeFrm.h"
 #include "platform/Accessibility.h"
 #include "support/MainFrmProbe.h"
+#include "support/Pictures.h"
 #include "support/MainWindowTest.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
 #include <QAccessibleInterface>
 #include <QImage>
 #include <QMenu>
@@ -74,6 +78,11 @@ public:
         QAccessible::Event type;
         int child;
     };
+    int Count(QObject* object, QAccessible::Event type) const {
+        int n = 0;
+        for (const Event& e : events) n += e.object == object && e.type == type;
+        return n;
+    }
     bool Sent(QObject* object, QAccessible::Event type, int child) const {
         for (const Event& e : events)
             if (e.object == object && e.type == type && e.child == child) return true;
@@ -87,9 +96,10 @@ private:
 
 class AccessibilityTest : public MainWindowTest {
 protected:
-    QString GridDescription() const {
-        return QAccessible::queryAccessibleInterface(ui.P1)->text(QAccessible::Description);
+    static QString Description(QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
     }
+    QString GridDescription() const { return Description(ui.P1); }
 };
 
 TEST_F(AccessibilityTest, EveryNamedControlOfEveryWindowHasAnAccessibleName) {
@@ -176,6 +186,7 @@ TEST_F(AccessibilityTest, TheGridSurfaceDescribesThePictureAsItChanges) {
     ClickGrid(270, 220);
     StartStop();
     EXPECT_EQ(GridDescription(), QStringLiteral("Grid from -50 to 50, 2 lines, 4 points"));
+    QCoreApplication::processEvents();  // a change is told once it is complete
     EXPECT_TRUE(log.Sent(ui.P1, QAccessible::DescriptionChanged, -1));
 
     // Other ranges on the two axes, and the right-click undo.
@@ -212,6 +223,118 @@ TEST_F(AccessibilityTest, TheLineAndPointListsAnnounceTheirSelection) {
     EXPECT_TRUE(log.Sent(ui.Cbo, QAccessible::ValueChanged, -1));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.Cbo)->text(QAccessible::Description),
               QStringLiteral("Line 2 of 2, 1 point"));
+}
+
+// Every change of the lists' contents or of the line or point chosen renews
+// their descriptions, whoever makes it (the lists are filled with their
+// signals blocked); each description that changed, the grid's too, is told
+// to a screen reader once per change.
+TEST_F(AccessibilityTest, TheListsAndTheGridAreDescribedAfreshOnEveryChange) {
+    const QString linesHint = QStringLiteral("The picture's lines: pick one to list its points.");
+    const QString pointsHint =
+        QStringLiteral("The points of the chosen line: pick one to see it on the grid, double-click it to edit it.");
+    const QString sound = dir.filePath(QStringLiteral("sound.crd"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("documents/sound.crd")), sound));
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QString line, point, grid;  // the descriptions after it
+    };
+    const Case cases[] = {
+        {"a line plotted",
+         [this] {
+             StartStop();
+             ClickGrid(300, 300);
+             StartStop();
+         },
+         QStringLiteral("Line 3 of 3, 1 point"), pointsHint, QStringLiteral("Grid from -50 to 50, 3 lines, 6 points")},
+        {"a point plotted while the line is shown",
+         [this] {
+             StartStop();
+             ClickGrid(300, 300);
+             ClickGrid(310, 300);
+         },
+         QStringLiteral("Line 3 of 3, 2 points"), pointsHint, QStringLiteral("Grid from -50 to 50, 3 lines, 7 points")},
+        {"File, Open...",
+         [this, sound] {
+             prompt.QueueAnswer(MsgAnswer::No);
+             prompt.QueueFile(sound, QStringLiteral("sound.crd"));
+             ui.mnuFileOpen->trigger();
+         },
+         QStringLiteral("Line 1 of 1, 2 points"), pointsHint, QStringLiteral("Grid from -50 to 50, 1 line, 2 points")},
+        {"File, New",
+         [this] {
+             prompt.QueueAnswer(MsgAnswer::No);
+             ui.mnuFileNew->trigger();
+         },
+         linesHint, pointsHint, QStringLiteral("Grid from -50 to 50, 0 lines, 0 points")},
+        {"Remove Coordinate", [this] { QTest::mouseClick(ui.cmd1, Qt::LeftButton); },
+         QStringLiteral("Line 1 of 2, 2 points"), pointsHint, QStringLiteral("Grid from -50 to 50, 2 lines, 4 points")},
+        {"Remove Line",
+         [this] {
+             prompt.QueueAnswer(MsgAnswer::Yes);
+             QTest::mouseClick(ui.cmd2, Qt::LeftButton);
+         },
+         QStringLiteral("Line 1 of 1, 2 points"), pointsHint, QStringLiteral("Grid from -50 to 50, 1 line, 2 points")},
+        {"Undo of the last point plotted",
+         [this] { ui.mnuUndo->trigger(); },
+         QStringLiteral("Line 2 of 2, 1 point"), pointsHint, QStringLiteral("Grid from -50 to 50, 2 lines, 4 points")},
+        {"the point after it chosen with the keys",
+         [this] { QTest::keyClick(ui.cl1, Qt::Key_Up); },
+         QStringLiteral("Line 1 of 2, 3 points"), QStringLiteral("Point 2 of 3 of Line 1: (-4,25)"),
+         QStringLiteral("Grid from -50 to 50, 2 lines, 5 points")},
+        {"Make Dots from Picture...",
+         [this] {
+             PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
+             prompt.QueueWindow([](QDialog& d) { QTest::mouseClick(static_cast<DotsFrm&>(d).cmdCreateLines, Qt::LeftButton); });
+             ui.mnuMakeDots->trigger();
+             ASSERT_GT(w->Document().LineCount(), 2);
+         },
+         {}, pointsHint, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeWindow();
+        ASSERT_TRUE(ActivateWindow());
+        UseGrid540();
+        // Two lines; the third point of line 1 chosen in the point list.
+        PlotLine({{100, 100}, {250, 120}, {200, 200}});
+        PlotLine({{320, 260}, {370, 300}});
+        ui.Cbo->setCurrentIndex(0);
+        ui.cl1->setFocus();
+        ui.cl1->setCurrentRow(2);
+        ASSERT_EQ(Description(ui.cl1), QStringLiteral("Point 3 of 3 of Line 1: (-14,5)"));
+        ASSERT_EQ(Description(ui.Cbo), QStringLiteral("Line 1 of 2, 3 points"));
+        QCoreApplication::processEvents();
+        const QString before[3] = {Description(ui.Cbo), Description(ui.cl1), GridDescription()};
+        EventLog log;
+        c.act();
+        if (HasFatalFailure()) return;
+        QCoreApplication::processEvents();
+        // As the lists show it: the chosen entry, the points listed, the chosen point.
+        const int row = ui.Cbo->currentIndex();
+        if (!c.line.isEmpty()) {
+            EXPECT_EQ(Description(ui.Cbo), c.line);
+        } else {
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(Description(ui.Cbo), QStringLiteral("Line %1 of %2, %3 points").arg(row + 1).arg(ui.Cbo->count()).arg(ui.cl1->count()));
+        }
+        EXPECT_EQ(Description(ui.cl1), c.point);
+        if (!c.grid.isEmpty()) {
+            EXPECT_EQ(GridDescription(), c.grid);
+        } else {
+            EXPECT_EQ(GridDescription(), QStringLiteral("Grid from -50 to 50, %1 lines, %2 points")
+                                             .arg(w->Document().LineCount())
+                                             .arg(w->Document().TotalPoints()));
+        }
+        // Told once each when it changed, not at all when it did not.
+        QWidget* const controls[3] = {ui.Cbo, ui.cl1, ui.P1};
+        const QString after[3] = {Description(ui.Cbo), Description(ui.cl1), GridDescription()};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(controls[i]->objectName().toStdString());
+            EXPECT_EQ(log.Count(controls[i], QAccessible::DescriptionChanged), after[i] != before[i] ? 1 : 0);
+        }
+    }
 }
 
 }  // namespace
