@@ -22,8 +22,10 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -196,6 +198,13 @@ struct Usage {
 
 QString Dashed(const QCommandLineOption& o) { return QStringLiteral("--") + o.names().constLast(); }
 
+// A number above 0 to three significant digits, rounded up: a scale said to
+// be the least one that is taken.
+QString RoundedUp(double v) {
+    const double step = std::pow(10.0, std::floor(std::log10(v)) - 2);
+    return QString::number(std::ceil(v / step) * step, 'g', 3);
+}
+
 // A whole number in lo..hi, or a usage problem naming the option.
 int WholeNumber(const QString& text, const QCommandLineOption& o, int lo, int hi) {
     bool ok = false;
@@ -342,7 +351,8 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             throw Usage{CommandLineText::tr("--grid is fit or axis, not '%1'").arg(parser.value(o.grid))};
         if (parser.isSet(o.level) && !Worksheet::ParseLevel(parser.value(o.level), c.level))
             throw Usage{CommandLineText::tr("--level is page, drawn, 10, 15, 20 or 25, not '%1'").arg(parser.value(o.level))};
-        if (parser.isSet(o.pages) && !Worksheet::ParsePages(parser.value(o.pages), c))
+        if (parser.isSet(o.pages) && (parser.value(o.pages).split(QLatin1Char(',')).contains(QString()) ||
+                                      !Worksheet::ParsePages(parser.value(o.pages), c)))
             throw Usage{CommandLineText::tr("--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'")
                             .arg(parser.value(o.pages))};
         c.ticks = parser.isSet(o.ticks);
@@ -383,6 +393,13 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             const double s = parser.value(o.scale).toDouble(&ok);
             if (!ok || !(s > 0) || s > 64)
                 throw Usage{CommandLineText::tr("--scale wants a number above 0 and at most 64, not '%1'").arg(parser.value(o.scale))};
+            // A picture of the grid smaller than one pixel across is no picture.
+            const QSize inside = r.gridSize - QSize(2 * GridBorder, 2 * GridBorder);
+            const double least = 1.0 / std::min(inside.width(), inside.height());
+            if (s < least)
+                throw Usage{CommandLineText::tr("--scale %1 makes the picture smaller than one pixel: this grid takes at "
+                                                "least %2")
+                                .arg(parser.value(o.scale), RoundedUp(least))};
             image.scale = s;
         }
         if (parser.isSet(o.width))
@@ -530,9 +547,34 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
 
 // ---- Running the jobs ----------------------------------------------------------------
 
+// A file's name as a one-line message names it: as it stands, or, where it
+// holds a line break or another control character that would split or
+// garble the line, in single quotes with such characters written as \n, \t,
+// \xHH (and a quote as \').
+QString Shown(const QString& name) {
+    const bool plain = std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    if (plain) return name;
+    QString quoted = QStringLiteral("'");
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+            case '\n': quoted += QStringLiteral("\\n"); break;
+            case '\r': quoted += QStringLiteral("\\r"); break;
+            case '\t': quoted += QStringLiteral("\\t"); break;
+            case '\'': quoted += QStringLiteral("\\'"); break;
+            case '\\': quoted += QStringLiteral("\\\\"); break;
+            default:
+                if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                    quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+                else
+                    quoted += c;
+        }
+    }
+    return quoted + QLatin1Char('\'');
+}
+
 // The line on standard error for a file that was not made.
 QByteArray FailedLine(const Job& job) {
-    return kProgram + ": " + job.shownInput.toLocal8Bit() + ": " + job.error.toLocal8Bit() + '\n';
+    return kProgram + ": " + Shown(job.shownInput).toLocal8Bit() + ": " + job.error.toLocal8Bit() + '\n';
 }
 
 // What goes to standard error while the jobs run: the problems as they are
@@ -615,7 +657,7 @@ void CheckOutputs(Plan& plan) {
     for (Job& job : plan.jobs) {
         const QString absolute = QFileInfo(job.output).absoluteFilePath();
         if (!outputs.insert(absolute).second) {
-            job.error = CommandLineText::tr("another file given is written to %1 as well; this one was not").arg(job.output);
+            job.error = CommandLineText::tr("another file given is written to %1 as well; this one was not").arg(Shown(job.output));
             continue;
         }
         if (WouldReplaceAnInput(plan.request, job)) {
@@ -623,7 +665,7 @@ void CheckOutputs(Plan& plan) {
             continue;
         }
         if (!plan.request.force && FileIObas::FileExists(job.output))
-            job.error = CommandLineText::tr("%1 is there already (--force replaces it)").arg(job.output);
+            job.error = CommandLineText::tr("%1 is there already (--force replaces it)").arg(Shown(job.output));
     }
 }
 
@@ -648,8 +690,8 @@ void RunJob(const Request& request, Job& job, MemoryGate& gate) {
     const bool written = request.force ? AtomicFile::Write(job.output, bytes, &error)
                                        : AtomicFile::WriteNew(job.output, bytes, &error, &taken);
     if (!written) {
-        job.error = taken ? CommandLineText::tr("%1 is there already (--force replaces it)").arg(job.output)
-                          : CommandLineText::tr("%1 could not be written: %2").arg(job.output, error);
+        job.error = taken ? CommandLineText::tr("%1 is there already (--force replaces it)").arg(Shown(job.output))
+                          : CommandLineText::tr("%1 could not be written: %2").arg(Shown(job.output), error);
         return;
     }
     job.written = true;
@@ -680,7 +722,7 @@ int RunToStandardOutput(Plan& plan, const Console& console) {
 int RunPlan(Plan& plan, const Console& console) {
     if (plan.standardOutput) return RunToStandardOutput(plan, console);
     if (plan.folder && !QDir().mkpath(plan.output)) {
-        console.err(kProgram + ": " + CommandLineText::tr("the folder %1 could not be made").arg(plan.output).toLocal8Bit() +
+        console.err(kProgram + ": " + CommandLineText::tr("the folder %1 could not be made").arg(Shown(plan.output)).toLocal8Bit() +
                     '\n');
         return FileFailed;
     }

@@ -145,6 +145,11 @@ void MainFrm::BuildDesktopControls() {
 
 QStringList MainFrm::RecentPaths() const { return m_recent->Paths(); }
 
+namespace {
+// The widest a Recent Pictures entry is drawn: about 48 characters.
+int RecentEntryWidth(const QMenu& menu) { return 48 * menu.fontMetrics().averageCharWidth(); }
+}  // namespace
+
 void MainFrm::FillRecentMenu() {
     for (QAction* a : mnuRecent->actions())
         if (a->property("dotwise_recent").isValid()) {
@@ -163,6 +168,9 @@ void MainFrm::FillRecentMenu() {
         int same = 0;
         for (const QString& p : paths) same += QFileInfo(p).fileName() == name ? 1 : 0;
         if (same > 1) name += QStringLiteral("  (") + QDir::toNativeSeparators(info.absolutePath()) + u')';
+        // However long a path is, its entry keeps the menu a menu's width:
+        // the middle gives way (the tip shows the whole path).
+        name = mnuRecent->fontMetrics().elidedText(name, Qt::ElideMiddle, RecentEntryWidth(*mnuRecent));
         auto* a = new QAction(QStringLiteral("&%1 ").arg(i + 1) + Escaped(name), mnuRecent);
         a->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
         a->setProperty("dotwise_recent", paths[i]);
@@ -183,6 +191,17 @@ void MainFrm::OpenRecent(const QString& path) {
     if (!FileIObas::FileExists(path)) {
         MsgBox(this,
                tr("The coordinate file\n%1\nis no longer there. It has been taken off the list of recent pictures.")
+                   .arg(shown),
+               tr("Recent Pictures"), MsgIconExclamation);
+        m_recent->Remove(path);
+        return;
+    }
+    // A folder (or a pipe, a device) has taken the document's name: it is
+    // no picture to open again either.
+    if (!QFileInfo(path).isFile()) {
+        MsgBox(this,
+               tr("The coordinate file\n%1\nis no longer a file: a folder or something else has its name. It has been "
+                  "taken off the list of recent pictures.")
                    .arg(shown),
                tr("Recent Pictures"), MsgIconExclamation);
         m_recent->Remove(path);

@@ -622,6 +622,10 @@ Beispiele:
 
 </translation>
     </message>
+    <message>
+        <source>--scale %1 makes the picture smaller than one pixel: this grid takes at least %2</source>
+        <translation>--scale %1 macht das Bild kleiner als ein Pixel: dieses Gitter braucht mindestens %2</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -1925,6 +1929,14 @@ Der Rest des Bildes wurde geöffnet.</translation>
 The lines the picture has keep their values, which may lie off that grid. Go on?</source>
         <translation>Die neuen Linien sind für das Raster von %1 bis %2 gemacht, und die Achsen wechseln dorthin.
 Die Linien des Bildes behalten ihre Werte, die außerhalb dieses Rasters liegen können. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The coordinate file
+%1
+is no longer a file: a folder or something else has its name. It has been taken off the list of recent pictures.</source>
+        <translation>Die Koordinatendatei
+%1
+ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurde aus der Liste der zuletzt verwendeten Bilder genommen.</translation>
     </message>
 </context>
 <context>

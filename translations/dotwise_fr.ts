@@ -622,6 +622,10 @@ Exemples :
 
 </translation>
     </message>
+    <message>
+        <source>--scale %1 makes the picture smaller than one pixel: this grid takes at least %2</source>
+        <translation>--scale %1 rend l&apos;image plus petite qu&apos;un pixel : cette grille demande au moins %2</translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -1925,6 +1929,14 @@ Le reste de l&apos;image a été ouvert.</translation>
 The lines the picture has keep their values, which may lie off that grid. Go on?</source>
         <translation>Les nouvelles lignes sont faites pour la grille de %1 à %2, et les axes passent à celle-ci.
 Les lignes de l&apos;image gardent leurs valeurs, qui peuvent sortir de cette grille. Continuer ?</translation>
+    </message>
+    <message>
+        <source>The coordinate file
+%1
+is no longer a file: a folder or something else has its name. It has been taken off the list of recent pictures.</source>
+        <translation>Le fichier de coordonnées
+%1
+n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été retiré de la liste des images récentes.</translation>
     </message>
 </context>
 <context>

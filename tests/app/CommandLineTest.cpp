@@ -1002,6 +1002,8 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--level"), QStringLiteral("10")}, "--level goes with --export-worksheet"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--level"), QStringLiteral("30")}, "--level is page, drawn, 10, 15, 20 or 25"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("key,answers")}, "--pages is a list"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("worksheet,,key")}, "--pages is a list"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("key,")}, "--pages is a list"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--paper"), QStringLiteral("a3")}, "--paper is a4, letter or locale"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--grid"), QStringLiteral("all")}, "--grid is fit or axis"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--notation"), QStringLiteral("it")}, "--notation is en, de or fr"},
@@ -1010,6 +1012,8 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--title"), QString(121, QLatin1Char('x'))}, "at most 120 characters"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.jpg")), doc}, "OUT.png or OUT.svg"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--scale"), QStringLiteral("0")}, "--scale wants a number above 0"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--scale"), QStringLiteral("1e-300")}, "makes the picture smaller than one pixel"},
+        {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--scale"), QStringLiteral("0.002")}, "makes the picture smaller than one pixel: this grid takes at least 0.00209"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--scale"), QStringLiteral("2"), QStringLiteral("--width"), QStringLiteral("900")}, "not both"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.svg")), doc, QStringLiteral("--width"), QStringLiteral("900")}, "for PNG"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--format"), QStringLiteral("svg")}, "does not go with"},
@@ -1051,6 +1055,26 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(Entries(), before);
     }
+}
+
+// The smallest scale the grid takes still gives a picture of one pixel
+// across; a name that holds a line break is quoted, so that its message stays
+// one line.
+TEST_F(CommandLineTest, TheSmallestScaleGivesOnePixelAndANameWithALineBreakIsQuoted) {
+    const QString doc = Copy("sound.crd", QStringLiteral("sound.crd"));
+    const Ran small = Cli({QStringLiteral("--export-image"), Path(QStringLiteral("small.png")), doc, QStringLiteral("--scale"),
+                           QStringLiteral("0.0021")});
+    EXPECT_EQ(small.status, CommandLine::Done) << small.err.constData();
+    EXPECT_EQ(DecodedPng(WholeFile(Path(QStringLiteral("small.png")))).height(), 1);
+
+    const Ran split = Cli({QStringLiteral("--export-text"), Path(QStringLiteral("out/")), Path(QStringLiteral("two\nlines.crd")),
+                           Path(QStringLiteral("tab\there.crd"))});
+    EXPECT_EQ(split.status, CommandLine::FileFailed);
+    const QList<QByteArray> lines = split.ErrLines();
+    ASSERT_EQ(lines.size(), 3) << split.err.constData();
+    EXPECT_TRUE(split.err.contains("dotwise: '" + QFile::encodeName(dir.path()) + "/two\\nlines.crd': cannot be read"))
+        << split.err.constData();
+    EXPECT_TRUE(split.err.contains("/tab\\there.crd': cannot be read")) << split.err.constData();
 }
 
 TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {

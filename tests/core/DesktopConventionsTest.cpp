@@ -152,6 +152,35 @@ TEST_F(DesktopConventionsTest, RecentPicturesListsTheLastDocumentsNewestFirstAcr
     EXPECT_TRUE(w->RecentPaths().isEmpty());
 }
 
+// A document whose name a folder has taken is taken off the list, as one that
+// has gone; and an entry of a very long path keeps the menu narrow, its middle
+// left out (the tip has the whole path).
+TEST_F(DesktopConventionsTest, RecentPicturesTakesOffAFolderAndElidesALongPath) {
+    MakeWindow();
+    const QString folded = Document(QStringLiteral("folded.crd"));
+    QString deep = dir.path();
+    for (int i = 0; deep.size() < 3000; ++i) deep += QStringLiteral("/a-folder-with-a-long-name-%1").arg(i);
+    const QString longName = Document(QDir(dir.path()).relativeFilePath(deep) + QStringLiteral("/folded.crd"));
+    for (const QString& p : {folded, longName}) OpenThroughTheDialog(p);
+    ASSERT_EQ(w->RecentPaths(), (QStringList{longName, folded}));
+    // Two of one name show their folders: the long one is cut in its middle.
+    const QFontMetrics metrics = ui.mnuRecent->fontMetrics();
+    EXPECT_LE(metrics.horizontalAdvance(RecentItem(0)->text()), 52 * metrics.averageCharWidth());
+    EXPECT_TRUE(RecentItem(0)->text().contains(QChar(0x2026))) << RecentItem(0)->text().toStdString();
+    EXPECT_TRUE(RecentItem(0)->text().startsWith(QStringLiteral("&1 folded.crd")));
+    EXPECT_EQ(RecentItem(0)->toolTip(), QDir::toNativeSeparators(longName));
+    EXPECT_LE(ui.mnuRecent->sizeHint().width(), 70 * metrics.averageCharWidth());
+
+    ASSERT_TRUE(QFile::remove(folded));
+    ASSERT_TRUE(QDir().mkpath(folded));
+    prompt.Clear();
+    RecentItem(1)->trigger();
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Recent Pictures"));
+    EXPECT_TRUE(prompt.Messages()[0].text.contains(QStringLiteral("taken off the list")));
+    EXPECT_EQ(w->RecentPaths(), (QStringList{longName}));
+}
+
 TEST_F(DesktopConventionsTest, RecentPicturesKeepsEightSavedAndOpenedWithAnyName) {
     MakeWindow();
     // A name with a "&", letters beyond Latin-1 and blanks at the folder's end.
