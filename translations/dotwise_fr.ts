@@ -571,9 +571,11 @@
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+                                       [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+                                       [--colours]
        dotwise --dots PICTURE... OUT [--source WHAT] [--place HOW] [--rect X,Y,W,H] [--prepare HOW]
                                        [--points N] [--trace HOW]
                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
@@ -598,9 +600,11 @@ Examples:
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                         [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+                                        [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
         dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                         [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+                                        [--colours]
         dotwise --dots PICTURE... OUT [--source WHAT] [--place HOW] [--rect X,Y,W,H] [--prepare HOW]
                                         [--points N] [--trace HOW]
                                         [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
