@@ -270,14 +270,14 @@ QString Extension(const Request& r) {
     return {};
 }
 
-QString DoneWord(const Request& r, int n) {
-    const bool one = n == 1;
+// "100 worksheets" and the like, for the last progress line.
+QString DoneText(const Request& r, int n) {
     switch (r.command) {
-        case Command::Text: return one ? CommandLineText::tr("text file") : CommandLineText::tr("text files");
-        case Command::Worksheet: return one ? CommandLineText::tr("worksheet") : CommandLineText::tr("worksheets");
-        case Command::Activity: return one ? CommandLineText::tr("activity page") : CommandLineText::tr("activity pages");
-        case Command::Image: return one ? CommandLineText::tr("picture") : CommandLineText::tr("pictures");
-        case Command::Dots: return one ? CommandLineText::tr("coordinate file") : CommandLineText::tr("coordinate files");
+        case Command::Text: return CommandLineText::tr("%n text file(s)", nullptr, n);
+        case Command::Worksheet: return CommandLineText::tr("%n worksheet(s)", nullptr, n);
+        case Command::Activity: return CommandLineText::tr("%n activity page(s)", nullptr, n);
+        case Command::Image: return CommandLineText::tr("%n picture(s)", nullptr, n);
+        case Command::Dots: return CommandLineText::tr("%n coordinate file(s)", nullptr, n);
     }
     return {};
 }
@@ -519,7 +519,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
     if (plan.standardOutput && inputs.size() > 1)
         throw Usage{CommandLineText::tr("standard output (OUT \"-\") takes one file, not %1").arg(inputs.size())};
     if (!plan.folder && inputs.size() > 1)
-        throw Usage{CommandLineText::tr("%1 files need an OUT folder, a name ending in \"/\"").arg(inputs.size())};
+        throw Usage{CommandLineText::tr("%n file(s) need an OUT folder, a name ending in \"/\"", nullptr, int(inputs.size()))};
     if (r.command == Command::Image && !plan.folder && !plan.standardOutput) {
         const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
         const bool svg = output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
@@ -595,20 +595,19 @@ public:
         Clear();
         Show();
     }
-    void End(int failed, const QString& doneWord, const QString& output) {
+    void End(int failed, const QString& doneText, const QString& output) {
         const std::lock_guard<std::mutex> hold(m_lock);
         Clear();
         const int written = m_total - failed;
         if (failed > 0)
             m_console.err(kProgram + ": " +
-                          CommandLineText::tr("%1 of %2 files failed; %3 written")
+                          CommandLineText::tr("%1 of %n file(s) failed; %2 written", nullptr, m_total)
                               .arg(failed)
-                              .arg(m_total)
                               .arg(written)
                               .toLocal8Bit() +
                           '\n');
         else if (m_console.errIsTerminal)
-            m_console.err(CommandLineText::tr("%1 %2 written to %3").arg(written).arg(doneWord, output).toLocal8Bit() +
+            m_console.err(CommandLineText::tr("%1 written to %2").arg(doneText, output).toLocal8Bit() +
                           '\n');
     }
 
@@ -619,7 +618,7 @@ private:
     }
     void Show() {
         if (!m_console.errIsTerminal || m_done >= m_total) return;
-        m_console.err(CommandLineText::tr("%1/%2 files").arg(m_done).arg(m_total).toLocal8Bit());
+        m_console.err(CommandLineText::tr("%1/%n file(s)", nullptr, m_total).arg(m_done).toLocal8Bit());
         m_shown = true;
     }
 
@@ -743,7 +742,7 @@ int RunPlan(Plan& plan, const Console& console) {
     });
     int failed = 0;
     for (const Job& job : plan.jobs) failed += job.written ? 0 : 1;
-    report.End(failed, DoneWord(request, int(plan.jobs.size()) - failed), plan.output);
+    report.End(failed, DoneText(request, int(plan.jobs.size()) - failed), plan.output);
     return failed > 0 ? FileFailed : Done;
 }
 

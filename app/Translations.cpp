@@ -17,6 +17,13 @@ QPointer<QTranslator>& OwnTranslator() {
     return translator;
 }
 
+// English's own plural forms ("1 line", "2 lines"), installed whenever the
+// program speaks English.
+QPointer<QTranslator>& EnglishPlurals() {
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
 QPointer<QTranslator>& QtTranslator() {
     static QPointer<QTranslator> translator;
     return translator;
@@ -58,6 +65,7 @@ QString Install(const QLocale& locale) {
         const QString code = QLocale::languageToCode(language.language());
         if (!Languages().contains(code)) continue;
         if (!InstallFrom(OwnTranslator(), QStringLiteral("dotwise_") + code, ResourceFolder)) continue;
+        Remove(EnglishPlurals());  // the language has its own
         // Qt's texts are a help, not a need: without them Qt's dialogs stay English.
         InstallFrom(QtTranslator(), QStringLiteral("qtbase_") + code,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -83,6 +91,7 @@ QString Standalone(const char* mainText, const QLocale& locale) {
 void UseEnglish() {
     Remove(OwnTranslator());
     Remove(QtTranslator());
+    if (!EnglishPlurals()) InstallFrom(EnglishPlurals(), QStringLiteral("dotwise_en"), ResourceFolder);
 }
 
 }  // namespace Translations

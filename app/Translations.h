@@ -15,8 +15,9 @@ namespace Translations {
 // Installs the translations for the user's language: the first of the
 // locale's interface languages that is English or one the program has
 // (German, French). Returns the language installed ("de", "fr"), or an empty
-// text for English, where nothing is installed. Any translations installed
-// before are taken away first.
+// text for English, where only English's plural forms are installed
+// (translations/dotwise_en.ts: "1 line", "2 lines"). Any translations
+// installed before are taken away first.
 QString Install(const QLocale& locale = QLocale::system());
 
 // The program's text of the Main context in the user's language, where no
@@ -24,7 +25,8 @@ QString Install(const QLocale& locale = QLocale::system());
 // made).
 QString Standalone(const char* mainText, const QLocale& locale = QLocale::system());
 
-// Takes the installed translations away again: the program reads English.
+// Takes the installed translations away again: the program reads English,
+// with English's plural forms.
 void UseEnglish();
 
 // The languages the program has translations for, beside English.

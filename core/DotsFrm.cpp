@@ -31,8 +31,8 @@ QString DotsFrm::PictureFullText() {
 }
 
 QString DotsFrm::DraftText(int points, int lines) {
-    const QString p = points == 1 ? tr("1 point") : tr("%1 points").arg(points);
-    const QString l = lines == 1 ? tr("1 line") : tr("%1 lines").arg(lines);
+    const QString p = tr("%n point(s)", nullptr, points);
+    const QString l = tr("%n line(s)", nullptr, lines);
     return tr("%1 in %2").arg(p, l);
 }
 

@@ -24,8 +24,8 @@ using Accessibility::Describe;
 
 namespace {
 
-QString Lines(int n) { return n == 1 ? MainFrm::tr("1 line") : MainFrm::tr("%1 lines").arg(n); }
-QString Points(int n) { return n == 1 ? MainFrm::tr("1 point") : MainFrm::tr("%1 points").arg(n); }
+QString Lines(int n) { return MainFrm::tr("%n line(s)", nullptr, n); }
+QString Points(int n) { return MainFrm::tr("%n point(s)", nullptr, n); }
 
 }  // namespace
 

@@ -67,8 +67,8 @@ QString RecoverFrm::RowText(const Copy& copy, const QDate& today) {
                              ? at.toString(QStringLiteral("HH:mm"))
                              : QLocale().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                                    at.toString(QStringLiteral("HH:mm"));
-    const QString points = copy.points == 1 ? tr("1 point") : tr("%1 points").arg(NumberText(double(copy.points)));
-    const QString lines = copy.lines == 1 ? tr("1 line") : tr("%1 lines").arg(NumberText(double(copy.lines)));
+    const QString points = tr("%n point(s)", nullptr, int(copy.points));
+    const QString lines = tr("%n line(s)", nullptr, int(copy.lines));
     const QString row = tr("The picture of %1: %2 in %3").arg(when, points, lines);
     return copy.damaged ? row + tr(" (damaged: only part of it can be read)") : row;
 }

@@ -266,10 +266,10 @@ void WorksheetFrm::PreviewMade(quint64 generation, const QImage& image, int page
         lblPages->clear();
     } else {
         picPreview->setPixmap(QPixmap::fromImage(image));
-        QString text = pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages);
+        QString text = tr("%n page(s)", nullptr, pages);
         // A grid in parts is to be joined before plotting: say so, and what avoids it.
         if (tiles > 1) {
-            text += QLatin1Char('\n') + tr("The grid is in %1 parts.").arg(tiles);
+            text += QLatin1Char('\n') + tr("The grid is in %n part(s).", nullptr, tiles);
             if (Chosen().level == 0) text += QLatin1Char(' ') + tr("One page or a first-quadrant level fits it on one page.");
         }
         if (!note.isEmpty()) text += QLatin1Char('\n') + note + QLatin1Char('.');

@@ -630,6 +630,124 @@ Beispiele:
         <source>--scale %1 makes the picture smaller than one pixel: this grid takes at least %2</source>
         <translation>--scale %1 macht das Bild kleiner als ein Pixel: dieses Gitter braucht mindestens %2</translation>
     </message>
+    <message>
+        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
+        <translation>Punkte: die Anzahl aller Punkte, 10 bis 2000 (Vorgabe 150).</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
+folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
+Files that are there already are kept unless --force is given. Exit status: 0 when every file
+was written, 1 when one or more were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</source>
+        <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
+oder ein vorhandener Ordner ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
+ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
+allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
+trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
+geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
+
+Beispiele:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text file(s)</source>
+        <translation>
+            <numerusform>%n Textdatei</numerusform>
+            <numerusform>%n Textdateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n worksheet(s)</source>
+        <translation>
+            <numerusform>%n Arbeitsblatt</numerusform>
+            <numerusform>%n Arbeitsblätter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n activity page(s)</source>
+        <translation>
+            <numerusform>%n Übungsseite</numerusform>
+            <numerusform>%n Übungsseiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coordinate file(s)</source>
+        <translation>
+            <numerusform>%n Koordinatendatei</numerusform>
+            <numerusform>%n Koordinatendateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) need an OUT folder, a name ending in &quot;/&quot;</source>
+        <translation>
+            <numerusform>%n Datei braucht einen OUT-Ordner, einen Namen, der auf &quot;/&quot; endet</numerusform>
+            <numerusform>%n Dateien brauchen einen OUT-Ordner, einen Namen, der auf &quot;/&quot; endet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) failed; %2 written</source>
+        <translation>
+            <numerusform>%1 von %n Datei fehlgeschlagen; %2 geschrieben</numerusform>
+            <numerusform>%1 von %n Dateien fehlgeschlagen; %2 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 geschrieben nach %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n file(s)</source>
+        <translation>
+            <numerusform>%1/%n Datei</numerusform>
+            <numerusform>%1/%n Dateien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -784,6 +902,29 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
     <message>
         <source>Number of points: %1 (%2 used)</source>
         <translation>Anzahl der Punkte: %1 (%2 verwendet)</translation>
+    </message>
+    <message>
+        <source>%1 points in %2 lines</source>
+        <translation>%1 Punkte in %2 Linien</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>points in lines</comment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1942,6 +2083,20 @@ is no longer a file: a folder or something else has its name. It has been taken 
 %1
 ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurde aus der Liste der zuletzt verwendeten Bilder genommen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2257,6 +2412,20 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
     <message>
         <source>The picture of %1: %2 in %3</source>
         <translation>Das Bild von %1: %2 in %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,6 +2783,20 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
     <message>
         <source>A name may give the picture away.</source>
         <translation>Ein Name kann das Bild verraten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The grid is in %n part(s).</source>
+        <translation>
+            <numerusform>Das Gitter besteht aus %n Teil.</numerusform>
+            <numerusform>Das Gitter besteht aus %n Teilen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -630,6 +630,124 @@ Exemples :
         <source>--scale %1 makes the picture smaller than one pixel: this grid takes at least %2</source>
         <translation>--scale %1 rend l&apos;image plus petite qu&apos;un pixel : cette grille demande au moins %2</translation>
     </message>
+    <message>
+        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
+        <translation>Points : le nombre total de points, de 10 à 2000 (par défaut 150).</translation>
+    </message>
+    <message>
+        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
+       dotwise --export-text OUT DOC.crd...
+       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
+folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
+OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
+all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
+Files that are there already are kept unless --force is given. Exit status: 0 when every file
+was written, 1 when one or more were not, 2 for a command line not understood.
+
+Examples:
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</source>
+        <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
+        dotwise --export-text OUT DOC.crd...
+        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
+                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
+        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
+                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
+
+Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
+&quot;/&quot;, ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
+OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
+les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
+fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
+a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
+
+Exemples :
+  dotwise --export-worksheet sheets/ pictures/*.crd
+  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
+  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
+  dotwise --export-text owl.txt owl.crd
+  dotwise --export-image owl.png owl.crd --width 2000
+  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text file(s)</source>
+        <translation>
+            <numerusform>%n fichier texte</numerusform>
+            <numerusform>%n fichiers texte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n worksheet(s)</source>
+        <translation>
+            <numerusform>%n fiche d&apos;exercices</numerusform>
+            <numerusform>%n fiches d&apos;exercices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n activity page(s)</source>
+        <translation>
+            <numerusform>%n page d&apos;activité</numerusform>
+            <numerusform>%n pages d&apos;activité</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coordinate file(s)</source>
+        <translation>
+            <numerusform>%n fichier de coordonnées</numerusform>
+            <numerusform>%n fichiers de coordonnées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) need an OUT folder, a name ending in &quot;/&quot;</source>
+        <translation>
+            <numerusform>%n fichier demande un dossier OUT, un nom finissant par &quot;/&quot;</numerusform>
+            <numerusform>%n fichiers demandent un dossier OUT, un nom finissant par &quot;/&quot;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) failed; %2 written</source>
+        <translation>
+            <numerusform>%1 sur %n fichier en échec ; %2 écrit</numerusform>
+            <numerusform>%1 sur %n fichiers en échec ; %2 écrits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>Dans %2 : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n file(s)</source>
+        <translation>
+            <numerusform>%1/%n fichier</numerusform>
+            <numerusform>%1/%n fichiers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DotsFrm</name>
@@ -784,6 +902,29 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     <message>
         <source>Number of points: %1 (%2 used)</source>
         <translation>Nombre de points : %1 (%2 utilisés)</translation>
+    </message>
+    <message>
+        <source>%1 points in %2 lines</source>
+        <translation>%1 points en %2 lignes</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>points in lines</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1942,6 +2083,20 @@ is no longer a file: a folder or something else has its name. It has been taken 
 %1
 n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été retiré de la liste des images récentes.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>
@@ -2257,6 +2412,20 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
     <message>
         <source>The picture of %1: %2 in %3</source>
         <translation>L&apos;image de %1 : %2 en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,6 +2783,20 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
     <message>
         <source>A name may give the picture away.</source>
         <translation>Un nom peut révéler le dessin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The grid is in %n part(s).</source>
+        <translation>
+            <numerusform>La grille est en %n partie.</numerusform>
+            <numerusform>La grille est en %n parties.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -334,7 +334,7 @@ TEST_F(CommandLineProcessTest, ABackgroundPictureThatIsAPipeIsDamagedAndNothingW
                             true, QString(), 20000);
         EXPECT_EQ(r.status, 1) << "it did not end";
         EXPECT_EQ(r.err, QByteArray("dotwise: ") + name + ".crd: the background picture kept beside it (" + name +
-                             ".crd.png) is damaged or is no picture that Dotwise saved\ndotwise: 1 of 1 files failed; 0 written\n");
+                             ".crd.png) is damaged or is no picture that Dotwise saved\ndotwise: 1 of 1 file failed; 0 written\n");
     }
 }
 

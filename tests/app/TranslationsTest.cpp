@@ -169,6 +169,54 @@ TEST(TranslationsTest, EveryTextOfTheSourcesIsTranslatedInEachLanguage) {
         EXPECT_TRUE(faults.isEmpty()) << "cmake --build build --target update_translations collects what is missing, to be translated there:\n"
                                       << faults.join(QLatin1Char('\n')).toStdString();
     }
+    // English has a file of its own for the texts with a count: each with its
+    // two forms, neither keeping the source's "(s)".
+    const QList<TsMessage> english = ReadTs(folder + QStringLiteral("/dotwise_en.ts"), &language, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(language, QStringLiteral("en"));
+    QHash<QString, const TsMessage*> byKey;
+    for (const TsMessage& m : english) byKey.insert(key(m), &m);
+    QStringList faults;
+    int counted = 0;
+    for (const TsMessage& text : texts) {
+        if (!text.source.contains(QLatin1String("%n"))) continue;
+        ++counted;
+        const QString where = text.context + QStringLiteral(": \"") + text.source + QStringLiteral("\" ");
+        const TsMessage* m = byKey.value(key(text));
+        if (!m) faults << where + QStringLiteral("is missing");
+        else if (!m->type.isEmpty() || m->translations.size() != 2 ||
+                 std::any_of(m->translations.begin(), m->translations.end(),
+                             [](const QString& t) { return t.trimmed().isEmpty() || t.contains(QLatin1String("(s)")); }))
+            faults << where + QStringLiteral("has not its two English forms");
+    }
+    EXPECT_GE(counted, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Counts read as each language writes them: English "1 line", "2 lines";
+// German "1 Linie", "0 Linien"; French "0 ligne", "1 ligne", "2 lignes" (the
+// singular up to one), in English too when no language of the program's is asked for.
+TEST(TranslationsTest, CountsTakeTheirLanguagesPluralForms) {
+    const struct {
+        const char* locale;
+        int n;
+        const char* lines;
+        const char* pages;
+    } cases[] = {
+        {"en-GB", 0, "0 lines", "0 pages"},   {"en-GB", 1, "1 line", "1 page"},     {"en-GB", 2, "2 lines", "2 pages"},
+        {"it-IT", 1, "1 line", "1 page"},     {"it-IT", 7, "7 lines", "7 pages"},
+        {"de-DE", 0, "0 Linien", "0 Seiten"}, {"de-DE", 1, "1 Linie", "1 Seite"},   {"de-DE", 2, "2 Linien", "2 Seiten"},
+        {"fr-FR", 0, "0 ligne", "0 page"},    {"fr-FR", 1, "1 ligne", "1 page"},    {"fr-FR", 2, "2 lignes", "2 pages"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.n));
+        Translations::Install(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(QCoreApplication::translate("MainFrm", "%n line(s)", nullptr, c.n), QString::fromUtf8(c.lines));
+        EXPECT_EQ(QCoreApplication::translate("WorksheetFrm", "%n page(s)", nullptr, c.n), QString::fromUtf8(c.pages));
+    }
+    Translations::UseEnglish();
+    EXPECT_EQ(QCoreApplication::translate("CommandLine", "%n worksheet(s)", nullptr, 100), QStringLiteral("100 worksheets"));
+    EXPECT_EQ(QCoreApplication::translate("CommandLine", "%n worksheet(s)", nullptr, 1), QStringLiteral("1 worksheet"));
 }
 
 TEST(TranslationsTest, InstallsTheFirstLanguageOfTheUserThatThereIsAndEnglishStopsTheSearch) {
