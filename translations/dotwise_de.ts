@@ -247,38 +247,6 @@
         <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
     </message>
     <message>
-        <source>text file</source>
-        <translation>Textdatei</translation>
-    </message>
-    <message>
-        <source>text files</source>
-        <translation>Textdateien</translation>
-    </message>
-    <message>
-        <source>worksheet</source>
-        <translation>Arbeitsblatt</translation>
-    </message>
-    <message>
-        <source>worksheets</source>
-        <translation>Arbeitsblätter</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>coordinate file</source>
-        <translation>Koordinatendatei</translation>
-    </message>
-    <message>
-        <source>coordinate files</source>
-        <translation>Koordinatendateien</translation>
-    </message>
-    <message>
         <source>no command: give one of </source>
         <translation>kein Befehl: geben Sie einen an von </translation>
     </message>
@@ -363,10 +331,6 @@
         <translation>die Standardausgabe (OUT &quot;-&quot;) nimmt eine Datei, nicht %1</translation>
     </message>
     <message>
-        <source>%1 files need an OUT folder, a name ending in &quot;/&quot;</source>
-        <translation>%1 Dateien brauchen einen OUT-Ordner, einen Namen, der auf &quot;/&quot; endet</translation>
-    </message>
-    <message>
         <source>--export-image writes OUT.png or OUT.svg, or into a folder OUT/</source>
         <translation>--export-image schreibt OUT.png oder OUT.svg, oder in einen Ordner OUT/</translation>
     </message>
@@ -381,18 +345,6 @@
     <message>
         <source>the name of OUT is not text in this system&apos;s encoding: %1</source>
         <translation>der Name von OUT ist kein Text in der Kodierung dieses Systems: %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files failed; %3 written</source>
-        <translation>%1 von %2 Dateien fehlgeschlagen; %3 geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 %2 written to %3</source>
-        <translation>%1 %2 geschrieben nach %3</translation>
-    </message>
-    <message>
-        <source>%1/%2 files</source>
-        <translation>%1/%2 Dateien</translation>
     </message>
     <message>
         <source>another file given is written to %1 as well; this one was not</source>
@@ -453,14 +405,6 @@
     <message>
         <source>The activity page of each document: one HTML file that pupils plot the picture on in a browser, each point checked.</source>
         <translation>Die Übungsseite jedes Dokuments: eine HTML-Datei, auf der die Schülerinnen und Schüler das Bild im Browser eintragen, jeden Punkt geprüft.</translation>
-    </message>
-    <message>
-        <source>activity page</source>
-        <translation>Übungsseite</translation>
-    </message>
-    <message>
-        <source>activity pages</source>
-        <translation>Übungsseiten</translation>
     </message>
     <message>
         <source>--export-text, --export-worksheet, --export-activity, --export-image or --dots</source>
@@ -630,64 +574,6 @@ Beispiele:
         <source>--scale %1 makes the picture smaller than one pixel: this grid takes at least %2</source>
         <translation>--scale %1 macht das Bild kleiner als ein Pixel: dieses Gitter braucht mindestens %2</translation>
     </message>
-    <message>
-        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
-        <translation>Punkte: die Anzahl aller Punkte, 10 bis 2000 (Vorgabe 150).</translation>
-    </message>
-    <message>
-        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
-       dotwise --export-text OUT DOC.crd...
-       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
-folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
-all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
-Files that are there already are kept unless --force is given. Exit status: 0 when every file
-was written, 1 when one or more were not, 2 for a command line not understood.
-
-Examples:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</source>
-        <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
-        dotwise --export-text OUT DOC.crd...
-        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Die Exporte von Dotwise und Punkte aus Bildern, ohne das Fenster. Ein OUT, das auf &quot;/&quot; endet,
-oder ein vorhandener Ordner ist ein Ordner: jede Eingabe ergibt dort eine Datei mit ihrem Namen (DOC.crd ergibt OUT/DOC.pdf);
-ein OUT &quot;-&quot; ist die Standardausgabe, für eine Eingabe. Viele Dateien entstehen gleichzeitig, auf
-allen Kernen des Prozessors; eine nicht lesbare Datei wird genannt, und die anderen entstehen
-trotzdem. Bereits vorhandene Dateien bleiben, außer mit --force. Rückgabewert: 0, wenn jede Datei
-geschrieben wurde, 1, wenn eine oder mehrere nicht, 2 für eine unverständliche Befehlszeile.
-
-Beispiele:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</translation>
-    </message>
     <message numerus="yes">
         <source>%n text file(s)</source>
         <translation>
@@ -852,22 +738,6 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
         <translation>Kantenschwelle</translation>
     </message>
     <message>
-        <source>1 point</source>
-        <translation>1 Punkt</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 Linie</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 Linien</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -902,15 +772,6 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
     <message>
         <source>Number of points: %1 (%2 used)</source>
         <translation>Anzahl der Punkte: %1 (%2 verwendet)</translation>
-    </message>
-    <message>
-        <source>%1 points in %2 lines</source>
-        <translation>%1 Punkte in %2 Linien</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <comment>points in lines</comment>
-        <translation>%1 in %2</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
@@ -1838,22 +1699,6 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>Punkte aus dem Bild erzeugen</translation>
     </message>
     <message>
-        <source>1 line</source>
-        <translation>1 Linie</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 Linien</translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 Punkt</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
         <source>Dotwise</source>
         <translation>Dotwise</translation>
     </message>
@@ -2362,28 +2207,12 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
         <translation> (beschädigt: nur ein Teil lässt sich lesen)</translation>
     </message>
     <message>
-        <source>%1 lines</source>
-        <translation>%1 Linien</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
         <source>&amp;Delete All</source>
         <translation>Alle &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 Linie</translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 Punkt</translation>
     </message>
     <message>
         <source>Decide &amp;Later</source>
@@ -2707,18 +2536,6 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 Seite</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 Seiten</translation>
-    </message>
-    <message>
-        <source>The grid is in %1 parts.</source>
-        <translation>Das Gitter besteht aus %1 Teilen.</translation>
     </message>
     <message>
         <source>Preview</source>

@@ -247,38 +247,6 @@
         <translation>%1 attend un nombre entier de %2 à %3, pas &apos;%4&apos;</translation>
     </message>
     <message>
-        <source>text file</source>
-        <translation>fichier texte</translation>
-    </message>
-    <message>
-        <source>text files</source>
-        <translation>fichiers texte</translation>
-    </message>
-    <message>
-        <source>worksheet</source>
-        <translation>feuille d&apos;exercice</translation>
-    </message>
-    <message>
-        <source>worksheets</source>
-        <translation>feuilles d&apos;exercice</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>images</translation>
-    </message>
-    <message>
-        <source>coordinate file</source>
-        <translation>fichier de coordonnées</translation>
-    </message>
-    <message>
-        <source>coordinate files</source>
-        <translation>fichiers de coordonnées</translation>
-    </message>
-    <message>
         <source>no command: give one of </source>
         <translation>aucune commande : donnez l&apos;une de </translation>
     </message>
@@ -363,10 +331,6 @@
         <translation>la sortie standard (OUT &quot;-&quot;) prend un fichier, pas %1</translation>
     </message>
     <message>
-        <source>%1 files need an OUT folder, a name ending in &quot;/&quot;</source>
-        <translation>%1 fichiers demandent un dossier OUT, un nom finissant par &quot;/&quot;</translation>
-    </message>
-    <message>
         <source>--export-image writes OUT.png or OUT.svg, or into a folder OUT/</source>
         <translation>--export-image écrit OUT.png ou OUT.svg, ou dans un dossier OUT/</translation>
     </message>
@@ -381,18 +345,6 @@
     <message>
         <source>the name of OUT is not text in this system&apos;s encoding: %1</source>
         <translation>le nom de OUT n&apos;est pas du texte dans l&apos;encodage de ce système : %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files failed; %3 written</source>
-        <translation>%1 fichiers sur %2 en échec ; %3 écrits</translation>
-    </message>
-    <message>
-        <source>%1 %2 written to %3</source>
-        <translation>%1 %2 écrits dans %3</translation>
-    </message>
-    <message>
-        <source>%1/%2 files</source>
-        <translation>%1/%2 fichiers</translation>
     </message>
     <message>
         <source>another file given is written to %1 as well; this one was not</source>
@@ -453,14 +405,6 @@
     <message>
         <source>The activity page of each document: one HTML file that pupils plot the picture on in a browser, each point checked.</source>
         <translation>La page d&apos;activité de chaque document : un fichier HTML où les élèves placent l&apos;image dans un navigateur, chaque point vérifié.</translation>
-    </message>
-    <message>
-        <source>activity page</source>
-        <translation>page d&apos;activité</translation>
-    </message>
-    <message>
-        <source>activity pages</source>
-        <translation>pages d&apos;activité</translation>
     </message>
     <message>
         <source>--export-text, --export-worksheet, --export-activity, --export-image or --dots</source>
@@ -630,64 +574,6 @@ Exemples :
         <source>--scale %1 makes the picture smaller than one pixel: this grid takes at least %2</source>
         <translation>--scale %1 rend l&apos;image plus petite qu&apos;un pixel : cette grille demande au moins %2</translation>
     </message>
-    <message>
-        <source>Dots: the number of points in all, 10 to 2000 (default 150).</source>
-        <translation>Points : le nombre total de points, de 10 à 2000 (par défaut 150).</translation>
-    </message>
-    <message>
-        <source>Usage: dotwise [FILE.crd]              the window, with the document opened
-       dotwise --export-text OUT DOC.crd...
-       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-       dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                       [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Dotwise&apos;s exports, and dots from pictures, without the window. An OUT that ends in &quot;/&quot;, or a
-folder that is there, is a folder: each input gives a file there with its name (DOC.crd gives
-OUT/DOC.pdf); an OUT of &quot;-&quot; is standard output, for one input. Many files are made at once, on
-all the processor&apos;s cores; a file that cannot be read is named and the others are still made.
-Files that are there already are kept unless --force is given. Exit status: 0 when every file
-was written, 1 when one or more were not, 2 for a command line not understood.
-
-Examples:
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</source>
-        <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
-        dotwise --export-text OUT DOC.crd...
-        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
-        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
-        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
-                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
-        dotwise --dots PICTURE... OUT [--prepare HOW] [--points N] [--trace HOW]
-                                        [--axis XMIN,XMAX,YMIN,YMAX] [--tolerance T] [--grid-size WxH]
-
-Les exports de Dotwise, et des points à partir d&apos;images, sans la fenêtre. Un OUT qui finit par
-&quot;/&quot;, ou un dossier qui existe, est un dossier : chaque entrée y donne un fichier de son nom (DOC.crd donne OUT/DOC.pdf) ; un
-OUT &quot;-&quot; est la sortie standard, pour une entrée. Plusieurs fichiers sont faits à la fois, sur tous
-les cœurs du processeur ; un fichier illisible est nommé et les autres sont faits quand même. Les
-fichiers qui existent déjà sont gardés, sauf avec --force. Code de sortie : 0 quand chaque fichier
-a été écrit, 1 quand un ou plusieurs ne l&apos;ont pas été, 2 pour une ligne de commande incomprise.
-
-Exemples :
-  dotwise --export-worksheet sheets/ pictures/*.crd
-  dotwise --export-worksheet owl.pdf owl.crd --level 20 --pages worksheet,key --paper a4
-  dotwise --export-activity owl.html owl.crd --title &quot;Plot the owl&quot; --level 20
-  dotwise --export-text owl.txt owl.crd
-  dotwise --export-image owl.png owl.crd --width 2000
-  dotwise --dots owl.jpg owl.crd --points 300 --axis 0,40,0,30
-
-</translation>
-    </message>
     <message numerus="yes">
         <source>%n text file(s)</source>
         <translation>
@@ -852,22 +738,6 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
         <translation>Seuil des contours</translation>
     </message>
     <message>
-        <source>1 point</source>
-        <translation>1 point</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 en %2</translation>
     </message>
@@ -902,15 +772,6 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     <message>
         <source>Number of points: %1 (%2 used)</source>
         <translation>Nombre de points : %1 (%2 utilisés)</translation>
-    </message>
-    <message>
-        <source>%1 points in %2 lines</source>
-        <translation>%1 points en %2 lignes</translation>
-    </message>
-    <message>
-        <source>%1 in %2</source>
-        <comment>points in lines</comment>
-        <translation>%1 en %2</translation>
     </message>
     <message numerus="yes">
         <source>%n point(s)</source>
@@ -1838,22 +1699,6 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>Points à partir de l&apos;image</translation>
     </message>
     <message>
-        <source>1 line</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>%1 lines</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 point</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
         <source>Dotwise</source>
         <translation>Dotwise</translation>
     </message>
@@ -2362,28 +2207,12 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
         <translation> (endommagée : on n&apos;en peut lire qu&apos;une partie)</translation>
     </message>
     <message>
-        <source>%1 lines</source>
-        <translation>%1 lignes</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
         <source>&amp;Delete All</source>
         <translation>Tout &amp;supprimer</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Restaurer</translation>
-    </message>
-    <message>
-        <source>1 line</source>
-        <translation>1 ligne</translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 point</translation>
     </message>
     <message>
         <source>Decide &amp;Later</source>
@@ -2707,18 +2536,6 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 page</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 pages</translation>
-    </message>
-    <message>
-        <source>The grid is in %1 parts.</source>
-        <translation>La grille est en %1 parties.</translation>
     </message>
     <message>
         <source>Preview</source>
