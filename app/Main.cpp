@@ -188,9 +188,9 @@ bool OfferLeftPictures(MainFrm& main, RecoveryWriter& writer, const QString& fol
         const MsgAnswer answer = MsgBox(
             &main,
             QCoreApplication::translate("Main", "The picture of %1 can be restored, and the coordinate file\n%2\nwas to be opened. Dotwise shows "
-                     "one picture at a time.\n\nShow the restored picture? Yes restores it, and the coordinate file "
-                     "stays as it is, to be opened with File, Open.... No opens the coordinate file, and the picture "
-                     "of %1 is offered again at the next start.")
+                     "one picture at a time.\n\nShow the restored picture? Yes restores it; the coordinate file stays "
+                     "as it is, and File, Open... opens it later. No opens the coordinate file; the picture of %1 is "
+                     "offered again at the next start.")
                 .arg(chosen.front().WrittenAtText(), namedDocument),
             QStringLiteral("Dotwise"), MsgIcon::Question, MsgButtons::YesNo);
         if (answer != MsgAnswer::Yes) return false;

@@ -23,6 +23,8 @@ RecoverFrm::RecoverFrm(const QList<Copy>& copies, QWidget* parent) : QDialog(par
     lstCopies = new QListWidget(this);
     lstCopies->setObjectName(QStringLiteral("lstCopies"));
     lstCopies->setAccessibleName(tr("Pictures left"));
+    lstCopies->setWordWrap(true);
+    lstCopies->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QDate today = QDate::currentDate();
     for (int i = 0; i < copies.size(); ++i) {
         auto* item = new QListWidgetItem(RowText(copies[i], today), lstCopies);
@@ -57,7 +59,7 @@ RecoverFrm::RecoverFrm(const QList<Copy>& copies, QWidget* parent) : QDialog(par
     layout->addWidget(lstCopies);
     layout->addWidget(lblOne);
     layout->addLayout(buttons);
-    resize(480, 320);
+    resize(600, 320);
     TickedChanged();
 }
 

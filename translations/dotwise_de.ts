@@ -1218,12 +1218,12 @@ konnte nicht geöffnet werden: Es gibt sie nicht, oder sie ist nicht lesbar.</tr
 %2
 was to be opened. Dotwise shows one picture at a time.
 
-Show the restored picture? Yes restores it, and the coordinate file stays as it is, to be opened with File, Open.... No opens the coordinate file, and the picture of %1 is offered again at the next start.</source>
+Show the restored picture? Yes restores it; the coordinate file stays as it is, and File, Open... opens it later. No opens the coordinate file; the picture of %1 is offered again at the next start.</source>
         <translation>Das Bild von %1 kann wiederhergestellt werden, und die Koordinatendatei
 %2
 sollte geöffnet werden. Dotwise zeigt ein Bild auf einmal.
 
-Das wiederhergestellte Bild zeigen? Ja stellt es wieder her, und die Koordinatendatei bleibt, wie sie ist, zu öffnen mit Datei, Öffnen.... Nein öffnet die Koordinatendatei, und das Bild von %1 wird beim nächsten Start wieder angeboten.</translation>
+Das wiederhergestellte Bild zeigen? Ja stellt es wieder her; die Koordinatendatei bleibt, wie sie ist, und Datei, Öffnen... öffnet sie später. Nein öffnet die Koordinatendatei; das Bild von %1 wird beim nächsten Start wieder angeboten.</translation>
     </message>
 </context>
 <context>

@@ -1218,12 +1218,12 @@ n&apos;a pas pu être ouvert : il n&apos;existe pas, ou il ne peut pas être lu.
 %2
 was to be opened. Dotwise shows one picture at a time.
 
-Show the restored picture? Yes restores it, and the coordinate file stays as it is, to be opened with File, Open.... No opens the coordinate file, and the picture of %1 is offered again at the next start.</source>
+Show the restored picture? Yes restores it; the coordinate file stays as it is, and File, Open... opens it later. No opens the coordinate file; the picture of %1 is offered again at the next start.</source>
         <translation>L&apos;image de %1 peut être restaurée, et le fichier de coordonnées
 %2
 devait être ouvert. Dotwise montre une image à la fois.
 
-Montrer l&apos;image restaurée ? Oui la restaure, et le fichier de coordonnées reste tel quel, à ouvrir avec Fichier, Ouvrir.... Non ouvre le fichier de coordonnées, et l&apos;image de %1 est proposée de nouveau au prochain démarrage.</translation>
+Montrer l&apos;image restaurée ? Oui la restaure ; le fichier de coordonnées reste tel quel, et Fichier, Ouvrir... l&apos;ouvre plus tard. Non ouvre le fichier de coordonnées ; l&apos;image de %1 est proposée de nouveau au prochain démarrage.</translation>
     </message>
 </context>
 <context>
