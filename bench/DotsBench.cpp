@@ -130,32 +130,43 @@ BENCHMARK(BM_Dots_FloorCopy4000x3000)->Unit(benchmark::kMillisecond);
 namespace {
 
 // A 1000 x 750 line-art picture handed over onto an 800 x 600 grid surface
-// (80 %: 640 x 480), and one move of a slider: the draft made again from the
-// reduced copy, placed on the grid, and the preview redrawn and repainted.
-// Arguments: outlines or centre lines; the points slider (the lines are
-// simplified again) or the smallest-part slider (they are traced again).
+// (80 %: 640 x 480), as marked pixels, and one move of a slider: the full
+// picture's lines placed and simplified again (the points slider) or traced
+// again (the smallest-part slider), off the window's thread, until the new
+// draft is shown; or (held:1) only the window thread's part of the move,
+// what the window is kept from other events for.
 void BM_DotsFrm_PreviewAfterSliderMove(benchmark::State& state) {
     DotsInput in;
     in.picture = LineArt(1000, 750);
     const HandOver::Place place = HandOver::Geometry(1000, 750, 800, 600);
     in.box = QRectF(place.left, place.top, place.width, place.height);
     in.surfaceOuter = QSize(800, 600);
+    in.choices.source = mdlTrace::Source::Marked;
     DotsFrm frm(in);
     if (state.range(0) == 1) frm.optTraceCentre->setChecked(true);
     QSlider* slider = state.range(1) == 0 ? frm.sldPoints : frm.sldSmallest;
     const int a = slider->value(), b = a + 1;
+    const bool held = state.range(2) == 1;
     frm.show();
-    for (auto _ : state) slider->setValue(slider->value() == a ? b : a);
+    frm.Draft();
+    for (auto _ : state) {
+        slider->setValue(slider->value() == a ? b : a);
+        if (held) state.PauseTiming();
+        frm.Draft();
+        if (held) state.ResumeTiming();
+    }
     state.counters["lines"] = double(frm.Draft().lines.size());
     frm.hide();
 }
 BENCHMARK(BM_DotsFrm_PreviewAfterSliderMove)
-    ->ArgNames({"centre", "smallest"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->ArgNames({"centre", "smallest", "held"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -31,6 +31,8 @@ packages=(
   chromium
   # the word processor's document laid out by a real LibreOffice, without windows
   libreoffice-writer-nogui
+  # the benchmarks' peer for --dots: potrace on the ready bitmap of the same picture
+  potrace
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // scripted prompt shows it: the preview follows the controls, Create Lines
 // hands back the lines of the full picture, Cancel hands back nothing.
 #include "core/DotsFrm.h"
+#include "picture/PictureFile.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
 #include "support/Pictures.h"
@@ -422,4 +423,40 @@ TEST(DotsFrm, TheChoicesAreKeptInTheSettingsFileAndShownWhenItOpens) {
     expected.smallest = 0;
     expected.shortest = 50;
     EXPECT_EQ(DotsFrm::ReadChoices(damaged), expected);
+}
+
+// A classroom grid: the subject fitted into it a unit from the edges, the
+// picture moved with it so that the lines lie on its subject.
+TEST(DotsFrm, AClassroomGridFitsTheSubjectAndThePictureWithIt) {
+    ScriptedPrompt prompt;
+    // Clip art handed over with Exact Copy: on white, small, at 1 : 1.
+    const QImage penguin = PictureFile::Read(QStringLiteral(DOTWISE_TEST_DATA "/pictures/clipart/penguin.png"));
+    ASSERT_FALSE(penguin.isNull());
+    DotsFrm frm(Input(penguin));
+    std::vector<Line> lines;
+    mdlTrace::Dots drafted;
+    const bool made = WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+        f.cboGrid->setCurrentIndex(f.cboGrid->findData(QStringLiteral("20")));
+        drafted = f.Draft();
+        SaveShot(&f, QStringLiteral("DotsFrmClassroom"));
+        Click(f.cmdCreateLines);
+    });
+    ASSERT_TRUE(made);
+    ASSERT_EQ(frm.MadeForGrid(), ClassroomGrid::Find(QStringLiteral("20")));
+    EXPECT_EQ(frm.PictureBox(), drafted.pictureBox);
+    float top = -1;
+    for (const Line& l : lines)
+        for (int i = 1; i <= l.Count(); ++i) {
+            EXPECT_GE(l.ValueX[std::size_t(i)], 1);
+            EXPECT_LE(l.ValueX[std::size_t(i)], 19);
+            EXPECT_GE(l.ValueY[std::size_t(i)], 1);
+            EXPECT_LE(l.ValueY[std::size_t(i)], 19);
+            top = std::max(top, l.ValueY[std::size_t(i)]);
+        }
+    EXPECT_EQ(top, 19);  // the penguin is taller than wide: it fills 1..19 upwards
+    // The picture lies on the 0..20 grid of the 540 x 440 surface (25 x 20
+    // pixels a unit), scaled up from its 107 pixels to fill the same height.
+    const double unitY = (440 - 40) / 20.0;
+    EXPECT_GT(frm.PictureBox().height(), 17 * unitY);
+    EXPECT_LT(frm.PictureBox().height(), 20 * unitY);
 }
