@@ -150,6 +150,15 @@ TEST(RecoveryFile, IsWrittenWhileThereIsUnsavedWorkAndGoesWithIt) {
     writer.WaitUntilIdle();
     EXPECT_EQ(ValueTexts(CoordinateDocument::Read(file).lines), (QStringList{"", "1,2 -3,4.5", "0,0 7,7"}));
 
+    // A line's colour, fill and name are work the copy keeps too.
+    LineStyle style;
+    style.Colour = LineColour::Green;
+    style.Name = QStringLiteral("Stem");
+    d.SetLineStyle(2, style);
+    ASSERT_TRUE(written.wait(20000));
+    writer.WaitUntilIdle();
+    EXPECT_EQ(CoordinateDocument::Read(file).lines[2].Style, style);
+
     // Saved: the file goes, the lock stays while the program runs.
     d.MarkSaved();
     writer.WaitUntilIdle();
