@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number (the default).</source>
-        <translation>Punkte: 0 eine Nachkommastelle, 1 nächste halbe Zahl, 2 nächste ganze Zahl (die Vorgabe).</translation>
+        <translation>Punkte: 0 auf 0,1 runden, 1 auf 0,5 runden, 2 auf ganze Zahlen runden (die Vorgabe).</translation>
     </message>
     <message>
         <source>Dots and image: the grid surface&apos;s size in pixels (default: the main window&apos;s first, %1x%2).</source>
@@ -1042,7 +1042,7 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
     <name>InstructFrm</name>
     <message>
         <source>When you first start this program it will start with a new untitled grid. You can simply click on [Start Plotting] to start drawing a picture freehand. Line (1) will appear and whenever you click on the grid a coordinate will be added to Line 1 and be joined to any previous coordinate. Click on [Stop Plotting] to end this line. Right clicking on the grid will undo the coordinates one at a time. Click [Start Plotting] again to start plotting line (2) etc.</source>
-        <translation>Beim ersten Start zeigt das Programm ein neues, unbenanntes Gitter. Klicken Sie einfach auf [Zeichnen beginnen], um ein Bild frei Hand zu zeichnen. Linie (1) erscheint, und bei jedem Klick auf das Gitter wird Linie 1 eine Koordinate hinzugefügt und mit der vorigen verbunden. Klicken Sie auf [Zeichnen beenden], um diese Linie abzuschließen. Ein Rechtsklick auf das Gitter nimmt die Koordinaten eine nach der anderen zurück. Klicken Sie erneut auf [Zeichnen beginnen], um Linie (2) zu zeichnen, und so weiter.</translation>
+        <translation>Beim ersten Start zeigt das Programm ein neues, unbenanntes Gitter. Klicken Sie einfach auf [Punkte eintragen], um ein Bild frei Hand zu zeichnen. Linie (1) erscheint, und bei jedem Klick auf das Gitter wird Linie 1 ein Punkt hinzugefügt und mit der vorigen verbunden. Klicken Sie auf [Eintragen beenden], um diese Linie abzuschließen. Ein Rechtsklick auf das Gitter nimmt die Punkte einen nach dem anderen zurück. Klicken Sie erneut auf [Punkte eintragen], um Linie (2) zu zeichnen, und so weiter.</translation>
     </message>
     <message>
         <source>Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is unlocked and placed &apos;on top&apos;. You can drag the picture around to resize and position it in the desired place on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can then begin to plot around the picture outline. </source>
@@ -1050,11 +1050,11 @@ aber es konnte kein Programm gestartet werden, das die Datei zeigt.</translation
     </message>
     <message>
         <source>Resizing the program window or changing the axis values after some coordinates have been plotted will automatically resize the coordinates. The backgound picture cannot be resized accordingly and as such it is not a good idea to do either of these unless you have finished plotting all the coordinates. </source>
-        <translation>Wenn Sie die Größe des Programmfensters oder die Achsenwerte ändern, nachdem schon Koordinaten gezeichnet sind, werden die Koordinaten automatisch angepasst. Das Hintergrundbild lässt sich nicht entsprechend anpassen; tun Sie darum beides besser erst, wenn Sie alle Koordinaten gezeichnet haben. </translation>
+        <translation>Wenn Sie die Größe des Programmfensters oder die Achsenwerte ändern, nachdem schon Punkte eingetragen sind, werden die Punkte automatisch angepasst. Das Hintergrundbild lässt sich nicht entsprechend anpassen; tun Sie darum beides besser erst, wenn Sie alle Punkte eingetragen haben. </translation>
     </message>
     <message>
         <source>Clicking the [Redraw Coordinates] button redraws all the current lines and their respective coordinates according to the Tollerance Level set in the settings. By default the Tollerance is set to the nearest whole number which means that all points will be adjusted to the nearest whole number coordinate. If you are using a small axis ie -10 to 10 this will distort your coordinate picture somewhat. For this reason it is better to choose axis that have a difference of 50 to 100 ie 0 to 100 or -50 to 50. Once coordinates have been adjusted to the tollerance they cannot be changed back again.</source>
-        <translation>Die Schaltfläche [Koordinaten neu zeichnen] zeichnet alle Linien und ihre Koordinaten neu, gerundet nach der Genauigkeit aus den Einstellungen. Voreingestellt ist die nächste ganze Zahl, das heißt, alle Punkte werden auf die nächste ganzzahlige Koordinate gesetzt. Bei einer kleinen Achse, etwa -10 bis 10, verzerrt das Ihr Koordinatenbild etwas. Wählen Sie darum besser Achsen mit einer Spanne von 50 bis 100, etwa 0 bis 100 oder -50 bis 50. Einmal gerundete Koordinaten lassen sich nicht wieder zurücksetzen.</translation>
+        <translation>Die Schaltfläche [Punkte neu zeichnen] zeichnet alle Linien und ihre Punkte neu, gerundet nach der Genauigkeit aus den Einstellungen. Voreingestellt ist die nächste ganze Zahl, das heißt, alle Punkte werden auf ganze Zahlen gerundet. Bei einer kleinen Achse, etwa -10 bis 10, verzerrt das Ihr Koordinatenbild etwas. Wählen Sie darum besser Achsen mit einer Spanne von 50 bis 100, etwa 0 bis 100 oder -50 bis 50. Einmal gerundete Punkte lassen sich nicht wieder zurücksetzen.</translation>
     </message>
     <message>
         <source>For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the list enables you to change it&apos;s value. You can delete a whole line or individual points however you cannot as yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you don&apos;t need.</source>
@@ -1366,7 +1366,7 @@ Das wiederhergestellte Bild zeigen? Ja stellt es wieder her; die Koordinatendate
     </message>
     <message>
         <source>Start Plotting</source>
-        <translation>Zeichnen beginnen</translation>
+        <translation>Punkte eintragen</translation>
     </message>
     <message>
         <source>Double Click to Edit</source>
@@ -1374,7 +1374,7 @@ Das wiederhergestellte Bild zeigen? Ja stellt es wieder her; die Koordinatendate
     </message>
     <message>
         <source>Remove Coordinate</source>
-        <translation>Koordinate entfernen</translation>
+        <translation>Punkt entfernen</translation>
     </message>
     <message>
         <source>Remove Line</source>
@@ -1382,11 +1382,11 @@ Das wiederhergestellte Bild zeigen? Ja stellt es wieder her; die Koordinatendate
     </message>
     <message>
         <source>Redraw Coordinates</source>
-        <translation>Koordinaten neu zeichnen</translation>
+        <translation>Punkte neu zeichnen</translation>
     </message>
     <message>
         <source>Total Coordinates: </source>
-        <translation>Koordinaten insgesamt: </translation>
+        <translation>Punkte insgesamt: </translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -1404,7 +1404,7 @@ Koordinatenbilder: die Punkte eintragen und verbinden.</translation>
     </message>
     <message>
         <source>Total Coordinates %1</source>
-        <translation>Koordinaten insgesamt %1</translation>
+        <translation>Punkte insgesamt %1</translation>
     </message>
     <message>
         <source>There are no coordinates to be copied!</source>
@@ -1644,7 +1644,7 @@ Es kann keine neue Linie begonnen werden.</translation>
     </message>
     <message>
         <source>Stop Plotting</source>
-        <translation>Zeichnen beenden</translation>
+        <translation>Eintragen beenden</translation>
     </message>
     <message>
         <source>This picture already holds 32767 points, as many as a picture can hold.
@@ -1716,7 +1716,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Start and stop plotting, the lines and their points. Click the caption to fold the frame away.</source>
-        <translation>Zeichnen beginnen und beenden, die Linien und ihre Punkte. Ein Klick auf die Überschrift klappt den Rahmen ein.</translation>
+        <translation>Punkte eintragen und beenden, die Linien und ihre Punkte. Ein Klick auf die Überschrift klappt den Rahmen ein.</translation>
     </message>
     <message>
         <source>A whole number from -100 to 0</source>
@@ -2078,7 +2078,7 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
     <name>PictureSteps</name>
     <message>
         <source>Plot Point</source>
-        <translation>Punkt setzen</translation>
+        <translation>Punkt eintragen</translation>
     </message>
     <message>
         <source>Take Back Point</source>
@@ -2090,7 +2090,7 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
     </message>
     <message>
         <source>Remove Coordinate</source>
-        <translation>Koordinate entfernen</translation>
+        <translation>Punkt entfernen</translation>
     </message>
     <message>
         <source>Remove Line</source>
@@ -2268,19 +2268,19 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
     <name>SettingsFrm</name>
     <message>
         <source>Redraw coordinates to one decimal place</source>
-        <translation>Koordinaten auf eine Nachkommastelle runden</translation>
+        <translation>Punkte auf 0,1 runden</translation>
     </message>
     <message>
         <source>Redraw coordinates to the nearest half number</source>
-        <translation>Koordinaten auf die nächste halbe Zahl runden</translation>
+        <translation>Punkte auf 0,5 runden</translation>
     </message>
     <message>
         <source>Redraw coordinates to the nearest whole number</source>
-        <translation>Koordinaten auf die nächste ganze Zahl runden</translation>
+        <translation>Punkte auf ganze Zahlen runden</translation>
     </message>
     <message>
         <source>When the coordinates are plotted they are placed at the exact position that the user clicks on. When the lines are redrawn however each point is repositioned to the nearest value dependant on the Point Telerance Level. The default is to position to the nearest whole number. Please select below what point tolerance you would like to use.</source>
-        <translation>Beim Zeichnen wird jede Koordinate genau dort gesetzt, wo Sie klicken. Beim Neuzeichnen der Linien wird jedoch jeder Punkt auf den nächsten Wert gemäß der Punktgenauigkeit verschoben. Voreingestellt ist die nächste ganze Zahl. Bitte wählen Sie unten die gewünschte Genauigkeit.</translation>
+        <translation>Beim Eintragen wird jeder Punkt genau dort gesetzt, wo Sie klicken. Beim Neuzeichnen der Linien wird jedoch jeder Punkt auf den nächsten Wert gemäß der Punktgenauigkeit verschoben. Voreingestellt ist die nächste ganze Zahl. Bitte wählen Sie unten die gewünschte Genauigkeit.</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>The plotting instruction of each document as a text file, as Export, Send Coordinates to a Text File writes it.</source>
-        <translation>Les instructions de tracé de chaque document en fichier texte, comme les écrit Exporter, Coordonnées vers un fichier texte.</translation>
+        <translation>Les instructions pour placer les points de chaque document en fichier texte, comme les écrit Exporter, Coordonnées vers un fichier texte.</translation>
     </message>
     <message>
         <source>The PDF worksheet of each document.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>A coordinate document of dots traced from each picture: the last argument is OUT, the ones before it the pictures.</source>
-        <translation>Un document de coordonnées avec des points tracés d&apos;après chaque image : le dernier argument est OUT, ceux d&apos;avant les images.</translation>
+        <translation>Un document de coordonnées avec des points décalqués de chaque image : le dernier argument est OUT, ceux d&apos;avant les images.</translation>
     </message>
     <message>
         <source>Worksheet: the heading of the pupils&apos; pages (default: Mystery picture).</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Dots: line (Line Draw; the default), edge (Edge Draw) or copy (Exact Copy, traced along its edges), with the picture manipulator&apos;s first settings.</source>
-        <translation>Points : line (Lignes ; par défaut), edge (Contours) ou copy (Copie exacte, tracée le long de ses bords), avec les premiers réglages de l&apos;éditeur d&apos;image.</translation>
+        <translation>Points : line (Lignes ; par défaut), edge (Bords) ou copy (Copie exacte, décalquée le long de ses bords), avec les premiers réglages de l&apos;éditeur d&apos;image.</translation>
     </message>
     <message>
         <source>Dots: outline (the outlines of the shapes; the default) or centre (the centre lines of thin strokes).</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Dots: 0 one decimal place, 1 nearest half, 2 nearest whole number (the default).</source>
-        <translation>Points : 0 une décimale, 1 demi le plus proche, 2 entier le plus proche (par défaut).</translation>
+        <translation>Points : 0 au dixième, 1 à 0,5 près, 2 à l&apos;unité (par défaut).</translation>
     </message>
     <message>
         <source>Dots and image: the grid surface&apos;s size in pixels (default: the main window&apos;s first, %1x%2).</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Dots: what is traced: subject (the subject&apos;s outline; the default), marked (the marked pixels of the picture prepared with --prepare) or edges (the edges of a photo).</source>
-        <translation>Points : ce qui est tracé : subject (le contour du sujet ; par défaut), marked (les pixels marqués de l&apos;image préparée avec --prepare) ou edges (les bords d&apos;une photo).</translation>
+        <translation>Points : ce qui est décalqué : subject (le contour du sujet ; par défaut), marked (les pixels marqués de l&apos;image préparée avec --prepare) ou edges (les bords d&apos;une photo).</translation>
     </message>
     <message>
         <source>Dots: fit (the lines fitted into the axis, a unit from its edges; the default) or hand-over (where Use this Background Picture puts the picture).</source>
@@ -659,11 +659,11 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     </message>
     <message>
         <source>Trace</source>
-        <translation>Tracer</translation>
+        <translation>Décalquer</translation>
     </message>
     <message>
         <source>The marked pixels (Line Draw, Edge Draw)</source>
-        <translation>Les pixels marqués (Lignes, Contours)</translation>
+        <translation>Les pixels marqués (Lignes, Bords)</translation>
     </message>
     <message>
         <source>The edges of a photo (Exact Copy)</source>
@@ -699,7 +699,7 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     </message>
     <message>
         <source>Edge threshold: </source>
-        <translation>Seuil des contours : </translation>
+        <translation>Seuil des bords : </translation>
     </message>
     <message>
         <source>automatic</source>
@@ -735,7 +735,7 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     </message>
     <message>
         <source>Edge threshold</source>
-        <translation>Seuil des contours</translation>
+        <translation>Seuil des bords</translation>
     </message>
     <message>
         <source>%1 in %2</source>
@@ -743,7 +743,7 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
     </message>
     <message>
         <source>Tracing the picture...</source>
-        <translation>Tracé de l&apos;image...</translation>
+        <translation>Décalque de l&apos;image...</translation>
     </message>
     <message>
         <source>&amp;Grid:</source>
@@ -1042,15 +1042,15 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
     <name>InstructFrm</name>
     <message>
         <source>When you first start this program it will start with a new untitled grid. You can simply click on [Start Plotting] to start drawing a picture freehand. Line (1) will appear and whenever you click on the grid a coordinate will be added to Line 1 and be joined to any previous coordinate. Click on [Stop Plotting] to end this line. Right clicking on the grid will undo the coordinates one at a time. Click [Start Plotting] again to start plotting line (2) etc.</source>
-        <translation>Au premier démarrage, le programme affiche une nouvelle grille sans titre. Cliquez simplement sur [Commencer le tracé] pour dessiner une image à main levée. La ligne (1) apparaît et chaque clic sur la grille ajoute un point à la ligne 1, relié au point précédent. Cliquez sur [Arrêter le tracé] pour terminer cette ligne. Un clic droit sur la grille annule les points un par un. Cliquez de nouveau sur [Commencer le tracé] pour tracer la ligne (2), et ainsi de suite.</translation>
+        <translation>Au premier démarrage, le programme affiche une nouvelle grille sans titre. Cliquez simplement sur [Placer les points] pour dessiner une image à main levée. La ligne (1) apparaît et chaque clic sur la grille ajoute un point à la ligne 1, relié au point précédent. Cliquez sur [Arrêter le placement] pour terminer cette ligne. Un clic droit sur la grille annule les points un par un. Cliquez de nouveau sur [Placer les points] pour placer les points de la ligne (2), et ainsi de suite.</translation>
     </message>
     <message>
         <source>Use the picture manipulator to get an outline or faded picture that will be easy to see. Once the picture is locked into place the grid will be drawm on top of the picture. When the picture is loaded into the grid it is unlocked and placed &apos;on top&apos;. You can drag the picture around to resize and position it in the desired place on the grid. Click the Lock button to lock the picture in place and send it to the back of the grid. You can then begin to plot around the picture outline. </source>
-        <translation>Utilisez l&apos;éditeur d&apos;image pour obtenir un contour ou une image estompée facile à voir. Une fois l&apos;image fixée, la grille est dessinée par-dessus. Quand l&apos;image est chargée dans la grille, elle est libre et placée « au-dessus ». Vous pouvez la faire glisser pour la redimensionner et la placer où vous voulez sur la grille. Cliquez sur le bouton Fixer pour fixer l&apos;image à sa place et la mettre derrière la grille. Vous pouvez alors tracer les points autour du contour de l&apos;image. </translation>
+        <translation>Utilisez l&apos;éditeur d&apos;image pour obtenir un contour ou une image estompée facile à voir. Une fois l&apos;image fixée, la grille est dessinée par-dessus. Quand l&apos;image est chargée dans la grille, elle est libre et placée « au-dessus ». Vous pouvez la faire glisser pour la redimensionner et la placer où vous voulez sur la grille. Cliquez sur le bouton Fixer pour fixer l&apos;image à sa place et la mettre derrière la grille. Vous pouvez alors placer les points autour du contour de l&apos;image. </translation>
     </message>
     <message>
         <source>Resizing the program window or changing the axis values after some coordinates have been plotted will automatically resize the coordinates. The backgound picture cannot be resized accordingly and as such it is not a good idea to do either of these unless you have finished plotting all the coordinates. </source>
-        <translation>Si vous redimensionnez la fenêtre ou modifiez les valeurs des axes après avoir tracé des points, les points sont automatiquement replacés. L&apos;image d&apos;arrière-plan ne peut pas être adaptée de la même façon : mieux vaut donc ne faire ni l&apos;un ni l&apos;autre avant d&apos;avoir tracé tous les points. </translation>
+        <translation>Si vous redimensionnez la fenêtre ou modifiez les valeurs des axes après avoir placé des points, les points sont automatiquement replacés. L&apos;image d&apos;arrière-plan ne peut pas être adaptée de la même façon : mieux vaut donc ne faire ni l&apos;un ni l&apos;autre avant d&apos;avoir placé tous les points. </translation>
     </message>
     <message>
         <source>Clicking the [Redraw Coordinates] button redraws all the current lines and their respective coordinates according to the Tollerance Level set in the settings. By default the Tollerance is set to the nearest whole number which means that all points will be adjusted to the nearest whole number coordinate. If you are using a small axis ie -10 to 10 this will distort your coordinate picture somewhat. For this reason it is better to choose axis that have a difference of 50 to 100 ie 0 to 100 or -50 to 50. Once coordinates have been adjusted to the tollerance they cannot be changed back again.</source>
@@ -1058,7 +1058,7 @@ mais aucun programme n&apos;a pu être lancé pour afficher le fichier.</transla
     </message>
     <message>
         <source>For fine tuning your coordinate picture you can select any of your lines from the drop down box and click on any of the points to highlight the point.The whole line is draw in red. Double clicking on the point in the list enables you to change it&apos;s value. You can delete a whole line or individual points however you cannot as yet add in points to a line. for this reason it is better to plot lots of points then remove the ones you don&apos;t need.</source>
-        <translation>Pour peaufiner votre image, choisissez une ligne dans la liste déroulante et cliquez sur l&apos;un de ses points pour le mettre en évidence. Toute la ligne est dessinée en rouge. Un double-clic sur le point dans la liste permet de modifier sa valeur. Vous pouvez supprimer une ligne entière ou des points isolés, mais vous ne pouvez pas encore insérer de points dans une ligne. Mieux vaut donc tracer beaucoup de points et supprimer ceux dont vous n&apos;avez pas besoin.</translation>
+        <translation>Pour peaufiner votre image, choisissez une ligne dans la liste déroulante et cliquez sur l&apos;un de ses points pour le mettre en évidence. Toute la ligne est dessinée en rouge. Un double-clic sur le point dans la liste permet de modifier sa valeur. Vous pouvez supprimer une ligne entière ou des points isolés, mais vous ne pouvez pas encore insérer de points dans une ligne. Mieux vaut donc placer beaucoup de points et supprimer ceux dont vous n&apos;avez pas besoin.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1346,7 +1346,7 @@ Montrer l&apos;image restaurée ? Oui la restaure ; le fichier de coordonnées r
     </message>
     <message>
         <source>Plotting</source>
-        <translation>Tracé</translation>
+        <translation>Placement des points</translation>
     </message>
     <message>
         <source>Minimum X value</source>
@@ -1366,7 +1366,7 @@ Montrer l&apos;image restaurée ? Oui la restaure ; le fichier de coordonnées r
     </message>
     <message>
         <source>Start Plotting</source>
-        <translation>Commencer le tracé</translation>
+        <translation>Placer les points</translation>
     </message>
     <message>
         <source>Double Click to Edit</source>
@@ -1644,7 +1644,7 @@ Aucune nouvelle ligne ne peut être commencée.</translation>
     </message>
     <message>
         <source>Stop Plotting</source>
-        <translation>Arrêter le tracé</translation>
+        <translation>Arrêter le placement</translation>
     </message>
     <message>
         <source>This picture already holds 32767 points, as many as a picture can hold.
@@ -1716,7 +1716,7 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Start and stop plotting, the lines and their points. Click the caption to fold the frame away.</source>
-        <translation>Commencer et arrêter le tracé, les lignes et leurs points. Cliquez sur le titre pour replier le cadre.</translation>
+        <translation>Commencer et arrêter le placement des points, les lignes et leurs points. Cliquez sur le titre pour replier le cadre.</translation>
     </message>
     <message>
         <source>A whole number from -100 to 0</source>
@@ -1987,7 +1987,7 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
     </message>
     <message>
         <source>Edge Draw  </source>
-        <translation>Contours  </translation>
+        <translation>Bords  </translation>
     </message>
     <message>
         <source>Exact Copy</source>
@@ -2268,19 +2268,19 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
     <name>SettingsFrm</name>
     <message>
         <source>Redraw coordinates to one decimal place</source>
-        <translation>Arrondir les points à une décimale</translation>
+        <translation>Arrondir les points au dixième</translation>
     </message>
     <message>
         <source>Redraw coordinates to the nearest half number</source>
-        <translation>Arrondir les points au demi le plus proche</translation>
+        <translation>Arrondir les points à 0,5 près</translation>
     </message>
     <message>
         <source>Redraw coordinates to the nearest whole number</source>
-        <translation>Arrondir les points à l&apos;entier le plus proche</translation>
+        <translation>Arrondir les points à l&apos;unité</translation>
     </message>
     <message>
         <source>When the coordinates are plotted they are placed at the exact position that the user clicks on. When the lines are redrawn however each point is repositioned to the nearest value dependant on the Point Telerance Level. The default is to position to the nearest whole number. Please select below what point tolerance you would like to use.</source>
-        <translation>Lors du tracé, chaque point est placé exactement là où vous cliquez. Lorsque les lignes sont redessinées, chaque point est en revanche replacé sur la valeur la plus proche selon la précision choisie. Par défaut, c&apos;est l&apos;entier le plus proche. Choisissez ci-dessous la précision souhaitée.</translation>
+        <translation>Lors du placement, chaque point est placé exactement là où vous cliquez. Lorsque les lignes sont redessinées, chaque point est en revanche replacé sur la valeur la plus proche selon la précision choisie. Par défaut, c&apos;est l&apos;entier le plus proche. Choisissez ci-dessous la précision souhaitée.</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2347,7 +2347,7 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
     </message>
     <message>
         <source>%1: the lines to plot</source>
-        <translation>%1 : les lignes à tracer</translation>
+        <translation>%1 : les points à placer</translation>
     </message>
     <message>
         <source>Join the dots in number order: 1, 2, 3 …</source>

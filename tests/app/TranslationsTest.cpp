@@ -193,6 +193,45 @@ TEST(TranslationsTest, EveryTextOfTheSourcesIsTranslatedInEachLanguage) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// The words a class uses: a point is "Punkt" in German, plotting is
+// "Punkte eintragen"; French places points ("placer") and traces a picture
+// ("décalquer"), Edge Draw is "Bords" apart from the outlines ("contours");
+// the rounding reads as schools say it.
+TEST(TranslationsTest, TheWindowsWordsAreTheSchoolTerms) {
+    const struct {
+        const char* locale;
+        const char* context;
+        const char* source;
+        const char* shown;
+    } cases[] = {
+        {"de-DE", "MainFrm", "Start Plotting", "Punkte eintragen"},
+        {"de-DE", "MainFrm", "Remove Coordinate", "Punkt entfernen"},
+        {"de-DE", "MainFrm", "Total Coordinates %1", "Punkte insgesamt %1"},
+        {"de-DE", "SettingsFrm", "Redraw coordinates to the nearest half number", "Punkte auf 0,5 runden"},
+        {"de-DE", "SettingsFrm", "Redraw coordinates to one decimal place", "Punkte auf 0,1 runden"},
+        {"fr-FR", "MainFrm", "Start Plotting", "Placer les points"},
+        {"fr-FR", "DotsFrm", "Trace", "Décalquer"},
+        {"fr-FR", "PicEdgeFrm", "Edge Draw  ", "Bords  "},
+        {"fr-FR", "DotsFrm", "The outlines of the shapes", "Les contours des formes"},
+        {"fr-FR", "SettingsFrm", "Redraw coordinates to the nearest half number", "Arrondir les points à 0,5 près"},
+        {"fr-FR", "SettingsFrm", "Redraw coordinates to one decimal place", "Arrondir les points au dixième"},
+        {"fr-FR", "SettingsFrm", "Redraw coordinates to the nearest whole number", "Arrondir les points à l'unité"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.source);
+        Translations::Install(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.shown));
+    }
+    Translations::UseEnglish();
+    // No German text calls a point a "Koordinate", and no French one plots with "tracé".
+    const QString folder = QStringLiteral(DOTWISE_TS_FOLDER);
+    for (const auto& [code, word] : {std::pair{"de", "Koordinate "}, std::pair{"fr", "le tracé"}}) {
+        QString language, error;
+        for (const TsMessage& m : ReadTs(folder + QStringLiteral("/dotwise_%1.ts").arg(QLatin1String(code)), &language, &error))
+            for (const QString& t : m.translations) EXPECT_FALSE(t.contains(QString::fromUtf8(word))) << t.toStdString();
+    }
+}
+
 // Counts read as each language writes them: English "1 line", "2 lines";
 // German "1 Linie", "0 Linien"; French "0 ligne", "1 ligne", "2 lignes" (the
 // singular up to one), in English too when no language of the program's is asked for.
