@@ -270,10 +270,15 @@ void GridEditor::DrawBase() {
     Line head = d.other ? ln.Part(2, ln.Count() - 1) : ln.Part(1, d.point - 1);
     Line tail = d.other ? Line{} : ln.Part(d.inserting ? d.point : d.point + 1, ln.Count());
     head.Style = tail.Style = ln.Style;
+    // Each point in the colour it showed: blue as far as the last Redraw
+    // Coordinates drew, red where plotted since.
+    std::vector<int> blue = MainFrm::BluePerLine(lines, w.LinesDrawn());
+    const int b = blue[std::size_t(d.line)];
+    blue[std::size_t(d.line)] = d.other ? std::clamp(b - 1, 0, head.Count()) : std::min(b, d.point - 1);
+    blue.insert(blue.begin() + d.line + 1, d.other ? 0 : std::max(0, b - (d.inserting ? d.point - 1 : d.point)));
     lines[std::size_t(d.line)] = head;
     lines.insert(lines.begin() + d.line + 1, tail);
-    DrawingMod::DrawLines(P1, lines, w.m_linesRedrawn ? DrawingMod::RedrawColor : DrawingMod::PlotColor,
-                          w.ShowColours());
+    w.DrawLinesInColours(lines, blue);
     // The rest of its line in red, as the line of a highlighted point.
     for (const Line* part : {&head, &tail})
         for (int j = 2; j <= part->Count(); ++j)

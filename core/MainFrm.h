@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -368,6 +369,11 @@ private:
     int LinesDrawn() const { return m_linesRedrawn ? m_bluePoints : -1; }
     // Clears the grid and draws the picture again as `drawn` says it showed.
     void DrawLinesAsDrawn(int drawn);
+    // How many of each line's first points `drawn` (LinesDrawn) holds blue.
+    static std::vector<int> BluePerLine(const LineList& lines, int drawn);
+    // Each line with its first blue[k] points in Redraw Coordinates' blue
+    // and the rest in the plotting red; the number of points drawn.
+    int DrawLinesInColours(const LineList& lines, const std::vector<int>& blue);
     // Clears the grid and draws the picture again as plotted, as the
     // right-click undo does.
     void DrawPlottedLines();

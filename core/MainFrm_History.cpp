@@ -170,38 +170,51 @@ void MainFrm::DrawLinesAsDrawn(int drawn) {
     if (BackgroundStamped()) StampBackgroundPicture();
     const AxisRange r = LiveAxis();
     DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
-    // The first `drawn` points as Redraw Coordinates drew them, the rest as
-    // plotting drew them after it: each segment after its end point's
-    // circle, the one from the last blue point to the first red one in red.
     const LineList& lines = m_document->Lines();
-    LineList blue = EmptyLines(), red = EmptyLines();
-    struct Joint {
-        float x1, y1, x2, y2;
-        QColor colour;
-    };
-    std::vector<Joint> joints;
-    int left = drawn;
-    const bool colours = ShowColours();
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        const Line& ln = lines[k];
-        const int n = ln.Count();
-        const int b = std::clamp(left, 0, n);
-        left -= b;
-        blue.push_back(ln.Part(1, b));
-        red.push_back(ln.Part(b + 1, n));
-        blue.back().Style = red.back().Style = ln.Style;
-        if (b >= 1 && b < n)
-            joints.push_back({ln.PixelX[std::size_t(b)], ln.PixelY[std::size_t(b)], ln.PixelX[std::size_t(b + 1)],
-                              ln.PixelY[std::size_t(b + 1)], DrawingMod::LineOutline(ln, DrawingMod::PlotColor, colours)});
-    }
-    const int count = DrawingMod::DrawLines(*P1, blue, DrawingMod::RedrawColor, colours) +
-                      DrawingMod::DrawLines(*P1, red, DrawingMod::PlotColor, colours);
-    for (const Joint& j : joints) DrawingMod::DrawSegment(*P1, j.x1, j.y1, j.x2, j.y2, j.colour);
+    const int count = DrawLinesInColours(lines, BluePerLine(lines, drawn));
     m_document->SetCoordinateCount(int16_t(std::min(count, int(MaxPoints))));
     m_linesRedrawn = true;
     m_bluePoints = std::min(drawn, m_document->TotalPoints());
     P1->Refresh();
     RefreshCountLabel();
+}
+
+std::vector<int> MainFrm::BluePerLine(const LineList& lines, int drawn) {
+    std::vector<int> blue(lines.size(), 0);
+    int left = std::max(drawn, 0);
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        blue[k] = std::min(left, lines[k].Count());
+        left -= blue[k];
+    }
+    return blue;
+}
+
+int MainFrm::DrawLinesInColours(const LineList& lines, const std::vector<int>& blue) {
+    // The blue points as Redraw Coordinates drew them, the rest as plotting
+    // drew them after it: each segment after its end point's circle, the one
+    // from the last blue point to the first red one in red.
+    LineList first = EmptyLines(), then = EmptyLines();
+    struct Joint {
+        float x1, y1, x2, y2;
+        QColor colour;
+    };
+    std::vector<Joint> joints;
+    const bool colours = ShowColours();
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const Line& ln = lines[k];
+        const int n = ln.Count();
+        const int b = k < blue.size() ? std::clamp(blue[k], 0, n) : 0;
+        first.push_back(ln.Part(1, b));
+        then.push_back(ln.Part(b + 1, n));
+        first.back().Style = then.back().Style = ln.Style;
+        if (b >= 1 && b < n)
+            joints.push_back({ln.PixelX[std::size_t(b)], ln.PixelY[std::size_t(b)], ln.PixelX[std::size_t(b + 1)],
+                              ln.PixelY[std::size_t(b + 1)], DrawingMod::LineOutline(ln, DrawingMod::PlotColor, colours)});
+    }
+    const int count = DrawingMod::DrawLines(*P1, first, DrawingMod::RedrawColor, colours) +
+                      DrawingMod::DrawLines(*P1, then, DrawingMod::PlotColor, colours);
+    for (const Joint& j : joints) DrawingMod::DrawSegment(*P1, j.x1, j.y1, j.x2, j.y2, j.colour);
+    return count;
 }
 
 // ---- The axis boxes' texts as steps --------------------------------------------------------

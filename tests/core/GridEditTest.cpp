@@ -402,6 +402,24 @@ TEST_F(GridEditTest, EitherEndOfAClosedLineCarriesTheOther) {
     }
 }
 
+// While a point is carried, the other lines show in the colours they had:
+// blue as far as the last Redraw Coordinates drew, red where plotted since.
+TEST_F(GridEditTest, TheOtherLinesKeepTheirColoursWhileAPointIsCarried) {
+    PlotLines({{{-10, 0}, {0, 0}, {10, 0}}, {{-10, 20}, {10, 20}}});
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);
+    PlotLines({{{-10, -20}, {10, -20}}});
+    ui.Cbo->setCurrentIndex(0);  // chosen in the list: nothing is drawn again
+    ASSERT_EQ(At(PixelOf(5, 20)), Blue);
+    ASSERT_EQ(At(PixelOf(5, -20)), Red);
+    QTest::mousePress(ui.P1, Qt::LeftButton, {}, OnP1(PixelOf(0, 0)));
+    QTest::mouseMove(ui.P1, OnP1(PixelOf(4, -6)));
+    ASSERT_TRUE(HighlightedAt(PixelOf(4, -6)));
+    EXPECT_EQ(At(PixelOf(5, 20)), Blue);
+    EXPECT_EQ(At(PixelOf(5, -20)), Red);
+    QTest::mouseRelease(ui.P1, Qt::LeftButton, {}, OnP1(PixelOf(4, -6)));
+    EXPECT_EQ(Picture()[0], QStringLiteral("-10,0 4,-6 10,0"));
+}
+
 // The top bar's readout says the value the carried point takes, wherever it
 // is carried, whether or not a picture lies on the grid.
 TEST_F(GridEditTest, ThePointerReadoutFollowsTheCarriedPoint) {

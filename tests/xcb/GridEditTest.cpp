@@ -90,6 +90,32 @@ TEST_F(GridEditXTest, APointDraggedToAGridPlaceTakesItsSnappedValue) {
     EXPECT_TRUE(RedNearOnScreen(left));
 }
 
+TEST_F(GridEditXTest, TheFirstPointOfAClosedLineCarriesTheLastAndTheReadoutFollows) {
+    w->Document().ReplaceLines(MakeLines({{{-20, 0}, {0, 20}, {20, 0}, {-20, 0}}}));
+    w->FillLineList();
+    w->RedrawCoordinates();
+    ui.Cbo->setCurrentIndex(0);
+    ASSERT_TRUE(RealX::Sync());
+    const QPointF from = PixelOf(-20, 0), target = PixelOf(-30, -10) + QPointF(1, 1);
+    ASSERT_TRUE(PointTo(from));
+    ASSERT_TRUE(RealX::Press());
+    for (int i = 1; i <= 4; ++i) ASSERT_TRUE(PointTo(from + (target - from) * (i / 4.0)));
+    ASSERT_TRUE(RealX::Sync());
+    ASSERT_TRUE(Dragging());
+    // Joined to the second point and to the last but one, as the line's corner.
+    EXPECT_EQ(ScreenAt(target), Cyan);
+    EXPECT_TRUE(RedNearOnScreen((PixelOf(0, 20) + target) / 2));
+    EXPECT_TRUE(RedNearOnScreen((PixelOf(20, 0) + target) / 2));
+    EXPECT_EQ(ui.lblCursor->text(), QStringLiteral("x = -30, y = -10"));
+    RealX::SaveScreenShot(QStringLiteral("xcb_closed_line_drag"));
+    ASSERT_TRUE(RealX::Release());
+    ASSERT_TRUE(RealX::Sync());
+    EXPECT_EQ(Picture(), QStringList{"-30,-10 0,20 20,0 -30,-10"});
+    EXPECT_EQ(MenuCaption(ui.mnuUndo), QStringLiteral("Undo Move Point"));
+    ASSERT_NO_FATAL_FAILURE(PressKeys(QStringLiteral("ctrl+z")));
+    EXPECT_EQ(Picture(), QStringList{"-20,0 0,20 20,0 -20,0"});
+}
+
 TEST_F(GridEditXTest, EscDuringADragPutsThePointBack) {
     ASSERT_TRUE(PointTo(PixelOf(20, 0)));
     ASSERT_TRUE(RealX::Press());
