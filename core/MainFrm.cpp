@@ -254,6 +254,8 @@ void MainFrm::BuildMenus() {
            &MainFrm::mnuSend2Word_Click);
     action(exp, mnuSend2Pdf, "mnuSend2Pdf", tr("Send Coordinates to a PDF Worksheet..."),
            &MainFrm::mnuSend2Pdf_Click);
+    action(exp, mnuExportActivity, "mnuExportActivity", tr("Activity Page for Pupils..."),
+           &MainFrm::mnuExportActivity_Click);
     action(exp, mnuSaveImage, "mnuSaveImage", tr("Save Picture as Image..."),
            &MainFrm::mnuSaveImage_Click);
     BuildOutputMenus(file, exp);

@@ -166,6 +166,7 @@ public:
     void mnuSend2Text_Click();
     void mnuSend2Word_Click();
     void mnuSend2Pdf_Click();
+    void mnuExportActivity_Click();
     // The picture as the worksheet takes it: its name, the axis texts and the lines.
     Worksheet::Picture WorksheetPicture() const;
     void mnuInstructions_Click();
@@ -311,6 +312,7 @@ private:
     QAction* mnuSend2Text = nullptr;
     QAction* mnuSend2Word = nullptr;
     QAction* mnuSend2Pdf = nullptr;  // the printable worksheet (MainFrm_Worksheet.cpp)
+    QAction* mnuExportActivity = nullptr;  // the pupils' activity page (MainFrm_Activity.cpp)
     QAction* mnuFileWorksheet = nullptr;  // File, "PDF Worksheet...": the same designer
     QAction* mnuSaveImage = nullptr;     // "Save Picture as Image..." (MainFrm_PicturesOut.cpp)
     QAction* mnuKeepPicture = nullptr;   // "Keep Picture with Document" (checkable, kept in Dotwise.ini)

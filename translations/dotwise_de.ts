@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ActivityFrm</name>
+    <message>
+        <source>Activity Page for Pupils</source>
+        <translation>Übungsseite für Schüler</translation>
+    </message>
+    <message>
+        <source>Where the pupils plot the picture in a browser, each point checked as they go. The page works offline from any folder or USB stick.</source>
+        <translation>Hier tragen die Schülerinnen und Schüler das Bild im Browser ein, jeder Punkt wird sofort geprüft. Die Seite funktioniert ohne Netz aus jedem Ordner und von jedem USB-Stick.</translation>
+    </message>
+    <message>
+        <source>Save Page...</source>
+        <translation>Seite speichern...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Schreibweise:</translation>
+    </message>
+</context>
+<context>
     <name>ActivityPage</name>
     <message>
         <source>Your name</source>
@@ -1901,6 +1932,34 @@ The file is damaged. The rest of the picture has been opened.</source>
         <translation>
 
 Die Datei ist beschädigt. Der Rest des Bildes wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>Activity Page for Pupils...</source>
+        <translation>Übungsseite für Schüler...</translation>
+    </message>
+    <message>
+        <source> Save activity page as :</source>
+        <translation> Übungsseite speichern unter:</translation>
+    </message>
+    <message>
+        <source>HTML page (*.html)</source>
+        <translation>HTML-Seite (*.html)</translation>
+    </message>
+    <message>
+        <source>The activity page could not be written to
+</source>
+        <translation>Die Übungsseite konnte nicht geschrieben werden in
+</translation>
+    </message>
+    <message>
+        <source>Export an activity page</source>
+        <translation>Übungsseite exportieren</translation>
+    </message>
+    <message>
+        <source>The activity page has been written to
+</source>
+        <translation>Die Übungsseite wurde geschrieben in
+</translation>
     </message>
     <message>
         <source>

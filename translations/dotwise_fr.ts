@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ActivityFrm</name>
+    <message>
+        <source>Activity Page for Pupils</source>
+        <translation>Page d&apos;activité pour les élèves</translation>
+    </message>
+    <message>
+        <source>Where the pupils plot the picture in a browser, each point checked as they go. The page works offline from any folder or USB stick.</source>
+        <translation>Les élèves y placent l&apos;image dans un navigateur, chaque point vérifié au fur et à mesure. La page marche sans réseau, depuis n&apos;importe quel dossier ou clé USB.</translation>
+    </message>
+    <message>
+        <source>Save Page...</source>
+        <translation>Enregistrer la page...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>&amp;Notation:</source>
+        <translation>&amp;Notation :</translation>
+    </message>
+</context>
+<context>
     <name>ActivityPage</name>
     <message>
         <source>Your name</source>
@@ -1901,6 +1932,34 @@ The file is damaged. The rest of the picture has been opened.</source>
         <translation>
 
 Le fichier est endommagé. Le reste de l&apos;image a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Activity Page for Pupils...</source>
+        <translation>Page d&apos;activité pour les élèves...</translation>
+    </message>
+    <message>
+        <source> Save activity page as :</source>
+        <translation> Enregistrer la page d&apos;activité sous :</translation>
+    </message>
+    <message>
+        <source>HTML page (*.html)</source>
+        <translation>Page HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>The activity page could not be written to
+</source>
+        <translation>La page d&apos;activité n&apos;a pas pu être écrite dans
+</translation>
+    </message>
+    <message>
+        <source>Export an activity page</source>
+        <translation>Exporter une page d&apos;activité</translation>
+    </message>
+    <message>
+        <source>The activity page has been written to
+</source>
+        <translation>La page d&apos;activité a été écrite dans
+</translation>
     </message>
     <message>
         <source>

@@ -8,6 +8,7 @@
 
 #include "core/DotsFrm.h"
 #include "core/MainFrm.h"
+#include "document/ActivityFrm.h"
 #include "document/ActivityPage.h"
 #include "document/CoordinateDocument.h"
 #include "document/WorksheetFrm.h"
@@ -309,6 +310,21 @@ TEST_F(CommandLineTest, TheActivityPageIsThePageOfTheDocumentForTheChoicesGiven)
         const QByteArray page = WholeFile(out);
         EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
         EXPECT_EQ(page, ActivityPage::Html(picture, c.choices));
+
+        // The window's Export, Activity Page for Pupils... with the same choices.
+        const QString window = Path(QStringLiteral("window.html"));
+        QFile::remove(window);
+        Opened(document);
+        prompt.QueueWindow([&](QDialog& d) {
+            auto& f = static_cast<ActivityFrm&>(d);
+            f.txtTitle->setText(c.choices.title);
+            f.cboLevel->setCurrentIndex(f.cboLevel->findData(c.choices.level));
+            f.cboNotation->setCurrentIndex(f.cboNotation->findData(int(c.choices.notation)));
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        });
+        prompt.QueueFile(window, QStringLiteral("window.html"));
+        ui.mnuExportActivity->trigger();
+        EXPECT_EQ(WholeFile(window), page);
     }
     // Standard output takes the page as well.
     const Ran toOut = Cli({QStringLiteral("--export-activity"), QStringLiteral("-"), document});

@@ -159,7 +159,7 @@ TEST_F(MainFrmTest, MenusReadAsWritten) {
                        "Edit: Undo|Redo|-|Add Point...|Edit Point...|Insert Point After|Delete Point|Split Line Here|"
                        "Join with Next Line|Line Colour and Name...|-|Settings...",
                        "Export: Send Coordinates to Clipboard|Send Coordinates  to a Text File|Send Coordinates to MS Word|"
-                       "Send Coordinates to a PDF Worksheet...|Save Picture as Image...",
+                       "Send Coordinates to a PDF Worksheet...|Activity Page for Pupils...|Save Picture as Image...",
                        "Picture: Make Dots from Picture...|Fit Picture to Grid",
                        "View: Snap Points as You Plot|Show Line Colours",
                        "Help: Instructions for use...|User Guide|-|About this program...",

@@ -100,6 +100,7 @@ TEST_F(ShortcutsTest, CaptionsStayAsWrittenWithTheKeysBesideThem) {
         {&MainFrmControls::mnuSend2Text, "Send Coordinates  to a Text File", QKeySequence()},
         {&MainFrmControls::mnuSend2Word, "Send Coordinates to MS Word", QKeySequence()},
         {&MainFrmControls::mnuSend2Pdf, "Send Coordinates to a PDF Worksheet...", QKeySequence()},
+        {&MainFrmControls::mnuExportActivity, "Activity Page for Pupils...", QKeySequence()},
         {&MainFrmControls::mnuSaveImage, "Save Picture as Image...", QKeySequence()},
         {&MainFrmControls::mnuKeepPicture, "Keep Picture with Document", QKeySequence()},
         {&MainFrmControls::mnuFileWorksheet, "PDF Worksheet...", QKeySequence()},

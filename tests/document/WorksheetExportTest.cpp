@@ -73,9 +73,10 @@ TEST_F(WorksheetExportTest, ComesAfterTheWordProcessorAndBeforeThePictureExport)
     QList<QAction*> items;
     for (QAction* menu : m.menuBar()->actions())
         if (MenuCaption(menu) == "Export") items = menu->menu()->actions();
-    ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(items.value(items.size() - 2), ui.mnuSend2Pdf);
-    EXPECT_EQ(items.value(items.size() - 3), ui.mnuSend2Word);
+    ASSERT_GE(items.size(), 4);
+    EXPECT_EQ(items.value(items.size() - 3), ui.mnuSend2Pdf);
+    EXPECT_EQ(items.value(items.size() - 4), ui.mnuSend2Word);
+    EXPECT_EQ(items.value(items.size() - 2), ui.mnuExportActivity);
     EXPECT_EQ(items.last(), ui.mnuSaveImage);
 }
 

@@ -59,6 +59,7 @@ struct MainFrmControls {
         find(mnuSend2Text, QStringLiteral("mnuSend2Text"));
         find(mnuSend2Word, QStringLiteral("mnuSend2Word"));
         find(mnuSend2Pdf, QStringLiteral("mnuSend2Pdf"));
+        find(mnuExportActivity, QStringLiteral("mnuExportActivity"));
         find(mnuFileWorksheet, QStringLiteral("mnuFileWorksheet"));
         find(mnuSaveImage, QStringLiteral("mnuSaveImage"));
         find(mnuKeepPicture, QStringLiteral("mnuKeepPicture"));
@@ -117,6 +118,7 @@ struct MainFrmControls {
     QAction* mnuSend2Pdf = nullptr;
     QAction* mnuFileWorksheet = nullptr;
     QAction* mnuSaveImage = nullptr;
+    QAction* mnuExportActivity = nullptr;
     QAction* mnuKeepPicture = nullptr;
     QAction* mnuPrintPreview = nullptr;
     QAction* mnuPrint = nullptr;
