@@ -92,6 +92,23 @@ void DotsFrm::BuildControls() {
     picPreview = Named(new Surface(this), "picPreview");
     picPreview->setFixedSize(std::max(1, int(std::lround(outer.width() * m_previewScale))),
                              std::max(1, int(std::lround(outer.height() * m_previewScale))));
+    // A photo's subject: a rectangle dragged round it on the preview, for
+    // GrabCut to start from; a click without a drag forgets it.
+    picPreview->setToolTip(tr("Drag a rectangle round a photo's subject to trace what lies in it."));
+    connect(picPreview, &Surface::MouseDown, this, [this](int button, int, float x, float y) {
+        if (button != 1 || !optSourceSubject->isChecked()) return;
+        m_dragFrom = PicturePixel(x, y);
+        m_dragging = true;
+    });
+    connect(picPreview, &Surface::MouseUp, this, [this](int button, int, float x, float y) {
+        if (button != 1 || !m_dragging) return;
+        m_dragging = false;
+        const QRect whole(QPoint(0, 0), m_in.picture.size());
+        const QRect dragged = QRectF(m_dragFrom, PicturePixel(x, y)).normalized().toRect().intersected(whole);
+        m_rect = dragged.width() >= 4 && dragged.height() >= 4 ? dragged : QRect();
+        UpdatePreview();
+        DrawPreview();
+    });
 
     auto* gridRow = new QHBoxLayout;
     auto* lblGrid = Label(this, "lblGrid");
@@ -228,6 +245,7 @@ mdlTrace::TraceOptions DotsFrm::Options(double unit) const {
     o.shortest = sldShortest->value();
     o.smooth = chkSmooth->isChecked();
     o.unit = unit;
+    o.rect = m_rect;
     return o;
 }
 
@@ -349,7 +367,9 @@ void DotsFrm::UpdateLabels() {
 QString DotsFrm::TraceKey() const {
     const mdlTrace::TraceOptions o = Options(1);
     const QString grid = cboGrid->currentData().toString();
-    return QStringLiteral("%1 %2 %3 %4 %5 %6").arg(int(o.source)).arg(o.threshold).arg(int(o.shape)).arg(o.smallest).arg(o.smooth).arg(grid);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7,%8,%9,%10")
+        .arg(int(o.source)).arg(o.threshold).arg(int(o.shape)).arg(o.smallest).arg(o.smooth).arg(grid)
+        .arg(o.rect.x()).arg(o.rect.y()).arg(o.rect.width()).arg(o.rect.height());
 }
 
 QString DotsFrm::DraftKey() const {
@@ -462,15 +482,32 @@ void DotsFrm::DrawBase(const AxisRange& range, const QRectF& pictureBox) {
     m_baseFor = key;
 }
 
+QPointF DotsFrm::PicturePixel(float x, float y) const {
+    if (m_shownBox.isEmpty() || m_in.picture.isNull()) return QPointF();
+    const double sx = x / m_previewScale, sy = y / m_previewScale;
+    return QPointF((sx - m_shownBox.left()) * m_in.picture.width() / m_shownBox.width(),
+                   (sy - m_shownBox.top()) * m_in.picture.height() / m_shownBox.height());
+}
+
 void DotsFrm::DrawPreview() {
     const mdlTrace::DotsPlacement place = Placement();
-    DrawBase(place.range, m_draft.lines.empty() || place.placing == mdlTrace::Placing::HandOver ? m_in.box
-                                                                                              : m_draft.pictureBox);
+    m_shownBox = m_draft.lines.empty() || place.placing == mdlTrace::Placing::HandOver ? m_in.box : m_draft.pictureBox;
+    DrawBase(place.range, m_shownBox);
     QImage image = m_base;
     if (image.isNull()) return;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(m_previewScale, m_previewScale);
+    // The subject's rectangle, where one was dragged.
+    if (!m_rect.isEmpty() && !m_shownBox.isEmpty() && optSourceSubject->isChecked()) {
+        const double kx = m_shownBox.width() / m_in.picture.width(), ky = m_shownBox.height() / m_in.picture.height();
+        QPen dashed(Qt::darkGray, 1, Qt::DashLine);
+        dashed.setCosmetic(true);
+        p.setPen(dashed);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(m_shownBox.left() + m_rect.x() * kx, m_shownBox.top() + m_rect.y() * ky, m_rect.width() * kx,
+                          m_rect.height() * ky));
+    }
     QPen segment(DrawingMod::PlotColor, 1.5);
     segment.setCosmetic(true);
     QPen outline(DrawingMod::PlotColor, 1);

@@ -71,6 +71,9 @@ public:
     // picture lies under them on the grid surface (inner pixels).
     const ClassroomGrid::Grid* MadeForGrid() const { return m_madeFor; }
     QRectF PictureBox() const { return m_pictureBox; }
+    // The rectangle dragged on the preview round a photo's subject, in the
+    // picture's pixels; empty for none (the picture less 5% on each side).
+    QRect SubjectRect() const { return m_rect; }
 
     // The choices of the controls, for an image of `unit` pixels to a grid pixel.
     mdlTrace::TraceOptions Options(double unit) const;
@@ -153,4 +156,10 @@ private:
     std::vector<Line> m_result;
     const ClassroomGrid::Grid* m_madeFor = nullptr;
     QRectF m_pictureBox;
+    // The subject's rectangle: dragged on the preview, in the picture's pixels.
+    QRect m_rect;
+    QPointF m_dragFrom;  // where a drag began, in the picture's pixels
+    bool m_dragging = false;
+    QRectF m_shownBox;   // where the preview shows the picture, in grid surface pixels
+    QPointF PicturePixel(float x, float y) const;
 };

@@ -818,6 +818,10 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
             <numerusform>%n Linien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drag a rectangle round a photo&apos;s subject to trace what lies in it.</source>
+        <translation>Ziehen Sie ein Rechteck um das Motiv eines Fotos, um nachzuziehen, was darin liegt.</translation>
+    </message>
 </context>
 <context>
     <name>EditCoordfrm</name>

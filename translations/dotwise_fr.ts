@@ -818,6 +818,10 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
             <numerusform>%n lignes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Drag a rectangle round a photo&apos;s subject to trace what lies in it.</source>
+        <translation>Tracez un rectangle autour du sujet d&apos;une photo pour en suivre le contenu.</translation>
+    </message>
 </context>
 <context>
     <name>EditCoordfrm</name>

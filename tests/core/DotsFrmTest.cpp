@@ -460,3 +460,51 @@ TEST(DotsFrm, AClassroomGridFitsTheSubjectAndThePictureWithIt) {
     EXPECT_GT(frm.PictureBox().height(), 17 * unitY);
     EXPECT_LT(frm.PictureBox().height(), 20 * unitY);
 }
+
+// A photo's subject: a rectangle dragged round it on the preview is where
+// GrabCut looks; a click forgets it.
+TEST(DotsFrm, ARectangleDraggedOnThePreviewTracesThePhotosSubjectInIt) {
+    QImage photo(400, 300, QImage::Format_RGB32);
+    quint32 seed = 5;
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 26) - 32;
+            const bool disc = std::hypot(x - 260.0, y - 150.0) < 70;
+            const bool box = x >= 40 && x < 120 && y >= 100 && y < 180;  // another thing, left of the disc
+            photo.setPixel(x, y, disc  ? qRgb(std::clamp(190 + grain, 0, 255), 60, 50)
+                                 : box ? qRgb(40, 50, std::clamp(200 + grain, 0, 255))
+                                       : qRgb(70, std::clamp(150 + grain, 0, 255), 60));
+        }
+    ScriptedPrompt prompt;
+    DotsFrm frm(Input(photo));  // at 1 : 1 from (70, 70) on the surface, shown at 1 : 1
+    std::vector<Line> lines;
+    WorkWindow(frm, prompt, lines, [&](DotsFrm& f) {
+        f.Draft();
+        QTest::mousePress(f.picPreview, Qt::LeftButton, {}, QPoint(70 + 175, 70 + 65));
+        QTest::mouseMove(f.picPreview, QPoint(70 + 300, 70 + 200));
+        QTest::mouseRelease(f.picPreview, Qt::LeftButton, {}, QPoint(70 + 345, 70 + 235));
+        const QRect r = f.SubjectRect();
+        EXPECT_NEAR(r.left(), 175, 3);
+        EXPECT_NEAR(r.top(), 65, 3);
+        EXPECT_NEAR(r.right(), 345, 3);
+        EXPECT_NEAR(r.bottom(), 235, 3);
+        const mdlTrace::Dots& d = f.Draft();
+        ASSERT_FALSE(d.lines.empty());
+        // The disc alone, where it shows: 140 pixels across round (330, 220).
+        double l = 1e9, t = 1e9, rr = -1e9, b = -1e9;
+        for (const Line& line : d.lines)
+            for (int i = 1; i <= line.Count(); ++i) {
+                l = std::min(l, double(line.PixelX[std::size_t(i)])), rr = std::max(rr, double(line.PixelX[std::size_t(i)]));
+                t = std::min(t, double(line.PixelY[std::size_t(i)])), b = std::max(b, double(line.PixelY[std::size_t(i)]));
+            }
+        EXPECT_NEAR((l + rr) / 2, 70 + 260, 8);
+        EXPECT_NEAR((t + b) / 2, 70 + 150, 8);
+        EXPECT_NEAR(rr - l, 140, 16);
+        EXPECT_NEAR(b - t, 140, 16);
+        // A click without a drag: no rectangle.
+        QTest::mouseClick(f.picPreview, Qt::LeftButton, {}, QPoint(100, 100));
+        EXPECT_TRUE(f.SubjectRect().isEmpty());
+        Click(f.cmdCancel);
+    });
+}
