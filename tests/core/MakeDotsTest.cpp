@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QPainter>
 #include <QPushButton>
@@ -388,4 +391,83 @@ TEST_F(MakeDotsTest, TheWindowOpensWithTheChoicesThatMadeTheLastLines) {
         EXPECT_TRUE(f.optTraceCentre->isChecked());
         EXPECT_EQ(f.sldPoints->value(), 300);
     });
+}
+
+// Lines made for a classroom grid: asked first where the picture has lines,
+// then the axis becomes the grid with the lines as one undo step, and the
+// picture lies under them; No changes nothing.
+TEST_F(MakeDotsTest, ClassroomGridLinesChangeTheAxisWithThemAsOneUndoStep) {
+    PlotLine({QPoint(30, 30), QPoint(60, 30)});
+    PutPictureOnGrid(*w, LineDrawnHouse(), QRect(70, 70, 400, 300));
+    const AxisTexts before = w->Document().Axis();
+    const int steps = w->History().Count();
+    auto forGrid20 = [](DotsFrm& f) {
+        f.cboGrid->setCurrentIndex(f.cboGrid->findData(QStringLiteral("20")));
+        CreateLines(f);
+    };
+    prompt.QueueAnswer(MsgAnswer::No);
+    MakeDots(forGrid20);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_EQ(prompt.Messages()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(w->Document().Axis(), before);
+    EXPECT_EQ(w->Document().LineCount(), 1);
+    EXPECT_EQ(w->History().Count(), steps);
+
+    prompt.QueueAnswer(MsgAnswer::Yes);
+    MakeDots(forGrid20);
+    const AxisTexts grid{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("20")};
+    EXPECT_EQ(w->Document().Axis(), grid);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui.Text1[i]->text(), i < 2 ? QStringLiteral("0") : QStringLiteral("20"));
+    ASSERT_GE(w->Document().LineCount(), 2);
+    EXPECT_EQ(w->History().Count(), steps + 1);
+    for (int k = 2; k <= w->Document().LineCount(); ++k)
+        for (const Value& v : ValuesOf(w->Document().Lines()[std::size_t(k)])) {
+            EXPECT_GE(std::min(v.x, v.y), 1);
+            EXPECT_LE(std::max(v.x, v.y), 19);
+        }
+    // The picture moved with its subject (the house, fitted into 1..19, so the
+    // picture round it reaches further), its aspect kept, locked under the lines.
+    const BackgroundImageData& b = w->Document().BackgroundImage();
+    EXPECT_TRUE(b.Locked);
+    const AxisRange r{0, 0, 20, 20};
+    const GridGeometry g = GridGeometryOf(r, ui.P1->OuterSize());
+    EXPECT_LE(b.Box.left(), PixelXOf(1, r, g) + 1);
+    EXPECT_GE(b.Box.left() + b.Box.width(), PixelXOf(19, r, g) - 1);
+    EXPECT_NE(b.Box, QRect(70, 70, 400, 300));
+    // Square units on the grid: 400 x 300 pixels keep 4 : 3 in units.
+    EXPECT_NEAR((b.Box.width() / double(g.sx)) / (b.Box.height() / double(g.sy)), 400.0 / 300, 0.02);
+
+    ui.mnuUndo->trigger();
+    EXPECT_EQ(w->Document().Axis(), before);
+    EXPECT_EQ(w->Document().LineCount(), 1);
+    ui.mnuRedo->trigger();
+    EXPECT_EQ(w->Document().Axis(), grid);
+}
+
+// Fit Picture to Grid: aspect kept, a unit from the edges, centred; on top
+// or locked; no undo step.
+TEST_F(MakeDotsTest, FitPictureToGridFitsThePictureAUnitFromTheEdges) {
+    QAction* fit = w->findChild<QAction*>(QStringLiteral("mnuFitPicture"));
+    ASSERT_NE(fit, nullptr);
+    ASSERT_FALSE(fit->isEnabled());  // no picture yet
+    for (int i = 0; i < 4; ++i) ui.Text1[i]->setText(i < 2 ? QStringLiteral("-10") : QStringLiteral("10"));
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);
+    PutPictureOnGrid(*w, White(300, 100), QRect(70, 70, 300, 100));
+    ASSERT_TRUE(fit->isEnabled());
+    const int steps = w->History().Count();
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "on top");
+        if (locked) QTest::mouseClick(ui.Command3, Qt::LeftButton);
+        fit->trigger();
+        const AxisRange r = w->LiveAxis();
+        const GridGeometry g = GridGeometryOf(r, ui.P1->OuterSize());
+        const QRect box = w->Document().BackgroundImage().Box;
+        // 3 : 1 fills the width -9..9, 6 units high round the middle.
+        EXPECT_NEAR(box.left(), PixelXOf(-9, r, g), 1.5);
+        EXPECT_NEAR(box.left() + box.width(), PixelXOf(9, r, g), 1.5);
+        EXPECT_NEAR(box.top(), PixelYOf(3, r, g), 1.5);
+        EXPECT_NEAR(box.top() + box.height(), PixelYOf(-3, r, g), 1.5);
+        EXPECT_EQ(w->Document().BackgroundImage().Locked, locked);
+        EXPECT_EQ(w->History().Count(), steps);
+    }
 }
