@@ -200,6 +200,12 @@ TEST_F(ActivityPageBrowserTest, WrongClicksNameWhatIsOffAndTheSecondShowsThePlac
                   .toArray(),
               QJsonArray{QStringLiteral("(3, 4)")})
         << "the rows mark the next point";
+
+    // The next point tried too high, as the README shows it.
+    ClickValue(3, 5);
+    EXPECT_EQ(Text("hint"), QStringLiteral("x is right, y is too big."));
+    if (qEnvironmentVariableIsSet("DOTWISE_SHOTS"))
+        b().Screenshot(0, 0, 1280, 900).save(QDir(qEnvironmentVariable("DOTWISE_SHOTS")).filePath(QStringLiteral("activity-page.png")));
 }
 
 TEST_F(ActivityPageBrowserTest, ClicksSnapToTheFinestStepThePictureNeeds) {
