@@ -315,6 +315,7 @@ public:
     double puzzleHeaderBottom = 0;
     bool anyLoop = false;
     QString sharedExample;  // the label of a dot of several numbers, as the legend's example
+    QString difficulty;     // the keys' line: DifficultyText
 
     // The lines' colours and names: the instructions, each wrapped.
     QStringList sheetNotes, keyNotes, puzzleNotes;
@@ -744,6 +745,13 @@ void DrawTileMap(QPainter& p, const Layout& L, int tile, double right) {
     p.setBrush(Qt::NoBrush);
 }
 
+// The key's line for the teacher: how hard the sheet is and how long it takes.
+void DrawDifficulty(QPainter& p, const Layout& L, double y, double width) {
+    p.setFont(L.bodyText.font());
+    p.setPen(kGrey);
+    p.drawText(Dv(kMargin, y + L.bodyText.Ascent()), L.bodyText.Elided(L.difficulty, width));
+}
+
 void DrawGridPage(QPainter& p, const Layout& L, const PageInfo& info, QSizeF page, bool key) {
     const double width = page.width() - 2 * kMargin;
     double y = DrawHeading(p, L, key, key ? KeyHeading(L) : L.title, width, width - MapWidth(L));
@@ -754,6 +762,8 @@ void DrawGridPage(QPainter& p, const Layout& L, const PageInfo& info, QSizeF pag
             p.drawText(Dv(kMargin, y + L.bodyText.Ascent()), line);
             y += L.bodyText.Height() + 1;
         }
+    } else {
+        DrawDifficulty(p, L, y, width - MapWidth(L));
     }
     if (L.grid.Tiled()) {
         const double top = L.headerBottom;
@@ -854,6 +864,7 @@ void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
     const double width = page.width() - 2 * kMargin;
     double y = DrawHeading(p, L, key, key ? KeyHeading(L) : L.title, width);
     const auto& plan = L.puzzle;
+    if (key) DrawDifficulty(p, L, y, width);
     if (!key) {
         p.setFont(L.bodyText.font());
         p.setPen(Qt::black);
@@ -1485,7 +1496,63 @@ std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& 
     if (choices.worksheet || choices.key) LayOutGrid(*L);
     if (choices.puzzle || choices.puzzleKey) LayOutPuzzle(*L);
     AddPages(*L);
+    if (choices.key || choices.puzzleKey) L->difficulty = DifficultyText(*L);
     return L;
+}
+
+Difficulty DifficultyOf(const Layout& L) {
+    Difficulty d;
+    std::vector<std::pair<double, double>> at;
+    bool quadrant[4] = {};
+    int withDecimals = 0;
+    for (std::size_t k = 1; k < L.sheetLines.size(); ++k) {
+        const Line& line = L.sheetLines[k];
+        if (line.Count() == 0) continue;
+        ++d.lines;
+        for (int j = 1; j <= line.Count(); ++j) {
+            const double x = line.ValueX[std::size_t(j)], y = line.ValueY[std::size_t(j)];
+            ++d.points;
+            if (x < 0 || y < 0) d.firstQuadrant = false;
+            if (x != 0 && y != 0) quadrant[(x > 0 ? 0 : 1) + (y > 0 ? 0 : 2)] = true;
+            if (x != std::round(x) || y != std::round(y)) ++withDecimals;
+            if (std::isfinite(x) && std::isfinite(y)) at.emplace_back(x, y);
+        }
+    }
+    for (const bool q : quadrant) d.quadrants += q;
+    d.decimals = d.points > 0 ? double(withDecimals) / d.points : 0;
+    // The closest two places: sorted by x, each compared with those within
+    // the best distance so far to its left.
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    double best = 1e300;
+    for (std::size_t i = 1; i < at.size(); ++i)
+        for (std::size_t j = i; j-- > 0;) {
+            const double dx = at[i].first - at[j].first;
+            if (dx >= best) break;
+            best = std::min(best, std::hypot(dx, at[i].second - at[j].second));
+        }
+    const double mmPerUnit = L.grid.cell > 0 ? L.grid.cell / Mm : 0;
+    d.smallestGapMm = best < 1e300 ? best * mmPerUnit : 0;
+    d.minutes = (d.points * SecondsPerPoint + 59) / 60;
+    return d;
+}
+
+QString DifficultyText(const Layout& L) {
+    const Difficulty d = DifficultyOf(L);
+    const QString counts = WorksheetText::tr("%1 in %2", "points in lines")
+                               .arg(WorksheetText::tr("%n point(s)", nullptr, d.points),
+                                    WorksheetText::tr("%n line(s)", nullptr, d.lines));
+    const QString where = d.firstQuadrant ? WorksheetText::tr("first quadrant")
+                          : d.quadrants == 4 ? WorksheetText::tr("all four quadrants")
+                                             : WorksheetText::tr("%n quadrant(s)", nullptr, d.quadrants);
+    const int share = int(std::lround(d.decimals * 100));
+    const QString decimals = d.decimals == 0 ? WorksheetText::tr("no decimals")
+                                             : WorksheetText::tr("%1% with decimals").arg(std::max(1, share));
+    QString text = counts + QStringLiteral(", ") + where + QStringLiteral(", ") + decimals;
+    if (d.smallestGapMm > 0)
+        text += QStringLiteral(", ") +
+                WorksheetText::tr("smallest gap %1 mm").arg(SheetNumber(std::round(d.smallestGapMm * 10) / 10, L.choices.notation));
+    return WorksheetText::tr("%1: about %2").arg(text, WorksheetText::tr("%n minute(s)", nullptr, d.minutes));
 }
 
 int SheetLevel(const Layout& layout) { return layout.level; }

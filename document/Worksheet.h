@@ -123,6 +123,23 @@ int SheetLevel(const Layout& layout);
 // grid ("Fitted to -10 to 10 so that it fits one page; ..."); empty otherwise.
 QString FittedNote(const Layout& layout);
 
+// How hard the sheet is and how long it takes, from the lines it shows:
+// points and lines, the quadrants used, the share of points with decimals,
+// the smallest distance between two points at different places on the
+// grid page, and the time to plot at about SecondsPerPoint a point.
+constexpr int SecondsPerPoint = 20;
+struct Difficulty {
+    int points = 0, lines = 0;
+    bool firstQuadrant = true;  // every point in it (its axes included)
+    int quadrants = 0;          // the quadrants points lie in, off the axes
+    double decimals = 0;        // the share of points with a decimal, 0..1
+    double smallestGapMm = 0;   // 0 when no two points lie apart
+    int minutes = 0;            // rounded up
+};
+Difficulty DifficultyOf(const Layout& layout);
+// "42 points in 5 lines, first quadrant, no decimals, smallest gap 6 mm: about 14 minutes"
+QString DifficultyText(const Layout& layout);
+
 int PageCount(const Layout& layout);
 Part PagePart(const Layout& layout, int page);
 QPageLayout PageLayoutOf(const Layout& layout, int page);  // size and orientation, no margins

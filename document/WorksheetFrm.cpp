@@ -123,6 +123,10 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     picPreview->setFixedSize(kPreviewBox + 8, kPreviewBox + 8);
     picPreview->setAlignment(Qt::AlignCenter);
     picPreview->setStyleSheet(QStringLiteral("QLabel#picPreview { background: #8a8a8a; }"));
+    lblDifficulty = new QLabel(this);
+    lblDifficulty->setWordWrap(true);
+    lblDifficulty->setObjectName(QStringLiteral("lblDifficulty"));
+    Accessibility::Describe(lblDifficulty, tr("Difficulty and time"));
     lblPages = new QLabel(this);
     lblPages->setWordWrap(true);
     lblPages->setObjectName(QStringLiteral("lblPages"));
@@ -153,6 +157,7 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     side->addWidget(chkTicks);
     for (QCheckBox* c : {chkColouring, chkNamesOnSheet, chkKeyInColour, chkPuzzleColours}) side->addWidget(c);
     side->addStretch(1);
+    side->addWidget(lblDifficulty);
     side->addWidget(lblPages);
     side->addLayout(buttons);
     auto* all = new QHBoxLayout(this);
@@ -238,10 +243,11 @@ void WorksheetFrm::StartPreview() {
         QString error;
         QImage image;
         int pages = 0, tiles = 0;
-        QString note;
+        QString note, difficulty;
         if (const auto layout = Worksheet::MakeLayout(*picture, choices, &error)) {
             pages = Worksheet::PageCount(*layout);
             note = Worksheet::FittedNote(*layout);
+            difficulty = Worksheet::DifficultyText(*layout);
             if (choices.worksheet || choices.key) tiles = Worksheet::Grid(*layout).tiles;
             const QSizeF page = Worksheet::PageLayoutOf(*layout, 0).fullRectPoints().size();
             const double fit = std::min(kPreviewBox / page.width(), kPreviewBox / page.height());
@@ -249,7 +255,11 @@ void WorksheetFrm::StartPreview() {
             image.setDevicePixelRatio(ratio);
         }
         QMetaObject::invokeMethod(
-            this, [this, generation, image, pages, tiles, error, note] { PreviewMade(generation, image, pages, tiles, error, note); },
+            this,
+            [this, generation, image, pages, tiles, error, note, difficulty] {
+                lblDifficulty->setText(difficulty);
+                PreviewMade(generation, image, pages, tiles, error, note);
+            },
             Qt::QueuedConnection);
     });
 }

@@ -53,6 +53,7 @@ public:
     QCheckBox* chkPuzzleColours = nullptr;  // the colour words on the puzzle
     QLabel* picPreview = nullptr;
     QLabel* lblPages = nullptr;
+    QLabel* lblDifficulty = nullptr;  // how hard the sheet is and how long it takes
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

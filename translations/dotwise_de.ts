@@ -2513,6 +2513,63 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
         <source>Colour the inside of the shape %1 to %2: %3</source>
         <translation>Male das Innere der Form von %1 bis %2 aus: %3</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>points in lines</comment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>first quadrant</source>
+        <translation>erster Quadrant</translation>
+    </message>
+    <message>
+        <source>all four quadrants</source>
+        <translation>alle vier Quadranten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quadrant(s)</source>
+        <translation>
+            <numerusform>%n Quadrant</numerusform>
+            <numerusform>%n Quadranten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no decimals</source>
+        <translation>keine Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>%1% with decimals</source>
+        <translation>%1 % mit Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>smallest gap %1 mm</source>
+        <translation>kleinster Abstand %1 mm</translation>
+    </message>
+    <message>
+        <source>%1: about %2</source>
+        <translation>%1: etwa %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>
@@ -2677,6 +2734,10 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
             <numerusform>Das Gitter besteht aus %n Teil.</numerusform>
             <numerusform>Das Gitter besteht aus %n Teilen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Difficulty and time</source>
+        <translation>Schwierigkeit und Zeit</translation>
     </message>
 </context>
 </TS>

@@ -2513,6 +2513,63 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
         <source>Colour the inside of the shape %1 to %2: %3</source>
         <translation>Colorie l&apos;intérieur de la forme de %1 à %2 : %3</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>points in lines</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s)</source>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>first quadrant</source>
+        <translation>premier quadrant</translation>
+    </message>
+    <message>
+        <source>all four quadrants</source>
+        <translation>les quatre quadrants</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quadrant(s)</source>
+        <translation>
+            <numerusform>%n quadrant</numerusform>
+            <numerusform>%n quadrants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no decimals</source>
+        <translation>aucun nombre décimal</translation>
+    </message>
+    <message>
+        <source>%1% with decimals</source>
+        <translation>%1 % avec des décimales</translation>
+    </message>
+    <message>
+        <source>smallest gap %1 mm</source>
+        <translation>plus petit écart %1 mm</translation>
+    </message>
+    <message>
+        <source>%1: about %2</source>
+        <translation>%1 : environ %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WorksheetFrm</name>
@@ -2677,6 +2734,10 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
             <numerusform>La grille est en %n partie.</numerusform>
             <numerusform>La grille est en %n parties.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Difficulty and time</source>
+        <translation>Difficulté et durée</translation>
     </message>
 </context>
 </TS>

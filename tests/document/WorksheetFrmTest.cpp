@@ -127,6 +127,9 @@ TEST(WorksheetFrm, ThePreviewShowsPageOneAndFollowsEveryChange) {
     EXPECT_EQ(f.PreviewPages(), 4);
     EXPECT_EQ(f.lblPages->text(),
               "4 pages\nFitted to -10 to 10 so that it fits one page; choose As drawn for the full grid.");
+    // How hard and how long, as the keys say it.
+    EXPECT_TRUE(f.lblDifficulty->text().contains(QStringLiteral("12 points in 2 lines, all four quadrants, no decimals, smallest gap "))) << f.lblDifficulty->text().toStdString();
+    EXPECT_TRUE(f.lblDifficulty->text().contains(QStringLiteral("minutes"))) << f.lblDifficulty->text().toStdString();
     SaveShot(&f, QStringLiteral("WorksheetFrm"));
 
     // As drawn it needs landscape tiles: seven pages.

@@ -815,6 +815,56 @@ TEST_F(WorksheetTest, OnePageKeepsWhatFitsAndChoosesTheFirstQuadrantGridThatKeep
     }
 }
 
+// The keys tell the teacher how hard the sheet is and how long it takes:
+// the counts, the quadrants, the share of points with decimals, the
+// smallest gap between two places on the grid page, 20 s a point.
+TEST_F(WorksheetTest, TheKeysSayHowHardTheSheetIsAndHowLongItTakes) {
+    struct Case {
+        const char* name;
+        Worksheet::Picture picture;
+        int points, lines, quadrants;
+        bool first;
+        double decimals, gapUnits;
+        int minutes;
+    };
+    Worksheet::Picture quadrant;
+    Line many;  // 61 points on whole numbers of the first quadrant, two units apart at least
+    for (int i = 0; i <= 60; ++i) many.AddPoint(0, 0, float(2 * (i % 10)), float(2 * (i / 10)));
+    quadrant.lines.push_back(many);
+    quadrant.lines.push_back(Line{});
+    const Case cases[] = {
+        // (3,4) twice is one place; (3,4)-(3.5,7.5) is the closest pair.
+        {"the kite", Small(), 6, 2, 3, false, 2.0 / 6, std::hypot(0.5, 3.5), 2},
+        {"the first quadrant", quadrant, 61, 1, 1, true, 0, 2, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto layout = Worksheet::MakeLayout(c.picture, A4());
+        ASSERT_TRUE(layout);
+        const Worksheet::Difficulty d = Worksheet::DifficultyOf(*layout);
+        EXPECT_EQ(d.points, c.points);
+        EXPECT_EQ(d.lines, c.lines);
+        EXPECT_EQ(d.firstQuadrant, c.first);
+        if (!c.first) {
+            EXPECT_EQ(d.quadrants, c.quadrants);
+        }
+        EXPECT_NEAR(d.decimals, c.decimals, 1e-9);
+        EXPECT_NEAR(d.smallestGapMm, c.gapUnits * Worksheet::Grid(*layout).cellMm, 1e-6);
+        EXPECT_EQ(d.minutes, c.minutes);
+        // The line on both keys, and only there.
+        const QString text = Worksheet::DifficultyText(*layout);
+        const QString pdf = Write(c.picture, A4(), QStringLiteral("difficulty.pdf"));
+        ASSERT_EQ(Pages(pdf), 4);
+        for (const int page : {2, 4}) EXPECT_TRUE(Text(pdf, page, page).contains(text)) << page << text.toStdString();
+        for (const int page : {1, 3}) EXPECT_FALSE(Text(pdf, page, page).contains(QStringLiteral("minute"))) << page;
+    }
+    EXPECT_EQ(Worksheet::DifficultyText(*Worksheet::MakeLayout(Small(), A4())),
+              QStringLiteral("6 points in 2 lines, 3 quadrants, 33% with decimals, smallest gap %1 mm: about 2 minutes")
+                  .arg(NumberText(std::round(std::hypot(0.5, 3.5) * Worksheet::Grid(*Worksheet::MakeLayout(Small(), A4())).cellMm * 10) / 10)));
+    EXPECT_TRUE(Worksheet::DifficultyText(*Worksheet::MakeLayout(quadrant, A4())).startsWith(
+        QStringLiteral("61 points in 1 line, first quadrant, no decimals, smallest gap")));
+}
+
 TEST_F(WorksheetTest, TheKeyHasTheSameGridInTheSamePlaceWithThePictureDrawn) {
     Worksheet::Picture p = Small();
     Worksheet::Choices c = A4();
