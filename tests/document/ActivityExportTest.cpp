@@ -75,6 +75,8 @@ TEST_F(ActivityExportTest, TheDialogHasTheDesignersListsAndOpensOnItsChoices) {
         }
     }
     EXPECT_EQ(f.txtTitle->text(), QStringLiteral("Owl"));
+    f.show();
+    SaveShot(&f, QStringLiteral("activity-dialog"));
     EXPECT_EQ(f.Chosen(), (ActivityPage::Choices{QStringLiteral("Owl"), 15, Worksheet::Notation::French}));
 
     f.txtTitle->setText(QStringLiteral("  The boat "));
