@@ -7,6 +7,7 @@
 #include "core/MainFrm.h"
 #include "core/RecoverFrm.h"
 #include "model/NumberText.h"
+#include "document/CoordinateListing.h"
 #include "document/Recovery.h"
 #include "platform/Prompt.h"
 
@@ -19,6 +20,9 @@
 #include <utility>
 
 void Main(const QByteArrayList& arguments) {
+    // The documents handed to the word processor by programs that have ended
+    // (never at their own exit: the word processor may still be opening one).
+    CoordinateListing::RemoveOldWordDocuments();
     ShowMainWindow(arguments, CoordinatesMod::StartUp(QCoreApplication::applicationDirPath()), Recovery::Folder());
 }
 

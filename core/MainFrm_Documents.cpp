@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -205,6 +206,29 @@ void MainFrm::mnuSend2Word_Click() {
                tr("Send Coordinates to MS Word"), MsgIcon::Error);
         return;
     }
-    if (!Desktop::Current().StartDetached(program, CoordinateListing::WordProcessorArguments(file)))
+    const QString title = tr("Send Coordinates to MS Word");
+    // A LibreOffice installed without windows (libreoffice-writer-nogui)
+    // would run unseen and show nothing.
+    if (!Desktop::Current().OfficeShowsWindows(program)) {
+        MsgBox(this,
+               tr("The LibreOffice installed here cannot show windows, so it cannot show the new document.\n\n"
+                  "The coordinates have been written to\n%1\nOpen that file with a word processor, or install "
+                  "LibreOffice Writer with its windows.")
+                   .arg(file),
+               title, MsgIconExclamation);
+        return;
+    }
+    if (!Desktop::Current().StartDetached(program, CoordinateListing::WordProcessorArguments(file))) {
         MsgBox(this, NoWordText(), NoWordTitle(), MsgIcon::Error);
+        return;
+    }
+    const QPointer<MainFrm> window(this);
+    Desktop::Current().WatchForOfficeWindow(CoordinateListing::WordWindowWaitMs, [window, file, title](bool appeared) {
+        if (appeared || !window) return;
+        MsgBox(window,
+               tr("No LibreOffice window has appeared in 30 seconds: LibreOffice may not be able to show the new "
+                  "document.\n\nThe coordinates have been written to\n%1\nOpen that file with a word processor.")
+                   .arg(file),
+               title, MsgIconExclamation);
+    });
 }

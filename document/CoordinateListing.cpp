@@ -3,7 +3,14 @@
 #include "model/NumberText.h"
 #include "document/FileIObas.h"
 
-#include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
 
 namespace CoordinateListing {
 
@@ -154,31 +161,54 @@ QByteArray FlatOpenDocument(const QString& listing) {
 
 namespace {
 
-// The private folder of the word-processor files: made on first use, removed
-// with its files when the program ends.
-QTemporaryDir& WordFolder() {
-    static QTemporaryDir folder;
-    return folder;
-}
+QString g_wordFolder;
+
+// The file names of the handed documents: "Coordinates-PID-N.fodt".
+const QString WordPrefix = QStringLiteral("Coordinates-");
+const QString WordSuffix = QStringLiteral(".fodt");
 
 }  // namespace
 
+QString WordFolder() {
+    if (!g_wordFolder.isEmpty()) return g_wordFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/word");
+}
+
+void SetWordFolder(const QString& folder) { g_wordFolder = folder; }
+
 bool WriteWordDocument(const QString& listing, QString* path, QString* error) {
-    QTemporaryDir& folder = WordFolder();
-    if (!folder.isValid()) {
-        if (error) *error = folder.errorString();
+    const QString folder = WordFolder();
+    // Only the user may look into the folder: the listing gives the picture away.
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        if (error) *error = QStringLiteral("%1: could not be made").arg(folder);
         return false;
     }
     // A new file for every export: an earlier one may still be being read.
     static int exports = 0;
     ++exports;
-    char buf[64];
-    const QString name = QStringLiteral("Coordinates ") + QLatin1String(buf, NumberTextTo(buf, double(exports))) +
-                         QStringLiteral(".fodt");
-    const QString file = folder.filePath(name);
+    const QString file = folder + QLatin1Char('/') + WordPrefix + QString::number(QCoreApplication::applicationPid()) +
+                         QLatin1Char('-') + QString::number(exports) + WordSuffix;
     if (!FileIObas::WriteFileAtomically(file, FlatOpenDocument(listing), error)) return false;
     if (path) *path = file;
     return true;
+}
+
+int RemoveOldWordDocuments() {
+    QDir folder(WordFolder());
+    int removed = 0;
+    for (const QString& name : folder.entryList({WordPrefix + QStringLiteral("*") + WordSuffix}, QDir::Files)) {
+        // The process id between the prefix and the next "-".
+        const QStringView rest = QStringView(name).mid(WordPrefix.size());
+        bool ok = false;
+        const qint64 pid = rest.left(rest.indexOf(QLatin1Char('-'))).toLongLong(&ok);
+        // The documents of a Dotwise still running stay: its word processor
+        // may be opening one.
+        if (ok && pid > 0 && (pid == QCoreApplication::applicationPid() || (::kill(pid_t(pid), 0) == 0 || errno == EPERM)))
+            continue;
+        if (folder.remove(name)) ++removed;
+    }
+    return removed;
 }
 
 QStringList WordProcessorArguments(const QString& file) {

@@ -38,14 +38,25 @@ QByteArray ListingBytes(const QString& listing);
 // inside a number or a point.
 QByteArray FlatOpenDocument(const QString& listing);
 
-// Writes FlatOpenDocument(listing) to a new file in the program's private
-// temporary folder, which lives until the program ends (the word processor
-// reads the file after this returns). False with a reason on failure.
+// The folder of the documents handed to the word processor: "word" in the
+// user's data folder (tests name another). The documents stay there when the
+// program ends (the word processor may still be opening one).
+QString WordFolder();
+void SetWordFolder(const QString& folder);
+// Writes FlatOpenDocument(listing) to a new file in WordFolder(), which only
+// the user may look into, named with the program's process id. False with a
+// reason on failure.
 bool WriteWordDocument(const QString& listing, QString* path, QString* error);
+// Removes the handed documents of programs that have ended, as the program
+// starts; those of a Dotwise still running stay. Returns how many went.
+int RemoveOldWordDocuments();
 
 // The word processor and how it is asked to open a file as a new, untitled,
 // unsaved document.
 inline const char* WordProcessorProgram = "soffice";
+// How long Send Coordinates to MS Word waits for the word processor's window
+// before it says that none has appeared.
+constexpr int WordWindowWaitMs = 30000;
 QStringList WordProcessorArguments(const QString& file);
 
 }  // namespace CoordinateListing

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -18,6 +20,16 @@ public:
     virtual QString FindProgram(const QString& name) = 0;
     // Starts a program detached, with an argument list (never through a shell).
     virtual bool StartDetached(const QString& program, const QStringList& arguments) = 0;
+    // Whether the LibreOffice started as `program` (its soffice) can show
+    // windows, told from what is installed: one built without them (Debian's
+    // -nogui packages) has no window plug-in (libvclplug_*) beside the soffice
+    // its link leads to. True where that cannot be told.
+    virtual bool OfficeShowsWindows(const QString& program) = 0;
+    // Watches the screen for a LibreOffice window that was not there when the
+    // watch began, and calls done(true) once one is shown, or done(false)
+    // after timeoutMs without one. Where the windows of other programs cannot
+    // be seen (on X11 they can), nothing is watched and done is never called.
+    virtual void WatchForOfficeWindow(int timeoutMs, std::function<void(bool appeared)> done) = 0;
 
     static Desktop& Current();
     static void Install(Desktop* desktop);  // not owned; nullptr puts the real one back
@@ -29,7 +41,14 @@ public:
     bool OpenWithDefaultProgram(const QString& path) override;
     QString FindProgram(const QString& name) override;
     bool StartDetached(const QString& program, const QStringList& arguments) override;
+    bool OfficeShowsWindows(const QString& program) override;
+    void WatchForOfficeWindow(int timeoutMs, std::function<void(bool appeared)> done) override;
 };
+
+// The LibreOffice windows shown on the X11 display named by the environment
+// (DISPLAY), by their window ids: the top-level windows whose class names
+// LibreOffice. Empty when no X11 display can be reached.
+QList<quint32> OfficeWindowsOnX11();
 
 // For tests: records every request; programs are "found" only when listed.
 class ScriptedDesktop final : public Desktop {
@@ -47,9 +66,18 @@ public:
     QStringList programsOnPath;  // full paths; FindProgram matches their file name
     bool openSucceeds = true;
     bool startSucceeds = true;
+    bool officeShowsWindows = true;
+    // The last watch for a LibreOffice window: its time and what it calls.
+    int watchTimeoutMs = -1;
+    std::function<void(bool appeared)> watchDone;
 
     void SetClipboardText(const QString& text) override { clipboard = text; }
     bool OpenWithDefaultProgram(const QString& path) override;
     QString FindProgram(const QString& name) override;
     bool StartDetached(const QString& program, const QStringList& arguments) override;
+    bool OfficeShowsWindows(const QString&) override { return officeShowsWindows; }
+    void WatchForOfficeWindow(int timeoutMs, std::function<void(bool appeared)> done) override {
+        watchTimeoutMs = timeoutMs;
+        watchDone = std::move(done);
+    }
 };

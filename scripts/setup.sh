@@ -18,6 +18,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue
   # the start loads the font configuration on a thread of its own (app/StartUpLoads)
   libfontconfig-dev
+  # seeing whether the word processor's window has appeared on an X11 screen
+  libxcb1-dev
   poppler-utils desktop-file-utils shared-mime-info
   clang libclang-rt-14-dev
   # the real-X tests in tests/xcb: a private X server and a real pointer

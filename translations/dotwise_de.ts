@@ -2005,6 +2005,30 @@ ist keine Datei mehr: ein Ordner oder etwas anderes trägt ihren Namen. Sie wurd
             <numerusform>%n Punkte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The LibreOffice installed here cannot show windows, so it cannot show the new document.
+
+The coordinates have been written to
+%1
+Open that file with a word processor, or install LibreOffice Writer with its windows.</source>
+        <translation>Das hier installierte LibreOffice kann keine Fenster zeigen und daher das neue Dokument nicht anzeigen.
+
+Die Koordinaten wurden geschrieben nach
+%1
+Öffnen Sie diese Datei mit einer Textverarbeitung, oder installieren Sie LibreOffice Writer mit seinen Fenstern.</translation>
+    </message>
+    <message>
+        <source>No LibreOffice window has appeared in 30 seconds: LibreOffice may not be able to show the new document.
+
+The coordinates have been written to
+%1
+Open that file with a word processor.</source>
+        <translation>In 30 Sekunden ist kein LibreOffice-Fenster erschienen: LibreOffice kann das neue Dokument vielleicht nicht anzeigen.
+
+Die Koordinaten wurden geschrieben nach
+%1
+Öffnen Sie diese Datei mit einer Textverarbeitung.</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>

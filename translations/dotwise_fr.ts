@@ -2005,6 +2005,30 @@ n&apos;est plus un fichier : un dossier ou autre chose porte son nom. Il a été
             <numerusform>%n points</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The LibreOffice installed here cannot show windows, so it cannot show the new document.
+
+The coordinates have been written to
+%1
+Open that file with a word processor, or install LibreOffice Writer with its windows.</source>
+        <translation>Le LibreOffice installé ici ne peut pas afficher de fenêtres : il ne peut donc pas montrer le nouveau document.
+
+Les coordonnées ont été écrites dans
+%1
+Ouvrez ce fichier avec un traitement de texte, ou installez LibreOffice Writer avec ses fenêtres.</translation>
+    </message>
+    <message>
+        <source>No LibreOffice window has appeared in 30 seconds: LibreOffice may not be able to show the new document.
+
+The coordinates have been written to
+%1
+Open that file with a word processor.</source>
+        <translation>Aucune fenêtre de LibreOffice n&apos;est apparue en 30 secondes : LibreOffice ne peut peut-être pas montrer le nouveau document.
+
+Les coordonnées ont été écrites dans
+%1
+Ouvrez ce fichier avec un traitement de texte.</translation>
+    </message>
 </context>
 <context>
     <name>PicEdgeFrm</name>

@@ -138,10 +138,14 @@ TEST(FlatOpenDocument, EscapesMarkupAndKeepsBlanks) {
 }
 
 TEST(WriteWordDocument, NewPrivateFileForEveryExport) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SetWordFolder(dir.filePath(QStringLiteral("data/word")));
     QString first, second, error;
     ASSERT_TRUE(WriteWordDocument(QStringLiteral("\r\nA"), &first, &error)) << error.toStdString();
     ASSERT_TRUE(WriteWordDocument(QStringLiteral("\r\nB"), &second, &error));
     EXPECT_NE(first, second);
+    EXPECT_TRUE(first.startsWith(dir.filePath(QStringLiteral("data/word/")))) << first.toStdString();
     EXPECT_TRUE(first.endsWith(QStringLiteral(".fodt")));
     QFile f(first);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -153,6 +157,48 @@ TEST(WriteWordDocument, NewPrivateFileForEveryExport) {
               QFile::Permissions());
     EXPECT_EQ(WordProcessorArguments(first),
               (QStringList{QStringLiteral("--nologo"), QStringLiteral("--norestore"), QStringLiteral("-n"), first}));
+    SetWordFolder(QString());
+}
+
+// The handed documents stay when the program ends and go at the next start:
+// those of programs that have ended, never those of one still running.
+TEST(WriteWordDocument, TheNextStartRemovesTheDocumentsOfProgramsThatHaveEnded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SetWordFolder(dir.path());
+    QString mine, error;
+    ASSERT_TRUE(WriteWordDocument(QStringLiteral("\r\nA"), &mine, &error)) << error.toStdString();
+    // A program that has ended: a child that ran and was waited for.
+    QProcess child;
+    child.start(QStringLiteral("/bin/true"), {});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const qint64 ended = child.processId() > 0 ? child.processId() : 0;
+    QProcess running;
+    running.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(running.waitForStarted(30000));
+    const struct {
+        QString name;
+        bool stays;
+    } cases[] = {
+        {QFileInfo(mine).fileName(), true},
+        {QStringLiteral("Coordinates-%1-3.fodt").arg(running.processId()), true},
+        {QStringLiteral("Coordinates-%1-1.fodt").arg(ended ? ended : 999999999), false},
+        {QStringLiteral("Coordinates-999999999-2.fodt"), false},
+        {QStringLiteral("Coordinates-x-2.fodt"), false},  // no program's
+        {QStringLiteral("notes.fodt"), true},             // no handed document
+        {QStringLiteral("Coordinates-1.txt"), true},
+    };
+    for (const auto& c : cases) {
+        if (c.name == QFileInfo(mine).fileName()) continue;
+        ASSERT_TRUE(WriteWholeFile(dir.filePath(c.name), "x"));
+    }
+    // The child's process id is free now (waited for), unless the system
+    // gave it out again meanwhile.
+    EXPECT_EQ(RemoveOldWordDocuments(), 3);
+    for (const auto& c : cases) EXPECT_EQ(QFile::exists(dir.filePath(c.name)), c.stays) << c.name.toStdString();
+    running.kill();
+    running.waitForFinished(30000);
+    SetWordFolder(QString());
 }
 
 namespace {

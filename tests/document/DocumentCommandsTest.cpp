@@ -42,6 +42,11 @@ protected:
     void SetUp() override {
         MakeWindow();
         UseGrid540();
+        CoordinateListing::SetWordFolder(dir.filePath(QStringLiteral("data/word")));
+    }
+    void TearDown() override {
+        CoordinateListing::SetWordFolder(QString());
+        MainWindowTest::TearDown();
     }
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -400,7 +405,12 @@ TEST_F(DocumentCommandsTest, WordProcessorGetsTheListingAsANewUntitledDocument) 
     EXPECT_EQ(s.arguments.mid(0, 3), (QStringList{"--nologo", "--norestore", "-n"}));
     const QString file = s.arguments[3];
     EXPECT_TRUE(file.endsWith(QStringLiteral(".fodt")));
-    EXPECT_FALSE(file.startsWith(dir.path()));
+    EXPECT_TRUE(file.startsWith(dir.filePath(QStringLiteral("data/word/")))) << file.toStdString();
+    // Once Writer's window is there, nothing more is said.
+    EXPECT_EQ(desktop.watchTimeoutMs, 30000);
+    ASSERT_TRUE(desktop.watchDone);
+    desktop.watchDone(true);
+    EXPECT_TRUE(prompt.Records().isEmpty());
 
     // One paragraph per listing line.
     QXmlStreamReader xml(FileBytesOf(file));
@@ -424,6 +434,50 @@ TEST_F(DocumentCommandsTest, WordProcessorGetsTheListingAsANewUntitledDocument) 
     ASSERT_EQ(desktop.started.size(), 2);
     EXPECT_NE(desktop.started[1].arguments[3], file);
     EXPECT_TRUE(QFile::exists(file));
+}
+
+// A LibreOffice that cannot show windows is told at once, before it is
+// started; one that shows no window within 30 seconds afterwards. Either
+// message names the document, which stays in the data folder.
+TEST_F(DocumentCommandsTest, ALibreOfficeThatShowsNoWindowIsToldWithTheDocument) {
+    PlotThreeLines();
+    desktop.programsOnPath << QStringLiteral("/usr/bin/soffice");
+    for (const bool showsWindows : {false, true}) {
+        SCOPED_TRACE(showsWindows);
+        prompt.Clear();
+        desktop.started.clear();
+        desktop.watchDone = nullptr;
+        desktop.officeShowsWindows = showsWindows;
+        ui.mnuSend2Word->trigger();
+        if (showsWindows) {
+            ASSERT_EQ(desktop.started.size(), 1);
+            EXPECT_TRUE(prompt.Messages().isEmpty());
+            ASSERT_TRUE(desktop.watchDone);
+            desktop.watchDone(false);  // 30 seconds without a window
+        } else {
+            EXPECT_TRUE(desktop.started.isEmpty());
+            EXPECT_FALSE(desktop.watchDone);
+        }
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        const ScriptedPrompt::Record& m = prompt.Messages()[0];
+        EXPECT_EQ(m.title, QStringLiteral("Send Coordinates to MS Word"));
+        EXPECT_EQ(m.icon, MsgIconExclamation);
+        EXPECT_TRUE(m.text.startsWith(showsWindows ? QStringLiteral("No LibreOffice window has appeared in 30 seconds")
+                                                   : QStringLiteral("The LibreOffice installed here cannot show windows")))
+            << m.text.toStdString();
+        const QStringList files = QDir(dir.filePath(QStringLiteral("data/word"))).entryList(QDir::Files, QDir::Time);
+        ASSERT_FALSE(files.isEmpty());
+        const QString file = dir.filePath(QStringLiteral("data/word/")) + files.first();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("\n") + file + QStringLiteral("\n"))) << m.text.toStdString();
+        EXPECT_EQ(FileBytesOf(file), CoordinateListing::FlatOpenDocument(w->GetCoordinatesString()));
+    }
+    // The window closed before the 30 seconds are over: no message for it.
+    prompt.Clear();
+    ui.mnuSend2Word->trigger();
+    ASSERT_TRUE(desktop.watchDone);
+    w.reset();
+    desktop.watchDone(false);
+    EXPECT_TRUE(prompt.Messages().isEmpty());
 }
 
 TEST_F(DocumentCommandsTest, WithoutAWordProcessorTheCommandSaysItIsNotInstalled) {

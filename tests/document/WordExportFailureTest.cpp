@@ -1,8 +1,7 @@
 // Send Coordinates to MS Word when the word processor's document cannot be
-// written (the temporary folder lies on a full disk): the user is told,
-// nothing is started, and the other exports go on working. The program's
-// temporary folder is made at its first export, so this test has an
-// executable of its own.
+// written (its folder lies on a full disk): the user is told, nothing is
+// started, and the other exports go on working.
+#include "document/CoordinateListing.h"
 #include "platform/Desktop.h"
 #include "support/FailingTarget.h"
 #include "support/MainWindowTest.h"
@@ -19,8 +18,7 @@ using WordExportFailure = MainWindowTest;
 TEST_F(WordExportFailure, AFullTemporaryFolderIsReportedAndNothingStarts) {
     FailingTarget full(FailingTargetKind::DiskFull, QStringLiteral("old.txt"), QByteArray("kept"));
     if (!full.SkipReason().isEmpty()) GTEST_SKIP() << "disk full: " << full.SkipReason().toStdString();
-    const QByteArray savedTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(QFileInfo(full.Path()).path()));
+    CoordinateListing::SetWordFolder(QFileInfo(full.Path()).path() + QStringLiteral("/word"));
 
     ScriptedDesktop desktop;
     desktop.programsOnPath = {QStringLiteral("/usr/bin/soffice")};
@@ -41,9 +39,5 @@ TEST_F(WordExportFailure, AFullTemporaryFolderIsReportedAndNothingStarts) {
     EXPECT_EQ(desktop.clipboard, w->GetCoordinatesString());
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_EQ(prompt.Messages()[0].title, QStringLiteral("Dotwise"));
-    w.reset();  // the window goes before TMPDIR is put back, as it came after it
-    if (savedTmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", savedTmp);
+    CoordinateListing::SetWordFolder(QString());
 }
