@@ -465,9 +465,12 @@ TEST_F(DocumentCommandsTest, ALibreOfficeThatShowsNoWindowIsToldWithTheDocument)
         EXPECT_TRUE(m.text.startsWith(showsWindows ? QStringLiteral("No LibreOffice window has appeared in 30 seconds")
                                                    : QStringLiteral("The LibreOffice installed here cannot show windows")))
             << m.text.toStdString();
-        const QStringList files = QDir(dir.filePath(QStringLiteral("data/word"))).entryList(QDir::Files, QDir::Time);
-        ASSERT_FALSE(files.isEmpty());
-        const QString file = dir.filePath(QStringLiteral("data/word/")) + files.first();
+        // The document handed over, or, where nothing was started, the one
+        // document in the folder.
+        const QStringList files = QDir(dir.filePath(QStringLiteral("data/word"))).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), showsWindows ? 2 : 1);
+        const QString file = showsWindows ? desktop.started[0].arguments.value(3)
+                                          : dir.filePath(QStringLiteral("data/word/")) + files.first();
         EXPECT_TRUE(m.text.contains(QStringLiteral("\n") + file + QStringLiteral("\n"))) << m.text.toStdString();
         EXPECT_EQ(FileBytesOf(file), CoordinateListing::FlatOpenDocument(w->GetCoordinatesString()));
     }
