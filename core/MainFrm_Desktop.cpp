@@ -245,11 +245,9 @@ void MainFrm::mnuShowColours_Click() {
     if (!m_settings.SettingsPath.isEmpty())
         REGbas::WriteIniValue(kViewSection, kColoursKey, ShowColours() ? QStringLiteral("1") : QStringLiteral("0"),
                               m_settings.SettingsPath);
-    // Drawn again as the lines were last drawn: plotted red, or redrawn blue.
-    if (m_linesRedrawn)
-        RedrawCoordinates();
-    else
-        DrawPlottedLines();
+    // Drawn again as the lines were last drawn: plotted red, or redrawn blue
+    // with the points plotted since in red.
+    DrawLinesAsDrawn(LinesDrawn());
 }
 
 // ---- Edit, Settings... ----------------------------------------------------------------

@@ -178,15 +178,19 @@ void MainFrm::RestoreSidePicture(const QString& documentPath) {
 
 namespace {
 
-// The grid surface as it stands, for the export and the printout.
+// The grid surface as it stands, for the export and the printout: the lines
+// as they were last drawn (`drawn` as MainFrm::LinesDrawn gives it).
 ImageExport::Scene SceneOf(const Surface& grid, const PictureDocument& document, const AxisRange& range,
-                           bool redrawn) {
+                           int drawn) {
     ImageExport::Scene s;
     s.size = grid.InnerSize();
     s.outerSize = grid.OuterSize();
     s.range = range;
     s.lines = &document.Lines();
-    s.pointColour = redrawn ? GridLayout::RedrawColor : GridLayout::PlotColor;
+    s.pointColour = drawn >= 0 ? GridLayout::RedrawColor : GridLayout::PlotColor;
+    // Redraw Coordinates' blue for the points it drew, red for those plotted since.
+    s.firstPoints = drawn;
+    s.laterColour = GridLayout::PlotColor;
     s.background = grid.BackColor();
     const BackgroundImageData& b = document.BackgroundImage();
     if (b.Loaded) {
@@ -228,7 +232,7 @@ void MainFrm::mnuSaveImage_Click() {
                                          FileIObas::CallerOptions, true);
     };
     image.bytes = [&](QByteArray& bytes, QString* error) {
-        const ImageExport::Scene scene = SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn);
+        const ImageExport::Scene scene = SceneOf(*P1, *m_document, LiveAxis(), LinesDrawn());
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bytes = choice.format == ImageExportFrm::Format::Svg
                     ? ImageExport::SvgBytes(scene, choice.options, m_document->FileTitle())
@@ -276,7 +280,7 @@ void MainFrm::mnuPrint_Click() {
     const bool printed = PrintOut::PrintKeepingOldFile(
         printer,
         [&](QPrinter& p) {
-            return PrintContents(p, *chosen, SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn),
+            return PrintContents(p, *chosen, SceneOf(*P1, *m_document, LiveAxis(), LinesDrawn()),
                                  m_document->BackgroundImage(), ShowColours(), WorksheetPicture(), choices, &error);
         },
         &error);
@@ -286,7 +290,7 @@ void MainFrm::mnuPrint_Click() {
 
 void MainFrm::mnuPrintPreview_Click() {
     QPrinter& printer = m_output->Printer(P1->InnerSize());
-    const ImageExport::Scene scene = SceneOf(*P1, *m_document, LiveAxis(), m_linesRedrawn);
+    const ImageExport::Scene scene = SceneOf(*P1, *m_document, LiveAxis(), LinesDrawn());
     const Worksheet::Picture sheet = WorksheetPicture();
     const Worksheet::Choices choices = WorksheetFrm::ReadChoices(m_settings.SettingsPath);
     const QString fileTitle = m_document->FileTitle();

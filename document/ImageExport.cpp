@@ -57,6 +57,7 @@ struct Target {
     bool exact = false;       // the grid's own size, not smoothed
     double scale = 1;
     const Sprite* sprite = nullptr;
+    const Sprite* later = nullptr;     // the circle in the scene's laterColour
     const Sprite* coloured = nullptr;  // with line colours: entry i the circle of line colour i
 };
 
@@ -173,6 +174,10 @@ QPolygonF FillPolygon(const Line& ln, double half) {
     return polygon;
 }
 
+// Whether the scene's point at this place (1.., through lines 1..N) is one
+// drawn after the first points, in laterColour.
+bool IsLater(const Scene& scene, int point) { return scene.firstPoints >= 0 && point > scene.firstPoints; }
+
 // The scene without its background picture, in grid surface pixels. With
 // exact, at the grid's own size and without smoothing, every pixel is the
 // grid surface's: the same pens and calls, and the surface's line stepper for
@@ -243,16 +248,25 @@ void PaintScene(QPainter& p, const Scene& scene, const Prepared& d, const QRectF
     if (!scene.lines || !d.lines) return;
     const QBrush fill(GridLayout::PointFillColor);
     const LineList& lines = *scene.lines;
+    int before = 0;  // the points of the lines before this one
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& ln = lines[k];
         // A line with a colour of its own is drawn in it when colours are shown.
         const bool own = d.colours && ln.Style.Colour != LineColour::None;
-        const QColor colour = own ? LineStyles::Rgb(ln.Style.Colour) : scene.pointColour;
-        QPen outline(colour);
-        outline.setWidthF(smooth ? 1.0 : 0.0);
-        const QRgb segmentColour = colour.rgb();
-        const Sprite* lineSprite = sprite && own && target->coloured ? &target->coloured[int(ln.Style.Colour)] : sprite;
+        const Sprite* ownSprite = sprite && own && target->coloured ? &target->coloured[int(ln.Style.Colour)] : nullptr;
+        QColor colour;
+        QPen outline;
+        QRgb segmentColour = 0;
+        const Sprite* lineSprite = nullptr;
         for (int j = 1; j <= ln.Count(); ++j) {
+            const bool later = !own && IsLater(scene, before + j);
+            if (j == 1 || later != IsLater(scene, before + j - 1)) {
+                colour = own ? LineStyles::Rgb(ln.Style.Colour) : later ? scene.laterColour : scene.pointColour;
+                outline = QPen(colour);
+                outline.setWidthF(smooth ? 1.0 : 0.0);
+                segmentColour = colour.rgb();
+                lineSprite = ownSprite ? ownSprite : later && target ? target->later : sprite;
+            }
             const float x = ln.PixelX[j], y = ln.PixelY[j];
             if (!std::isnan(x) && !std::isnan(y)) {
                 const GridLayout::PointBox b = GridLayout::PointBoxOf(x, y);
@@ -296,6 +310,7 @@ void PaintScene(QPainter& p, const Scene& scene, const Prepared& d, const QRectF
             p.setPen(outline);
             p.drawLine(QLineF(x1 + half, y1 + half, x2 + half, y2 + half));
         }
+        before += ln.Count();
     }
 }
 
@@ -381,10 +396,14 @@ QByteArray SvgLines(const Scene& scene) {
     const QByteArray pointFill = SvgColour(GridLayout::PointFillColor);
     // A circle wholly off the drawing is left out, as the picture leaves it.
     const QRectF near = QRectF(QPointF(0, 0), QSizeF(scene.size)).adjusted(-8, -8, 8, 8);
+    int before = 0;  // the points of the lines before this one
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& ln = lines[k];
-        const QByteArray colour =
-            SvgColour(ln.Style.Colour != LineColour::None ? LineStyles::Rgb(ln.Style.Colour) : scene.pointColour);
+        const bool own = ln.Style.Colour != LineColour::None;
+        const QByteArray colour = SvgColour(own ? LineStyles::Rgb(ln.Style.Colour) : scene.pointColour);
+        // A point drawn after the first ones, and its segment, in the later colour.
+        const QByteArray later = " stroke=\"" + SvgColour(scene.laterColour) + "\"";
+        const auto stroke = [&](int j) { return !own && IsLater(scene, before + j) ? later : QByteArray(); };
         out += "<g class=\"line\" stroke=\"" + colour + "\" stroke-width=\"1\" fill=\"" + pointFill + "\"><title>" +
                XmlText(LineTitle(ln, int(k))) + "</title>\n";
         for (int j = 1; j <= ln.Count(); ++j) {
@@ -395,7 +414,7 @@ QByteArray SvgLines(const Scene& scene) {
                     b.left - 1 <= near.right() && b.bottom + 1 >= near.top() && b.top - 1 <= near.bottom()) {
                     const double rx = (b.right - b.left - 1) / 2.0, ry = (b.bottom - b.top - 1) / 2.0;
                     out += "<ellipse cx=\"" + SvgNumber(b.left + 0.5 + rx) + "\" cy=\"" + SvgNumber(b.top + 0.5 + ry) +
-                           "\" rx=\"" + SvgNumber(rx) + "\" ry=\"" + SvgNumber(ry) + "\"/>\n";
+                           "\" rx=\"" + SvgNumber(rx) + "\" ry=\"" + SvgNumber(ry) + "\"" + stroke(j) + "/>\n";
                 }
             }
             if (j == 1) continue;
@@ -403,8 +422,9 @@ QByteArray SvgLines(const Scene& scene) {
             const double x2 = GridLayout::DrawingPixel(x), y2 = GridLayout::DrawingPixel(y);
             if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) continue;
             out += "<line x1=\"" + SvgNumber(x1 + 0.5) + "\" y1=\"" + SvgNumber(y1 + 0.5) + "\" x2=\"" +
-                   SvgNumber(x2 + 0.5) + "\" y2=\"" + SvgNumber(y2 + 0.5) + "\"/>\n";
+                   SvgNumber(x2 + 0.5) + "\" y2=\"" + SvgNumber(y2 + 0.5) + "\"" + stroke(j) + "/>\n";
         }
+        before += ln.Count();
         out += "</g>\n";
     }
     return out;
@@ -454,6 +474,7 @@ QImage Render(const Scene& scene, const Options& options) {
     image.fill(options.transparent ? QColor(Qt::transparent) : scene.background);
     const bool exact = s == 1;
     const Sprite sprite = exact ? Sprite{} : SpriteFor(scene.pointColour, s);
+    const Sprite later = exact || scene.firstPoints < 0 ? Sprite{} : SpriteFor(scene.laterColour, s);
     std::vector<Sprite> coloured;
     if (!exact && options.colours) {
         coloured.resize(LineColourCount);
@@ -489,7 +510,7 @@ QImage Render(const Scene& scene, const Options& options) {
         p.scale(s, s);
         const QRectF visible(0, y0 / s, size.width() / s, (y1 - y0) / s);
         const Target target{bits, bpl, size, y0, y1, exact, s, exact ? nullptr : &sprite,
-                            coloured.empty() ? nullptr : coloured.data()};
+                            exact ? nullptr : &later, coloured.empty() ? nullptr : coloured.data()};
         PaintScene(p, scene, d, visible, &target);
     });
     return image;

@@ -30,6 +30,11 @@ struct Scene {
     AxisRange range;                  // the live axis range
     const LineList* lines = nullptr;  // lines 1..N with their pixel positions
     QColor pointColour;               // outlines and segments (the grid's red or blue)
+    // With firstPoints >= 0 only the first that many points (counted through
+    // lines 1..N) are in pointColour, the rest in laterColour, each segment
+    // in its end point's: Redraw Coordinates' blue, then what was plotted since.
+    int firstPoints = -1;
+    QColor laterColour;
     QColor background = Qt::white;    // the grid surface's background colour
     QImage picture;                   // the prepared background picture (full size), or none
     QRect picturePlace;               // its box on the grid surface

@@ -413,6 +413,72 @@ TEST_F(PicturesOutTest, SavePictureAsImageAsksHowThenWhereAndWritesIt) {
     EXPECT_TRUE(prompt.FileDialogs().isEmpty());
 }
 
+// The picture is written as the grid shows the lines: Redraw Coordinates'
+// blue for the points it drew, red for a line plotted after it.
+TEST_F(PicturesOutTest, SavePictureAsImageKeepsTheColoursTheLinesWereDrawnIn) {
+    MakeWindow();
+    PlotLine({{100, 100}, {200, 150}, {300, 100}});
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);  // Redraw Coordinates
+    PlotLine({{120, 300}, {420, 320}});
+    // Blue on the first line's segment, red on the second's.
+    ASSERT_EQ(ui.P1->Image().pixel(150, 125), GridLayout::RedrawColor.rgb());
+    ASSERT_EQ(ui.P1->Image().pixel(270, 310), GridLayout::PlotColor.rgb());
+    const struct {
+        int scale;  // the scale box's entry: 0 the grid's size, 2 four times
+        int times;
+    } scales[] = {{0, 1}, {2, 4}};
+    for (const auto& s : scales) {
+        SCOPED_TRACE(s.times);
+        prompt.Clear();
+        prompt.QueueWindow([&](QDialog& d) {
+            auto& f = static_cast<ImageExportFrm&>(d);
+            f.cboFormat->setCurrentIndex(0);
+            f.cboScale->setCurrentIndex(s.scale);
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        });
+        const QString name = QStringLiteral("lines%1.png").arg(s.times);
+        prompt.QueueFile(Path(name.toUtf8().constData()), name);
+        ui.mnuSaveImage->trigger();
+        const QImage png = DecodedPng(FileBytesOf(Path(name.toUtf8().constData()))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(png.size(), ui.P1->Image().size() * s.times);
+        if (s.times == 1) {
+            EXPECT_EQ(png, ui.P1->Image());  // the grid surface's very pixels
+        }
+        const int h = s.times / 2;
+        EXPECT_EQ(png.pixel(150 * s.times + h, 125 * s.times + h), GridLayout::RedrawColor.rgb());
+        EXPECT_EQ(png.pixel(270 * s.times + h, 310 * s.times + h), GridLayout::PlotColor.rgb());
+    }
+    // The drawing, with the lines' own colours or without: the second line's
+    // circles and segment red (nothing else of the picture is red), the
+    // first line's blue.
+    for (const bool colours : {false, true}) {
+        SCOPED_TRACE(colours);
+        prompt.Clear();
+        prompt.QueueWindow([&](QDialog& d) {
+            auto& f = static_cast<ImageExportFrm&>(d);
+            f.cboFormat->setCurrentIndex(1);
+            f.chkColours->setChecked(colours);
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        });
+        const char* name = colours ? "coloured.svg" : "lines.svg";
+        prompt.QueueFile(Path(name), QString::fromLatin1(name));
+        ui.mnuSaveImage->trigger();
+        const QByteArray svg = FileBytesOf(Path(name));
+        EXPECT_TRUE(QSvgRenderer(svg).isValid());
+        const QByteArray red = GridLayout::PlotColor.name().toLatin1(), blue = GridLayout::RedrawColor.name().toLatin1();
+        if (colours) {
+            // Every line its group; the second's circles and segment each red.
+            const qsizetype second = svg.indexOf("<title>Line 2</title>");
+            ASSERT_GT(second, 0);
+            EXPECT_TRUE(svg.contains("<g class=\"line\" stroke=\"" + blue + "\""));
+            EXPECT_EQ(svg.mid(second).count("stroke=\"" + red + "\""), 3);
+            EXPECT_FALSE(svg.left(second).contains(red));
+        } else {
+            EXPECT_TRUE(svg.contains(red));
+        }
+    }
+}
+
 TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
     MakeWindow();
     Plot();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -232,6 +233,37 @@ TEST_F(UndoRedoTest, UndoAndRedoShowTheLinesInTheColoursTheyHad) {
         Redo();
         EXPECT_EQ(colours(), c.redone);
     }
+}
+
+// View, Show Line Colours draws the lines again as they were last drawn:
+// what Redraw Coordinates drew stays blue, a point plotted since stays red.
+TEST_F(UndoRedoTest, ShowLineColoursKeepsTheColoursTheLinesWereDrawnIn) {
+    UseGrid540();
+    PlotLine({{100, 100}, {200, 100}, {200, 200}});
+    QTest::mouseClick(ui.Command6, Qt::LeftButton);  // Redraw Coordinates
+    StartStop();
+    ClickGrid(320, 260);
+    ClickGrid(370, 300);
+    // On line 1's segment, on the new line's segment and its last circle.
+    const std::vector<std::string> drawn = {"blue", "red", "red"};
+    auto colours = [this] {
+        return std::vector<std::string>{Pixel(150, 100), Pixel(345, 280), Pixel(372, 300)};
+    };
+    ASSERT_EQ(colours(), drawn);
+    const QImage before = ui.P1->Image();
+    QAction* item = w->findChild<QAction*>(QStringLiteral("mnuShowColours"));
+    ASSERT_NE(item, nullptr);
+    const bool shown = item->isChecked();
+    item->trigger();
+    ASSERT_NE(item->isChecked(), shown);
+    EXPECT_EQ(colours(), drawn);  // lines without a colour of their own
+    item->trigger();
+    EXPECT_EQ(colours(), drawn);
+    EXPECT_EQ(ui.P1->Image(), before);
+    // All red when nothing was redrawn: the take-back draws every line red.
+    ClickGrid(10, 10, Qt::RightButton);
+    item->trigger();
+    EXPECT_EQ(Pixel(150, 100), "red");
 }
 
 TEST_F(UndoRedoTest, UndoingAPlottedPointLeavesPlottingOnAndAnEditEndsIt) {
