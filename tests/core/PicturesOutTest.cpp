@@ -479,6 +479,41 @@ TEST_F(PicturesOutTest, SavePictureAsImageKeepsTheColoursTheLinesWereDrawnIn) {
     }
 }
 
+// The printed picture shows the lines as the grid does: all blue after
+// Redraw Coordinates, a line plotted after it red.
+TEST_F(PicturesOutTest, PrintKeepsTheColoursTheLinesWereDrawnIn) {
+    for (const bool plottedSince : {false, true}) {
+        SCOPED_TRACE(plottedSince);
+        MakeWindow();
+        PlotLine({{100, 100}, {200, 150}, {300, 100}});
+        QTest::mouseClick(ui.Command6, Qt::LeftButton);  // Redraw Coordinates
+        if (plottedSince) PlotLine({{120, 300}, {420, 320}});
+        const QString pdf = Path(plottedSince ? "since.pdf" : "redrawn.pdf");
+        PrintToFile(pdf);
+        ASSERT_TRUE(prompt.Messages().isEmpty());
+        const QString page = Path(plottedSince ? "since" : "redrawn");
+        ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), pdf, page}));
+        const QImage image(page + QStringLiteral(".png"));
+        ASSERT_FALSE(image.isNull());
+        // Nothing else on the page is red: the grid lines, the numbers and
+        // the first line are blue, the axes black, the circles' insides green.
+        int red = 0, blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+                if (c.blue() > 200 && c.red() < 80 && c.green() < 80) ++blue;
+            }
+        EXPECT_GT(blue, 0);
+        if (plottedSince)
+            EXPECT_GT(red, 20);
+        else
+            EXPECT_EQ(red, 0);
+    }
+}
+
 TEST_F(PicturesOutTest, PrintWritesThePictureOrTheWorksheetThroughTheDialog) {
     MakeWindow();
     Plot();
