@@ -176,3 +176,40 @@ TEST(LineColoursExport, TheSvgHasRealFillsAndStrokesAndEachLinesNameAsItsTitle) 
     colours.transparent = true;
     EXPECT_FALSE(ImageExport::SvgBytes(SceneOf(styled), colours, QString()).contains("<rect x=\"0\" y=\"0\""));
 }
+
+// Points drawn after the first ones (a line plotted after Redraw
+// Coordinates) are in the later colour, with their segments; a line with a
+// colour of its own keeps it while colours are shown.
+TEST(LineColoursExport, PointsAfterTheFirstOnesAreInTheLaterColour) {
+    const LineList lines = Picture(true);
+    ImageExport::Scene scene = SceneOf(lines);
+    // The square's five points and the green segment's first in blue.
+    scene.firstPoints = 6;
+    scene.laterColour = DrawingMod::PlotColor;
+    const QRgb blue = DrawingMod::RedrawColor.rgb(), red = DrawingMod::PlotColor.rgb();
+    const struct {
+        bool colours;
+        QRgb edge, green, plain;
+    } cases[] = {{false, blue, red, red}, {true, Rgb(LineColour::Brown), Rgb(LineColour::Green), red}};
+    for (const auto& c : cases) {
+        for (const double scale : {1.0, 4.0}) {
+            SCOPED_TRACE(testing::Message() << c.colours << " " << scale);
+            ImageExport::Options options;
+            options.colours = c.colours;
+            options.scale = scale;
+            const QImage png = ImageExport::Render(scene, options);
+            const auto at = [&](QPoint p) {
+                const int h = int(scale) / 2;
+                return png.pixel(p.x() * int(scale) + h, p.y() * int(scale) + h);
+            };
+            EXPECT_TRUE(Near(at(OnEdge), c.edge)) << std::hex << at(OnEdge);
+            EXPECT_TRUE(Near(at(OnGreen), c.green)) << std::hex << at(OnGreen);
+            EXPECT_TRUE(Near(at(OnPlain), c.plain)) << std::hex << at(OnPlain);
+        }
+    }
+    // Without a number of first points every line is in the scene's colour.
+    scene.firstPoints = -1;
+    const QImage all = ImageExport::Render(scene, ImageExport::Options{});
+    EXPECT_EQ(all.pixel(OnPlain), blue);
+    EXPECT_EQ(all.pixel(OnGreen), blue);
+}
