@@ -379,8 +379,9 @@ struct Occurrence {
         OtherSection
     };
     Kind kind = Continued;
-    bool inOrder = true;    // its point keys are 1, 2, ..., pointCount in that order
+    bool inOrder = true;    // its point keys are firstKey, firstKey + 1, ... in that order
     quint16 line = 0;       // of a LineSection
+    quint16 firstKey = 0;   // the key of its first point key
     qint32 keys = 0;        // its key lines that the INI layer indexes (no name too long to match)
     Value points;           // its first "Points" (noted while it may be a line's section)
     qint32 firstPoint = 0;  // its point keys: the part's points from firstPoint on,
@@ -459,7 +460,10 @@ void FindLines(const QByteArray& text, qsizetype begin, qsizetype end, PartFound
             p.key = quint16(key);
             const QByteArrayView stored(text.constData() + value.begin, std::min<qsizetype>(value.size, ValueKeep));
             p.ok = ReadStoredPoint(stored, p.x, p.y);
-            if (key != o.pointCount + 1) o.inOrder = false;
+            if (o.pointCount == 0)
+                o.firstKey = quint16(key);
+            else if (key != o.firstKey + o.pointCount)
+                o.inOrder = false;
             out.points.push_back(p);
             ++o.pointCount;
         } else if (IniFile::SameName(name, "Points")) {
@@ -718,22 +722,36 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
     c.lines.resize(std::size_t(n) + 1);  // most often made already, while the parts were read
     std::vector<int> leftOut(std::size_t((n + LinesPerTask - 1) / LinesPerTask));
     ForLineTasks(n, [&](int task, int first, int last) {
+        // The entries a line keeps, in key order: runs of a section's
+        // entries where the keys go on from one occurrence to the next
+        // (a line read in parts, or written in order), else one by one.
+        struct Run {
+            const PointKey* p;
+            int count;
+        };
+        std::vector<Run> runs;
         std::vector<const PointKey*> byKey;  // a line's first entries by key, where they are not simply in order
-        std::vector<const PointKey*> kept;   // the entries a line keeps, in key order
         int left = 0;
         for (int i = first; i <= last; ++i) {
             const int m = counts[std::size_t(i)];
-            kept.clear();
+            runs.clear();
             const LineOccurrences* l = std::size_t(i) < s.lines.size() ? &s.lines[std::size_t(i)] : nullptr;
             if (m > 0 && l && l->part >= 0) {
-                const PartFound& part = s.parts[std::size_t(l->part)];
-                const Occurrence& o = part.occurrences[std::size_t(l->index)];
-                if (!l->more && o.inOrder) {
-                    // One section with the keys 1, 2, ... in order: key j is its j-th entry.
-                    const PointKey* p = part.points.data() + o.firstPoint;
-                    for (int j = 0; j < std::min(m, o.pointCount); ++j)
-                        if (p[j].ok) kept.push_back(&p[j]);
-                } else {
+                // The keys 1, 2, ... in order through the line's occurrences
+                // in file order: key j is the j-th entry, and none comes twice.
+                int next = 1;
+                s.ForEachOccurrence(i, [&](const Occurrence& o, const PartFound& part) {
+                    if (next == 0 || o.pointCount == 0) return;
+                    if (!o.inOrder || o.firstKey != next) {
+                        next = 0;
+                        return;
+                    }
+                    const int take = std::min(o.pointCount, m + 1 - next);
+                    if (take > 0) runs.push_back(Run{part.points.data() + o.firstPoint, take});
+                    next += o.pointCount;
+                });
+                if (next == 0) {
+                    runs.clear();
                     byKey.assign(std::size_t(m) + 1, nullptr);
                     s.ForEachOccurrence(i, [&](const Occurrence& each, const PartFound& itsPart) {
                         const PointKey* p = itsPart.points.data() + each.firstPoint;
@@ -741,21 +759,28 @@ Contents ReadText(const QByteArray& text, bool inPart, qsizetype partBytes) {
                             if (p[k].key <= m && !byKey[p[k].key]) byKey[p[k].key] = &p[k];
                     });
                     for (int j = 1; j <= m; ++j)
-                        if (byKey[std::size_t(j)] && byKey[std::size_t(j)]->ok) kept.push_back(byKey[std::size_t(j)]);
+                        if (byKey[std::size_t(j)]) runs.push_back(Run{byKey[std::size_t(j)], 1});
                 }
             }
-            left += m - int(kept.size());
+            std::size_t kept = 0;
+            for (const Run& r : runs)
+                for (int k = 0; k < r.count; ++k) kept += r.p[k].ok;
+            left += m - int(kept);
             Line& line = c.lines[std::size_t(i)];
-            const std::size_t size = kept.size() + 1;
+            const std::size_t size = kept + 1;
             line.PixelX.assign(size, 0.0f);
             line.PixelY.assign(size, 0.0f);
             line.ValueX.resize(size);
             line.ValueY.resize(size);
-            line.ValueX[0] = line.ValueY[0] = 0.0f;
-            for (std::size_t k = 0; k < kept.size(); ++k) {
-                line.ValueX[k + 1] = kept[k]->x;
-                line.ValueY[k + 1] = kept[k]->y;
-            }
+            float* x = line.ValueX.data();
+            float* y = line.ValueY.data();
+            *x = *y = 0.0f;
+            for (const Run& r : runs)
+                for (int k = 0; k < r.count; ++k)
+                    if (r.p[k].ok) {
+                        *++x = r.p[k].x;
+                        *++y = r.p[k].y;
+                    }
         }
         leftOut[std::size_t(task)] = left;
     });

@@ -157,9 +157,20 @@ std::optional<float> HalfwayFloat(double v, float a, float b) {
 // few digits on a whole-numbered scale lands there about once in eight) its
 // digits decide; only close by, and where they cannot, is the text written
 // and read.
+// The float next to f towards v (as std::nextafter), stepping its bits: two
+// of these for every point an open places, and the library's call costs
+// more than the rest of the check.
+static float NextFloatTowards(float f, double v) {
+    const bool up = v > double(f);
+    if (!std::isfinite(f)) return std::nextafter(f, up ? INFINITY : -INFINITY);
+    if (f == 0) return up ? std::numeric_limits<float>::denorm_min() : -std::numeric_limits<float>::denorm_min();
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+    return std::bit_cast<float>((f > 0) == up ? bits + 1 : bits - 1);
+}
+
 float FloatFromText(double v) {
     const float f = float(v);
-    const float next = std::nextafter(f, v > double(f) ? INFINITY : -INFINITY);
+    const float next = NextFloatTowards(f, v);
     const double half = std::fabs(double(next) - double(f)) / 2;
     if (std::fabs(std::fabs(v - double(f)) - half) > std::fabs(v) * 1e-13) return f;
     if (std::isfinite(next) && v == (double(f) + double(next)) / 2)
