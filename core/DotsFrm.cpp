@@ -37,6 +37,9 @@ QString DotsFrm::DraftText(int points, int lines) {
 }
 
 QString DotsFrm::TracingText() { return tr("Tracing the picture..."); }
+QString DotsFrm::DrawingOnlyText() {
+    return tr("The picture as it was loaded is not at hand: the drawing on the grid is traced.");
+}
 
 QString DotsFrm::LimitText(int room, int leftOut) {
     return tr("A picture can hold 32767 points, and this one has room for %1 more.\n"
@@ -169,6 +172,13 @@ void DotsFrm::BuildControls() {
     sldShortest = Slider(this, "sldShortest", 0, 50, first.shortest);
     chkSmooth = Named(new QCheckBox(tr("Smooth the lines before simplifying"), this), "chkSmooth");
     chkSmooth->setChecked(first.smooth);
+    lblSourceNote = Label(this, "lblSourceNote");
+    lblSourceNote->setWordWrap(true);
+    lblSourceNote->setText(DrawingOnlyText());
+    // Its room is kept while another Trace choice hides it: the window does not jump.
+    QSizePolicy keep = lblSourceNote->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblSourceNote->setSizePolicy(keep);
     lblDraft = Label(this, "lblDraft");
     lblDraft->setWordWrap(true);
     QFont bold = lblDraft->font();
@@ -193,6 +203,7 @@ void DotsFrm::BuildControls() {
     auto* side = new QVBoxLayout;
     side->addLayout(gridRow);
     side->addWidget(source);
+    side->addWidget(lblSourceNote);
     side->addWidget(shape);
     side->addSpacing(6);
     for (auto [label, slider] : {std::pair{lblPoints, sldPoints}, std::pair{lblSmallest, sldSmallest},
@@ -391,7 +402,9 @@ struct DotsFrm::Job {
 
 void DotsFrm::StartDraft() {
     auto job = std::make_shared<Job>();
-    job->picture = m_in.picture;
+    // The subject is found in the picture as loaded, transparency and all;
+    // the marked pixels and a photo's edges are the drawing's.
+    job->picture = Chosen().source == mdlTrace::Source::Subject && !m_in.loaded.isNull() ? m_in.loaded : m_in.picture;
     job->place = Placement();
     job->options = Options(mdlTrace::UnitFor(m_in.picture.size(), job->place));
     job->tracedFor = TraceKey();
@@ -437,6 +450,7 @@ void DotsFrm::Finished(int generation, std::shared_ptr<const mdlTrace::TracedPic
 
 void DotsFrm::UpdatePreview() {
     UpdateLabels();
+    lblSourceNote->setVisible(m_in.loaded.isNull() && optSourceSubject->isChecked());
     if (DraftReady()) return;
     lblDraft->setText(TracingText());
     if (m_in.picture.isNull()) {

@@ -46,6 +46,10 @@ struct DotsChoices {
 // What the window works from.
 struct DotsInput {
     QImage picture;           // the prepared picture at full size, as the manipulator handed it over
+    // The picture as loaded, with its transparency, in the drawing's pixels:
+    // what the subject's outline is traced from; null where only the
+    // drawing exists (then the drawing is traced, and the window says so).
+    QImage loaded;
     QRectF box;               // where it lies on the grid surface: place and size in the surface's inner pixels
     QSize surfaceOuter;       // the grid surface's outer size
     AxisRange range;          // the axis range
@@ -100,6 +104,7 @@ public:
     static QString PictureFullText();
     static QString DraftText(int points, int lines);
     static QString TracingText();
+    static QString DrawingOnlyText();
 
     Surface* picPreview = nullptr;
     QComboBox* cboGrid = nullptr;              // the grid the dots are made for
@@ -119,6 +124,7 @@ public:
     QSlider* sldShortest = nullptr;  // shortest segment, grid pixels
     QCheckBox* chkSmooth = nullptr;
     QLabel* lblDraft = nullptr;      // what the draft holds, or that there is nothing
+    QLabel* lblSourceNote = nullptr; // the subject traced from the drawing, the picture as loaded not at hand
     QPushButton* cmdCreateLines = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -400,7 +400,7 @@ private:
     void BuildPictureMenu();  // the Picture menu's items follow the background picture (MainFrm_Dots.cpp)
     // The picture drawn in P2 becomes the document's, loaded, unlocked and
     // shown on top of the grid (Load Picture's steps 3 to 8).
-    void PutPictureOnTop(const QImage& drawing);
+    void PutPictureOnTop(const QImage& drawing, const QImage& loaded = QImage());
     CoordinatesMod::Settings m_settings;
     PictureDocument* m_document = nullptr;
     PictureHistory* m_history = nullptr;

@@ -14,7 +14,27 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPainter>
 #include <cmath>
+
+namespace {
+
+// The picture as loaded, in the drawing's pixels: itself when the sizes
+// agree (shared, not copied), otherwise laid from the top left onto a
+// transparent drawing-sized one, as the manipulator showed it beside the
+// drawing (after a Reset Image to a picture of another size).
+QImage LoadedOnDrawing(const BackgroundImageData& b) {
+    const QImage& loaded = b.LoadedPicture;
+    if (loaded.isNull() || loaded.size() == b.BackgroundDC.size()) return loaded;
+    QImage onDrawing(b.BackgroundDC.size(), QImage::Format_ARGB32_Premultiplied);
+    if (onDrawing.isNull()) return QImage();
+    onDrawing.fill(Qt::transparent);
+    QPainter p(&onDrawing);
+    p.drawImage(0, 0, loaded);
+    return onDrawing;
+}
+
+}  // namespace
 
 void MainFrm::BuildPictureMenu() {
     // The picture is traced as it lies on the grid, shown or hidden, locked or not.
@@ -59,6 +79,7 @@ void MainFrm::mnuMakeDots_Click() {
     if (!picture.Loaded) return;
     DotsInput in;
     in.picture = picture.BackgroundDC;
+    in.loaded = LoadedOnDrawing(picture);
     in.box = QRectF(picture.Box);
     in.surfaceOuter = P1->OuterSize();
     in.range = LiveAxis();

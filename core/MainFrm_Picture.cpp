@@ -40,15 +40,17 @@ void MainFrm::LoadPictureFile(const QString& path) {
     QPointer<PicEdgeFrm> manipulator = new PicEdgeFrm(this);
     const bool handedOver = manipulator->Load_Picture(path);
     const QImage drawing = handedOver && manipulator ? manipulator->HandedOverDrawing() : QImage();
+    const QImage loaded = handedOver && manipulator ? manipulator->LoadedPicture() : QImage();
     delete manipulator.data();
     if (!handedOver) return;
     TakeHandedOverPicture(*P1, *P2, drawing);
-    PutPictureOnTop(drawing);
+    PutPictureOnTop(drawing, loaded);
 }
 
-void MainFrm::PutPictureOnTop(const QImage& drawing) {
+void MainFrm::PutPictureOnTop(const QImage& drawing, const QImage& loaded) {
     // Loaded, unlocked and shown, in the box P2 has been given.
-    m_document->SetBackgroundPicture(drawing, P2->geometry().translated(-P1->BorderWidth(), -P1->BorderWidth()));
+    m_document->SetBackgroundPicture(drawing, P2->geometry().translated(-P1->BorderWidth(), -P1->BorderWidth()),
+                                     loaded);
     P1->Cls();
     ApplyAxisRange();
     Draw_Line_arrays();

@@ -240,8 +240,9 @@ void PictureDocument::SetFileTitle(const QString& title) {
 
 // ---- The background picture -----------------------------------------------------------
 
-void PictureDocument::SetBackgroundPicture(const QImage& image, const QRect& box) {
+void PictureDocument::SetBackgroundPicture(const QImage& image, const QRect& box, const QImage& loaded) {
     m_background.BackgroundDC = image;
+    m_background.LoadedPicture = loaded;
     m_background.BackgroundWidth = image.width();
     m_background.BackgroundHeight = image.height();
     m_background.Box = box;

@@ -42,6 +42,10 @@ class QSize;
 // closed until a newer one replaces it, and its place on the grid.
 struct BackgroundImageData {
     QImage BackgroundDC;  // the finished drawing at full resolution
+    // The picture as its file was decoded, with its transparency, lying 1 : 1
+    // on the drawing from its top left; null where only the drawing exists
+    // (a picture opened from beside a document, or restored).
+    QImage LoadedPicture;
     int BackgroundWidth = 0;
     int BackgroundHeight = 0;
     QRect Box;          // the picture box's place and size on the grid, in the grid's drawing pixels (inside its border)
@@ -145,8 +149,9 @@ public:
 
     // ---- The background picture ----------------------------------------------
     const BackgroundImageData& BackgroundImage() const { return m_background; }
-    // A newly handed-over picture: loaded, unlocked and shown, in its box.
-    void SetBackgroundPicture(const QImage& image, const QRect& box);
+    // A newly handed-over picture: loaded, unlocked and shown, in its box;
+    // loaded is the picture it was drawn from (see BackgroundImageData).
+    void SetBackgroundPicture(const QImage& image, const QRect& box, const QImage& loaded = QImage());
     void SetBackgroundBox(const QRect& box);
     void SetBackgroundLocked(bool locked);
     void SetBackgroundHidden(bool hidden);

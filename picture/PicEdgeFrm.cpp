@@ -413,10 +413,10 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
                refusal == PictureFile::Refusal::TooLarge ? Texts::TooLarge() : Texts::Unreadable(),
                Texts::UnreadableTitle(), MsgIconExclamation);
     } else {
-        // Both views get their own full-size pictures; the decoded one goes
-        // before the drawing's is made.
+        // Both views get their own full-size pictures; the decoded one is
+        // kept, with its transparency, for tracing the subject on the grid.
         GiveViewPicture(Source, picture.size(), picture);
-        picture = QImage();
+        m_loaded = std::move(picture);
         GiveViewPicture(Dest, Source->size());
         Source->move(0, 0);
         Dest->move(0, 0);
@@ -440,6 +440,7 @@ bool PicEdgeFrm::Load_Picture(const QString& path) {
     // The pictures go with the window; the hand-over keeps the drawing.
     ReleaseViewPicture(Source);
     ReleaseViewPicture(Dest);
+    if (!result) m_loaded = QImage();
     return result;
 }
 
@@ -651,8 +652,10 @@ void PicEdgeFrm::cmdFilter_Click(int index) {
         const QImage picture = PictureFile::Decode(PicturePath);
         if (picture.isNull())
             MsgBox(this, Texts::ResetUnreadable(), Texts::ResetUnreadableTitle(), MsgIconExclamation);
-        else
+        else {
+            m_loaded = picture;
             GiveViewPicture(Source, picture.size(), picture);
+        }
     }
     prg1->hide();
 }

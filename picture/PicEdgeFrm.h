@@ -48,6 +48,10 @@ public:
     bool Load_Picture(const QString& path);
     // The finished drawing at full resolution, once Load_Picture handed it over.
     const QImage& HandedOverDrawing() const { return m_drawing; }
+    // The picture as its file was decoded (the last Reset Image's), with its
+    // transparency, once Load_Picture handed a drawing over; its pixels lie
+    // 1 : 1 on the drawing's from the top left.
+    const QImage& LoadedPicture() const { return m_loaded; }
 
     // ---- Window state ------------------------------------------------------
     QString PicturePath;
@@ -149,6 +153,7 @@ private:
 
     QWidget* m_owner = nullptr;
     QImage m_drawing;  // what the hand-over gives back
+    QImage m_loaded;   // the decoded file, handed back beside it
     bool m_programClose = false;
     bool m_dismissed = false;  // closed by the user
     int m_scanDepth = 0;

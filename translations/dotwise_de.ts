@@ -773,6 +773,10 @@ Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
         <translation>%1 in %2</translation>
     </message>
     <message>
+        <source>The picture as it was loaded is not at hand: the drawing on the grid is traced.</source>
+        <translation>Das Bild, wie es geladen wurde, ist nicht zur Hand: Die Zeichnung im Gitter wird nachgezogen.</translation>
+    </message>
+    <message>
         <source>Tracing the picture...</source>
         <translation>Das Bild wird nachgezogen...</translation>
     </message>

@@ -773,6 +773,10 @@ Les %2 derniers points des nouvelles lignes ont été laissés de côté.</trans
         <translation>%1 en %2</translation>
     </message>
     <message>
+        <source>The picture as it was loaded is not at hand: the drawing on the grid is traced.</source>
+        <translation>L&apos;image telle qu&apos;elle a été chargée n&apos;est pas disponible : le dessin sur la grille est décalqué.</translation>
+    </message>
+    <message>
         <source>Tracing the picture...</source>
         <translation>Décalque de l&apos;image...</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "model/CoordinateMapping.h"
 #include "model/PictureHistory.h"
 #include "picture/HandOver.h"
+#include "picture/PicEdgeFrm.h"
 #include "platform/Surface.h"
 #include "support/MainFrmProbe.h"
 #include "support/MainWindowTest.h"
@@ -16,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -470,4 +475,115 @@ TEST_F(MakeDotsTest, FitPictureToGridFitsThePictureAUnitFromTheEdges) {
         EXPECT_EQ(w->Document().BackgroundImage().Locked, locked);
         EXPECT_EQ(w->History().Count(), steps);
     }
+}
+
+// The subject is traced from the picture as it was loaded, transparency and
+// all, though Exact Copy handed it over on white; where only the drawing
+// came back (the picture opened from beside its document), the drawing is
+// traced and the window says so.
+TEST_F(MakeDotsTest, TheSubjectIsTracedFromThePictureAsLoadedAndOnlyTheDrawingIsTracedWithANote) {
+    // An opaque white card of 2 : 1 with a black disc on it, on transparency:
+    // on white only the disc shows.
+    QImage card(320, 200, QImage::Format_ARGB32);
+    card.fill(Qt::transparent);
+    {
+        QPainter p(&card);
+        p.fillRect(QRect(40, 40, 240, 120), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPoint(160, 100), 30, 30);
+    }
+    const QString file = dir.filePath(QStringLiteral("card.png"));
+    ASSERT_TRUE(card.save(file, "PNG"));
+    prompt.QueueFile(file, QStringLiteral("card.png"));
+    QTimer::singleShot(0, w.get(), [] {
+        auto* f = qobject_cast<PicEdgeFrm*>(QApplication::activeModalWidget());
+        if (!f) {
+            ADD_FAILURE() << "no picture manipulator";
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+            return;
+        }
+        QTest::mousePress(f->cmdCopy, Qt::LeftButton);
+        QTest::mouseRelease(f->cmdCopy, Qt::LeftButton);
+        QTest::mouseClick(f->cmdUse, Qt::LeftButton);
+    });
+    QTest::mouseClick(ui.Command2, Qt::LeftButton);
+    ASSERT_TRUE(w->Document().BackgroundImage().Loaded);
+    // The drawing is on white, the picture as loaded keeps its transparency.
+    ASSERT_EQ(qAlpha(w->Document().BackgroundImage().BackgroundDC.pixel(5, 5)), 255);
+    ASSERT_EQ(qAlpha(w->Document().BackgroundImage().LoadedPicture.pixel(5, 5)), 0);
+
+    // What Create Lines makes for the grid 0 to 20 from a picture, as the
+    // window's choices trace it.
+    const AxisRange grid{0, 0, 20, 20};
+    auto traced = [&](const QImage& picture, DotsFrm& f) {
+        mdlTrace::DotsPlacement place;
+        place.placing = mdlTrace::Placing::Fit;
+        place.surfaceOuter = ui.P1->OuterSize();
+        place.range = grid;
+        place.tolerance = w->Settings().PointTolerance;
+        place.shortest = f.sldShortest->value();
+        return mdlTrace::MakeDots(picture, f.Options(mdlTrace::UnitFor(picture.size(), place)), place).lines;
+    };
+    // The first line's width over its height, in units.
+    auto aspect = [](const Line& l) {
+        const std::vector<Value> v = ValuesOf(l);
+        auto [x0, x1] = std::minmax_element(v.begin(), v.end(), [](Value a, Value b) { return a.x < b.x; });
+        auto [y0, y1] = std::minmax_element(v.begin(), v.end(), [](Value a, Value b) { return a.y < b.y; });
+        return (x1->x - x0->x) / std::max(0.5f, y1->y - y0->y);
+    };
+    auto forGrid20 = [](DotsFrm& f) { f.cboGrid->setCurrentIndex(f.cboGrid->findData(QStringLiteral("20"))); };
+
+    std::vector<Line> fromFile;
+    bool noteShown = true;
+    MakeDots([&](DotsFrm& f) {
+        ASSERT_TRUE(f.optSourceSubject->isChecked());
+        forGrid20(f);
+        noteShown = f.lblSourceNote->isVisibleTo(&f);
+        fromFile = traced(QImage(file), f);
+        CreateLines(f);
+    });
+    EXPECT_FALSE(noteShown);
+    const int made = w->Document().LineCount();
+    ASSERT_GE(made, 1);
+    ASSERT_EQ(std::size_t(made), fromFile.size());
+    for (int k = 1; k <= made; ++k)
+        EXPECT_EQ(ValuesOf(w->Document().Lines()[std::size_t(k)]), ValuesOf(fromFile[std::size_t(k - 1)])) << "line " << k;
+    // The card's outline, not the disc's.
+    EXPECT_NEAR(aspect(w->Document().Lines()[1]), 2.0, 0.25);
+
+    // Saved with the picture beside it and opened again: only the drawing is there.
+    const QString doc = dir.filePath(QStringLiteral("card.crd"));
+    prompt.QueueFile(doc, QStringLiteral("card.crd"));
+    ui.mnuSave->trigger();
+    ASSERT_TRUE(QFile::exists(doc + QStringLiteral(".png")));
+    MakeWindow();
+    UseGrid540();
+    prompt.Clear();
+    prompt.QueueFile(doc, QStringLiteral("card.crd"));
+    ui.mnuFileOpen->trigger();
+    const BackgroundImageData& opened = w->Document().BackgroundImage();
+    ASSERT_TRUE(opened.Loaded);
+    EXPECT_TRUE(opened.LoadedPicture.isNull());
+    std::vector<Line> fromDrawing;
+    QString note;
+    MakeDots([&](DotsFrm& f) {
+        forGrid20(f);
+        noteShown = f.lblSourceNote->isVisibleTo(&f);
+        note = f.lblSourceNote->text();
+        fromDrawing = traced(opened.BackgroundDC, f);
+        // The note is the subject's: the marked pixels are the drawing's anyway.
+        f.optSourceMarked->setChecked(true);
+        EXPECT_FALSE(f.lblSourceNote->isVisibleTo(&f));
+        f.optSourceSubject->setChecked(true);
+        CreateLines(f);
+    });
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(note, DotsFrm::DrawingOnlyText());
+    ASSERT_EQ(w->Document().LineCount(), made + int(fromDrawing.size()));
+    for (std::size_t k = 0; k < fromDrawing.size(); ++k)
+        EXPECT_EQ(ValuesOf(w->Document().Lines()[std::size_t(made + 1) + k]), ValuesOf(fromDrawing[k])) << "line " << k;
+    // On white the subject is the disc.
+    EXPECT_NEAR(aspect(w->Document().Lines()[std::size_t(made + 1)]), 1.0, 0.2);
 }

@@ -109,6 +109,7 @@ protected:
             BackgroundImage.BackgroundDC = drawing;
             BackgroundImage.BackgroundWidth = drawing.width();
             BackgroundImage.BackgroundHeight = drawing.height();
+            BackgroundImage.LoadedPicture = frm.LoadedPicture();
             TakeHandedOverPicture(*ui.P1, *ui.P2, drawing);
         }
         return result;
@@ -620,7 +621,7 @@ TEST_F(PicEdgeFrmTest, ResetOfAFileCutShortWhileItIsReadKeepsThePicture) {
     });
 }
 
-TEST_F(PicEdgeFrmTest, APictureAtTheDecodeLimitIsHeldNoMoreThanThreeTimes) {
+TEST_F(PicEdgeFrmTest, APictureAtTheDecodeLimitIsHeldNoMoreThanFourTimes) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "peak memory means nothing under AddressSanitizer: it keeps freed pictures in quarantine";
 #endif
@@ -687,9 +688,11 @@ TEST_F(PicEdgeFrmTest, APictureAtTheDecodeLimitIsHeldNoMoreThanThreeTimes) {
             const double kept = StatusKb("VmRSS") / 1024.0 - before;
             EXPECT_TRUE(handed);
             EXPECT_EQ(BackgroundImage.BackgroundDC.size(), c.size);
-            EXPECT_LE(peak, 3 * copyMB + slackMB) << "peak " << peak << " MB, one copy " << copyMB << " MB";
-            // After the hand-over only the background picture is kept.
-            EXPECT_LE(kept, copyMB + slackMB) << "kept " << kept << " MB";
+            EXPECT_LE(peak, 4 * copyMB + slackMB) << "peak " << peak << " MB, one copy " << copyMB << " MB";
+            // After the hand-over only the background picture and the picture
+            // as loaded are kept.
+            EXPECT_EQ(BackgroundImage.LoadedPicture.size(), c.size);
+            EXPECT_LE(kept, 2 * copyMB + slackMB) << "kept " << kept << " MB";
             EXPECT_TRUE(prompt.Messages().isEmpty());
         }
     }
