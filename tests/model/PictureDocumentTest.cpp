@@ -180,8 +180,16 @@ TEST(PictureDocument, FlagsCountTitleAndBackground) {
     EXPECT_TRUE(d.BackgroundImage().Loaded && d.BackgroundImage().Locked && d.BackgroundImage().Hidden);
     EXPECT_EQ(d.BackgroundImage().Box, QRect(1, 2, 15, 10));
     EXPECT_EQ(d.BackgroundImage().BackgroundDC, picture);
-    // A new picture comes unlocked and shown.
-    d.SetBackgroundPicture(picture, QRect(0, 0, 30, 20));
+    // A new picture comes unlocked and shown; the picture it was drawn from
+    // stays with it, shared, and goes with it when one without replaces it.
+    QImage loaded(30, 20, QImage::Format_ARGB32);
+    loaded.fill(Qt::transparent);
+    d.SetBackgroundPicture(picture, QRect(0, 0, 30, 20), loaded);
     EXPECT_FALSE(d.BackgroundImage().Locked || d.BackgroundImage().Hidden);
-    EXPECT_EQ(s.background.count(), 5);
+    EXPECT_EQ(d.BackgroundImage().LoadedPicture.cacheKey(), loaded.cacheKey());
+    d.SetBackgroundBox(QRect(2, 2, 15, 10));
+    EXPECT_EQ(d.BackgroundImage().LoadedPicture.cacheKey(), loaded.cacheKey());
+    d.SetBackgroundPicture(picture, QRect(0, 0, 30, 20));
+    EXPECT_TRUE(d.BackgroundImage().LoadedPicture.isNull());
+    EXPECT_EQ(s.background.count(), 7);
 }
