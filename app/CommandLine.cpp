@@ -105,6 +105,11 @@ struct Options {
                                             "all four)."),
                              QStringLiteral("LIST")};
     QCommandLineOption ticks{QStringLiteral("ticks"), CommandLineText::tr("Worksheet: a tick box after every point.")};
+    QCommandLineOption checkpoints{QStringLiteral("checkpoints"),
+                                   CommandLineText::tr("Worksheet: after every N points a line on the pupils' pages "
+                                                       "with the point they should have reached; 0 for none (the "
+                                                       "default)."),
+                                   QStringLiteral("N")};
     QCommandLineOption notation{QStringLiteral("notation"),
                                 CommandLineText::tr("Worksheet: how the pupils' pages write a point: en (2.5, 1.5), de "
                                                     "(2,5 | 1,5) or fr (2,5 ; 1,5); the default is the language's."),
@@ -182,7 +187,7 @@ struct Options {
 
     void AddTo(QCommandLineParser& parser) const {
         for (const QCommandLineOption* o :
-             {&help, &version, &text, &worksheet, &activity, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks, &notation,
+             {&help, &version, &text, &worksheet, &activity, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks, &checkpoints, &notation,
               &colouring, &namesOnSheet, &keyInColour, &puzzleColours,
               &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &prepare, &points,
               &trace, &axis,
@@ -308,12 +313,12 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
 
     // Each option belongs to its command; the activity page shares the title and the level with the worksheet.
     if (r.command == Command::Activity)
-        for (const QCommandLineOption* option : {&o.paper, &o.grid, &o.pages, &o.ticks})
+        for (const QCommandLineOption* option : {&o.paper, &o.grid, &o.pages, &o.ticks, &o.checkpoints})
             if (parser.isSet(*option))
                 throw Usage{CommandLineText::tr("%1 goes with %2").arg(Dashed(*option), QStringLiteral("--export-worksheet"))};
     const Command sheetCommand = r.command == Command::Activity ? Command::Activity : Command::Worksheet;
     const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
-        {sheetCommand, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks, &o.notation}},
+        {sheetCommand, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks, &o.checkpoints, &o.notation}},
         {Command::Worksheet, {&o.colouring, &o.namesOnSheet, &o.keyInColour, &o.puzzleColours}},
         {Command::Image,
          {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.colours, &o.format}},
@@ -329,7 +334,7 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             }
     if (parser.isSet(o.gridSize) && r.command != Command::Image && r.command != Command::Dots)
         throw Usage{CommandLineText::tr("--grid-size goes with --export-image or --dots")};
-    for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.notation, &o.keyInColour,
+    for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.checkpoints, &o.notation, &o.keyInColour,
                                              &o.scale, &o.width,
                                              &o.format, &o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance,
                                              &o.gridSize, &o.source, &o.place, &o.rect})
@@ -356,6 +361,8 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             throw Usage{CommandLineText::tr("--pages is a list of worksheet, key, puzzle and puzzle-key, not '%1'")
                             .arg(parser.value(o.pages))};
         c.ticks = parser.isSet(o.ticks);
+        if (parser.isSet(o.checkpoints))
+            c.checkpoints = WholeNumber(parser.value(o.checkpoints), o.checkpoints, 0, Worksheet::MaxCheckpoints);
         // Only the three notations: the language's is what leaving it out gives.
         if (parser.isSet(o.notation) && (!Worksheet::ParseNotation(parser.value(o.notation), c.notation) ||
                                          c.notation == Worksheet::Notation::Language))
@@ -755,7 +762,8 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "Usage: dotwise [FILE.crd]              the window, with the document opened\n"
         "       dotwise --export-text OUT DOC.crd...\n"
         "       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]\n"
-        "                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]\n"
+        "                                       [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]\n"
+        "                                       [--notation N]\n"
         "                                       [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]\n"
         "       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]\n"
         "       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]\n"

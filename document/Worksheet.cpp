@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 // The sheet's words, for translation.
@@ -306,6 +307,7 @@ public:
     std::vector<WorksheetLayout::Row> rows;
     std::vector<WorksheetLayout::PlacedRow> placed;
     double headColumn = 0, arrow = 0, tick = 0;
+    double pointsWidth = 0;  // a row's room after the heading column
     QString arrowText, stopWords;
 
     // The puzzle.
@@ -362,6 +364,15 @@ QString LineLabel(const Line& line, int shown, bool withName) {
     const QString label = WorksheetText::tr("Line %1").arg(shown + 1);
     if (!withName || line.Style.Name.isEmpty()) return label;
     return WorksheetText::tr("%1 (%2)").arg(label, line.Style.Name);
+}
+
+// "You should now be at (4, 7).", with the line's name where names go on the pupils' pages.
+QString CheckText(const Layout& L, const WorksheetLayout::Row& row) {
+    const QString& point = L.texts[std::size_t(row.line)][std::size_t(row.to - 1)];
+    const Line& line = L.sheetLines[std::size_t(L.shownLine[std::size_t(row.line)])];
+    if (!L.choices.namesOnSheet || line.Style.Name.isEmpty())
+        return WorksheetText::tr("You should now be at %1.").arg(point);
+    return WorksheetText::tr("You should now be at %1 (%2).").arg(point, line.Style.Name);
 }
 
 // A line coloured inside on the sheets: filled, closed and with a colour.
@@ -789,6 +800,12 @@ void DrawRows(QPainter& p, const Layout& L, const PageInfo& info) {
         const WorksheetLayout::Row& row = L.rows[std::size_t(r)];
         const double base = info.rowsTop + L.placed[std::size_t(r)].top + lift;
         const int line = row.line;
+        if (row.check) {
+            p.setPen(Qt::black);
+            const QString words = L.stopText.Elided(CheckText(L, row), L.pointsWidth);
+            DrawWith(p, L.stopGlyphs, L.stopText, words, x0, base);
+            continue;
+        }
         if (row.first) {
             p.setPen(Qt::black);
             DrawWith(p, L.boldGlyphs, L.rowBold,
@@ -947,6 +964,51 @@ void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
 
 // ------------------------------------------------------------ the layout
 
+// After every `checkpoints` points of the sheet, counted on across its lines,
+// a row of its own with the point the pupil should have reached: a row is
+// split there, and a line's STOP on a row of its own comes first.
+void AddCheckRows(Layout& L) {
+    const int every = L.choices.checkpoints;
+    if (every <= 0) return;
+    std::vector<WorksheetLayout::Row> out;
+    std::optional<WorksheetLayout::Row> pending;
+    auto flush = [&] {
+        if (pending) out.push_back(*pending);
+        pending.reset();
+    };
+    int count = 0;
+    for (const WorksheetLayout::Row& row : L.rows) {
+        if (row.to == row.from) {
+            out.push_back(row);
+            continue;
+        }
+        flush();
+        bool first = row.first;
+        for (int from = row.from; from < row.to;) {
+            const int to = std::min(row.to, from + (every - count % every));
+            WorksheetLayout::Row part = row;
+            part.from = from;
+            part.to = to;
+            part.first = first;
+            part.stop = row.stop && to == row.to;
+            flush();
+            out.push_back(part);
+            count += to - from;
+            first = false;
+            from = to;
+            if (count % every == 0) {
+                WorksheetLayout::Row check;
+                check.line = row.line;
+                check.from = check.to = to;
+                check.check = true;
+                pending = check;
+            }
+        }
+    }
+    flush();
+    L.rows = std::move(out);
+}
+
 void LayOutRows(Layout& L, double width) {
     const bool ticks = L.choices.ticks;
     L.arrowText = QStringLiteral(" \u2192 ");
@@ -994,7 +1056,9 @@ void LayOutRows(Layout& L, double width) {
     m.tick = L.tick;
     m.stop = kStopGap + WidthWith(L.stopGlyphs, L.stopText, L.stopWords);
     m.width = width - L.headColumn;
+    L.pointsWidth = m.width;
     L.rows = WorksheetLayout::WrapRows(L.widths, m, ticks);
+    AddCheckRows(L);
 }
 
 // The grid's numbers: at least 9 points (10 on cells of 6 mm, 11 from 8 mm),
@@ -1672,6 +1736,7 @@ std::vector<PlotRow> PlotRows(const Layout& L) {
             if (row.first)
                 pr.heading = LineLabel(L.sheetLines[std::size_t(L.shownLine[std::size_t(row.line)])], row.line,
                                        L.choices.namesOnSheet);
+            if (row.check) pr.check = CheckText(L, row);
             for (int j = row.from; j < row.to; ++j) pr.points << L.texts[std::size_t(row.line)][std::size_t(j)];
             pr.continues = row.to < int(L.texts[std::size_t(row.line)].size());
             pr.stop = row.stop;

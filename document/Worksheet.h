@@ -32,6 +32,9 @@ enum class Part { Worksheet, Key, Puzzle, PuzzleKey };
 // between the two numbers. Language: the notation of the sheet's language.
 enum class Notation { Language, English, German, French };
 
+// The most points between two check lines.
+constexpr int MaxCheckpoints = 999;
+
 // The longest heading a sheet takes, in characters.
 constexpr int MaxTitleLength = 120;
 
@@ -53,6 +56,7 @@ struct Choices {
     int level = OnePage;            // OnePage; 0: as drawn; otherwise one of Levels
     bool worksheet = true, key = true, puzzle = true, puzzleKey = true;  // the pages to include
     bool ticks = false;             // a tick box after every point
+    int checkpoints = 0;            // a check line after every this many points; 0 for none
     Notation notation = Notation::Language;
     // Colours and names of the lines: the colouring instructions after the
     // rows, the lines' names on the pupils' pages (a name may give the
@@ -164,6 +168,7 @@ struct PlotRow {
     QStringList points;     // "(3, 4)", ... in the listing's order, in the sheet's notation
     bool continues = false; // ends with an arrow: the line goes on in the next row
     bool stop = false;      // ends with "STOP — lift your pencil"
+    QString check;          // a check line, "You should now be at (4, 7).", alone on its row
 };
 std::vector<PlotRow> PlotRows(const Layout& layout);
 // The colouring instructions of the pupils' pages, of the answer key and of

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -105,6 +106,14 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     chkPuzzleKey->setObjectName(QStringLiteral("chkPuzzleKey"));
     chkTicks = new QCheckBox(tr("Tick boxes after the points"), this);
     chkTicks->setObjectName(QStringLiteral("chkTicks"));
+    spnCheckpoints = new QSpinBox(this);
+    spnCheckpoints->setObjectName(QStringLiteral("spnCheckpoints"));
+    spnCheckpoints->setRange(0, Worksheet::MaxCheckpoints);
+    spnCheckpoints->setSpecialValueText(tr("None"));
+    spnCheckpoints->setPrefix(tr("every "));
+    spnCheckpoints->setSuffix(tr(" points"));
+    spnCheckpoints->setToolTip(tr("A line on the pupils' pages after every this many points, with the point they "
+                                  "should have reached, so that a wrong point is caught early."));
     const std::pair<QCheckBox**, std::pair<const char*, QString>> colourBoxes[] = {
         {&chkColouring, {"chkColouring", tr("Colouring: the insides to colour, after the rows")}},
         {&chkNamesOnSheet, {"chkNamesOnSheet", tr("The lines' names on the pupils' pages")}},
@@ -144,6 +153,7 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     form->addRow(tr("&Grid:"), cboGrid);
     form->addRow(tr("&Level:"), cboLevel);
     form->addRow(tr("&Notation:"), cboNotation);
+    form->addRow(tr("&Checkpoints:"), spnCheckpoints);
     auto* pages = new QGroupBox(tr("Pages"), this);
     auto* pageGrid = new QVBoxLayout(pages);
     for (QCheckBox* c : {chkWorksheet, chkKey, chkPuzzle, chkPuzzleKey}) pageGrid->addWidget(c);
@@ -172,6 +182,7 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     for (QCheckBox* c : {chkWorksheet, chkKey, chkPuzzle, chkPuzzleKey, chkTicks, chkColouring, chkNamesOnSheet,
                          chkKeyInColour, chkPuzzleColours})
         connect(c, &QCheckBox::toggled, this, [this] { ChoicesChanged(); });
+    connect(spnCheckpoints, &QSpinBox::valueChanged, this, [this] { ChoicesChanged(); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     ChoicesChanged();
@@ -194,6 +205,7 @@ void WorksheetFrm::Show(const Worksheet::Choices& c) {
     chkPuzzle->setChecked(c.puzzle);
     chkPuzzleKey->setChecked(c.puzzleKey);
     chkTicks->setChecked(c.ticks);
+    spnCheckpoints->setValue(c.checkpoints);
     chkColouring->setChecked(c.colouring);
     chkNamesOnSheet->setChecked(c.namesOnSheet);
     chkKeyInColour->setChecked(c.keyInColour);
@@ -212,6 +224,7 @@ Worksheet::Choices WorksheetFrm::Chosen() const {
     c.puzzle = chkPuzzle->isChecked();
     c.puzzleKey = chkPuzzleKey->isChecked();
     c.ticks = chkTicks->isChecked();
+    c.checkpoints = spnCheckpoints->value();
     c.colouring = chkColouring->isChecked();
     c.namesOnSheet = chkNamesOnSheet->isChecked();
     c.keyInColour = chkKeyInColour->isChecked();
@@ -224,6 +237,7 @@ void WorksheetFrm::ChoicesChanged() {
     const bool anyPage = c.worksheet || c.key || c.puzzle || c.puzzleKey;
     cmdOK->setEnabled(anyPage);
     chkTicks->setEnabled(c.worksheet);
+    spnCheckpoints->setEnabled(c.worksheet);
     chkNamesOnSheet->setEnabled(c.worksheet);
     chkKeyInColour->setEnabled(c.key);
     chkPuzzleColours->setEnabled(c.puzzle || c.puzzleKey);
@@ -312,6 +326,9 @@ Worksheet::Choices WorksheetFrm::ReadChoices(const QString& iniPath) {
         const QString v = read(key, QString());
         if (v == QLatin1String("1") || v == QLatin1String("0")) *flag = v == QLatin1String("1");
     }
+    bool ok = false;
+    const int every = read("Checkpoints", QString()).toInt(&ok);
+    if (ok && every >= 0 && every <= Worksheet::MaxCheckpoints) c.checkpoints = every;
     return c;
 }
 
@@ -324,6 +341,7 @@ bool WorksheetFrm::WriteChoices(const QString& iniPath, const Worksheet::Choices
         {"Pages", Worksheet::PagesWords(c)},
         {"Notation", Worksheet::NotationWord(c.notation)},
         {"Ticks", c.ticks ? QStringLiteral("1") : QStringLiteral("0")},
+        {"Checkpoints", QString::number(c.checkpoints)},
         {"Colouring", c.colouring ? QStringLiteral("1") : QStringLiteral("0")},
         {"NamesOnSheet", c.namesOnSheet ? QStringLiteral("1") : QStringLiteral("0")},
         {"KeyInColour", c.keyInColour ? QStringLiteral("1") : QStringLiteral("0")},

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 class WorksheetFrm : public QDialog {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     QCheckBox* chkPuzzle = nullptr;
     QCheckBox* chkPuzzleKey = nullptr;
     QCheckBox* chkTicks = nullptr;
+    QSpinBox* spnCheckpoints = nullptr;     // a check line after every N points; 0 for none
     QCheckBox* chkColouring = nullptr;      // "Colour the inside of Line 3: brown" after the rows
     QCheckBox* chkNamesOnSheet = nullptr;   // the lines' names on the pupils' pages too
     QCheckBox* chkKeyInColour = nullptr;    // the answer key's lines in their colours, with the fills

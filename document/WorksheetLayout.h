@@ -96,6 +96,7 @@ struct Row {
     int from = 0, to = 0;   // the line's points [from, to) on this row
     bool first = false;     // the line's first row, which carries its heading
     bool stop = false;      // ends with STOP
+    bool check = false;     // a check line of its own after point to-1 (from == to)
 };
 // `widths[i][j]` is the width of point j of line i. Every row but a line's
 // last ends with an arrow; STOP follows the last point, or has a row of its

@@ -178,6 +178,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Worksheet: after every N points a line on the pupils&apos; pages with the point they should have reached; 0 for none (the default).</source>
+        <translation>Arbeitsblatt: nach jeweils N Punkten eine Zeile auf den Seiten der Schüler mit dem Punkt, an dem sie jetzt sein sollten; 0 für keine (Voreinstellung).</translation>
+    </message>
+    <message>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -545,7 +549,8 @@
         <source>Usage: dotwise [FILE.crd]              the window, with the document opened
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]
+                                       [--notation N]
                                        [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
@@ -574,7 +579,8 @@ Examples:
         <translation>Aufruf: dotwise [FILE.crd]             das Fenster, mit dem Dokument geöffnet
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]
+                                        [--notation N]
                                         [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
         dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
@@ -2397,6 +2403,14 @@ Die Koordinaten wurden geschrieben nach
 <context>
     <name>Worksheet</name>
     <message>
+        <source>You should now be at %1.</source>
+        <translation>Du solltest jetzt bei %1 sein.</translation>
+    </message>
+    <message>
+        <source>You should now be at %1 (%2).</source>
+        <translation>Du solltest jetzt bei %1 sein (%2).</translation>
+    </message>
+    <message>
         <source>Answer key</source>
         <translation>Lösungsblatt</translation>
     </message>
@@ -2601,6 +2615,26 @@ Die Koordinaten wurden geschrieben nach
 </context>
 <context>
     <name>WorksheetFrm</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>alle </translation>
+    </message>
+    <message>
+        <source> points</source>
+        <translation> Punkte</translation>
+    </message>
+    <message>
+        <source>A line on the pupils&apos; pages after every this many points, with the point they should have reached, so that a wrong point is caught early.</source>
+        <translation>Eine Zeile auf den Seiten der Schüler nach jeweils so vielen Punkten, mit dem Punkt, den sie erreicht haben sollten, damit ein falscher Punkt früh auffällt.</translation>
+    </message>
+    <message>
+        <source>&amp;Checkpoints:</source>
+        <translation>&amp;Kontrollpunkte:</translation>
+    </message>
     <message>
         <source>PDF Worksheet</source>
         <translation>PDF-Arbeitsblatt</translation>

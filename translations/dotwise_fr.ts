@@ -178,6 +178,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Worksheet: after every N points a line on the pupils&apos; pages with the point they should have reached; 0 for none (the default).</source>
+        <translation>Feuille d&apos;exercice : tous les N points, une ligne sur les pages des élèves avec le point qu&apos;ils devraient avoir atteint ; 0 pour aucune (par défaut).</translation>
+    </message>
+    <message>
         <source>Shows this help.</source>
         <translation>Affiche cette aide.</translation>
     </message>
@@ -545,7 +549,8 @@
         <source>Usage: dotwise [FILE.crd]              the window, with the document opened
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                       [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+                                       [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]
+                                       [--notation N]
                                        [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
@@ -574,7 +579,8 @@ Examples:
         <translation>Usage : dotwise [FILE.crd]             la fenêtre, avec le document ouvert
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
-                                        [--level LEVEL] [--pages LIST] [--ticks] [--notation N]
+                                        [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]
+                                        [--notation N]
                                         [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
         dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
@@ -2397,6 +2403,14 @@ Ouvrez ce fichier avec un traitement de texte.</translation>
 <context>
     <name>Worksheet</name>
     <message>
+        <source>You should now be at %1.</source>
+        <translation>Tu devrais maintenant être au point %1.</translation>
+    </message>
+    <message>
+        <source>You should now be at %1 (%2).</source>
+        <translation>Tu devrais maintenant être au point %1 (%2).</translation>
+    </message>
+    <message>
         <source>Answer key</source>
         <translation>Corrigé</translation>
     </message>
@@ -2601,6 +2615,26 @@ Ouvrez ce fichier avec un traitement de texte.</translation>
 </context>
 <context>
     <name>WorksheetFrm</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>tous les </translation>
+    </message>
+    <message>
+        <source> points</source>
+        <translation> points</translation>
+    </message>
+    <message>
+        <source>A line on the pupils&apos; pages after every this many points, with the point they should have reached, so that a wrong point is caught early.</source>
+        <translation>Une ligne sur les pages des élèves tous les tant de points, avec le point qu&apos;ils devraient avoir atteint, pour qu&apos;un point faux soit repéré tôt.</translation>
+    </message>
+    <message>
+        <source>&amp;Checkpoints:</source>
+        <translation>Points de &amp;contrôle :</translation>
+    </message>
     <message>
         <source>PDF Worksheet</source>
         <translation>Feuille d&apos;exercice PDF</translation>

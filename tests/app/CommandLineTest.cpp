@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -241,6 +242,15 @@ TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
              f.chkPuzzle->setChecked(false);
              f.chkPuzzleKey->setChecked(false);
          }},
+        {"checkpoints every 7 points, the French notation",
+         {QStringLiteral("--checkpoints"), QStringLiteral("7"), QStringLiteral("--notation"), QStringLiteral("fr"),
+          QStringLiteral("--pages"), QStringLiteral("worksheet,key")},
+         [](WorksheetFrm& f) {
+             f.spnCheckpoints->setValue(7);
+             f.cboNotation->setCurrentIndex(f.cboNotation->findData(int(Worksheet::Notation::French)));
+             f.chkPuzzle->setChecked(false);
+             f.chkPuzzleKey->setChecked(false);
+         }},
         {"Letter, the keys only", {QStringLiteral("--paper"), QStringLiteral("letter"), QStringLiteral("--pages"), QStringLiteral("key,puzzle-key")},
          [](WorksheetFrm& f) {
              f.cboPaper->setCurrentIndex(f.cboPaper->findData(int(Worksheet::Paper::Letter)));
@@ -272,6 +282,11 @@ TEST_F(CommandLineTest, TheWorksheetIsTheWindowsWorksheetForTheSameChoices) {
         for (std::size_t i = 0; i < a.pages.size(); ++i) EXPECT_TRUE(a.pages[i] == b.pages[i]) << "page " << i + 1;
         if (!c.options.isEmpty() && c.options.first() == QLatin1String("--notation")) {
             EXPECT_TRUE(QString::fromUtf8(a.text).contains(QRegularExpression(QStringLiteral("\\(-?\\d+(,\\d+)? \\| -?\\d+(,\\d+)?\\)"))))
+                << a.text.constData();
+        }
+        if (!c.options.isEmpty() && c.options.first() == QLatin1String("--checkpoints")) {
+            EXPECT_TRUE(QString::fromUtf8(a.text).contains(
+                QRegularExpression(QStringLiteral("You should now be at \\(-?\\d+(,\\d+)? ; -?\\d+(,\\d+)?\\)\\."))))
                 << a.text.constData();
         }
         if (!c.options.isEmpty() && c.options.first() == QLatin1String("--title")) {
@@ -1022,6 +1037,11 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--pages"), QStringLiteral("key,")}, "--pages is a list"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--paper"), QStringLiteral("a3")}, "--paper is a4, letter or locale"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--grid"), QStringLiteral("all")}, "--grid is fit or axis"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--checkpoints"), QStringLiteral("ten")}, "--checkpoints wants a whole number from 0 to 999, not 'ten'"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--checkpoints"), QStringLiteral("-1")}, "--checkpoints wants a whole number from 0 to 999"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--checkpoints"), QStringLiteral("1000")}, "--checkpoints wants a whole number from 0 to 999"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--checkpoints"), QStringLiteral("5")}, "--checkpoints goes with --export-worksheet"},
+        {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--checkpoints"), QStringLiteral("5"), QStringLiteral("--checkpoints"), QStringLiteral("6")}, "--checkpoints is given more than once"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--notation"), QStringLiteral("it")}, "--notation is en, de or fr"},
         {{QStringLiteral("--export-worksheet"), pdf, doc, QStringLiteral("--notation"), QStringLiteral("language")}, "--notation is en, de or fr"},
         {{QStringLiteral("--export-text"), out, doc, QStringLiteral("--notation"), QStringLiteral("de")}, "--notation goes with --export-worksheet"},

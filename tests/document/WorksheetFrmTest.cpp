@@ -184,6 +184,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_EQ(defaults.level, Worksheet::OnePage);
     EXPECT_TRUE(defaults.worksheet && defaults.key && defaults.puzzle && defaults.puzzleKey);
     EXPECT_FALSE(defaults.ticks);
+    EXPECT_EQ(defaults.checkpoints, 0);
     EXPECT_FALSE(defaults.colouring || defaults.namesOnSheet || defaults.puzzleColours);
     EXPECT_TRUE(defaults.keyInColour);
     EXPECT_EQ(defaults.notation, Worksheet::Notation::Language);
@@ -192,6 +193,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
                               QStringLiteral(""), QStringLiteral("a=b; [c] \"d\"")};
     const Worksheet::Notation notations[] = {Worksheet::Notation::German, Worksheet::Notation::French,
                                              Worksheet::Notation::English, Worksheet::Notation::Language};
+    const int everyNth[] = {1, 10, Worksheet::MaxCheckpoints, 0};
     for (int i = 0; i < 4; ++i) {
         const QString& title = titles[i];
         Worksheet::Choices c;
@@ -202,6 +204,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
         c.level = 25;
         c.key = false;
         c.ticks = true;
+        c.checkpoints = everyNth[i];
         c.colouring = c.namesOnSheet = c.puzzleColours = true;
         c.keyInColour = false;
         ASSERT_TRUE(WorksheetFrm::WriteChoices(ini, c));
@@ -211,7 +214,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     const QByteArray bytes = WholeFile(ini);
     EXPECT_TRUE(bytes.contains("[Settings]\r\nPointTolerance=2"));
     EXPECT_TRUE(bytes.contains("[Worksheet]\r\n"));
-    for (const char* line : {"Paper=letter", "Grid=axis", "Level=25", "Pages=worksheet,puzzle,puzzle-key", "Ticks=1",
+    for (const char* line : {"Paper=letter", "Grid=axis", "Level=25", "Pages=worksheet,puzzle,puzzle-key", "Ticks=1", "Checkpoints=0",
                              "Notation=language", "Colouring=1", "NamesOnSheet=1", "KeyInColour=0", "PuzzleColours=1"})
         EXPECT_TRUE(bytes.contains(line)) << line;
 
@@ -220,7 +223,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\r\n[Worksheet]\r\nPaper=a3\r\nGrid=fit\r\nLevel=12\r\nPages=worksheet,nothing\r\nTicks=yes\r\nTitle=%ZZ\r\nNotation=it"
-                "\r\nKeyInColour=no\r\nColouring=2");
+                "\r\nKeyInColour=no\r\nColouring=2\r\nCheckpoints=-3");
     }
     IniFile::ClearCache();
     const Worksheet::Choices odd = WorksheetFrm::ReadChoices(ini);
@@ -229,6 +232,7 @@ TEST(WorksheetFrm, TheChoicesAreRememberedInASectionOfTheirOwn) {
     EXPECT_EQ(odd.level, Worksheet::OnePage);
     EXPECT_TRUE(odd.worksheet && odd.key && odd.puzzle && odd.puzzleKey);
     EXPECT_FALSE(odd.ticks);
+    EXPECT_EQ(odd.checkpoints, 0);
     EXPECT_TRUE(odd.keyInColour);
     EXPECT_FALSE(odd.colouring);
     EXPECT_EQ(odd.title, "%ZZ");
