@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,7 +16,41 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUrl>
+#include <QValidator>
 #include <QVBoxLayout>
+
+
+namespace {
+
+// The checkpoints' box reads "every point", "every 2 points" ...: a fixed
+// prefix and suffix would read "every 1 points".
+class CheckpointsBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override {
+        return QCoreApplication::translate("WorksheetFrm", "every %n point(s)", nullptr, value);
+    }
+    int valueFromText(const QString& text) const override {
+        QString digits;
+        for (QChar c : text)
+            if (c.isDigit()) digits += c;
+        return digits.isEmpty() ? minimum() : digits.toInt();
+    }
+    QValidator::State validate(QString& text, int&) const override {
+        if (text == specialValueText()) return QValidator::Acceptable;
+        QString digits;
+        for (QChar c : text)
+            if (c.isDigit()) digits += c;
+        if (digits.isEmpty()) return QValidator::Intermediate;
+        bool ok = false;
+        const int v = digits.toInt(&ok);
+        return ok && v >= minimum() && v <= maximum() ? QValidator::Acceptable : QValidator::Invalid;
+    }
+};
+
+}  // namespace
 
 namespace {
 
@@ -106,12 +141,10 @@ WorksheetFrm::WorksheetFrm(const Worksheet::Picture& picture, const Worksheet::C
     chkPuzzleKey->setObjectName(QStringLiteral("chkPuzzleKey"));
     chkTicks = new QCheckBox(tr("Tick boxes after the points"), this);
     chkTicks->setObjectName(QStringLiteral("chkTicks"));
-    spnCheckpoints = new QSpinBox(this);
+    spnCheckpoints = new CheckpointsBox(this);
     spnCheckpoints->setObjectName(QStringLiteral("spnCheckpoints"));
     spnCheckpoints->setRange(0, Worksheet::MaxCheckpoints);
     spnCheckpoints->setSpecialValueText(tr("None"));
-    spnCheckpoints->setPrefix(tr("every "));
-    spnCheckpoints->setSuffix(tr(" points"));
     spnCheckpoints->setToolTip(tr("A line on the pupils' pages after every this many points, with the point they "
                                   "should have reached, so that a wrong point is caught early."));
     const std::pair<QCheckBox**, std::pair<const char*, QString>> colourBoxes[] = {

@@ -2615,17 +2615,16 @@ Die Koordinaten wurden geschrieben nach
 </context>
 <context>
     <name>WorksheetFrm</name>
+    <message numerus="yes">
+        <source>every %n point(s)</source>
+        <translation>
+            <numerusform>jeden Punkt</numerusform>
+            <numerusform>alle %n Punkte</numerusform>
+        </translation>
+    </message>
     <message>
         <source>None</source>
         <translation>Keine</translation>
-    </message>
-    <message>
-        <source>every </source>
-        <translation>alle </translation>
-    </message>
-    <message>
-        <source> points</source>
-        <translation> Punkte</translation>
     </message>
     <message>
         <source>A line on the pupils&apos; pages after every this many points, with the point they should have reached, so that a wrong point is caught early.</source>

@@ -145,6 +145,13 @@
 <context>
     <name>WorksheetFrm</name>
     <message numerus="yes">
+        <source>every %n point(s)</source>
+        <translation>
+            <numerusform>every point</numerusform>
+            <numerusform>every %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n page(s)</source>
         <translation>
             <numerusform>%n page</numerusform>

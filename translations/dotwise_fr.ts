@@ -2615,17 +2615,16 @@ Ouvrez ce fichier avec un traitement de texte.</translation>
 </context>
 <context>
     <name>WorksheetFrm</name>
+    <message numerus="yes">
+        <source>every %n point(s)</source>
+        <translation>
+            <numerusform>à chaque point</numerusform>
+            <numerusform>tous les %n points</numerusform>
+        </translation>
+    </message>
     <message>
         <source>None</source>
         <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>every </source>
-        <translation>tous les </translation>
-    </message>
-    <message>
-        <source> points</source>
-        <translation> points</translation>
     </message>
     <message>
         <source>A line on the pupils&apos; pages after every this many points, with the point they should have reached, so that a wrong point is caught early.</source>

@@ -4,6 +4,7 @@
 #include "app/Translations.h"
 #include "core/MainFrm.h"
 #include "document/Worksheet.h"
+#include "document/WorksheetFrm.h"
 #include "support/Pictures.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QHash>
 #include <QFile>
+#include <QTest>
+#include <QSpinBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -256,6 +260,43 @@ TEST(TranslationsTest, CountsTakeTheirLanguagesPluralForms) {
     Translations::UseEnglish();
     EXPECT_EQ(QCoreApplication::translate("CommandLine", "%n worksheet(s)", nullptr, 100), QStringLiteral("100 worksheets"));
     EXPECT_EQ(QCoreApplication::translate("CommandLine", "%n worksheet(s)", nullptr, 1), QStringLiteral("1 worksheet"));
+}
+
+// The designer's checkpoints box says "every point" at 1, not "every 1 points",
+// and a number typed into it is taken whatever words stand round it.
+TEST(TranslationsTest, TheCheckpointsBoxTakesThePluralForms) {
+    const struct {
+        const char* locale;
+        int n;
+        const char* text;
+    } cases[] = {
+        {"en-GB", 1, "every point"},    {"en-GB", 5, "every 5 points"},    {"it-IT", 1, "every point"},
+        {"de-DE", 1, "jeden Punkt"},    {"de-DE", 5, "alle 5 Punkte"},
+        {"fr-FR", 1, "à chaque point"}, {"fr-FR", 5, "tous les 5 points"},
+    };
+    Worksheet::Picture picture;
+    Line line;
+    for (auto [x, y] : {std::pair{1, 1}, {4, 7}, {6, 2}}) line.AddPoint(0, 0, float(x), float(y));
+    picture.lines.push_back(line);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.n));
+        Translations::Install(QLocale(QString::fromLatin1(c.locale)));
+        Worksheet::Choices choices;
+        choices.checkpoints = c.n;
+        WorksheetFrm designer(picture, choices);
+        auto* box = designer.findChild<QSpinBox*>(QStringLiteral("spnCheckpoints"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        box->interpretText();
+        EXPECT_EQ(box->value(), 12);
+        box->setValue(0);
+        EXPECT_EQ(box->text(), box->specialValueText());
+    }
+    Translations::UseEnglish();
 }
 
 TEST(TranslationsTest, InstallsTheFirstLanguageOfTheUserThatThereIsAndEnglishStopsTheSearch) {
