@@ -997,6 +997,12 @@ TEST_F(CommandLineTest, AFolderThatIsThereNeedsNoSlash) {
 TEST_F(CommandLineTest, ADocumentNamedInBytesThatAreNoUtf8IsRead) {
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
     const QByteArray name = folder + "caf\xe9.crd";
+    // QTemporaryDir removes its folder through names decoded as text, which
+    // cannot reach this one: take it away by its bytes, however the test ends.
+    struct RemoveByBytes {
+        QByteArray name;
+        ~RemoveByBytes() { ::unlink(name.constData()); }
+    } removeByBytes{name};
     const QByteArray bytes = WholeFile(TestDataPath(QStringLiteral("documents/sound.crd")));
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(fd, 0);
