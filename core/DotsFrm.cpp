@@ -397,7 +397,6 @@ struct DotsFrm::Job {
     mdlTrace::DotsPlacement place;
     std::shared_ptr<const mdlTrace::TracedPicture> traced;  // null: trace first
     QString tracedFor, draftFor;
-    int generation = 0;
 };
 
 void DotsFrm::StartDraft() {
@@ -410,7 +409,6 @@ void DotsFrm::StartDraft() {
     job->tracedFor = TraceKey();
     job->draftFor = DraftKey();
     if (m_tracedFor == job->tracedFor) job->traced = m_traced;
-    job->generation = ++m_generation;
     m_running = true;
     QPointer<DotsFrm> window(this);
     QThreadPool::globalInstance()->start([job, window] {
@@ -422,17 +420,16 @@ void DotsFrm::StartDraft() {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [job, window, traced, dots = std::move(dots)]() mutable {
-                if (window) window->Finished(job->generation, traced, job->tracedFor, std::move(dots), job->draftFor);
+                if (window) window->Finished(traced, job->tracedFor, std::move(dots), job->draftFor);
             },
             Qt::QueuedConnection);
     });
 }
 
-void DotsFrm::Finished(int generation, std::shared_ptr<const mdlTrace::TracedPicture> traced, QString tracedFor,
-                       mdlTrace::Dots dots, QString draftFor) {
+void DotsFrm::Finished(std::shared_ptr<const mdlTrace::TracedPicture> traced, QString tracedFor, mdlTrace::Dots dots,
+                       QString draftFor) {
     m_traced = std::move(traced);
     m_tracedFor = std::move(tracedFor);
-    if (generation != m_generation) return;  // the choices changed meanwhile: a newer job runs
     m_running = false;
     m_draft = std::move(dots);
     m_draftFor = std::move(draftFor);

@@ -143,8 +143,8 @@ private:
     QString TraceKey() const;
     QString DraftKey() const;
     void StartDraft();
-    void Finished(int generation, std::shared_ptr<const mdlTrace::TracedPicture> traced, QString tracedFor,
-                  mdlTrace::Dots dots, QString draftFor);
+    void Finished(std::shared_ptr<const mdlTrace::TracedPicture> traced, QString tracedFor, mdlTrace::Dots dots,
+                  QString draftFor);
     void DrawBase(const AxisRange& range, const QRectF& pictureBox);
 
     DotsInput m_in;
@@ -154,7 +154,8 @@ private:
     // The draft shown, for the choices that made it (DraftKey).
     mdlTrace::Dots m_draft;
     QString m_draftFor;
-    int m_generation = 0;  // of the job under way; a finished job of an older one is dropped
+    // One job at a time: it is started only when none runs, so the job that
+    // finishes is always the last one started.
     bool m_running = false;
     double m_previewScale = 1;  // preview pixels to a grid pixel
     QImage m_base;              // the grid with the picture, as the preview shows it
