@@ -43,9 +43,9 @@ QString DotsFrm::DrawingOnlyText() {
 
 QString DotsFrm::LimitText(int room, int leftOut) {
     return tr("A picture can hold 32767 points, and this one has room for %1 more.\n"
-              "The last %2 points of the new lines were left out.")
-        .arg(room)
-        .arg(leftOut);
+              "The last %n point(s) of the new lines were left out.",
+              nullptr, leftOut)
+        .arg(room);
 }
 
 namespace {

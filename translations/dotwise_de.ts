@@ -688,11 +688,15 @@ No lines were added.</source>
         <translation>Dieses Bild enthält bereits 32767 Punkte, so viele, wie ein Bild fassen kann.
 Es wurden keine Linien hinzugefügt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>A picture can hold 32767 points, and this one has room for %1 more.
-The last %2 points of the new lines were left out.</source>
-        <translation>Ein Bild kann 32767 Punkte fassen, und in diesem ist noch Platz für %1.
-Die letzten %2 Punkte der neuen Linien wurden weggelassen.</translation>
+The last %n point(s) of the new lines were left out.</source>
+        <translation>
+            <numerusform>Ein Bild kann 32767 Punkte fassen, und in diesem ist noch Platz für %1.
+Der letzte Punkt der neuen Linien wurde weggelassen.</numerusform>
+            <numerusform>Ein Bild kann 32767 Punkte fassen, und in diesem ist noch Platz für %1.
+Die letzten %n Punkte der neuen Linien wurden weggelassen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Trace</source>

@@ -63,6 +63,16 @@
 <context>
     <name>DotsFrm</name>
     <message numerus="yes">
+        <source>A picture can hold 32767 points, and this one has room for %1 more.
+The last %n point(s) of the new lines were left out.</source>
+        <translation>
+            <numerusform>A picture can hold 32767 points, and this one has room for %1 more.
+The last point of the new lines was left out.</numerusform>
+            <numerusform>A picture can hold 32767 points, and this one has room for %1 more.
+The last %n points of the new lines were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n point(s)</source>
         <translation>
             <numerusform>%n point</numerusform>

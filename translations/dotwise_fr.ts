@@ -688,11 +688,15 @@ No lines were added.</source>
         <translation>Cette image contient déjà 32767 points, le maximum qu&apos;une image peut contenir.
 Aucune ligne n&apos;a été ajoutée.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>A picture can hold 32767 points, and this one has room for %1 more.
-The last %2 points of the new lines were left out.</source>
-        <translation>Une image peut contenir 32767 points, et celle-ci a encore de la place pour %1.
-Les %2 derniers points des nouvelles lignes ont été laissés de côté.</translation>
+The last %n point(s) of the new lines were left out.</source>
+        <translation>
+            <numerusform>Une image peut contenir 32767 points, et celle-ci a encore de la place pour %1.
+Le dernier point des nouvelles lignes a été laissé de côté.</numerusform>
+            <numerusform>Une image peut contenir 32767 points, et celle-ci a encore de la place pour %1.
+Les %n derniers points des nouvelles lignes ont été laissés de côté.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Trace</source>

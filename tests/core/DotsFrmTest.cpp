@@ -257,6 +257,19 @@ TEST(DotsFrm, TheDraftSaysOneLineAndOnePointInTheSingular) {
     for (const auto& c : cases) EXPECT_EQ(DotsFrm::DraftText(c.points, c.lines), QString::fromLatin1(c.text));
 }
 
+TEST(DotsFrm, TheLimitSaysOnePointLeftOutInTheSingular) {
+    const struct {
+        int room, leftOut;
+        const char* last;
+    } cases[] = {{8, 1, "The last point of the new lines was left out."},
+                 {1, 2, "The last 2 points of the new lines were left out."},
+                 {40, 120, "The last 120 points of the new lines were left out."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DotsFrm::LimitText(c.room, c.leftOut),
+                  QStringLiteral("A picture can hold 32767 points, and this one has room for %1 more.\n").arg(c.room) +
+                      QString::fromLatin1(c.last));
+}
+
 TEST(DotsFrm, TheEdgeThresholdServesThePhotosEdges) {
     // A photo handed over as it is: a dark disc on a light ground.
     QImage photo(400, 300, QImage::Format_RGB32);
