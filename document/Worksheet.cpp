@@ -338,20 +338,20 @@ namespace {
 int GridLow(int level) { return level == PlusMinus10 ? -10 : 0; }
 int GridHigh(int level) { return level == PlusMinus10 ? 10 : level; }
 
-// What One page makes of the picture: as drawn when its grid takes no more
-// than one page, else a classroom grid.
-int OnePageLevel(const Picture& picture, const Choices& choices) {
-    Choices drawn = choices;
-    drawn.level = 0;
-    drawn.worksheet = drawn.key = true;
-    drawn.puzzle = drawn.puzzleKey = false;
-    if (const auto layout = MakeLayout(picture, drawn); layout && Grid(*layout).tiles <= 1) return 0;
-    const WorksheetLayout::Extent e = WorksheetLayout::PointsExtent(picture.lines);
-    if (!e.empty && ((e.xmin < 0 && e.xmax > 0) || (e.ymin < 0 && e.ymax > 0))) return PlusMinus10;
+// The classroom grid One page puts a picture on whose grid takes more than
+// one page, and the picture on it: -10..10 for a picture in more than one
+// quadrant, else the first of 0..20 and 0..25 on which its lines keep enough
+// of the drawn ones.
+int ClassroomLevel(const LineList& lines, LineList& onGrid) {
+    const WorksheetLayout::Extent e = WorksheetLayout::PointsExtent(lines);
+    if (!e.empty && ((e.xmin < 0 && e.xmax > 0) || (e.ymin < 0 && e.ymax > 0))) {
+        onGrid = WorksheetLayout::OnClassroomGrid(lines, GridLow(PlusMinus10), GridHigh(PlusMinus10));
+        return PlusMinus10;
+    }
     for (const int n : {20, 25}) {
-        const LineList moved = WorksheetLayout::MovedOntoGrid(picture.lines, 0, n);
-        if (WorksheetLayout::Overlap(WorksheetLayout::OnClassroomGrid(picture.lines, 0, n), moved, 0, n) >= MinOverlap)
-            return n;
+        const LineList moved = WorksheetLayout::MovedOntoGrid(lines, 0, n);
+        onGrid = WorksheetLayout::SnappedOntoGrid(moved, 0, n);
+        if (WorksheetLayout::Overlap(onGrid, moved, 0, n) >= MinOverlap) return n;
     }
     return 25;
 }
@@ -1531,33 +1531,55 @@ std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& 
     if (LineCount(picture.lines) == 0) return fail(WorksheetText::tr("the picture has no lines"));
     if (!choices.worksheet && !choices.key && !choices.puzzle && !choices.puzzleKey)
         return fail(WorksheetText::tr("no page is chosen"));
-    auto L = std::make_shared<Layout>();
-    L->picture = picture;
-    L->choices = choices;
-    L->pageSize = PaperSize(choices.paper);
-    L->title = choices.title.trimmed().isEmpty() ? DefaultTitle() : choices.title.trimmed();
-    L->name = PictureName(picture.name);
-    L->level = choices.level == OnePage ? OnePageLevel(picture, choices) : choices.level;
-    L->sheetLines = L->level == 0 ? picture.lines
-                                  : WorksheetLayout::OnClassroomGrid(picture.lines, GridLow(L->level), GridHigh(L->level));
+    // A layout of the picture, or of its copy on a level's grid, with its
+    // fonts and nothing laid out yet.
+    auto start = [&](int level, LineList lines) {
+        auto L = std::make_shared<Layout>();
+        L->picture = picture;
+        L->choices = choices;
+        L->pageSize = PaperSize(choices.paper);
+        L->title = choices.title.trimmed().isEmpty() ? DefaultTitle() : choices.title.trimmed();
+        L->name = PictureName(picture.name);
+        L->level = level;
+        L->sheetLines = std::move(lines);
 
-    L->titleText = Text(Face(20, true));
-    L->headText = Text(Face(12, true));
-    L->bodyText = Text(Face(11));
-    L->smallText = Text(Face(8));
-    L->rowText = Text(Face(11));
-    L->rowBold = Text(Face(11, true));
-    L->stopText = Text(Face(10, true));
-    L->axisName = Text(Face(13, false, true));
-    L->rowGlyphs = Glyphs(L->rowText.font());
-    L->boldGlyphs = Glyphs(L->rowBold.font());
-    L->stopGlyphs = Glyphs(L->stopText.font());
-    L->numberGlyphs = Glyphs(Face(WorksheetPuzzle::FontSteps[0]));
+        L->titleText = Text(Face(20, true));
+        L->headText = Text(Face(12, true));
+        L->bodyText = Text(Face(11));
+        L->smallText = Text(Face(8));
+        L->rowText = Text(Face(11));
+        L->rowBold = Text(Face(11, true));
+        L->stopText = Text(Face(10, true));
+        L->axisName = Text(Face(13, false, true));
+        L->rowGlyphs = Glyphs(L->rowText.font());
+        L->boldGlyphs = Glyphs(L->rowBold.font());
+        L->stopGlyphs = Glyphs(L->stopText.font());
+        L->numberGlyphs = Glyphs(Face(WorksheetPuzzle::FontSteps[0]));
+        return L;
+    };
+    const double width = PaperSize(choices.paper).size(QPageSize::Point).width() - 2 * kMargin;
 
-    const double width = L->PageSize(false).width() - 2 * kMargin;
+    std::shared_ptr<Layout> L;
+    int level = choices.level;
+    LineList onGrid;
+    if (level == OnePage) {
+        // As drawn when its grid, beside the pupils' rows, takes one page. A
+        // sheet with those rows keeps what was laid out to find that out.
+        auto drawn = start(0, picture.lines);
+        LayOutRows(*drawn, width);
+        LayOutGrid(*drawn);
+        if (drawn->grid.tiles.size() > 1) level = ClassroomLevel(picture.lines, onGrid);
+        else if (choices.worksheet) L = std::move(drawn);
+        else level = 0;
+    } else if (level != 0) {
+        onGrid = WorksheetLayout::OnClassroomGrid(picture.lines, GridLow(level), GridHigh(level));
+    }
+    if (!L) {
+        L = start(level, level == 0 ? picture.lines : std::move(onGrid));
+        if (choices.worksheet) LayOutRows(*L, width);
+        if (choices.worksheet || choices.key) LayOutGrid(*L);
+    }
     MakeNotes(*L, width);
-    if (choices.worksheet) LayOutRows(*L, width);
-    if (choices.worksheet || choices.key) LayOutGrid(*L);
     if (choices.puzzle || choices.puzzleKey) LayOutPuzzle(*L);
     AddPages(*L);
     if (choices.key || choices.puzzleKey) L->difficulty = DifficultyText(*L);

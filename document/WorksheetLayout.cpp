@@ -196,7 +196,10 @@ LineList MovedOntoGrid(const LineList& lines, int low, int high) {
 }
 
 LineList OnClassroomGrid(const LineList& lines, int low, int high) {
-    const LineList moved = MovedOntoGrid(lines, low, high);
+    return SnappedOntoGrid(MovedOntoGrid(lines, low, high), low, high);
+}
+
+LineList SnappedOntoGrid(const LineList& moved, int low, int high) {
     constexpr int16_t wholeNumbers = 2;
     LineList out = EmptyLines();
     for (std::size_t k = 1; k < moved.size(); ++k) {

@@ -76,6 +76,8 @@ GridPlan PlanGrid(const GridRange& range, QSizeF portrait, QSizeF landscape, dou
 // so no part of the picture is lost. A closed line stays closed. Pixel
 // positions are left at 0.
 LineList OnClassroomGrid(const LineList& lines, int low, int high);
+// The same from the picture already moved there (MovedOntoGrid).
+LineList SnappedOntoGrid(const LineList& moved, int low, int high);
 // The same picture moved and scaled there exactly, without snapping: what the
 // snapped copy is measured against.
 LineList MovedOntoGrid(const LineList& lines, int low, int high);

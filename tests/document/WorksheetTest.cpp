@@ -23,6 +23,7 @@
 #include <cmath>
 #include <future>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -811,6 +812,57 @@ TEST_F(WorksheetTest, OnePageKeepsWhatFitsAndChoosesTheFirstQuadrantGridThatKeep
         if (k.level > 0) {
             const Worksheet::GridInfo g = Worksheet::Grid(*layout);
             EXPECT_EQ(std::max(g.xmax, g.ymax), k.level);  // the longer side fills the grid
+        }
+    }
+}
+
+// One page decides from the sheet as drawn with its pupils' rows, whichever
+// pages are asked for; the pages are then those of the level it chose.
+TEST_F(WorksheetTest, OnePageChoosesTheSameLevelForAnyPagesAndMakesThemAsThatLevelDoes) {
+    Line big;  // a plain square of the first quadrant, too large for one page as drawn
+    for (const QPointF q : {QPointF(5, 5), QPointF(95, 5), QPointF(95, 95), QPointF(5, 95), QPointF(5, 5)})
+        big.AddPoint(0, 0, float(q.x()), float(q.y()));
+    Worksheet::Picture square;
+    square.axis = Axis("0", "0", "100", "100");
+    square.lines = OfLines({big});
+    const std::pair<const char*, Worksheet::Picture> pictures[] = {{"small near the origin", Small()},
+                                                                    {"a square of 0..100", square}};
+    const char* pageSets[] = {"worksheet,key,puzzle,puzzle-key", "worksheet", "key", "puzzle", "key,puzzle-key"};
+    auto Values = [](const LineList& lines) {
+        std::vector<std::vector<std::pair<float, float>>> out;
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+            out.emplace_back();
+            for (int j = 1; j <= lines[k].Count(); ++j)
+                out.back().emplace_back(lines[k].ValueX[std::size_t(j)], lines[k].ValueY[std::size_t(j)]);
+        }
+        return out;
+    };
+    for (const auto& [name, picture] : pictures) {
+        SCOPED_TRACE(name);
+        Worksheet::Choices all;
+        all.paper = Worksheet::Paper::A4;
+        all.checkpoints = 3;
+        const auto whole = Worksheet::MakeLayout(picture, all);
+        ASSERT_TRUE(whole);
+        const int level = Worksheet::SheetLevel(*whole);
+        for (const char* pages : pageSets) {
+            SCOPED_TRACE(pages);
+            Worksheet::Choices onePage = all;
+            ASSERT_TRUE(Worksheet::ParsePages(QString::fromLatin1(pages), onePage));
+            Worksheet::Choices fixed = onePage;
+            fixed.level = level;
+            const auto a = Worksheet::MakeLayout(picture, onePage), b = Worksheet::MakeLayout(picture, fixed);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(Worksheet::SheetLevel(*a), level);
+            EXPECT_EQ(Worksheet::PageCount(*a), Worksheet::PageCount(*b));
+            EXPECT_EQ(Worksheet::PlotRows(*a).size(), Worksheet::PlotRows(*b).size());
+            EXPECT_EQ(Values(Worksheet::SheetLines(*a)), Values(Worksheet::SheetLines(*b)));
+            EXPECT_EQ(Worksheet::DifficultyText(*a), Worksheet::DifficultyText(*b));
+            if (onePage.worksheet || onePage.key) {
+                const Worksheet::GridInfo ga = Worksheet::Grid(*a), gb = Worksheet::Grid(*b);
+                EXPECT_EQ(std::tie(ga.xmin, ga.xmax, ga.ymin, ga.ymax, ga.cellMm, ga.landscape, ga.tiles),
+                          std::tie(gb.xmin, gb.xmax, gb.ymin, gb.ymax, gb.cellMm, gb.landscape, gb.tiles));
+            }
         }
     }
 }
