@@ -245,16 +245,7 @@ QByteArray Html(const Worksheet::Picture& picture, const Choices& choices, QStri
         if (error) *error = ActivityText::tr("the page's template is missing from the program");
         return {};
     }
-    QString open = QStringLiteral("("), sep = QStringLiteral(", "), close = QStringLiteral(")"),
-            decimal = QStringLiteral(".");
-    const Notation notation = Worksheet::SheetNotation(choices.notation);
-    if (notation == Notation::German) {
-        sep = QStringLiteral(" | ");
-        decimal = QStringLiteral(",");
-    } else if (notation == Notation::French) {
-        sep = QStringLiteral(" ; ");
-        decimal = QStringLiteral(",");
-    }
+    const Worksheet::PointSigns signs = Worksheet::SignsOf(Worksheet::SheetNotation(choices.notation));
     QString data;
     data += QStringLiteral("{\"title\":\"") + JsonString(c.title) + QStringLiteral("\",\"grid\":[");
     AppendNumber(data, c.range.Xmin);
@@ -265,9 +256,9 @@ QByteArray Html(const Worksheet::Picture& picture, const Choices& choices, QStri
     data += QLatin1Char(',');
     AppendNumber(data, c.range.Ymax);
     data += QStringLiteral("],\"step\":") + NumberText(c.step);
-    data += QStringLiteral(",\"notation\":[\"") + JsonString(open) + QStringLiteral("\",\"") + JsonString(sep) +
-            QStringLiteral("\",\"") + JsonString(close) + QStringLiteral("\",\"") + JsonString(decimal) +
-            QStringLiteral("\"]");
+    data += QStringLiteral(",\"notation\":[\"%1\",\"%2\",\"%3\",\"%4\"]")
+                .arg(JsonString(QLatin1String(signs.open)), JsonString(QLatin1String(signs.between)),
+                     JsonString(QLatin1String(signs.close)), JsonString(QString(QLatin1Char(signs.decimal))));
     data += QStringLiteral(",\"lines\":") + LinesJson(c.lines);
     if (const QString colours = ColoursJson(c.lines); !colours.isEmpty()) data += QStringLiteral(",\"colours\":") + colours;
     data += QStringLiteral(",\"t\":{") + TextsJson() + QStringLiteral("}}");

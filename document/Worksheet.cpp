@@ -1412,31 +1412,45 @@ Notation SheetNotation(Notation notation) {
     return n;
 }
 
+PointSigns SignsOf(Notation resolved) {
+    switch (resolved) {
+        case Notation::German: return {"(", " | ", ")", ','};
+        case Notation::French: return {"(", " ; ", ")", ','};
+        case Notation::English:
+        case Notation::Language: break;
+    }
+    return {"(", ", ", ")", '.'};
+}
+
 namespace {
 template <class Number>
-int SheetNumberTo(char* buf, Number v, Notation resolved) {
+int SheetNumberTo(char* buf, Number v, char decimal) {
     const int n = NumberTextTo(buf, v);
-    if (resolved == Notation::German || resolved == Notation::French)
+    if (decimal != '.')
         for (int i = 0; i < n; ++i)
-            if (buf[i] == '.') buf[i] = ',';
+            if (buf[i] == '.') buf[i] = decimal;
+    return n;
+}
+int Append(char* buf, const char* text) {
+    int n = 0;
+    for (const char* c = text; *c; ++c) buf[n++] = *c;
     return n;
 }
 }  // namespace
 
 int SheetPointTo(char* buf, float x, float y, Notation resolved) {
-    int n = 0;
-    buf[n++] = '(';
-    n += SheetNumberTo(buf + n, x, resolved);
-    const char* between = resolved == Notation::German ? " | " : resolved == Notation::French ? " ; " : ", ";
-    for (const char* c = between; *c; ++c) buf[n++] = *c;
-    n += SheetNumberTo(buf + n, y, resolved);
-    buf[n++] = ')';
+    const PointSigns signs = SignsOf(resolved);
+    int n = Append(buf, signs.open);
+    n += SheetNumberTo(buf + n, x, signs.decimal);
+    n += Append(buf + n, signs.between);
+    n += SheetNumberTo(buf + n, y, signs.decimal);
+    n += Append(buf + n, signs.close);
     return n;
 }
 
 QString SheetNumber(double v, Notation notation) {
     char buf[400];
-    return QString::fromLatin1(buf, SheetNumberTo(buf, v, SheetNotation(notation)));
+    return QString::fromLatin1(buf, SheetNumberTo(buf, v, SignsOf(SheetNotation(notation)).decimal));
 }
 
 QString SheetPoint(float x, float y, Notation notation) {

@@ -102,6 +102,15 @@ QString SheetNumber(double v, Notation notation);
 QString SheetPoint(float x, float y, Notation notation);
 // The same into buf (at least 160 bytes, not terminated); returns the length.
 int SheetPointTo(char* buf, float x, float y, Notation resolved);
+// What a resolved notation writes a point with: around it, between its two
+// numbers, and the decimal sign.
+struct PointSigns {
+    const char* open;
+    const char* between;
+    const char* close;
+    char decimal;
+};
+PointSigns SignsOf(Notation resolved);
 
 // A4, or US Letter where the locale's country prints on Letter paper.
 QPageSize PageSizeFor(const QLocale& locale);
