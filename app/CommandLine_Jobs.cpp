@@ -89,28 +89,31 @@ qint64 FileBytes(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : 0;
 }
 
-bool MakeWorksheet(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
-                   const Reckon& reckon) {
+// The document's picture as the worksheet and the activity page take it, once
+// the memory its points will take (reckoned) has been told.
+bool ReadSheetPicture(const NamedFile& input, Worksheet::Picture& picture, QString& error,
+                      qint64 (*reckoned)(qint64 points), const Reckon& reckon) {
     CoordinateDocument::Contents document;
     if (!ReadDocument(input, document, error) || !HasLines(document, error)) return false;
-    Tell(reckon, WorksheetBytes(TotalPoints(document.lines)));
-    Worksheet::Picture picture;
+    Tell(reckon, reckoned(TotalPoints(document.lines)));
     picture.name = input.title;
     picture.axis = document.axis;
     picture.lines = std::move(document.lines);
+    return true;
+}
+
+bool MakeWorksheet(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
+                   const Reckon& reckon) {
+    Worksheet::Picture picture;
+    if (!ReadSheetPicture(input, picture, error, WorksheetBytes, reckon)) return false;
     bytes = Worksheet::PdfBytes(picture, request.sheet, &error);
     return !bytes.isEmpty();
 }
 
 bool MakeActivity(const Request& request, const NamedFile& input, QByteArray& bytes, QString& error,
                   const Reckon& reckon) {
-    CoordinateDocument::Contents document;
-    if (!ReadDocument(input, document, error) || !HasLines(document, error)) return false;
-    Tell(reckon, ActivityBytes(TotalPoints(document.lines)));
     Worksheet::Picture picture;
-    picture.name = input.title;
-    picture.axis = document.axis;
-    picture.lines = std::move(document.lines);
+    if (!ReadSheetPicture(input, picture, error, ActivityBytes, reckon)) return false;
     bytes = ActivityPage::Html(picture, request.activity, &error);
     return !bytes.isEmpty();
 }
