@@ -55,15 +55,27 @@ const QString ResourceFolder = QStringLiteral(":/i18n");
 
 QStringList Languages() { return {QStringLiteral("de"), QStringLiteral("fr")}; }
 
-QString Install(const QLocale& locale) {
-    UseEnglish();
+namespace {
+
+// The program's languages the user reads, in the order of the locale's
+// interface languages. English is the program's own: a language the user put
+// after it is not wanted.
+QStringList WantedLanguages(const QLocale& locale) {
+    QStringList wanted;
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
-        // English is the program's own: nothing to install, and a language
-        // the user put after it is not wanted.
-        if (language.language() == QLocale::English || language.language() == QLocale::C) return QString();
+        if (language.language() == QLocale::English || language.language() == QLocale::C) break;
         const QString code = QLocale::languageToCode(language.language());
-        if (!Languages().contains(code)) continue;
+        if (Languages().contains(code)) wanted << code;
+    }
+    return wanted;
+}
+
+}  // namespace
+
+QString Install(const QLocale& locale) {
+    UseEnglish();
+    for (const QString& code : WantedLanguages(locale)) {
         if (!InstallFrom(OwnTranslator(), QStringLiteral("dotwise_") + code, ResourceFolder)) continue;
         Remove(EnglishPlurals());  // the language has its own
         // Qt's texts are a help, not a need: without them Qt's dialogs stay English.
@@ -75,11 +87,7 @@ QString Install(const QLocale& locale) {
 }
 
 QString Standalone(const char* mainText, const QLocale& locale) {
-    for (const QString& name : locale.uiLanguages()) {
-        const QLocale language(name);
-        if (language.language() == QLocale::English || language.language() == QLocale::C) break;
-        const QString code = QLocale::languageToCode(language.language());
-        if (!Languages().contains(code)) continue;
+    for (const QString& code : WantedLanguages(locale)) {
         QTranslator translator;
         if (!translator.load(QStringLiteral("dotwise_") + code, ResourceFolder)) continue;
         const QString translated = translator.translate("Main", mainText);
