@@ -28,10 +28,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -219,6 +221,18 @@ int WholeNumber(const QString& text, const QCommandLineOption& o, int lo, int hi
     return v;
 }
 
+// The value of an option that takes one of a few words, in any letter case,
+// or the usage problem wrong (with %1 for the value given).
+template <typename T>
+T Word(const QCommandLineParser& parser, const QCommandLineOption& o,
+       std::initializer_list<std::pair<QLatin1String, T>> words, const QString& wrong) {
+    const QString value = parser.value(o);
+    const QString lower = value.toLower();
+    for (const auto& [word, meaning] : words)
+        if (lower == word) return meaning;
+    throw Usage{wrong.arg(value)};
+}
+
 // The argument as the toolkit reads it, and its bytes.
 struct Argument {
     QString text;
@@ -374,12 +388,9 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         c.colouring = parser.isSet(o.colouring);
         c.namesOnSheet = parser.isSet(o.namesOnSheet);
         c.puzzleColours = parser.isSet(o.puzzleColours);
-        if (parser.isSet(o.keyInColour)) {
-            const QString v = parser.value(o.keyInColour).toLower();
-            if (v != QLatin1String("on") && v != QLatin1String("off"))
-                throw Usage{CommandLineText::tr("--key-in-colour is on or off, not '%1'").arg(parser.value(o.keyInColour))};
-            c.keyInColour = v == QLatin1String("on");
-        }
+        if (parser.isSet(o.keyInColour))
+            c.keyInColour = Word<bool>(parser, o.keyInColour, {{QLatin1String("on"), true}, {QLatin1String("off"), false}},
+                                       CommandLineText::tr("--key-in-colour is on or off, not '%1'"));
     }
     if (r.command == Command::Image || r.command == Command::Dots) {
         r.gridSize = FirstGridSize;
@@ -417,36 +428,25 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         image.picture = !parser.isSet(o.noPicture);
         image.transparent = parser.isSet(o.transparent);
         image.colours = parser.isSet(o.colours);
-        if (parser.isSet(o.format)) {
-            const QString f = parser.value(o.format).toLower();
-            if (f != QLatin1String("png") && f != QLatin1String("svg"))
-                throw Usage{CommandLineText::tr("--format is png or svg, not '%1'").arg(parser.value(o.format))};
-            r.svg = f == QLatin1String("svg");
-        }
+        if (parser.isSet(o.format))
+            r.svg = Word<bool>(parser, o.format, {{QLatin1String("png"), false}, {QLatin1String("svg"), true}},
+                               CommandLineText::tr("--format is png or svg, not '%1'"));
     }
     if (r.command == Command::Dots) {
-        if (parser.isSet(o.prepare)) {
-            const QString p = parser.value(o.prepare).toLower();
-            if (p == QLatin1String("line"))
-                r.prepare = Prepare::Line;
-            else if (p == QLatin1String("edge"))
-                r.prepare = Prepare::Edge;
-            else if (p == QLatin1String("copy"))
-                r.prepare = Prepare::Copy;
-            else
-                throw Usage{CommandLineText::tr("--prepare is line, edge or copy, not '%1'").arg(parser.value(o.prepare))};
-        }
+        if (parser.isSet(o.prepare))
+            r.prepare = Word<Prepare>(parser, o.prepare,
+                                      {{QLatin1String("line"), Prepare::Line},
+                                       {QLatin1String("edge"), Prepare::Edge},
+                                       {QLatin1String("copy"), Prepare::Copy}},
+                                      CommandLineText::tr("--prepare is line, edge or copy, not '%1'"));
         if (parser.isSet(o.points))
             r.trace.points = WholeNumber(parser.value(o.points), o.points, mdlTrace::MinDraftPoints, mdlTrace::MaxDraftPoints);
-        if (parser.isSet(o.trace)) {
-            const QString t = parser.value(o.trace).toLower();
-            if (t == QLatin1String("outline"))
-                r.trace.shape = mdlTrace::Shape::Outline;
-            else if (t == QLatin1String("centre") || t == QLatin1String("center"))
-                r.trace.shape = mdlTrace::Shape::Centre;
-            else
-                throw Usage{CommandLineText::tr("--trace is outline or centre, not '%1'").arg(parser.value(o.trace))};
-        }
+        if (parser.isSet(o.trace))
+            r.trace.shape = Word<mdlTrace::Shape>(parser, o.trace,
+                                                  {{QLatin1String("outline"), mdlTrace::Shape::Outline},
+                                                   {QLatin1String("centre"), mdlTrace::Shape::Centre},
+                                                   {QLatin1String("center"), mdlTrace::Shape::Centre}},
+                                                  CommandLineText::tr("--trace is outline or centre, not '%1'"));
         if (parser.isSet(o.axis)) {
             const QStringList v = parser.value(o.axis).split(QLatin1Char(','));
             if (v.size() != 4)
@@ -463,15 +463,11 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         // What is traced: the subject, unless --prepare asks for a drawing.
         r.trace.source = mdlTrace::Source::Subject;
         if (parser.isSet(o.source)) {
-            const QString w = parser.value(o.source).toLower();
-            if (w == QLatin1String("subject"))
-                r.trace.source = mdlTrace::Source::Subject;
-            else if (w == QLatin1String("marked"))
-                r.trace.source = mdlTrace::Source::Marked;
-            else if (w == QLatin1String("edges"))
-                r.trace.source = mdlTrace::Source::Edges;
-            else
-                throw Usage{CommandLineText::tr("--source is subject, marked or edges, not '%1'").arg(parser.value(o.source))};
+            r.trace.source = Word<mdlTrace::Source>(parser, o.source,
+                                                    {{QLatin1String("subject"), mdlTrace::Source::Subject},
+                                                     {QLatin1String("marked"), mdlTrace::Source::Marked},
+                                                     {QLatin1String("edges"), mdlTrace::Source::Edges}},
+                                                    CommandLineText::tr("--source is subject, marked or edges, not '%1'"));
             if (r.trace.source == mdlTrace::Source::Subject && parser.isSet(o.prepare))
                 throw Usage{CommandLineText::tr("--prepare goes with --source marked or edges")};
             if (r.trace.source == mdlTrace::Source::Edges && !parser.isSet(o.prepare)) r.prepare = Prepare::Copy;
@@ -491,15 +487,11 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
             r.trace.rect = QRect(x, y, w, h);
         }
         r.placing = mdlTrace::Placing::Fit;
-        if (parser.isSet(o.place)) {
-            const QString w = parser.value(o.place).toLower();
-            if (w == QLatin1String("fit"))
-                r.placing = mdlTrace::Placing::Fit;
-            else if (w == QLatin1String("hand-over"))
-                r.placing = mdlTrace::Placing::HandOver;
-            else
-                throw Usage{CommandLineText::tr("--place is fit or hand-over, not '%1'").arg(parser.value(o.place))};
-        }
+        if (parser.isSet(o.place))
+            r.placing = Word<mdlTrace::Placing>(parser, o.place,
+                                                {{QLatin1String("fit"), mdlTrace::Placing::Fit},
+                                                 {QLatin1String("hand-over"), mdlTrace::Placing::HandOver}},
+                                                CommandLineText::tr("--place is fit or hand-over, not '%1'"));
         // A classroom grid gets the classroom's number of points.
         if (!parser.isSet(o.points) && ClassroomGrid::OfAxis(r.axis)) r.trace.points = mdlTrace::ClassroomDraftPoints;
         r.dateText = CoordinateDocument::DateText(QDate::currentDate(), CoordinateDocument::SystemDateSeparator());
