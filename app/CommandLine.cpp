@@ -325,27 +325,29 @@ Plan Read(const Options& o, const QCommandLineParser& parser, ArgumentBytes& byt
         if (command != Command::Dots && parser.values(*option).size() > 1)
             throw Usage{Dashed(*option) + CommandLineText::tr(" is given more than once")};
 
-    // Each option belongs to its command; the activity page shares the title and the level with the worksheet.
-    if (r.command == Command::Activity)
-        for (const QCommandLineOption* option : {&o.paper, &o.grid, &o.pages, &o.ticks, &o.checkpoints})
-            if (parser.isSet(*option))
-                throw Usage{CommandLineText::tr("%1 goes with %2").arg(Dashed(*option), QStringLiteral("--export-worksheet"))};
-    const Command sheetCommand = r.command == Command::Activity ? Command::Activity : Command::Worksheet;
-    const std::pair<Command, std::vector<const QCommandLineOption*>> belongs[] = {
-        {sheetCommand, {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.ticks, &o.checkpoints, &o.notation}},
-        {Command::Worksheet, {&o.colouring, &o.namesOnSheet, &o.keyInColour, &o.puzzleColours}},
-        {Command::Image,
+    // Each option belongs to the commands it is named for; the activity page
+    // takes the worksheet's title, level and notation.
+    const struct {
+        std::vector<Command> commands;
+        const char* owner;
+        std::vector<const QCommandLineOption*> options;
+    } belongs[] = {
+        {{Command::Worksheet, Command::Activity}, "--export-worksheet", {&o.title, &o.level, &o.notation}},
+        {{Command::Worksheet},
+         "--export-worksheet",
+         {&o.paper, &o.grid, &o.pages, &o.ticks, &o.checkpoints, &o.colouring, &o.namesOnSheet, &o.keyInColour,
+          &o.puzzleColours}},
+        {{Command::Image},
+         "--export-image",
          {&o.scale, &o.width, &o.noGrid, &o.noNumbers, &o.noPicture, &o.transparent, &o.colours, &o.format}},
-        {Command::Dots, {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance, &o.source, &o.place, &o.rect}},
+        {{Command::Dots}, "--dots", {&o.prepare, &o.points, &o.trace, &o.axis, &o.tolerance, &o.source, &o.place, &o.rect}},
     };
-    for (const auto& [command, options] : belongs)
-        for (const QCommandLineOption* option : options)
-            if (command != r.command && parser.isSet(*option)) {
-                const QString owner = command == sheetCommand ? QStringLiteral("--export-worksheet")
-                                      : command == Command::Image   ? QStringLiteral("--export-image")
-                                                                    : QStringLiteral("--dots");
-                throw Usage{CommandLineText::tr("%1 goes with %2").arg(Dashed(*option), owner)};
-            }
+    for (const auto& b : belongs) {
+        if (std::find(b.commands.begin(), b.commands.end(), r.command) != b.commands.end()) continue;
+        for (const QCommandLineOption* option : b.options)
+            if (parser.isSet(*option))
+                throw Usage{CommandLineText::tr("%1 goes with %2").arg(Dashed(*option), QLatin1String(b.owner))};
+    }
     if (parser.isSet(o.gridSize) && r.command != Command::Image && r.command != Command::Dots)
         throw Usage{CommandLineText::tr("--grid-size goes with --export-image or --dots")};
     for (const QCommandLineOption* option : {&o.title, &o.paper, &o.grid, &o.level, &o.pages, &o.checkpoints, &o.notation, &o.keyInColour,

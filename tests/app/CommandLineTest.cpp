@@ -1082,6 +1082,8 @@ TEST_F(CommandLineTest, BadUsageIsOneLineAndExitStatusTwoAndWritesNothing) {
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--notation"), QStringLiteral("us")}, "--notation is en, de or fr, not 'us'"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--level"), QStringLiteral("12")}, "--level is page, drawn, 10, 15, 20 or 25"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--pages"), QStringLiteral("key")}, "--pages goes with --export-worksheet"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--colouring")}, "--colouring goes with --export-worksheet"},
+        {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--key-in-colour"), QStringLiteral("off")}, "--key-in-colour goes with --export-worksheet"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), doc, QStringLiteral("--notation"), QStringLiteral("language")}, "--notation is en, de or fr, not 'language'"},
         {{QStringLiteral("--export-image"), Path(QStringLiteral("out.png")), doc, QStringLiteral("--notation"), QStringLiteral("de")}, "--notation goes with --export-worksheet"},
         {{QStringLiteral("--export-activity"), Path(QStringLiteral("a.html")), QStringLiteral("--export-text"), out, doc}, "one command at a time"},
