@@ -134,6 +134,9 @@ TEST_F(Completion, OffersTheFilesAndValuesEachPlaceTakes) {
         {{"--prepare", ""}, {"copy", "edge", "line"}},
         {{"--trace", "c"}, {"centre"}},
         {{"--tolerance", ""}, {"0", "1", "2"}},
+        {{"--source", ""}, {"edges", "marked", "subject"}},
+        {{"--place", ""}, {"fit", "hand-over"}},
+        {{"--export-worksheet", "s.pdf", "owl.crd", "--key-in-colour", ""}, {"off", "on"}},
         // A text, a number or a size is the user's own: nothing is offered.
         {{"--title", ""}, {}},
         {{"--points", ""}, {}},
