@@ -914,8 +914,8 @@ void DrawPuzzlePage(QPainter& p, const Layout& L, QSizeF page, bool key) {
         }
     }
     if (!L.puzzleNotes.isEmpty()) {
-        // Under the marks on the puzzle, under the heading on its key.
-        if (!key) y += L.bodyText.Height() + 3;
+        // Under the marks on the puzzle, under the teacher's line on its key.
+        y += L.bodyText.Height() + 3;
         for (const QString& note : L.puzzleNotes) {
             p.setFont(L.bodyText.font());
             p.setPen(Qt::black);

@@ -816,6 +816,32 @@ TEST_F(WorksheetTest, OnePageKeepsWhatFitsAndChoosesTheFirstQuadrantGridThatKeep
     }
 }
 
+// The puzzle's pages with everything above the dots: the key's line for the
+// teacher, the colour words, a shared dot's legend. No word is written over
+// another on either page.
+TEST_F(WorksheetTest, ThePuzzlePagesWriteNoWordOverAnother) {
+    Worksheet::Picture p = Small();
+    p.lines[1].Style = Style(LineColour::Orange, true, "Kite");
+    p.lines.push_back(MakeLine({{-6, -6}, {-3, -6}, {-3, -3}, {-6, -6}}));
+    p.lines.back().Style = Style(LineColour::Green, true, "");
+    Worksheet::Choices c = A4();
+    c.puzzleColours = true;
+    ASSERT_TRUE(Worksheet::ParsePages(QStringLiteral("puzzle,puzzle-key"), c));
+    const QString pdf = Write(p, c, QStringLiteral("puzzle-words.pdf"));
+    ASSERT_EQ(Pages(pdf), 2);
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const QList<Word> words = Words(pdf, page);
+        ASSERT_TRUE(std::any_of(words.begin(), words.end(), [](const Word& w) { return w.text == QLatin1String("Colour"); }));
+        for (qsizetype i = 0; i < words.size(); ++i)
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                const QRectF both = words[i].box.intersected(words[j].box);
+                EXPECT_LT(both.width() * both.height(), 1.0)
+                    << words[i].text.toStdString() << " over " << words[j].text.toStdString();
+            }
+    }
+}
+
 // One page decides from the sheet as drawn with its pupils' rows, whichever
 // pages are asked for; the pages are then those of the level it chose.
 TEST_F(WorksheetTest, OnePageChoosesTheSameLevelForAnyPagesAndMakesThemAsThatLevelDoes) {
