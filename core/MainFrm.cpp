@@ -640,7 +640,8 @@ void MainFrm::ResetALL() {
     }
     const AxisRange r = LiveAxis();
     DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
-    m_bluePoints = 0;  // the points plotted from here on are red
+    // The points plotted from here on are red, after a redraw as without one.
+    m_linesDrawn = std::min(m_linesDrawn, 0);
     P1->update();
     m_document->SetPlotting(false);
     Cbo->setEnabled(false);
@@ -689,7 +690,7 @@ void MainFrm::DrawAxisGrid(float Xmin, float Xmax, float Ymin, float Ymax, bool 
 void MainFrm::Draw_Line_arrays() {
     m_document->SetCoordinateCount(
         int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::PlotColor, ShowColours())));
-    m_linesRedrawn = false;
+    m_linesDrawn = -1;
     if (m_document->LineCount() == 0) return;
     RefreshCountLabel();
 }
@@ -705,8 +706,7 @@ void MainFrm::RedrawCoordinates() {
     DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
     m_document->SetCoordinateCount(
         int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor, ShowColours())));
-    m_linesRedrawn = true;
-    m_bluePoints = m_document->TotalPoints();
+    m_linesDrawn = m_document->TotalPoints();
     P1->Refresh();
     RefreshCountLabel();
 }

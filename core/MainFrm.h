@@ -368,7 +368,7 @@ private:
     // How the lines were last drawn, as the history records it for each
     // step: -1 all in the plotting red; n >= 0 by Redraw Coordinates, the
     // first n points in its blue (the points plotted since in red).
-    int LinesDrawn() const { return m_linesRedrawn ? m_bluePoints : -1; }
+    int LinesDrawn() const { return m_linesDrawn; }
     // Clears the grid and draws the picture again as `drawn` says it showed.
     void DrawLinesAsDrawn(int drawn);
     // How many of each line's first points `drawn` (LinesDrawn) holds blue.
@@ -408,8 +408,7 @@ private:
     bool m_loaded = false;
     DesktopSizeGuard* m_desktopGuard = nullptr;  // keeps the window system's resizes within the desktop
     int m_cl1RowAtPress = -1;  // the point selected when the last press on cl1 began
-    bool m_linesRedrawn = false;  // the lines were last drawn in Redraw Coordinates' blue, not red
-    int m_bluePoints = 0;         // how many of the first points that blue drawing holds
+    int m_linesDrawn = -1;  // how the lines were last drawn (LinesDrawn)
     struct Output;                 // the printer and the last choices of the picture export and printing
     std::shared_ptr<Output> m_output;
 };

@@ -173,8 +173,7 @@ void MainFrm::DrawLinesAsDrawn(int drawn) {
     const LineList& lines = m_document->Lines();
     const int count = DrawLinesInColours(lines, BluePerLine(lines, drawn));
     m_document->SetCoordinateCount(int16_t(std::min(count, int(MaxPoints))));
-    m_linesRedrawn = true;
-    m_bluePoints = std::min(drawn, m_document->TotalPoints());
+    m_linesDrawn = std::min(drawn, m_document->TotalPoints());
     P1->Refresh();
     RefreshCountLabel();
 }
