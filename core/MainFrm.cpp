@@ -698,12 +698,10 @@ void MainFrm::Draw_Line_arrays() {
 void MainFrm::RedrawCoordinates() {
     if (m_document->Plotting()) Command4->PerformClick();
     m_document->SetPlotting(false);
-    P1->Cls();
-    if (BackgroundStamped()) StampBackgroundPicture();
     const AxisRange r = LiveAxis();
     // The points are placed first: the filled insides under the grid follow them.
     if (m_settings.PointTolerance != 0) m_document->PlacePointsOnValues(r, P1->OuterSize());
-    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
     m_document->SetCoordinateCount(
         int16_t(DrawingMod::DrawLines(*P1, m_document->Lines(), DrawingMod::RedrawColor, ShowColours())));
     m_linesDrawn = m_document->TotalPoints();

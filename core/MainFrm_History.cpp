@@ -166,10 +166,8 @@ void MainFrm::DrawLinesAsDrawn(int drawn) {
         DrawPlottedLines();
         return;
     }
-    P1->Cls();
-    if (BackgroundStamped()) StampBackgroundPicture();
     const AxisRange r = LiveAxis();
-    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
     const LineList& lines = m_document->Lines();
     const int count = DrawLinesInColours(lines, BluePerLine(lines, drawn));
     m_document->SetCoordinateCount(int16_t(std::min(count, int(MaxPoints))));

@@ -207,10 +207,8 @@ void MainFrm::undo_last() {
 }
 
 void MainFrm::DrawPlottedLines() {
-    P1->Cls();
-    if (BackgroundStamped()) StampBackgroundPicture();
     const AxisRange r = LiveAxis();
-    DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
     Draw_Line_arrays();
     P1->Refresh();
 }
