@@ -252,16 +252,20 @@ void MainFrm::mnuSaveImage_Click() {
 
 namespace {
 
-bool PrintContents(QPrinter& printer, PrintOut::Contents contents, const ImageExport::Scene& scene,
-                   const BackgroundImageData& background, bool colours, const Worksheet::Picture& sheet,
-                   const Worksheet::Choices& choices, QString* error) {
-    if (contents == PrintOut::Contents::Worksheet) return PrintOut::PrintWorksheet(printer, sheet, choices, error);
-    // The picture as drawn: the grid, its numbers, the lines, and the
-    // background picture where it shows.
+// The picture as drawn: the grid, its numbers, the lines in their colours
+// while the grid shows them, and the background picture where it shows.
+ImageExport::Options PrintedPicture(const BackgroundImageData& background, bool colours) {
     ImageExport::Options options;
     options.picture = PictureShows(background);
-    options.colours = colours;  // as the grid shows the lines
-    return PrintOut::PrintPicture(printer, scene, options, error);
+    options.colours = colours;
+    return options;
+}
+
+bool PrintContents(QPrinter& printer, PrintOut::Contents contents, const ImageExport::Scene& scene,
+                   const ImageExport::Options& picture, const Worksheet::Picture& sheet,
+                   const Worksheet::Choices& choices, QString* error) {
+    if (contents == PrintOut::Contents::Worksheet) return PrintOut::PrintWorksheet(printer, sheet, choices, error);
+    return PrintOut::PrintPicture(printer, scene, picture, error);
 }
 
 }  // namespace
@@ -281,7 +285,8 @@ void MainFrm::mnuPrint_Click() {
         printer,
         [&](QPrinter& p) {
             return PrintContents(p, *chosen, SceneOf(*P1, *m_document, LiveAxis(), LinesDrawn()),
-                                 m_document->BackgroundImage(), ShowColours(), WorksheetPicture(), choices, &error);
+                                 PrintedPicture(m_document->BackgroundImage(), ShowColours()), WorksheetPicture(),
+                                 choices, &error);
         },
         &error);
     QApplication::restoreOverrideCursor();
@@ -295,9 +300,7 @@ void MainFrm::mnuPrintPreview_Click() {
     const Worksheet::Choices choices = WorksheetFrm::ReadChoices(m_settings.SettingsPath);
     const QString fileTitle = m_document->FileTitle();
     // The picture's page shows what its print prints.
-    ImageExport::Options options;
-    options.picture = PictureShows(m_document->BackgroundImage());
-    options.colours = ShowColours();
+    const ImageExport::Options options = PrintedPicture(m_document->BackgroundImage(), ShowColours());
     QString failure;
     m_output->contents = PrintOut::ShowPreview(
         this, printer, m_output->contents,
@@ -306,7 +309,7 @@ void MainFrm::mnuPrintPreview_Click() {
                                                          : PrintOut::PicturePages(printer.pageLayout(), scene, options);
         },
         [&](QPrinter& p, PrintOut::Contents what, QString* error) {
-            return PrintContents(p, what, scene, m_document->BackgroundImage(), ShowColours(), sheet, choices, error);
+            return PrintContents(p, what, scene, options, sheet, choices, error);
         },
         [&](PrintOut::Contents what) { return PrintOut::JobName(what, fileTitle, choices); }, &failure);
     if (!failure.isEmpty()) MsgBox(this, Texts::PrintFailed() + failure, Texts::PrintTitle(), MsgIcon::Error);
