@@ -235,9 +235,8 @@ void GridEditor::StartDrag(int line, int point, bool inserting, float x, float y
         prev = n - 1;
         next = 2;
     }
-    auto isEnd = [&](int j) { return d.other && (j == 1 || j == n); };
-    d.hasPrev = prev >= 1 && prev <= n && !isEnd(prev);
-    d.hasNext = next >= 1 && next <= n && !isEnd(next);
+    d.hasPrev = prev >= 1;
+    d.hasNext = next <= n;
     if (d.hasPrev) {
         d.prevX = ln.PixelX[std::size_t(prev)];
         d.prevY = ln.PixelY[std::size_t(prev)];
