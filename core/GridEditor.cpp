@@ -257,10 +257,8 @@ void GridEditor::StartDrag(int line, int point, bool inserting, float x, float y
 
 void GridEditor::DrawBase() {
     Surface& P1 = *w.P1;
-    P1.Cls();
-    if (w.BackgroundStamped()) w.StampBackgroundPicture();
     const AxisRange r = w.LiveAxis();
-    w.DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+    w.DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
     // The picture as it shows, with the dragged point's line parted around it:
     // its circle and its two segments are drawn by the drag itself.
     const Drag& d = m_drag;
