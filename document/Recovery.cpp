@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,8 +31,6 @@ QString g_folder;
 const QString FilePrefix = QStringLiteral("Dotwise-");
 const QString FileSuffix = QStringLiteral(".crd");
 const QString LockSuffix = QStringLiteral(".lock");
-// A copy being written, before it takes its name.
-const QString NewSuffix = QStringLiteral(".new");
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -152,29 +149,11 @@ qint64 RecoverySchedule::DueAt() const {
 
 namespace {
 
-// Writes a copy as a regular file of its own name in the folder: the bytes
-// go into a new file beside it (written and flushed by AtomicFile), which
-// then takes the name in one rename. A rename replaces whatever has the name,
-// a link too, and never follows it: nothing outside the folder is written.
-bool WriteCopy(const QString& path, const QByteArray& bytes, QString* error) {
-    const QString fresh = path + NewSuffix;
-    if (Lstat(fresh) != NameIs::Missing) ::unlink(Native(fresh).constData());
-    if (!AtomicFile::WriteNew(fresh, bytes, error)) return false;
-    if (::rename(Native(fresh).constData(), Native(path).constData()) != 0) {
-        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(Native(fresh).constData());
-        return false;
-    }
-    SyncFolderOf(path);
-    return true;
-}
-
-// Removes a copy, what was being written of it and its lock, held meanwhile.
+// Removes a copy and its lock, held meanwhile.
 bool DeleteCopy(const QString& path) {
     std::unique_ptr<RecoveryLock> lock = RecoveryLock::Take(path, true, false);
     if (!lock) return false;
     if (Lstat(path) == NameIs::File) ::unlink(Native(path).constData());
-    if (Lstat(path + NewSuffix) != NameIs::Missing) ::unlink(Native(path + NewSuffix).constData());
     RecoveryLock::Remove(std::move(lock));
     return true;
 }
@@ -304,7 +283,9 @@ void RecoveryWriter::Shared::WriteFile(const PictureValues& picture, const QByte
         if (!lock)
             error = QCoreApplication::translate("Recovery", "The recovery file's lock could not be made in %1").arg(folder);
     }
-    const bool ok = lock && WriteCopy(path, CoordinateDocument::Write(picture, jobDate), &error);
+    // Written as a regular file of its own name in the folder: a link there
+    // is replaced, never followed.
+    const bool ok = lock && AtomicFile::WriteName(path, CoordinateDocument::Write(picture, jobDate), &error);
     {
         const std::lock_guard<std::mutex> g(mutex);
         lastError = ok ? QString() : error;

@@ -151,34 +151,40 @@ namespace {
 // A new file ready to take a target's name: written, flushed and named
 // beside the target. Removed again unless it took the name.
 struct Prepared {
-    QByteArray final;   // the file the write replaces (links followed)
+    QByteArray final;   // the file the write replaces (links followed but for ReplaceName)
     QByteArray folder;  // its folder
     bool existed = false;
     NewFile file;
 };
 
+// What a write does with the file that has the name already.
+enum class Old {
+    Replace,      // replaced, links followed, its permission bits kept
+    Refuse,       // the write fails (out.existed)
+    ReplaceName,  // whatever has the name goes, a link itself; never looked at
+};
+
 // Writes bytes into a new file for path, as Write describes, up to the
-// rename; false with the reason when any step fails. Unless replace is set,
-// a file there already (out.existed) is such a failure.
-bool Prepare(const QString& path, const QByteArray& bytes, Prepared& out, QString* error, bool replace = true) {
+// rename; false with the reason when any step fails.
+bool Prepare(const QString& path, const QByteArray& bytes, Prepared& out, QString* error, Old old = Old::Replace) {
     if (path.isEmpty()) return FailErrno(error, ENOENT);
     out.final = QFile::encodeName(path);
     int err = 0;
-    if (!FollowLinks(out.final, err)) return FailErrno(error, err);
+    if (old != Old::ReplaceName && !FollowLinks(out.final, err)) return FailErrno(error, err);
 
-    struct stat old {};
-    out.existed = ::stat(out.final.constData(), &old) == 0;
-    if (!out.existed && errno != ENOENT) return FailErrno(error, errno);
-    if (out.existed && !replace) return FailErrno(error, EEXIST);
-    if (out.existed && S_ISDIR(old.st_mode)) return FailErrno(error, EISDIR);
-    if (out.existed && !S_ISREG(old.st_mode)) return Fail(error, QCoreApplication::translate("AtomicFile", "It is not a regular file."));
+    struct stat was {};
+    out.existed = old != Old::ReplaceName && ::stat(out.final.constData(), &was) == 0;
+    if (!out.existed && old != Old::ReplaceName && errno != ENOENT) return FailErrno(error, errno);
+    if (out.existed && old == Old::Refuse) return FailErrno(error, EEXIST);
+    if (out.existed && S_ISDIR(was.st_mode)) return FailErrno(error, EISDIR);
+    if (out.existed && !S_ISREG(was.st_mode)) return Fail(error, QCoreApplication::translate("AtomicFile", "It is not a regular file."));
     if (out.existed && ::access(out.final.constData(), W_OK) != 0) return FailErrno(error, errno);
 
     out.folder = FolderOf(out.final);
     NewFile& file = out.file;
     // Until it has the old file's bits, a replacement is private to the user.
     if (!file.Create(out.folder, out.final, out.existed ? 0600 : 0666, err)) return FailErrno(error, err);
-    if (out.existed) ::fchmod(file.fd, old.st_mode & 07777);
+    if (out.existed) ::fchmod(file.fd, was.st_mode & 07777);
     if (!WriteAll(file.fd, bytes, err)) return FailErrno(error, err);
     if (!Synced(Syncs::Current().SyncFile(file.fd))) return FailErrno(error, errno);
     if (!file.Name(out.final, err)) return FailErrno(error, err);
@@ -201,13 +207,23 @@ void SyncFolder(const QByteArray& folder) {
 
 }  // namespace
 
-bool Write(const QString& path, const QByteArray& bytes, QString* error) {
+namespace {
+bool WriteReplacing(const QString& path, const QByteArray& bytes, QString* error, Old old) {
     Prepared p;
-    if (!Prepare(path, bytes, p, error)) return false;
+    if (!Prepare(path, bytes, p, error, old)) return false;
     if (::rename(p.file.name.constData(), p.final.constData()) != 0) return FailErrno(error, errno);
     p.file.name.clear();
     SyncFolder(p.folder);
     return true;
+}
+}  // namespace
+
+bool Write(const QString& path, const QByteArray& bytes, QString* error) {
+    return WriteReplacing(path, bytes, error, Old::Replace);
+}
+
+bool WriteName(const QString& path, const QByteArray& bytes, QString* error) {
+    return WriteReplacing(path, bytes, error, Old::ReplaceName);
 }
 
 namespace {
@@ -243,7 +259,7 @@ bool RenameNoReplace(const QByteArray& from, const QByteArray& to) {
 bool WriteNew(const QString& path, const QByteArray& bytes, QString* error, bool* nameTaken) {
     if (nameTaken) *nameTaken = false;
     Prepared p;
-    bool ok = Prepare(path, bytes, p, error, false);
+    bool ok = Prepare(path, bytes, p, error, Old::Refuse);
     if (ok && !RenameNoReplace(p.file.name, p.final)) {
         p.existed = errno == EEXIST;
         ok = FailErrno(error, errno);

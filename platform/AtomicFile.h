@@ -42,6 +42,13 @@ public:
 // given) says why, in the system's words.
 bool Write(const QString& path, const QByteArray& bytes, QString* error);
 
+// Writes bytes to path as Write does, but to the name itself: whatever has
+// the name is replaced in the one rename, a symbolic link too (never
+// followed, so nothing outside path's folder is written), and the new file
+// gets the permission bits of the user's file creation mask. A folder at
+// path stays, and the write fails.
+bool WriteName(const QString& path, const QByteArray& bytes, QString* error);
+
 // Writes bytes to path as Write does, but only where nothing has that name:
 // the finished file takes the name in one step that fails when a file, a
 // folder or a link has the name by then (one that appeared while the bytes

@@ -135,4 +135,41 @@ TEST(AtomicFileWriteNew, FollowsALinkToAFreeNameAndTellsOtherFailuresApart) {
                                                 QStringLiteral("made.txt")}));
 }
 
+// A write to the name itself: a link there is replaced, and the file it led
+// to is left as it was; a regular file is replaced with the creation mask's
+// bits; a folder stays, the write fails and leaves nothing behind.
+TEST(AtomicFileWriteName, ReplacesWhatHasTheNameAndNeverFollowsALink) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString precious = dir.filePath(QStringLiteral("precious.txt"));
+    ASSERT_TRUE(AtomicFile::Write(precious, "keep me", nullptr));
+    const QString name = dir.filePath(QStringLiteral("copy.crd"));
+    ASSERT_EQ(::symlink("precious.txt", Native(name).constData()), 0);
+    QString error;
+    ASSERT_TRUE(AtomicFile::WriteName(name, "the copy", &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(name).isSymLink());
+    EXPECT_EQ(WholeFile(name), "the copy");
+    EXPECT_EQ(WholeFile(precious), "keep me");
+
+    ASSERT_EQ(::chmod(Native(name).constData(), 0600), 0);
+    const mode_t saved = ::umask(027);
+    const bool written = AtomicFile::WriteName(name, "again", &error);
+    ::umask(saved);
+    ASSERT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(WholeFile(name), "again");
+    struct stat st {};
+    ASSERT_EQ(::lstat(Native(name).constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const QString folder = dir.filePath(QStringLiteral("folder.crd"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    error.clear();
+    EXPECT_FALSE(AtomicFile::WriteName(folder, "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(Entries(dir.path()), QStringList({QStringLiteral("copy.crd"), QStringLiteral("folder.crd"),
+                                                QStringLiteral("precious.txt")}));
+}
+
 }  // namespace
