@@ -295,19 +295,17 @@ bool PngChunkCrcHolds(QByteArrayView b, const PngChunk& c) {
 }
 }  // namespace
 
-bool PngDataComplete(QByteArrayView b) {
-    const std::optional<PngHeader> header = PngHeaderOf(b);
-    if (!header) return false;
+bool PngDataComplete(QByteArrayView b, const PngHeader& header) {
     // The bytes the rows take once inflated: a filter byte and the row's
     // pixels, for the whole picture or for each of the seven passes of an
     // interlaced one.
-    const int channels = header->colourType == 0 || header->colourType == 3 ? 1
-                         : header->colourType == 4                          ? 2
-                         : header->colourType == 2                          ? 3
-                                                                            : 4;
-    const qint64 bits = qint64(channels) * header->bitDepth;
+    const int channels = header.colourType == 0 || header.colourType == 3 ? 1
+                         : header.colourType == 4                         ? 2
+                         : header.colourType == 2                         ? 3
+                                                                          : 4;
+    const qint64 bits = qint64(channels) * header.bitDepth;
     const auto rowBytes = [&](qint64 w) { return w > 0 ? 1 + (w * bits + 7) / 8 : 0; };
-    const qint64 w = header->width, h = header->height;
+    const qint64 w = header.width, h = header.height;
     qint64 expected = 0;
     if (uchar(b[28]) == 0) {
         expected = h * rowBytes(w);
@@ -460,12 +458,14 @@ QImage DecodeChecked(QByteArrayView bytes, Refusal& why) {
 
     RouteDecoderMessages();  // before the TIFF plugin first reads a file
     const QByteArray format = FormatOf(buffer);
+    // A PNG's header, read once for every check below.
+    std::optional<PngHeader> png;
     // A picture larger than the limit is refused from its header, before the
     // decoder makes its pixels. A 16-bit PNG is decoded at 8 bytes a pixel.
     if (format == "png") {
-        const std::optional<PngHeader> header = PngHeaderOf(bytes);
-        if (!header) return QImage();
-        if (qint64(header->width) * header->height > MaxPixels || PngDecodesTooLarge(*header)) {
+        png = PngHeaderOf(bytes);
+        if (!png) return QImage();
+        if (qint64(png->width) * png->height > MaxPixels || PngDecodesTooLarge(*png)) {
             why = Refusal::TooLarge;
             return QImage();
         }
@@ -502,7 +502,7 @@ QImage DecodeChecked(QByteArrayView bytes, Refusal& why) {
         if (format == "png" && !PngCriticalChunksSound(bytes.first(length))) return QImage();
         // Its picture data that does not inflate to all of its rows would
         // be told there too ("Not enough image data").
-        if (format == "png" && !PngDataComplete(bytes.first(length))) return QImage();
+        if (format == "png" && !PngDataComplete(bytes.first(length), *png)) return QImage();
         buffer.close();
         data = QByteArray::fromRawData(bytes.data(), length);
         buffer.setBuffer(&data);
@@ -515,11 +515,10 @@ QImage DecodeChecked(QByteArrayView bytes, Refusal& why) {
     QImage picture = ReadWith(&buffer, format);
     if (!picture.isNull()) {
         why = Refusal::None;
-    } else if (format == "png") {
+    } else if (png) {
         // A 16-bit grey picture with transparency is decoded at 8 bytes a
         // pixel too: the decoder's allocation limit refused it.
-        const std::optional<PngHeader> header = PngHeaderOf(bytes);
-        if (header && header->bitDepth == 16 && qint64(header->width) * header->height * 8 > LimitBytes)
+        if (png->bitDepth == 16 && qint64(png->width) * png->height * 8 > LimitBytes)
             why = Refusal::TooLarge;
     }
     return picture;

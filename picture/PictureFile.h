@@ -110,8 +110,9 @@ struct PngHeader {
 std::optional<PngHeader> PngHeaderOf(QByteArrayView bytes);
 
 // PNG: whether its picture data (the IDAT chunks) inflates without an
-// error to at least the bytes its rows take, as the decoder asks.
-bool PngDataComplete(QByteArrayView bytes);
+// error to at least the bytes its rows take by its header (PngHeaderOf's),
+// as the decoder asks.
+bool PngDataComplete(QByteArrayView bytes, const PngHeader& header);
 
 // PNG: whether the chunks follow one another as PngLength asks and every
 // critical chunk (IHDR, PLTE, IDAT, IEND and the like) has a sound CRC.
