@@ -174,6 +174,13 @@ QPolygonF FillPolygon(const Line& ln, double half) {
     return polygon;
 }
 
+// Whether a point's circle is drawn: one of two pixels or more across whose
+// box (with its outline) reaches into near.
+bool CircleShown(const GridLayout::PointBox& b, const QRectF& near) {
+    return b.right - b.left >= 2 && b.bottom - b.top >= 2 && b.right + 1 >= near.left() &&
+           b.left - 1 <= near.right() && b.bottom + 1 >= near.top() && b.top - 1 <= near.bottom();
+}
+
 // Whether the scene's point at this place (1.., through lines 1..N) is one
 // drawn after the first points, in laterColour.
 bool IsLater(const Scene& scene, int point) { return scene.firstPoints >= 0 && point > scene.firstPoints; }
@@ -270,8 +277,7 @@ void PaintScene(QPainter& p, const Scene& scene, const Prepared& d, const QRectF
             const float x = ln.PixelX[j], y = ln.PixelY[j];
             if (!std::isnan(x) && !std::isnan(y)) {
                 const GridLayout::PointBox b = GridLayout::PointBoxOf(x, y);
-                if (b.right - b.left >= 2 && b.bottom - b.top >= 2 && b.right + 1 >= near.left() &&
-                    b.left - 1 <= near.right() && b.bottom + 1 >= near.top() && b.top - 1 <= near.bottom()) {
+                if (CircleShown(b, near)) {
                     if (lineSprite) {
                         // The same circle at every point: stamped, on the nearest pixel.
                         Stamp(*target, *lineSprite, int(std::lround(b.left * target->scale)) - lineSprite->offset,
@@ -410,8 +416,7 @@ QByteArray SvgLines(const Scene& scene) {
             const float x = ln.PixelX[j], y = ln.PixelY[j];
             if (!std::isnan(x) && !std::isnan(y)) {
                 const GridLayout::PointBox b = GridLayout::PointBoxOf(x, y);
-                if (b.right - b.left >= 2 && b.bottom - b.top >= 2 && b.right + 1 >= near.left() &&
-                    b.left - 1 <= near.right() && b.bottom + 1 >= near.top() && b.top - 1 <= near.bottom()) {
+                if (CircleShown(b, near)) {
                     const double rx = (b.right - b.left - 1) / 2.0, ry = (b.bottom - b.top - 1) / 2.0;
                     out += "<ellipse cx=\"" + SvgNumber(b.left + 0.5 + rx) + "\" cy=\"" + SvgNumber(b.top + 0.5 + ry) +
                            "\" rx=\"" + SvgNumber(rx) + "\" ry=\"" + SvgNumber(ry) + "\"" + stroke(j) + "/>\n";
