@@ -22,18 +22,6 @@ using namespace CoordinateDocument;
 namespace {
 
 
-// "x,y" texts of each line's points.
-std::vector<std::vector<std::string>> PointTexts(const LineList& lines) {
-    std::vector<std::vector<std::string>> out;
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        std::vector<std::string> pts;
-        for (int j = 1; j <= lines[k].Count(); ++j)
-            pts.push_back(PairText(lines[k].ValueX[std::size_t(j)], lines[k].ValueY[std::size_t(j)]).toStdString());
-        out.push_back(pts);
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(DocumentWrite, ThePlainPartsOfTheExampleByteForByte) {

@@ -70,19 +70,6 @@ void ExpectSameContents(const CoordinateDocument::Contents& got, const Coordinat
     }
 }
 
-class Folder {
-public:
-    QString Put(const QByteArray& bytes) {
-        const QString path = m_dir.filePath(QStringLiteral("doc.crd"));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) ADD_FAILURE();
-        return path;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 // The reader, as the program calls it and with the text cut into parts of
 // a few bytes (so that the parts' borders fall on every kind of line and
 // line break), against the reading key by key.
@@ -99,7 +86,7 @@ void ExpectSameReadings(const QString& path, std::initializer_list<qsizetype> pa
 }
 
 // Both readers on the bytes.
-void ExpectReadAsByKey(Folder& folder, const QByteArray& bytes) {
+void ExpectReadAsByKey(DocumentFolder& folder, const QByteArray& bytes) {
     const QString path = folder.Put(bytes);
     SCOPED_TRACE(Escaped(bytes));
     ExpectSameReadings(path, {1, 2, 7, 40});
@@ -263,7 +250,7 @@ private:
 }  // namespace
 
 TEST(DocumentReader, RandomDamagedDocumentsReadAsTheINIRoutinesReadThem) {
-    Folder folder;
+    DocumentFolder folder;
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         SCOPED_TRACE(seed);
         Maker make(seed);
@@ -274,7 +261,7 @@ TEST(DocumentReader, RandomDamagedDocumentsReadAsTheINIRoutinesReadThem) {
 
 // The damaged documents of the other tests and the fuzz harness's seeds.
 TEST(DocumentReader, TheDocumentFixturesReadAsTheINIRoutinesReadThem) {
-    Folder folder;
+    DocumentFolder folder;
     int files = 0;
     for (const QString& where : {TestDataPath(QStringLiteral("documents")),
                                  QStringLiteral(DOTWISE_SOURCE_DIR "/fuzz/corpus/document")}) {
@@ -368,7 +355,7 @@ TEST(DocumentReader, DocumentsAtTheINILimitsReadAsTheINIRoutinesReadThem) {
              return d;
          }},
     };
-    Folder folder;
+    DocumentFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.Put(c.make());

@@ -11,6 +11,7 @@
 #include "support/MainFrmProbe.h"
 
 #include "support/Pictures.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,36 +32,11 @@ LineList Picture(bool styled) {
     return lines;
 }
 
-// "x,y" texts of each line's points.
-std::vector<std::vector<std::string>> PointTexts(const LineList& lines) {
-    std::vector<std::vector<std::string>> out;
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        std::vector<std::string> pts;
-        for (int j = 1; j <= lines[k].Count(); ++j)
-            pts.push_back(PairText(lines[k].ValueX[std::size_t(j)], lines[k].ValueY[std::size_t(j)]).toStdString());
-        out.push_back(pts);
-    }
-    return out;
-}
-
 std::vector<LineStyle> Styles(const LineList& lines) {
     std::vector<LineStyle> out;
     for (std::size_t k = 1; k < lines.size(); ++k) out.push_back(lines[k].Style);
     return out;
 }
-
-class Folder {
-public:
-    QString Put(const QByteArray& bytes) {
-        const QString path = m_dir.filePath(QStringLiteral("doc.crd"));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) ADD_FAILURE();
-        return path;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 }  // namespace
 
@@ -91,7 +67,7 @@ TEST(LineStyleDocument, APictureWithoutStylesIsWrittenAsAlwaysAndStylesOnlyAddTh
 }
 
 TEST(LineStyleDocument, AReaderOfTheAxisAndLinesAloneReadsAColouredDocumentsPointsUnchanged) {
-    Folder folder;
+    DocumentFolder folder;
     const QString plainPath = folder.Put(CoordinateDocument::Write(AxisTexts{}, Picture(false), "x"));
     const CoordinateDocument::Contents plain = DocumentReference::Read(plainPath);
     const QString path = folder.Put(CoordinateDocument::Write(AxisTexts{}, Picture(true), "x"));
@@ -109,7 +85,7 @@ TEST(LineStyleDocument, AReaderOfTheAxisAndLinesAloneReadsAColouredDocumentsPoin
 }
 
 TEST(LineStyleDocument, TheProgramsReaderReadsTheStylesBackOnEveryCutOfTheText) {
-    Folder folder;
+    DocumentFolder folder;
     const QString path = folder.Put(CoordinateDocument::Write(AxisTexts{}, Picture(true), "x"));
     for (const qsizetype partBytes : {qsizetype(1), qsizetype(2), qsizetype(7), qsizetype(40), qsizetype(65536)}) {
         SCOPED_TRACE(partBytes);
@@ -142,7 +118,7 @@ TEST(LineStyleDocument, TheStylesSectionIsReadByTheRulesOfTheIniLayer) {
         {"keys that are no line's", "[Colours]\r\n1=red,,\r\nline=red,,\r\nline01=red,,\r\nline1x=red,,\r\n", {}, {}},
         {"before the lines in the file", "", {}, Style(LineColour::Brown, false, "Tail"), "\r\n[Colours]\r\nline2=brown,,Tail"},
     };
-    Folder folder;
+    DocumentFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.Put(c.before + head + c.tail);

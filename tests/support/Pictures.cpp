@@ -1,5 +1,6 @@
 #include "support/Pictures.h"
 
+#include "model/NumberText.h"
 #include "picture/mdlFilter.h"
 
 #include <QPainter>
@@ -27,6 +28,17 @@ Line MakeLine(std::initializer_list<std::pair<float, float>> points) {
     Line line;
     for (auto [x, y] : points) line.AddPoint(0, 0, x, y);
     return line;
+}
+
+std::vector<std::vector<std::string>> PointTexts(const LineList& lines) {
+    std::vector<std::vector<std::string>> out;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        std::vector<std::string> pts;
+        for (int j = 1; j <= lines[k].Count(); ++j)
+            pts.push_back(PairText(lines[k].ValueX[std::size_t(j)], lines[k].ValueY[std::size_t(j)]).toStdString());
+        out.push_back(pts);
+    }
+    return out;
 }
 
 LineList TracedFlower() {

@@ -7,7 +7,9 @@
 #include <QImage>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 // The four axis texts in the order of the axis boxes 0..3.
 AxisTexts Axis(const char* xmin, const char* ymin, const char* xmax, const char* ymax);
@@ -17,6 +19,9 @@ LineStyle Style(LineColour colour, bool fill, const char* name);
 
 // A line of the points given as (x, y) values; pixel positions 0.
 Line MakeLine(std::initializer_list<std::pair<float, float>> points);
+
+// "x,y" texts of each line's points, lines 1..N.
+std::vector<std::vector<std::string>> PointTexts(const LineList& lines);
 
 // A traced outline as Make Dots from Picture gives one: a flower of 200
 // points (closed, so its last point is its first) and two eyes of 50, points

@@ -32,6 +32,13 @@ std::function<void(QDialog&)> ClickButton(const QString& objectName) {
 
 QString TestDataPath(const QString& name) { return QStringLiteral(DOTWISE_TEST_DATA) + QLatin1Char('/') + name; }
 
+QString DocumentFolder::Put(const QByteArray& bytes) {
+    const QString path = m_dir.filePath(QStringLiteral("doc.crd"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) ADD_FAILURE();
+    return path;
+}
+
 QByteArray WholeFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -32,6 +32,16 @@ QByteArray WholeFile(const QString& path);
 QByteArray FileBytesOf(const QString& path);
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// A temporary folder for one document: Put writes the bytes as its
+// "doc.crd" (a test failure when they cannot be written) and gives its path.
+class DocumentFolder {
+public:
+    QString Put(const QByteArray& bytes);
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // A PNG's bytes decoded by the toolkit's reader (which checks every chunk's
 // CRC and the data's checksum), or a null image.
 class QImage;
