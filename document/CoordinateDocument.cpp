@@ -200,10 +200,6 @@ std::vector<Place> TaskPlaces(int n, const LineOf& line, int perTask) {
     return places;
 }
 
-// The document of n lines of totalPoints points in all; line(i) gives the
-// points of line i. Large pictures are written in parts side by side, each
-// into a buffer made large enough for the longest texts its numbers can
-// have, and put together at the end.
 // The section of the lines' colours, fills and names, after the lines: none
 // when no line has any, so such a document is what it always was. A reader
 // that asks only for the axis and the lines never meets it.
@@ -216,6 +212,10 @@ QByteArray StylesSection(const std::vector<std::pair<int, LineStyle>>& styles) {
     return out;
 }
 
+// The document of n lines of totalPoints points in all; line(i) gives the
+// points of line i. Large pictures are written in parts side by side, each
+// into a buffer made large enough for the longest texts its numbers can
+// have, and put together at the end.
 template <typename LineOf>
 QByteArray WriteDocument(const AxisTexts& axis, int n, int totalPoints, LineOf line, const QByteArray& dateText,
                          int perTask, const std::vector<std::pair<int, LineStyle>>& styles) {
