@@ -181,7 +181,7 @@ bool WriteWordDocument(const QString& listing, QString* path, QString* error) {
     // Only the user may look into the folder: the listing gives the picture away.
     if (!QDir().mkpath(folder) ||
         !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        if (error) *error = QStringLiteral("%1: could not be made").arg(folder);
+        if (error) *error = QCoreApplication::translate("CoordinateListing", "%1: could not be made").arg(folder);
         return false;
     }
     // A new file for every export: an earlier one may still be being read.

@@ -673,6 +673,13 @@ Exemples :
     </message>
 </context>
 <context>
+    <name>CoordinateListing</name>
+    <message>
+        <source>%1: could not be made</source>
+        <translation>%1 : n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
     <name>DotsFrm</name>
     <message>
         <source>Make Dots from Picture</source>

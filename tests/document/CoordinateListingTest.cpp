@@ -1,4 +1,5 @@
 #include "document/CoordinateListing.h"
+#include "app/Translations.h"
 #include "support/MainFrmProbe.h"
 #include "support/Pictures.h"
 #include "support/TestSupport.h"
@@ -157,6 +158,34 @@ TEST(WriteWordDocument, NewPrivateFileForEveryExport) {
               QFile::Permissions());
     EXPECT_EQ(WordProcessorArguments(first),
               (QStringList{QStringLiteral("--nologo"), QStringLiteral("--norestore"), QStringLiteral("-n"), first}));
+    SetWordFolder(QString());
+}
+
+// A folder that cannot be made is said in the user's language.
+TEST(WriteWordDocument, AFolderThatCannotBeMadeIsSaidInTheUsersLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("a file"));
+    ASSERT_TRUE(WriteWholeFile(file, "not a folder"));
+    const QString folder = file + QStringLiteral("/word");
+    SetWordFolder(folder);
+    const struct {
+        const char* locale;
+        QString error;
+    } cases[] = {
+        {"en", folder + QStringLiteral(": could not be made")},
+        {"de", folder + QStringLiteral(": konnte nicht angelegt werden")},
+        {"fr", folder + QStringLiteral(" : n'a pas pu être créé")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Translations::Install(QLocale(QString::fromLatin1(c.locale)));
+        QString path, error;
+        EXPECT_FALSE(WriteWordDocument(QStringLiteral("\r\nA"), &path, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(path.isEmpty());
+    }
+    Translations::UseEnglish();
     SetWordFolder(QString());
 }
 
