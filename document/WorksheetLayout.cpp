@@ -208,10 +208,13 @@ LineList SnappedOntoGrid(const LineList& moved, int low, int high) {
         poly.closed = IsClosed(line);
         const int m = line.Count() - (poly.closed ? 1 : 0);
         for (int j = 1; j <= m; ++j) poly.points.emplace_back(line.ValueX[std::size_t(j)], line.ValueY[std::size_t(j)]);
-        // Each line on its own, with room for as many points as it was drawn with.
+        // Each line on its own, with room for as many points as it was drawn with;
+        // each point on its nearest whole number, as a small door or window on a
+        // coarse grid keeps its square corners only so.
         const std::vector<GridSimplify::Polyline> kept =
             poly.points.empty() ? std::vector<GridSimplify::Polyline>{}
-                                : GridSimplify::Simplify({poly}, wholeNumbers, std::max(4, 2 * line.Count() + 2));
+                                : GridSimplify::Simplify({poly}, wholeNumbers, std::max(4, 2 * line.Count() + 2), 0,
+                                                         GridSimplify::Snapping::Nearest);
         Line copy;
         copy.Style = line.Style;
         auto add = [&](double x, double y) {

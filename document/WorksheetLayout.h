@@ -69,7 +69,7 @@ GridPlan PlanGrid(const GridRange& range, QSizeF portrait, QSizeF landscape, dou
 
 // The picture on a classroom grid of low..high on both axes: moved and scaled
 // by one factor into the grid less one unit from each edge (so on a first
-// quadrant nothing runs along an axis), every point snapped to a whole number
+// quadrant nothing runs along an axis), every point on its nearest whole number
 // and the lines simplified on the grid as Make Dots does: no point repeats its
 // neighbour, no three running points on one line, nothing back and forth. A
 // line the simplifier would leave out (a short tail) keeps its snapped points,

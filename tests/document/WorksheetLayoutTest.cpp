@@ -217,6 +217,53 @@ TEST(WorksheetLevel, OnAClassroomGridTheLinesAreSimplifiedOnWholeNumbersInsideIt
     for (std::size_t k = 1; k < picture.size(); ++k) EXPECT_EQ(picture[k].ValueX, before[k].ValueX);
 }
 
+// Small square shapes keep their shape on a classroom grid: a door and a
+// window of a house, drawn with their sides along the axes, keep them so, and
+// every point stays by the picture moved there (within half a unit each way).
+TEST(WorksheetLevel, OnAClassroomGridSidesAlongTheAxesStayAlongThemAndPointsStayNearTheMovedPicture) {
+    const LineList picture = Lines({MakeLine({{2, 2}, {18, 2}, {18, 12}, {10, 19.5f}, {2, 12}, {2, 2}}),
+                                    MakeLine({{8, 2}, {8, 8}, {12, 8}, {12, 2}}),                  // the door
+                                    MakeLine({{4, 9}, {6.5f, 9}, {6.5f, 11}, {4, 11}, {4, 9}})});  // the window
+    const struct {
+        int low, high;
+    } grids[] = {{0, 10}, {0, 15}, {0, 20}, {0, 25}, {-10, 10}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(std::to_string(g.low) + ".." + std::to_string(g.high));
+        const LineList copy = OnClassroomGrid(picture, g.low, g.high);
+        const LineList moved = MovedOntoGrid(picture, g.low, g.high);
+        ASSERT_EQ(copy.size(), moved.size());
+        for (std::size_t k = 2; k < copy.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Line& l = copy[k];
+            for (int j = 2; j <= l.Count(); ++j) {
+                const bool alongX = l.ValueY[std::size_t(j)] == l.ValueY[std::size_t(j - 1)];
+                const bool alongY = l.ValueX[std::size_t(j)] == l.ValueX[std::size_t(j - 1)];
+                EXPECT_TRUE(alongX || alongY) << "(" << l.ValueX[std::size_t(j - 1)] << ", " << l.ValueY[std::size_t(j - 1)]
+                                              << ") to (" << l.ValueX[std::size_t(j)] << ", " << l.ValueY[std::size_t(j)] << ")";
+            }
+        }
+        for (std::size_t k = 1; k < copy.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Line& l = copy[k];
+            const Line& m = moved[k];
+            for (int j = 1; j <= l.Count(); ++j) {
+                const QPointF p(l.ValueX[std::size_t(j)], l.ValueY[std::size_t(j)]);
+                double nearest = 1e9;  // to the moved line, each way the larger
+                for (int i = 2; i <= m.Count(); ++i) {
+                    const QPointF a(m.ValueX[std::size_t(i - 1)], m.ValueY[std::size_t(i - 1)]);
+                    const QPointF b(m.ValueX[std::size_t(i)], m.ValueY[std::size_t(i)]);
+                    const QPointF d = b - a;
+                    const double len = QPointF::dotProduct(d, d);
+                    const double t = len > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len, 0.0, 1.0) : 0;
+                    const QPointF off = p - (a + t * d);
+                    nearest = std::min(nearest, std::max(std::abs(off.x()), std::abs(off.y())));
+                }
+                EXPECT_LE(nearest, 0.5 + 1e-6) << "(" << p.x() << ", " << p.y() << ")";
+            }
+        }
+    }
+}
+
 TEST(WorksheetLevel, OverlapIsOneForTheSamePictureAndFallsAsTheyPartOrEmpty) {
     const LineList square = Lines({MakeLine({{2, 2}, {12, 2}, {12, 12}, {2, 12}, {2, 2}})});
     const LineList moved = Lines({MakeLine({{4, 2}, {14, 2}, {14, 12}, {4, 12}, {4, 2}})});
