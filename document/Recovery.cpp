@@ -44,6 +44,12 @@ NameIs Lstat(const QString& path, struct stat* st = nullptr) {
     return S_ISREG(s.st_mode) ? NameIs::File : NameIs::Other;
 }
 
+// Removes the copy at path where it is a regular file: a link or anything
+// else with its name is left as it is.
+void RemoveCopyFile(const QString& path) {
+    if (Lstat(path) == NameIs::File) ::unlink(Native(path).constData());
+}
+
 void SyncFolderOf(const QString& path) {
     const int fd = ::open(Native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -153,7 +159,7 @@ namespace {
 bool DeleteCopy(const QString& path) {
     std::unique_ptr<RecoveryLock> lock = RecoveryLock::Take(path, true, false);
     if (!lock) return false;
-    if (Lstat(path) == NameIs::File) ::unlink(Native(path).constData());
+    RemoveCopyFile(path);
     RecoveryLock::Remove(std::move(lock));
     return true;
 }
@@ -256,8 +262,8 @@ void RecoveryWriter::Shared::Run() {
         hasJob = false;
         busy = true;
         lk.unlock();
-        if (removing && Lstat(path) == NameIs::File)
-            ::unlink(Native(path).constData());
+        if (removing)
+            RemoveCopyFile(path);
         else if (job)
             WriteFile(*job, jobDate);
         job.reset();
@@ -267,7 +273,7 @@ void RecoveryWriter::Shared::Run() {
     }
     // A clean end: the picture first, then the lock, so that a stop in
     // between leaves a stale lock alone, which the next start clears.
-    if (Lstat(path) == NameIs::File) ::unlink(Native(path).constData());
+    RemoveCopyFile(path);
     RecoveryLock::Remove(std::move(lock));
     busy = false;
     idle.notify_all();
@@ -393,7 +399,7 @@ bool RecoveryWriter::Adopt(const LeftPicture& picture) {
     if (!taken) return false;
     const std::lock_guard<std::mutex> g(m_shared->mutex);
     if (m_shared->lock) {
-        if (Lstat(m_shared->path) == NameIs::File) ::unlink(Native(m_shared->path).constData());
+        RemoveCopyFile(m_shared->path);
         RecoveryLock::Remove(std::move(m_shared->lock));
     }
     m_shared->lock = std::move(taken);
