@@ -65,10 +65,9 @@ RecoverFrm::RecoverFrm(const QList<Copy>& copies, QWidget* parent) : QDialog(par
 
 QString RecoverFrm::RowText(const Copy& copy, const QDate& today) {
     const QDateTime at = copy.writtenAt.toLocalTime();
-    const QString when = at.date() == today
-                             ? at.toString(QStringLiteral("HH:mm"))
-                             : QLocale().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                                   at.toString(QStringLiteral("HH:mm"));
+    const QString time = at.toString(QStringLiteral("HH:mm"));
+    const QString when =
+        at.date() == today ? time : QLocale().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ') + time;
     const QString points = tr("%n point(s)", nullptr, int(copy.points));
     const QString lines = tr("%n line(s)", nullptr, int(copy.lines));
     const QString row = tr("The picture of %1: %2 in %3").arg(when, points, lines);
