@@ -238,15 +238,18 @@ QColor LineOutline(const Line& line, const QColor& outline, bool colours) {
 }
 
 void DrawFills(Surface& dc, const LineList& lines) {
+    // Coloured inside: filled and given a colour to fill with.
+    auto coloured = [](const Line& ln) { return ln.Filled() && ln.Style.Colour != LineColour::None; };
+    // Most pictures have none: then the painter is not touched.
     bool any = false;
-    for (std::size_t k = 1; k < lines.size() && !any; ++k) any = lines[k].Filled() && lines[k].Style.Colour != LineColour::None;
+    for (std::size_t k = 1; k < lines.size() && !any; ++k) any = coloured(lines[k]);
     if (!any) return;
     QPainter& p = dc.Painter();
     p.save();
     p.setPen(Qt::NoPen);
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const Line& ln = lines[k];
-        if (!ln.Filled() || ln.Style.Colour == LineColour::None) continue;
+        if (!coloured(ln)) continue;
         QPolygonF polygon;
         polygon.reserve(ln.Count());
         bool drawable = true;
