@@ -3,6 +3,7 @@
 #include "core/DrawingMod.h"
 #include "platform/Prompt.h"
 #include "platform/Surface.h"
+#include "store/IniFile.h"
 #include "store/REGbas.h"
 
 #include <QApplication>
@@ -287,12 +288,27 @@ struct ChoiceTexts {
     const char* key;
     QString value;
 };
+// The settings file's words for what is traced.
+struct SourceWord {
+    mdlTrace::Source source;
+    const char* word;
+};
+constexpr SourceWord SourceWords[] = {
+    {mdlTrace::Source::Subject, "subject"},
+    {mdlTrace::Source::Marked, "marked"},
+    {mdlTrace::Source::Edges, "edges"},
+};
+
+QString WordOf(mdlTrace::Source source) {
+    for (const SourceWord& s : SourceWords)
+        if (s.source == source) return QString::fromLatin1(s.word);
+    return QString();
+}
+
 std::vector<ChoiceTexts> TextsOf(const DotsChoices& c) {
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     return {
-        {"Source", c.source == mdlTrace::Source::Edges    ? QStringLiteral("edges")
-                   : c.source == mdlTrace::Source::Marked ? QStringLiteral("marked")
-                                                          : QStringLiteral("subject")},
+        {"Source", WordOf(c.source)},
         {"AutoThreshold", flag(c.autoThreshold)},
         {"Threshold", QString::number(c.threshold)},
         {"Trace", c.shape == mdlTrace::Shape::Centre ? QStringLiteral("centre") : QStringLiteral("outline")},
@@ -309,8 +325,9 @@ std::vector<ChoiceTexts> TextsOf(const DotsChoices& c) {
 DotsChoices DotsFrm::ReadChoices(const QString& iniPath) {
     DotsChoices c;
     if (iniPath.isEmpty()) return c;
+    const IniFile::Snapshot file = IniFile::Take(iniPath);
     auto read = [&](const char* key) {
-        return REGbas::ReadIniValue(ChoicesSection, QString::fromLatin1(key), QString(), 64, iniPath).trimmed();
+        return REGbas::ReadIniValue(ChoicesSection, QString::fromLatin1(key), QString(), 64, file).trimmed();
     };
     auto word = [&](const char* key, const char* a, const char* b, auto valueA, auto valueB, auto& into) {
         const QString w = read(key);
@@ -322,8 +339,9 @@ DotsChoices DotsFrm::ReadChoices(const QString& iniPath) {
         const int n = read(key).toInt(&ok);
         if (ok) into = std::clamp(n, min, max);
     };
-    word("Source", "marked", "edges", mdlTrace::Source::Marked, mdlTrace::Source::Edges, c.source);
-    word("Source", "subject", "subject", mdlTrace::Source::Subject, mdlTrace::Source::Subject, c.source);
+    const QString source = read("Source");
+    for (const SourceWord& s : SourceWords)
+        if (source == QLatin1String(s.word)) c.source = s.source;
     word("AutoThreshold", "1", "0", true, false, c.autoThreshold);
     number("Threshold", 1, 255, c.threshold);
     word("Trace", "outline", "centre", mdlTrace::Shape::Outline, mdlTrace::Shape::Centre, c.shape);

@@ -393,8 +393,12 @@ TEST(DotsFrm, TheChoicesAreKeptInTheSettingsFileAndShownWhenItOpens) {
     mine.shortest = 0;
     mine.smooth = false;
     mine.grid = QStringLiteral("pm10");
-    ASSERT_TRUE(DotsFrm::WriteChoices(ini, mine));
-    EXPECT_EQ(DotsFrm::ReadChoices(ini), mine);
+    // Each Trace choice comes back as it was written, the last one written standing.
+    for (const mdlTrace::Source source : {mdlTrace::Source::Marked, mdlTrace::Source::Subject, mdlTrace::Source::Edges}) {
+        mine.source = source;
+        ASSERT_TRUE(DotsFrm::WriteChoices(ini, mine));
+        EXPECT_EQ(DotsFrm::ReadChoices(ini), mine) << int(source);
+    }
 
     // The window shows them, and hands them back as they stand.
     DotsInput in = Input(LineDrawnHouse(true));
