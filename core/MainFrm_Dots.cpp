@@ -59,9 +59,7 @@ void MainFrm::PlacePicture(const QRect& box) {
     m_document->SetBackgroundBox(box);
     if (BackgroundStamped()) {
         const AxisRange r = LiveAxis();
-        P1->Cls();
-        StampBackgroundPicture();
-        DrawAxisGrid(r.Xmin, r.Xmax, r.Ymin, r.Ymax, true);
+        DrawGridOverPicture(r.Xmin, r.Xmax, r.Ymin, r.Ymax);
         Draw_Line_arrays();
         P1->Refresh();
     }
