@@ -90,12 +90,13 @@ QList<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t w) {
     return out;
 }
 
-}  // namespace
+using XConnection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
 
-QList<quint32> OfficeWindowsOnX11() {
+// A connection to the display DISPLAY names (one with an error when it cannot be reached).
+XConnection ConnectToX() { return XConnection(xcb_connect(nullptr, nullptr), xcb_disconnect); }
+
+QList<quint32> OfficeWindowsOn(xcb_connection_t* c) {
     QList<quint32> found;
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> closing(c, xcb_disconnect);
     if (!c || xcb_connection_has_error(c)) return found;
     for (xcb_screen_iterator_t s = xcb_setup_roots_iterator(xcb_get_setup(c)); s.rem; xcb_screen_next(&s)) {
         // The top-level windows, and under a window manager the windows in
@@ -111,17 +112,23 @@ QList<quint32> OfficeWindowsOnX11() {
     return found;
 }
 
+}  // namespace
+
+QList<quint32> OfficeWindowsOnX11() { return OfficeWindowsOn(ConnectToX().get()); }
+
 void QtDesktop::WatchForOfficeWindow(int timeoutMs, std::function<void(bool appeared)> done) {
     // Only on X11 are the windows of other programs to be seen.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const QList<quint32> before = OfficeWindowsOnX11();
+    // One connection for the whole watch, closed with it.
+    const std::shared_ptr<XConnection> x = std::make_shared<XConnection>(ConnectToX());
+    const QList<quint32> before = OfficeWindowsOn(x->get());
     const QSet<quint32> there(before.begin(), before.end());
     auto* timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(500);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, there, timeoutMs, done = std::move(done)] {
-        for (const quint32 w : OfficeWindowsOnX11())
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, x, clock, there, timeoutMs, done = std::move(done)] {
+        for (const quint32 w : OfficeWindowsOn(x->get()))
             if (!there.contains(w)) {
                 timer->deleteLater();
                 timer->stop();
