@@ -461,15 +461,17 @@ void DrawGridNumbers(QPainter& p, const Layout& L, const GridRange& t, QPointF t
     // A first quadrant's corner has one 0, below and left of it.
     const bool corner0 = t.xmin == 0 && t.ymin == 0;
     if (corner0)
-        DrawNumber(p, L.numberText, QStringLiteral("0"), QPointF(left - kNumberGap, bottom + kNumberGap),
+        DrawNumber(p, L.numberText, QStringLiteral("0"), QPointF(left - kNumberGap, bottom + kNumberGap + 0.5),
                    Qt::AlignRight | Qt::AlignTop, false);
     for (int v = t.xmin; v <= t.xmax; ++v) {
         if (v % n.stepX != 0 || (v == 0 && corner0)) continue;
         const Qt::Alignment align = Qt::AlignHCenter;
         const double x = X(v);
-        // The y axis's arrowheads stand where 0 would.
+        // The y axis's arrowheads stand where 0 would. Half a point further
+        // down than the gap, as the y numbers stand out: clear of the x
+        // axis's arrowhead where that axis runs along the bottom edge.
         if (!(v == 0 && endBottom))
-            DrawNumber(p, L.numberText, NumberWord(v), QPointF(x, bottom + kNumberGap), align | Qt::AlignTop, false);
+            DrawNumber(p, L.numberText, NumberWord(v), QPointF(x, bottom + kNumberGap + 0.5), align | Qt::AlignTop, false);
         if (n.top && !(v == 0 && endTop))
             DrawNumber(p, L.numberText, NumberWord(v), QPointF(x, top - kNumberGap), align | Qt::AlignBottom, false);
     }

@@ -816,6 +816,33 @@ TEST_F(WorksheetTest, OnePageKeepsWhatFitsAndChoosesTheFirstQuadrantGridThatKeep
     }
 }
 
+// Where the x axis runs along the grid's bottom edge, its arrowhead stands
+// over the last number: white shows between them.
+TEST_F(WorksheetTest, TheLastNumberUnderTheXAxisKeepsClearOfItsArrowhead) {
+    Worksheet::Picture p;
+    p.axis = Axis("0", "0", "20", "20");
+    p.lines = OfLines({MakeLine({{2, 2}, {18, 2}, {18, 12}, {10, 19.5f}, {2, 12}, {2, 2}})});
+    Worksheet::Choices c = A4();
+    ASSERT_TRUE(Worksheet::ParsePages(QStringLiteral("worksheet"), c));
+    const QString pdf = Write(p, c, QStringLiteral("arrow.pdf"));
+    const int dpi = 300;
+    const QImage page = Page(pdf, 1, dpi);
+    ASSERT_FALSE(page.isNull());
+    const AxisLine axis = XAxisRun(page);
+    ASSERT_GE(axis.y, 0);
+    // The arrowhead's columns, from its base to its tip; down from the axis
+    // the first row with nothing dark in them.
+    const int tip = axis.right, base = tip - int(std::lround(6.5 / 72 * dpi));
+    int y = axis.y;
+    auto darkRow = [&](int row) {
+        for (int x = base; x <= tip; ++x)
+            if (Dark(page, x, row)) return true;
+        return false;
+    };
+    while (y < page.height() && darkRow(y)) ++y;
+    EXPECT_LE(y - axis.y, std::lround(3.5 / 72 * dpi)) << "the arrowhead runs into the number under it";
+}
+
 // The puzzle's pages with everything above the dots: the key's line for the
 // teacher, the colour words, a shared dot's legend. No word is written over
 // another on either page.
