@@ -103,10 +103,11 @@ public:
     void StampBackgroundPicture();
     // A full redraw paints the background picture under the grid: loaded, locked and not hidden.
     bool BackgroundStamped() const;
-    // The surface cleared and the grid of the range drawn alone, over the
-    // background picture when a full redraw would paint it (an axis change,
-    // New, the undo of an axis step: the points wait for the next full
-    // redraw, the picture the buttons say is there does not).
+    // The surface cleared and the grid of the range drawn, over the
+    // background picture when a full redraw paints it: how every full
+    // redraw begins, and all that is drawn after an axis change, New or the
+    // undo of an axis step (the points wait for the next full redraw, the
+    // picture the buttons say is there does not).
     void DrawGridOverPicture(float Xmin, float Xmax, float Ymin, float Ymax);
 
     // ---- Plotting ---------------------------------------------------------
