@@ -191,9 +191,8 @@ struct Options {
         for (const QCommandLineOption* o :
              {&help, &version, &text, &worksheet, &activity, &image, &dots, &force, &title, &paper, &grid, &level, &pages, &ticks, &checkpoints, &notation,
               &colouring, &namesOnSheet, &keyInColour, &puzzleColours,
-              &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &prepare, &points,
-              &trace, &axis,
-              &tolerance, &gridSize, &source, &place, &rect})
+              &scale, &width, &noGrid, &noNumbers, &noPicture, &transparent, &colours, &format, &source, &place, &rect,
+              &prepare, &points, &trace, &axis, &tolerance, &gridSize})
             parser.addOption(*o);
     }
 };
@@ -757,9 +756,9 @@ QByteArray HelpText(const QCommandLineParser& parser) {
         "       dotwise --export-text OUT DOC.crd...\n"
         "       dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]\n"
         "                                       [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]\n"
-        "                                       [--notation N]\n"
+        "                                       [--notation NOTATION]\n"
         "                                       [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]\n"
-        "       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]\n"
+        "       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation NOTATION]\n"
         "       dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]\n"
         "                                       [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]\n"
         "                                       [--colours]\n"

@@ -550,9 +550,9 @@
        dotwise --export-text OUT DOC.crd...
        dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                        [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]
-                                       [--notation N]
+                                       [--notation NOTATION]
                                        [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
-       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+       dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation NOTATION]
        dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                        [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
                                        [--colours]
@@ -580,9 +580,9 @@ Examples:
         dotwise --export-text OUT DOC.crd...
         dotwise --export-worksheet OUT DOC.crd... [--title TEXT] [--paper PAPER] [--grid GRID]
                                         [--level LEVEL] [--pages LIST] [--ticks] [--checkpoints N]
-                                        [--notation N]
+                                        [--notation NOTATION]
                                         [--colouring] [--names-on-sheet] [--key-in-colour ON|OFF] [--puzzle-colours]
-        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation N]
+        dotwise --export-activity OUT DOC.crd... [--title TEXT] [--level LEVEL] [--notation NOTATION]
         dotwise --export-image OUT DOC.crd... [--scale N | --width PX] [--no-grid] [--no-numbers]
                                         [--no-picture] [--transparent] [--format FORMAT] [--grid-size WxH]
                                         [--colours]

@@ -1135,6 +1135,40 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.out, "Dotwise " DOTWISE_VERSION "\n");
 }
 
+// A teacher reads the help by command: each command's options stand
+// together in the list, and the usage lines name each value as the list does.
+TEST_F(CommandLineTest, TheHelpListsEachCommandsOptionsTogetherAndNamesTheirValuesAlike) {
+    const QString help = QString::fromUtf8(Cli({QStringLiteral("--help")}).out);
+    const qsizetype options = help.indexOf(QLatin1String("\nOptions:\n"));
+    ASSERT_GT(options, 0);
+    const QString usage = help.left(options), list = help.mid(options);
+
+    QStringList groups;  // "Worksheet", "Image", "Dots", "Dots and image", in the list's order
+    const QRegularExpression entry(QStringLiteral("^  (?:-\\w, )?(--[\\w-]+)(?: <([^>]+)>)? +(\\w[\\w ]*):"),
+                                   QRegularExpression::MultilineOption);
+    QMap<QString, QString> values;  // each option's value as the list names it
+    for (auto m = entry.globalMatch(list); m.hasNext();) {
+        const QRegularExpressionMatch e = m.next();
+        values[e.captured(1)] = e.captured(2);
+        const QString group = e.captured(3);
+        if (group == QLatin1String("Worksheet") || group == QLatin1String("Image") || group == QLatin1String("Dots") ||
+            group == QLatin1String("Dots and image"))
+            if (groups.isEmpty() || groups.constLast() != group) groups << group;
+    }
+    EXPECT_EQ(groups, (QStringList{QStringLiteral("Worksheet"), QStringLiteral("Image"), QStringLiteral("Dots"),
+                                   QStringLiteral("Dots and image")}));
+
+    int named = 0;
+    const QRegularExpression given(QStringLiteral("\\[(--[\\w-]+) ([^\\] ]+)"));
+    for (auto m = given.globalMatch(usage); m.hasNext();) {
+        const QRegularExpressionMatch g = m.next();
+        ASSERT_TRUE(values.contains(g.captured(1))) << g.captured(1).toStdString();
+        EXPECT_EQ(g.captured(2), values.value(g.captured(1))) << g.captured(1).toStdString();
+        ++named;
+    }
+    EXPECT_GE(named, 20);
+}
+
 // The gate holds the memory the jobs inside say they take to its budget,
 // and lets one job in however much it takes.
 TEST(CommandLineMemoryGate, JobsInsideTakeNoMoreThanTheBudgetAndOneAlwaysGetsIn) {
