@@ -317,7 +317,7 @@ public:
     double puzzleHeaderBottom = 0;
     bool anyLoop = false;
     QString sharedExample;  // the label of a dot of several numbers, as the legend's example
-    QString difficulty;     // the keys' line: DifficultyText
+    QString difficulty;     // the keys' line, and the designer's
 
     // The lines' colours and names: the instructions, each wrapped.
     QStringList sheetNotes, keyNotes, puzzleNotes;
@@ -1539,6 +1539,27 @@ QString PictureName(const QString& fileTitle) {
     return name;
 }
 
+namespace {
+// The keys' line of how hard the sheet is; the designer shows it too.
+QString DifficultyLine(const Layout& L) {
+    const Difficulty d = DifficultyOf(L);
+    const QString counts = WorksheetText::tr("%1 in %2", "points in lines")
+                               .arg(WorksheetText::tr("%n point(s)", nullptr, d.points),
+                                    WorksheetText::tr("%n line(s)", nullptr, d.lines));
+    const QString where = d.firstQuadrant ? WorksheetText::tr("first quadrant")
+                          : d.quadrants == 4 ? WorksheetText::tr("all four quadrants")
+                                             : WorksheetText::tr("%n quadrant(s)", nullptr, d.quadrants);
+    const int share = int(std::lround(d.decimals * 100));
+    const QString decimals = d.decimals == 0 ? WorksheetText::tr("no decimals")
+                                             : WorksheetText::tr("%1% with decimals").arg(std::max(1, share));
+    QString text = counts + QStringLiteral(", ") + where + QStringLiteral(", ") + decimals;
+    if (d.smallestGapMm > 0)
+        text += QStringLiteral(", ") +
+                WorksheetText::tr("smallest gap %1 mm").arg(SheetNumber(std::round(d.smallestGapMm * 10) / 10, L.choices.notation));
+    return WorksheetText::tr("%1: about %2").arg(text, WorksheetText::tr("%n minute(s)", nullptr, d.minutes));
+}
+}  // namespace
+
 std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& choices, QString* error) {
     auto fail = [&](const QString& why) -> std::shared_ptr<const Layout> {
         if (error) *error = why;
@@ -1598,7 +1619,7 @@ std::shared_ptr<const Layout> MakeLayout(const Picture& picture, const Choices& 
     MakeNotes(*L, width);
     if (choices.puzzle || choices.puzzleKey) LayOutPuzzle(*L);
     AddPages(*L);
-    if (choices.key || choices.puzzleKey) L->difficulty = DifficultyText(*L);
+    L->difficulty = DifficultyLine(*L);
     return L;
 }
 
@@ -1639,23 +1660,7 @@ Difficulty DifficultyOf(const Layout& L) {
     return d;
 }
 
-QString DifficultyText(const Layout& L) {
-    const Difficulty d = DifficultyOf(L);
-    const QString counts = WorksheetText::tr("%1 in %2", "points in lines")
-                               .arg(WorksheetText::tr("%n point(s)", nullptr, d.points),
-                                    WorksheetText::tr("%n line(s)", nullptr, d.lines));
-    const QString where = d.firstQuadrant ? WorksheetText::tr("first quadrant")
-                          : d.quadrants == 4 ? WorksheetText::tr("all four quadrants")
-                                             : WorksheetText::tr("%n quadrant(s)", nullptr, d.quadrants);
-    const int share = int(std::lround(d.decimals * 100));
-    const QString decimals = d.decimals == 0 ? WorksheetText::tr("no decimals")
-                                             : WorksheetText::tr("%1% with decimals").arg(std::max(1, share));
-    QString text = counts + QStringLiteral(", ") + where + QStringLiteral(", ") + decimals;
-    if (d.smallestGapMm > 0)
-        text += QStringLiteral(", ") +
-                WorksheetText::tr("smallest gap %1 mm").arg(SheetNumber(std::round(d.smallestGapMm * 10) / 10, L.choices.notation));
-    return WorksheetText::tr("%1: about %2").arg(text, WorksheetText::tr("%n minute(s)", nullptr, d.minutes));
-}
+QString DifficultyText(const Layout& L) { return L.difficulty; }
 
 int SheetLevel(const Layout& layout) { return layout.level; }
 
